@@ -1,0 +1,49 @@
+// Console and log output, ANSI colours and keyboard line input. Nothing is
+// buffered: every call writes at once, so output interleaves correctly with
+// child processes and survives an abrupt stop.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/files.h"
+
+namespace brv {
+
+// Where console output goes (standard output unless a test says otherwise).
+void setConsoleHandle(Handle handle);
+Handle consoleHandle();
+
+// REPPOST's run log: 0 while none is open. printMessage mirrors into it.
+void setRunLog(Handle handle);
+Handle runLog();
+
+// Formats like printf; the text is written whole, however long.
+std::string formatText(const char* format, ...)
+    __attribute__((format(printf, 1, 2)));
+
+// To the console, and the same bytes to the run log when one is open.
+void printMessage(const char* format, ...)
+    __attribute__((format(printf, 1, 2)));
+// To the console only.
+void printText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+void writeChar(char character);
+void writeText(const std::string& text);          // one write
+void writeLine(const std::string& text);          // text, then CR LF
+void writeTextByChar(const std::string& text);    // one write per byte
+void clearScreen();                               // ESC "[2J"
+
+// The colour switch (off at start); setColour sends nothing while it is off.
+void setColourSwitch(bool on);
+bool colourSwitch();
+// Foreground and background 0 to 31 (8-15 bright, 16-23 blinking, 24-31
+// both); writes the ANSI attribute sequence.
+void setColour(int foreground, int background);
+
+// Reads one line typed at the keyboard into `buffer` (room for `max` + 1).
+// Returns false at the end of redirected input (the text read so far is in
+// the buffer), true otherwise.
+bool readAnswer(char* buffer, int max);
+
+}  // namespace brv

@@ -1,0 +1,45 @@
+// REPPOST's path remapping: rules "old directory = new directory" in the
+// text file remapdir.<node> of the program directory let a node see the
+// host's directories under other names.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/files.h"
+
+namespace brv {
+
+class PathRemapper {
+ public:
+  PathRemapper() = default;
+  ~PathRemapper();
+  PathRemapper(const PathRemapper&) = delete;
+  PathRemapper& operator=(const PathRemapper&) = delete;
+
+  // Names the remap file: `programDir` joined with "remapdir.<node>". Until
+  // this is called nothing is remapped. The file is opened on first use; a
+  // failed open turns remapping off for the rest of the run.
+  void configure(const std::string& programDir, int node);
+
+  // Remaps `path` in place by the first rule whose old directory equals the
+  // path's directory part (case ignored); the file part then comes back in
+  // upper case. Returns false, leaving the path unchanged, when the result
+  // would not fit in `capacity` bytes with its NUL.
+  bool remapPath(std::string& path, size_t capacity);
+  // A directory, remapped, always without a trailing backslash.
+  bool remapDirectory(std::string& directory, size_t capacity);
+
+  // Remaps the name, then opens it with the mode plus no-inherit.
+  Result openRemapped(const std::string& path, uint16_t openFlag,
+                      uint16_t openMode, Handle* handle,
+                      uint16_t* action = nullptr);
+
+ private:
+  std::string remapFile_;
+  bool configured_ = false;
+  bool opened_ = false;
+  Handle handle_ = kNoFile;
+};
+
+}  // namespace brv

@@ -1,0 +1,40 @@
+// Appends one fixed-size record to a data file that the host and other
+// nodes append to at the same moment, under a byte-range lock on exactly the
+// record's bytes.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/files.h"
+
+namespace brv {
+
+struct RecordKind {
+  uint32_t length;
+  const char* name;  // shown in the failure message
+};
+inline constexpr RecordKind kMsgRecord{287, "MSG"};
+inline constexpr RecordKind kFileRecord{180, "FILE"};
+
+// One flag per process: set by the caller right around an append whose file
+// position is already at the end of a data file that other writers may be
+// extending. With it a held end of file moves the record to the next free
+// slot at once; without it the end is retried for about 4 seconds first.
+extern int appendMode;
+
+struct AppendOptions {
+  // Ends the failure message with CR LF (LISTLOAD); REPPOST's has none.
+  bool messageLineEnd = false;
+  // Mirrors the failure message into the run log (REPPOST).
+  bool toRunLog = true;
+};
+
+// Appends `record` (kind.length bytes; byte 0 is the position byte, filled
+// in here from the slot the record lands in) at the end of the file. Never
+// writes where another record stands and never shrinks the file. When no
+// slot can be had prints "Error - unable to add record %u to %s database!"
+// and returns 33 with `*written` 0. Handle 0 returns 255.
+Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
+                    uint32_t* written, AppendOptions options = {});
+
+}  // namespace brv

@@ -1,0 +1,28 @@
+// Starting programs and waiting for them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brv {
+
+// Runs the program at `hostPath` (a Linux path) with `arguments` (argv[1..]),
+// the caller's environment, console and current directory, and waits for
+// it. Returns its exit code, 128 + the signal number when a signal ended
+// it, and -1 when it could not be started. Afterwards the directory
+// listings cached by the path translation are forgotten.
+int runProgram(const std::string& hostPath,
+               const std::vector<std::string>& arguments);
+
+// Finds one of the suite's own programs or stand-ins by bare name ("cmd",
+// "pkzip2"): beside the running executable, then in ../libexec/brv beside
+// it. Empty when not found.
+std::string suiteProgramPath(const std::string& name);
+
+// Searches PATH for an executable `name`; empty when not found.
+std::string searchExecutablePath(const std::string& name);
+
+// The Linux path of the running executable.
+std::string executablePath();
+
+}  // namespace brv

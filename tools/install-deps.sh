@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on a fresh Debian machine:
+# with apt-get when running as root, otherwise it names what is missing.
+set -u
+need=()
+have_cmd() { command -v "$1" >/dev/null 2>&1; }
+have_cmd cmake || need+=(cmake)
+have_cmd g++ || need+=(g++)
+have_cmd zip || need+=(zip)
+have_cmd unzip || need+=(unzip)
+have_cmd setpriv || need+=(util-linux)
+[ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+[ ${#need[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" -eq 0 ] && have_cmd apt-get; then
+  echo "Installing: ${need[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get install -y -q "${need[@]}" >/dev/null 2>&1 || {
+    apt-get update -q >/dev/null 2>&1
+    apt-get install -y -q "${need[@]}" >/dev/null
+  } || { echo "apt-get could not install: ${need[*]}" >&2; exit 1; }
+else
+  echo "Please install these Debian packages first: ${need[*]}" >&2
+  exit 1
+fi
