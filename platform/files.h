@@ -91,4 +91,8 @@ bool isTerminal(Handle handle);
 // the program (SIGXFSZ ignored).
 void ensureStandardHandles();
 
+// Raises the number of files the process may hold open to at least `count`
+// (as far as the system's hard limit allows); never lowers it.
+Result setMaxFileHandles(uint32_t count);
+
 }  // namespace brv
