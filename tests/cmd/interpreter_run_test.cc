@@ -127,6 +127,7 @@ TEST(InterpreterRunTest, QuotesRedirectionsAndFileCommands) {
       "echo first>>Log.txt",
       "echo second >>LOG.TXT",
       "del \"my file.txt\"",
+      "ren *.MSG *.bak",
   };
   for (const char* line : lines) {
     ToolRun run = tree.run("cmd", {"/c", line});
@@ -134,8 +135,8 @@ TEST(InterpreterRunTest, QuotesRedirectionsAndFileCommands) {
   }
   EXPECT_EQ(tree.list("c"),
             (std::vector<std::string>{"Log.txt", "Other Name.txt",
-                                      "Renamed.msg", "messages.dat"}));
-  EXPECT_EQ(tree.readFile("c/Renamed.msg"), "msgs");
+                                      "Renamed.bak", "messages.dat"}));
+  EXPECT_EQ(tree.readFile("c/Renamed.bak"), "msgs");
   EXPECT_EQ(tree.readFile("c/Log.txt"), "first\r\nsecond\r\n");
   tree.writeFile("c/commands.txt", "echo from input\r\nexit 3\r\n");
   ToolRun fed = tree.run("cmd", {"/c", "cmd <COMMANDS.TXT >result.txt"});
