@@ -29,8 +29,8 @@ bool copyTargets(const std::vector<std::string>& sources,
                  std::vector<std::string>* targets) {
   char letter = 0;
   bool bareDrive = isDriveChange(destination, &letter);
-  bool asPrefix = destination.empty() || bareDrive ||
-                  endsInSeparator(destination);
+  bool asPrefix =
+      destination.empty() || bareDrive || endsInSeparator(destination);
   if (!asPrefix && !isExistingDirectory(destination)) {
     if (sources.size() > 1) return false;
     targets->push_back(destination);

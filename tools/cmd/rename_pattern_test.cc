@@ -12,14 +12,10 @@ TEST(RenamePatternTest, NamesAsTheHostFormsThem) {
     const char* result;
   };
   const Case cases[] = {
-      {"mybbs.msg", "*.bak", "mybbs.bak"},
-      {"mybbs.msg", "NEW.MSG", "NEW.MSG"},
-      {"abc.txt", "b*.txt", "bbc.txt"},
-      {"abc.txt", "??x.*", "abx.txt"},
-      {"a.txt", "???.*", "a.txt"},
-      {"readme", "*.txt", "readme.txt"},
-      {"mp57.ptr", "*.*", "mp57.ptr"},
-      {"mp57.ptr", "*", "mp57"},
+      {"mybbs.msg", "*.bak", "mybbs.bak"}, {"mybbs.msg", "NEW.MSG", "NEW.MSG"},
+      {"abc.txt", "b*.txt", "bbc.txt"},    {"abc.txt", "??x.*", "abx.txt"},
+      {"a.txt", "???.*", "a.txt"},         {"readme", "*.txt", "readme.txt"},
+      {"mp57.ptr", "*.*", "mp57.ptr"},     {"mp57.ptr", "*", "mp57"},
       {"x.tar.gz", "*.tgz", "x.tar.tgz"},
   };
   for (const Case& c : cases) {
