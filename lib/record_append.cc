@@ -81,6 +81,10 @@ Claim claimBeyond(DataFile file, uint32_t end, uint32_t* slot, Result* error) {
     if (claim == Claim::claimed || claim == Claim::failed) return claim;
     moved = moved || claim == Claim::moved;
   }
+  // Slots held one after the other while the end moved on are no reason to
+  // give up: the new end is tried afresh.
+  uint32_t now = end;
+  if (!moved && endSlot(file, &now) == rc::ok && now != end) moved = true;
   return moved ? Claim::moved : Claim::held;
 }
 

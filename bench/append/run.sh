@@ -8,11 +8,11 @@ bench=$build/bench/append_bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-one=$("$bench" "$work/one.dat" 1 20000) || one=failed
+one=$("$bench" "$work/one.dat" 1 20000 2>/dev/null) || one=failed
 printf 'append: records per second, one appender\t%s\trecords/s\n' "$one"
-four=$("$bench" "$work/four1.dat" 4 5000 1) || four=failed
+four=$("$bench" "$work/four1.dat" 4 5000 1 2>/dev/null) || four=failed
 printf 'append: records per second, four processes at once (appendMode 1)\t%s\trecords/s\n' "$four"
-four0=$("$bench" "$work/four0.dat" 4 5000 0) || four0=failed
+four0=$("$bench" "$work/four0.dat" 4 5000 0 2>/dev/null) || four0=failed
 printf 'append: records per second, four processes at once (appendMode 0)\t%s\trecords/s\n' "$four0"
 
 if ! command -v strace >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ] &&
