@@ -22,11 +22,13 @@ struct Run {
 
 Run brvdump(const std::string& arguments) {
   const char* dir = std::getenv("BRV_BIN_DIR");
-  std::string command = std::string(dir ? dir : BRV_BIN_DIR) + "/brvdump " + arguments + " 2>&1";
+  std::string command =
+      std::string(dir ? dir : BRV_BIN_DIR) + "/brvdump " + arguments + " 2>&1";
   Run run{-1, ""};
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    run.output.append(buffer, n);
   int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
@@ -48,10 +50,14 @@ TEST(BrvdumpTest, FileBaseIsShownDescrambledWithTornTailNoted) {
   tree.write("FileBase.BRV", bytes);
   Run run = brvdump(tree.path("FileBase.BRV"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_TRUE(contains(run.output, "filebase, 2287 bytes, 1 records of 2284 bytes")) << run.output;
-  EXPECT_TRUE(contains(run.output, "3 bytes after record 1 are not shown")) << run.output;
-  EXPECT_TRUE(contains(run.output, "base 1 (offset 0)\n  active: 1\n"
-                                   "  dataFilePath: \"C:\\\\FB1\\\\FILES.DAT\"\n"))
+  EXPECT_TRUE(
+      contains(run.output, "filebase, 2287 bytes, 1 records of 2284 bytes"))
+      << run.output;
+  EXPECT_TRUE(contains(run.output, "3 bytes after base 1 are not shown"))
+      << run.output;
+  EXPECT_TRUE(contains(run.output,
+                       "base 1 (offset 0)\n  active: 1\n"
+                       "  dataFilePath: \"C:\\\\FB1\\\\FILES.DAT\"\n"))
       << run.output;
 }
 
@@ -59,9 +65,12 @@ TEST(BrvdumpTest, TypeOptionAndJsonForAnyName) {
   TestTree tree;
   std::string text = scrambleMessageText("Hi\r\n", messageTextKey(1990010001));
   tree.write("saved.txt", std::vector<uint8_t>(text.begin(), text.end()));
-  Run run = brvdump("--json --type text --serial 1990010001 " + tree.path("saved.txt"));
+  Run run = brvdump("--json --type text --serial 1990010001 " +
+                    tree.path("saved.txt"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_TRUE(contains(run.output, "\"scrambled\":1,\"key\":21,\"lines\":[\"Hi\"]}\n")) << run.output;
+  EXPECT_TRUE(
+      contains(run.output, "\"scrambled\":1,\"key\":21,\"lines\":[\"Hi\"]}\n"))
+      << run.output;
 }
 
 TEST(BrvdumpTest, BadCommandLinesAndFilesFail) {
@@ -78,7 +87,8 @@ TEST(BrvdumpTest, BadCommandLinesAndFilesFail) {
                         Case{tree.path("USER.DAT"), "error 2 reading"}}) {
     Run run = brvdump(c.arguments);
     EXPECT_EQ(run.exitCode, 1) << c.arguments;
-    EXPECT_TRUE(contains(run.output, c.message)) << c.arguments << ": " << run.output;
+    EXPECT_TRUE(contains(run.output, c.message))
+        << c.arguments << ": " << run.output;
   }
   Run help = brvdump("--help");
   EXPECT_EQ(help.exitCode, 0);
