@@ -13,7 +13,9 @@
 namespace brv {
 namespace {
 
+using testing::readBytes;
 using testing::TestTree;
+using testing::writeBytes;
 
 struct Run {
   int exitCode;
@@ -47,7 +49,7 @@ TEST(BrvdumpTest, FileBaseIsShownDescrambledWithTornTailNoted) {
   encode(base, bytes.data());
   xorWithScrambleKey(bytes.data(), bytes.size());
   bytes.resize(bytes.size() + 3, 0);
-  tree.write("FileBase.BRV", bytes);
+  writeBytes(tree, "FileBase.BRV", bytes);
   Run run = brvdump(tree.path("FileBase.BRV"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(
@@ -64,7 +66,7 @@ TEST(BrvdumpTest, FileBaseIsShownDescrambledWithTornTailNoted) {
 TEST(BrvdumpTest, TypeOptionAndJsonForAnyName) {
   TestTree tree;
   std::string text = scrambleMessageText("Hi\r\n", messageTextKey(1990010001));
-  tree.write("saved.txt", std::vector<uint8_t>(text.begin(), text.end()));
+  writeBytes(tree, "saved.txt", std::vector<uint8_t>(text.begin(), text.end()));
   Run run = brvdump("--json --type text --serial 1990010001 " +
                     tree.path("saved.txt"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -75,7 +77,7 @@ TEST(BrvdumpTest, TypeOptionAndJsonForAnyName) {
 
 TEST(BrvdumpTest, BadCommandLinesAndFilesFail) {
   TestTree tree;
-  tree.write("notes.xyz", {1, 2, 3});
+  writeBytes(tree, "notes.xyz", {1, 2, 3});
   struct Case {
     std::string arguments;
     std::string message;
