@@ -1,0 +1,56 @@
+// End-to-end helpers for the listing programs: temporary trees, running a
+// program of the build and capturing its console, and small host fixtures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "hostdata/file_base_record.h"
+#include "hostdata/file_record.h"
+
+namespace brv::e2e {
+
+struct Run {
+  int exitCode = -1;
+  std::string output;  // standard output and standard error
+};
+
+// Runs build/bin/<program> in `cwd` with `env` ("NAME=value") added to the
+// environment. `asUser`: run through setpriv as that unprivileged uid.
+Run runProgram(const std::string& program, const std::vector<std::string>& args,
+               const std::string& cwd, const std::vector<std::string>& env,
+               int asUser = -1);
+
+// A directory below the system's temporary directory, removed at the end.
+class TempTree {
+ public:
+  TempTree();
+  ~TempTree();
+  TempTree(const TempTree&) = delete;
+  TempTree& operator=(const TempTree&) = delete;
+  const std::string& root() const { return root_; }
+  std::string path(const std::string& relative) const;
+
+ private:
+  std::string root_;
+};
+
+void makeDirectories(const std::string& path);
+void writeBytes(const std::string& path, const std::string& bytes);
+std::string readBytes(const std::string& path);
+bool pathExists(const std::string& path);
+
+// brvsinit.x with `sesDir` in ses_dir and `version` as its version text,
+// `size` bytes long (18942 for a whole record).
+void writeSystemRecord(const std::string& path, const std::string& sesDir,
+                       const std::string& version = "9.00D2",
+                       uint32_t size = 18942);
+// filebase.brv holding `bases` (base 1 first), scrambled.
+void writeFileBase(const std::string& path,
+                   const std::vector<FileBaseRecord>& bases);
+FileBaseRecord fileBase(bool active, const std::string& dataFilePath);
+// Every FileRecord of a data file.
+std::vector<FileRecord> readFileRecords(const std::string& path);
+
+}  // namespace brv::e2e
