@@ -17,11 +17,6 @@ extern char** environ;
 namespace brv::e2e {
 namespace {
 
-std::string binDir() {
-  const char* dir = std::getenv("BRV_BIN_DIR");
-  return dir != nullptr && *dir != '\0' ? dir : BRV_BIN_DIR;
-}
-
 std::vector<std::string> childEnvironment(const std::vector<std::string>& env) {
   std::vector<std::string> all;
   for (char** e = environ; *e != nullptr; ++e) all.emplace_back(*e);
@@ -42,6 +37,12 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
+std::string programPath(const std::string& program) {
+  const char* dir = std::getenv("BRV_BIN_DIR");
+  return std::string(dir != nullptr && *dir != '\0' ? dir : BRV_BIN_DIR) + "/" +
+         program;
+}
+
 Run runProgram(const std::string& program, const std::vector<std::string>& args,
                const std::string& cwd, const std::vector<std::string>& env,
                int asUser) {
@@ -50,8 +51,14 @@ Run runProgram(const std::string& program, const std::vector<std::string>& args,
     argv = {"/usr/bin/setpriv", "--reuid=" + std::to_string(asUser),
             "--regid=" + std::to_string(asUser), "--clear-groups"};
   }
-  argv.push_back(binDir() + "/" + program);
+  argv.push_back(programPath(program));
   argv.insert(argv.end(), args.begin(), args.end());
+  return runCommandLine(argv, cwd, env);
+}
+
+Run runCommandLine(const std::vector<std::string>& commandLine,
+                   const std::string& cwd, const std::vector<std::string>& env) {
+  std::vector<std::string> argv = commandLine;
   std::vector<std::string> envp = childEnvironment(env);
   int fds[2];
   if (pipe(fds) != 0) return {};

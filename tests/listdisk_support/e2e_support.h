@@ -16,8 +16,16 @@ struct Run {
   std::string output;  // standard output and standard error
 };
 
-// Runs build/bin/<program> in `cwd` with `env` ("NAME=value") added to the
-// environment. `asUser`: run through setpriv as that unprivileged uid.
+// The path of build/bin/<program> (BRV_BIN_DIR when set).
+std::string programPath(const std::string& program);
+
+// Runs `argv` (argv[0] a path) in `cwd` with `env` ("NAME=value") added to
+// the environment, capturing its console.
+Run runCommandLine(const std::vector<std::string>& argv, const std::string& cwd,
+                   const std::vector<std::string>& env);
+
+// Runs build/bin/<program>. `asUser`: through setpriv as that unprivileged
+// uid.
 Run runProgram(const std::string& program, const std::vector<std::string>& args,
                const std::string& cwd, const std::vector<std::string>& env,
                int asUser = -1);
