@@ -142,6 +142,7 @@ int ListingParser::finish() {
   if (filesNotWritten_ > 0) {
     printText("\a%u FileNames could not be written to the FileBase\r\n",
               filesNotWritten_);
+    return 1;
   }
   return 0;
 }

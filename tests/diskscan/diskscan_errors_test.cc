@@ -7,7 +7,7 @@ namespace brv::e2e {
 namespace {
 
 TEST_F(DiskscanTest, SyntaxWithoutArgument) {
-  Run run = scan({});
+  RunResult run = scan({});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output,
             "\r\nDISKSCAN version 1.00\r\n\r\n"
@@ -17,7 +17,7 @@ TEST_F(DiskscanTest, SyntaxWithoutArgument) {
 }
 
 TEST_F(DiskscanTest, NonLetterDrive) {
-  Run run = scan({"1abc"});
+  RunResult run = scan({"1abc"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, "\r\nDISKSCAN version 1.00\r\n\r\n"
                         "\a Error: Non-Alphabetic Drive Letter Specified ('1')\r\n");
@@ -26,7 +26,7 @@ TEST_F(DiskscanTest, NonLetterDrive) {
 
 TEST_F(DiskscanTest, OnlyTheFirstCharacterCounts) {
   writeBytes(drive + "/A.TXT", "a");
-  Run run = scan({"fxyz", "extra"});
+  RunResult run = scan({"fxyz", "extra"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(pathExists(work + "/F.DIR"));
 }
@@ -42,7 +42,7 @@ TEST_F(DiskscanTest, UnmappedOrMissingDrive) {
   for (const Case& c : cases) {
     std::vector<std::string> env = c.env;
     if (env.empty()) env.push_back("BRV_DRIVE_Q=");
-    Run run = scan({"q"}, env);
+    RunResult run = scan({"q"}, env);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::is_empty(work));
@@ -50,7 +50,7 @@ TEST_F(DiskscanTest, UnmappedOrMissingDrive) {
 }
 
 TEST_F(DiskscanTest, TreeOutputThatCannotBeOpened) {
-  Run run = scan({"F"}, {"COMSPEC=/bin/true"});
+  RunResult run = scan({"F"}, {"COMSPEC=/bin/true"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("Error 2 opening tmpfile \"$"), std::string::npos)
       << run.output;
@@ -60,7 +60,7 @@ TEST_F(DiskscanTest, TreeOutputThatCannotBeOpened) {
 
 TEST_F(DiskscanTest, OutputThatCannotBeCreatedLeavesTheTreeFile) {
   makeDirectories(work + "/F.DIR");
-  Run run = scan({"F"});
+  RunResult run = scan({"F"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("Error 5 creating outfile \"F.DIR\"\r\n"),
             std::string::npos) << run.output;
@@ -76,7 +76,7 @@ TEST_F(DiskscanTest, WriteFailureStopsTheRun) {
   std::string limited = tree.path("limited");
   writeBytes(limited, "#!/bin/sh\ntrap '' XFSZ\nulimit -f 2\nexec \"$@\"\n");
   chmodExecutable(limited);
-  Run run = runCommandLine({limited, programPath("diskscan"), "F"}, work,
+  RunResult run = runCommandLine({limited, programPath("diskscan"), "F"}, work,
                            {"BRV_DRIVE_F=" + drive});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("Error 112 writing to output file\r\n"),
@@ -88,7 +88,7 @@ TEST_F(DiskscanTest, MoreDirectoriesThanAListingCanNumber) {
   writeBytes(work + "/F.DIR", "old listing");
   std::string lines;
   for (int i = 0; i < 65536; ++i) lines += "Path: \\D" + std::to_string(i) + "\r\n";
-  Run run = scan({"F"}, {fakeInterpreter(lines)});
+  RunResult run = scan({"F"}, {fakeInterpreter(lines)});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("\a Error: Drive F: has 65537 directories; a listing "
                             "holds at most 65536\r\n"),

@@ -20,7 +20,7 @@ class DiskscanTest : public ::testing::Test {
     makeDirectories(work);
   }
 
-  Run scan(const std::vector<std::string>& args,
+  RunResult scan(const std::vector<std::string>& args,
            std::vector<std::string> env = {}) {
     env.push_back("BRV_DRIVE_F=" + drive);
     return runProgram("diskscan", args, work, env);

@@ -34,7 +34,7 @@ TEST_F(DiskscanTest, ListsARealTreeByteForByte) {
   makeDirectories(drive + "/my dir");
   writeBytes(drive + "/my dir/LOST.TXT", "unreachable: blanks are removed");
 
-  Run run = scan({"f"});
+  RunResult run = scan({"f"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(readBytes(work + "/F.DIR"),
             std::string(kHeader) +
@@ -65,7 +65,7 @@ TEST_F(DiskscanTest, ListsARealTreeByteForByte) {
 
 TEST_F(DiskscanTest, EmptyTreeOutputGivesTheHeaderAlone) {
   writeBytes(drive + "/README.TXT", "x");
-  Run run = scan({"F"}, {fakeInterpreter("")});
+  RunResult run = scan({"F"}, {fakeInterpreter("")});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(readBytes(work + "/F.DIR"), kHeader);
   EXPECT_NE(run.output.find("* * * Summary: 0 files found\r\n"),
@@ -77,7 +77,7 @@ TEST_F(DiskscanTest, RootComesFirstWhateverTheFirstLineSays) {
   makeDirectories(drive + "/B");
   writeBytes(drive + "/B/IN.B", "bb");
   writeBytes(drive + "/ROOT.TXT", "r");
-  Run run = scan({"F"}, {fakeInterpreter("Path: \\B\r\nnoise\r\n  path : \\b\r\n")});
+  RunResult run = scan({"F"}, {fakeInterpreter("Path: \\B\r\nnoise\r\n  path : \\b\r\n")});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(readBytes(work + "/F.DIR"),
             std::string(kHeader) +

@@ -23,7 +23,7 @@ TEST_F(DiskscanTest, ListingLoadsIntoAnExtendedBase) {
   makeDirectories(drive + "/Docs/Guide");
   writeBytes(drive + "/Docs/Guide/intro.txt", "hello");
 
-  Run scanned = scan({"F"});
+  RunResult scanned = scan({"F"});
   ASSERT_EQ(scanned.exitCode, 0) << scanned.output;
   std::string listing = readBytes(work + "/F.DIR");
   replace(&listing, "#INIT: \r\n", "#INIT: C:\\BRVSINIT.1\r\n");
@@ -32,7 +32,7 @@ TEST_F(DiskscanTest, ListingLoadsIntoAnExtendedBase) {
   replace(&listing, "#DESC: \r\n", "#DESC: Sample CD\r\n");
   writeBytes(work + "/F.DIR", listing);
 
-  Run loaded = runProgram("listload", {"F.DIR"}, work,
+  RunResult loaded = runProgram("listload", {"F.DIR"}, work,
                           {"BRV_DRIVE_C=" + host, "BRV_DRIVE_F=" + drive});
   ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
   EXPECT_NE(loaded.output.find("Summary: 2 FileNames successfully processed"),

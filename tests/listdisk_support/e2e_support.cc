@@ -43,7 +43,7 @@ std::string programPath(const std::string& program) {
          program;
 }
 
-Run runProgram(const std::string& program, const std::vector<std::string>& args,
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                const std::string& cwd, const std::vector<std::string>& env,
                int asUser) {
   std::vector<std::string> argv;
@@ -56,7 +56,7 @@ Run runProgram(const std::string& program, const std::vector<std::string>& args,
   return runCommandLine(argv, cwd, env);
 }
 
-Run runCommandLine(const std::vector<std::string>& commandLine,
+RunResult runCommandLine(const std::vector<std::string>& commandLine,
                    const std::string& cwd, const std::vector<std::string>& env) {
   std::vector<std::string> argv = commandLine;
   std::vector<std::string> envp = childEnvironment(env);
@@ -75,7 +75,7 @@ Run runCommandLine(const std::vector<std::string>& commandLine,
     _exit(127);
   }
   close(fds[1]);
-  Run run;
+  RunResult run;
   char buffer[4096];
   ssize_t got;
   while ((got = read(fds[0], buffer, sizeof buffer)) > 0) {

@@ -11,7 +11,7 @@
 
 namespace brv::e2e {
 
-struct Run {
+struct RunResult {
   int exitCode = -1;
   std::string output;  // standard output and standard error
 };
@@ -21,12 +21,12 @@ std::string programPath(const std::string& program);
 
 // Runs `argv` (argv[0] a path) in `cwd` with `env` ("NAME=value") added to
 // the environment, capturing its console.
-Run runCommandLine(const std::vector<std::string>& argv, const std::string& cwd,
+RunResult runCommandLine(const std::vector<std::string>& argv, const std::string& cwd,
                    const std::vector<std::string>& env);
 
 // Runs build/bin/<program>. `asUser`: through setpriv as that unprivileged
 // uid.
-Run runProgram(const std::string& program, const std::vector<std::string>& args,
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                const std::string& cwd, const std::vector<std::string>& env,
                int asUser = -1);
 

@@ -12,7 +12,7 @@ std::string entry(const std::string& directory) {
 }
 
 TEST_F(ListloadTest, CatalogueEntriesWhereThePathStatementsSay) {
-  Run run = load(header("1", "f") + "PATH[0]: F:\\  \r\n" + fileLine("ROOT.TXT", 1) +
+  RunResult run = load(header("1", "f") + "PATH[0]: F:\\  \r\n" + fileLine("ROOT.TXT", 1) +
                  "PATH[2]: f:\\sub dir\\a  \r\n" + fileLine("A.TXT", 2) +
                  "PATH[2]: F:\\OTHER\r\n" + fileLine("B.TXT", 3));
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -31,7 +31,7 @@ TEST_F(ListloadTest, CatalogueEntriesWhereThePathStatementsSay) {
 }
 
 TEST_F(ListloadTest, PathStatementsWithoutCdromDriveAreIgnored) {
-  Run run = load(header() + "PATH[1]: F:\\A\r\nPATH[bad\r\n" +
+  RunResult run = load(header() + "PATH[1]: F:\\A\r\nPATH[bad\r\n" +
                  fileLine("A.TXT", 1) + "  PATH[1]: F:\\A\r\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_FALSE(pathExists(ses + "/CDROM000.C"));
@@ -56,7 +56,7 @@ TEST_F(ListloadTest, InvalidPathStatementsEndTheRun) {
        "\r\nError, Line 8: PATHNAME exceeds 65 chars\r\n"},
   };
   for (const Case& c : cases) {
-    Run run = load(header("0", "F") + c.line + "\r\n" + fileLine("A.TXT", 1));
+    RunResult run = load(header("0", "F") + c.line + "\r\n" + fileLine("A.TXT", 1));
     EXPECT_EQ(run.exitCode, 1) << c.line;
     EXPECT_NE(run.output.find(c.message), std::string::npos)
         << c.line << "\n" << run.output;

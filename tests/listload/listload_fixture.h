@@ -43,7 +43,7 @@ class ListloadTest : public ::testing::Test {
            "#DESC: From the test\r\n#CDROM: " + cdrom + "\r\n";
   }
 
-  Run load(const std::string& listing, int asUser = -1) {
+  RunResult load(const std::string& listing, int asUser = -1) {
     writeBytes(work + "/LIST.TXT", listing);
     return runProgram("listload", {"LIST.TXT"}, work, environment(), asUser);
   }

@@ -39,7 +39,7 @@ TEST_F(ListloadTest, EachKeywordsChecksAndMessages) {
        "chars\r\n"},
   };
   for (const Case& c : cases) {
-    Run run = load(header() + c.line + "\r\n");
+    RunResult run = load(header() + c.line + "\r\n");
     EXPECT_EQ(run.exitCode, c.exitCode) << c.line;
     EXPECT_NE(run.output.find(c.message), std::string::npos)
         << c.line << "\n" << run.output;
@@ -60,7 +60,7 @@ TEST_F(ListloadTest, InitRecordChecks) {
   for (const Case& c : cases) {
     writeSystemRecord(drive + "/BREVANT/PGM_DIR/BRVSINIT.1", "C:\\X",
                       c.version, c.size);
-    Run run = load(header() + fileLine("A.TXT", 1));
+    RunResult run = load(header() + fileLine("A.TXT", 1));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     EXPECT_FALSE(pathExists(ses + "/FILE.DAT"));
@@ -72,7 +72,7 @@ TEST_F(ListloadTest, InitRecordThatCannotBeOpenedForWriting) {
   ASSERT_EQ(chmod(init.c_str(), 0444), 0);
   writeBytes(work + "/LIST.TXT", header());
   ASSERT_EQ(chmod((work + "/LIST.TXT").c_str(), 0666), 0);
-  Run run = runProgram("listload", {"LIST.TXT"}, work, environment(), 65534);
+  RunResult run = runProgram("listload", {"LIST.TXT"}, work, environment(), 65534);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find(std::string("\a\r\nError 5 opening #INIT file \"") +
                             kInit + "\"\r\n"),
@@ -81,7 +81,7 @@ TEST_F(ListloadTest, InitRecordThatCannotBeOpenedForWriting) {
 }
 
 TEST_F(ListloadTest, MissingKeywordsAreListedInOrder) {
-  Run run = load("#BASE: 1\r\n#NAME: 1-12\r\n" + fileLine("A.TXT", 1));
+  RunResult run = load("#BASE: 1\r\n#NAME: 1-12\r\n" + fileLine("A.TXT", 1));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find(
                 "\a\r\nError: Unable to process file.  Missing the following "
@@ -94,14 +94,14 @@ TEST_F(ListloadTest, MissingKeywordsAreListedInOrder) {
 TEST_F(ListloadTest, WithoutCdromKeywordTheHeaderNeverCompletes) {
   std::string listing = header();
   listing.erase(listing.find("#CDROM:"));
-  Run run = load(listing + fileLine("A.TXT", 1));
+  RunResult run = load(listing + fileLine("A.TXT", 1));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output.substr(run.output.size() - 15), "       #CDROM\r\n");
   EXPECT_FALSE(pathExists(ses + "/FILE.DAT"));
 }
 
 TEST_F(ListloadTest, BannerAndSyntax) {
-  Run run = runProgram("listload", {}, work, environment());
+  RunResult run = runProgram("listload", {}, work, environment());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output.rfind("\r\nLISTLOAD ver 9.00D2\r\n\r\nSyntax:  LISTLOAD  "
                              "filespec\r\n", 0), 0u);
@@ -113,7 +113,7 @@ TEST_F(ListloadTest, BannerAndSyntax) {
 }
 
 TEST_F(ListloadTest, MissingInputFile) {
-  Run run = runProgram("listload", {"NOPE.TXT"}, work, environment());
+  RunResult run = runProgram("listload", {"NOPE.TXT"}, work, environment());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("\a\r\nError: InputFile \"NOPE.TXT\" not found!\r\n"),
             std::string::npos);

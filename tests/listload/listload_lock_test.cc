@@ -36,7 +36,7 @@ TEST_F(ListloadTest, RecordsGoPastAnEndOfFileAnotherProcessHolds) {
   writeBytes(ses + "/FILE.DAT", std::string(2 * 180, '\0'));
   HeldRegion held(ses + "/FILE.DAT", 2 * 180, 180);
   ASSERT_TRUE(held.locked());
-  Run run = load(header() + fileLine("A.TXT", 1) + fileLine("B.TXT", 2));
+  RunResult run = load(header() + fileLine("A.TXT", 1) + fileLine("B.TXT", 2));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Summary: 2 FileNames"), std::string::npos);
   std::vector<FileRecord> records = baseZero();

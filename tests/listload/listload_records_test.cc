@@ -8,7 +8,7 @@ namespace brv::e2e {
 namespace {
 
 TEST_F(ListloadTest, AppendsOneRecordPerFileLine) {
-  Run run = load("; a comment\r\n" + header() + "   ! another\r\n\r\n" +
+  RunResult run = load("; a comment\r\n" + header() + "   ! another\r\n\r\n" +
                  fileLine("README.TXT", 1234) + "   \r\n" +
                  fileLine("<DIR>", 0) + fileLine("A.B.C", 7) +
                  fileLine("DATA.ZIP", 4000000) + fileLine("", 55));
@@ -54,7 +54,7 @@ TEST_F(ListloadTest, AppendsOneRecordPerFileLine) {
 TEST_F(ListloadTest, LinesBeforeTheHeaderIsCompleteAreSkipped) {
   std::string h = header();
   size_t cut = h.find("#CDROM:");
-  Run run = load(h.substr(0, cut) + fileLine("EARLY.TXT", 1) + "PATH[x\r\n" +
+  RunResult run = load(h.substr(0, cut) + fileLine("EARLY.TXT", 1) + "PATH[x\r\n" +
                  h.substr(cut) + fileLine("LATE.TXT", 2));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   std::vector<FileRecord> records = baseZero();
@@ -63,7 +63,7 @@ TEST_F(ListloadTest, LinesBeforeTheHeaderIsCompleteAreSkipped) {
 }
 
 TEST_F(ListloadTest, DescriptionColumnRange) {
-  Run run = load(header() + "#DESC: 24-60\r\n" +
+  RunResult run = load(header() + "#DESC: 24-60\r\n" +
                  fileLine("A.TXT", 1, " First file's text") +
                  fileLine("B.TXT", 2) + "#DESC: Plain text again\r\n" +
                  fileLine("C.TXT", 3, " Still from columns") +
@@ -78,7 +78,7 @@ TEST_F(ListloadTest, DescriptionColumnRange) {
 }
 
 TEST_F(ListloadTest, PasswordSetAndCleared) {
-  Run run = load(header() + "#PASSWORD: sec ret\r\n" + fileLine("A.TXT", 1) +
+  RunResult run = load(header() + "#PASSWORD: sec ret\r\n" + fileLine("A.TXT", 1) +
                  "#PASSWORD: 12345678901\r\n" + fileLine("B.TXT", 1) +
                  "#PASSWORD:\r\n" + fileLine("C.TXT", 1));
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -92,7 +92,7 @@ TEST_F(ListloadTest, PasswordSetAndCleared) {
 }
 
 TEST_F(ListloadTest, TwoBaseLines) {
-  Run run = load(header("1") + fileLine("ONE.TXT", 1) + "#BASE: 2\r\n" +
+  RunResult run = load(header("1") + fileLine("ONE.TXT", 1) + "#BASE: 2\r\n" +
                  fileLine("TWO.TXT", 2) + "#BASE: 2\r\n" +
                  fileLine("THREE.TXT", 3));
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -121,7 +121,7 @@ TEST_F(ListloadTest, BaseSelectionErrors) {
   };
   for (const Case& c : cases) {
     if (c.removeFileBase) std::remove((ses + "/filebase.brv").c_str());
-    Run run = load(header(c.base) + fileLine("A.TXT", 1));
+    RunResult run = load(header(c.base) + fileLine("A.TXT", 1));
     EXPECT_EQ(run.exitCode, 1) << c.base;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     EXPECT_FALSE(pathExists(ses + "/FILE.DAT"));
@@ -130,7 +130,7 @@ TEST_F(ListloadTest, BaseSelectionErrors) {
 
 TEST_F(ListloadTest, DataFileOfTheWrongSize) {
   writeBytes(ses + "/FILE.DAT", std::string(181, '\0'));
-  Run run = load(header() + fileLine("A.TXT", 1));
+  RunResult run = load(header() + fileLine("A.TXT", 1));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("<< Fatal Error: FileBase 0 is the wrong size! >>"),
             std::string::npos) << run.output;
@@ -139,7 +139,7 @@ TEST_F(ListloadTest, DataFileOfTheWrongSize) {
 
 TEST_F(ListloadTest, DataFileThatCannotBeCreatedIsNotCounted) {
   writeFileBase(ses + "/filebase.brv", {fileBase(true, "C:\\BREVANT\\FB1")});
-  Run run = load(header("1") + fileLine("A.TXT", 1) + fileLine("B.TXT", 1));
+  RunResult run = load(header("1") + fileLine("A.TXT", 1) + fileLine("B.TXT", 1));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("Error creating \"C:\\BREVANT\\FB1\" (rc=5)\r\n"),
             std::string::npos) << run.output;
@@ -150,7 +150,7 @@ TEST_F(ListloadTest, DataFileThatCannotBeCreatedIsNotCounted) {
 
 TEST_F(ListloadTest, ThreeHundredthRecordCarriesPositionByte43) {
   writeBytes(ses + "/FILE.DAT", std::string(299 * 180, '\0'));
-  Run run = load(header() + fileLine("LAST.TXT", 1));
+  RunResult run = load(header() + fileLine("LAST.TXT", 1));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   std::vector<FileRecord> records = baseZero();
   ASSERT_EQ(records.size(), 300u);
