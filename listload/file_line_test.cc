@@ -61,10 +61,10 @@ TEST(FileLine, SizeFields) {
     const char* line;
     uint32_t size;
   } cases[] = {
-      {"A.TXT         1,234,567", 1u},
-      {"A.TXT         1 2 3", 123u},
+      {"A.TXT        1,234,567", 1u},
+      {"A.TXT        1 2 3", 123u},
       {"A.TXT", 0u},
-      {"A.TXT         9999999999", 999999999u},  // columns 14-22 only
+      {"A.TXT        9999999999", 999999999u},  // columns 14-22 only
   };
   for (const Case& c : cases) {
     FileEntry entry;
