@@ -78,6 +78,10 @@ Result TreeLister::listFiles(const std::string& path, bool isRoot) {
   FoundFile found;
   Result rc = rc::ok;
   Result searched = findFirst(pattern, kFileAttributes, &search, &found);
+  if (searched != rc::ok && searched != rc::noMoreFiles) {
+    printText("Warning: Error %u searching \"%s\"; no files listed for it\r\n",
+              searched, pattern.c_str());
+  }
   for (; searched == rc::ok && rc == rc::ok;
        searched = findNext(&search, &found)) {
     if ((found.attributes & attr::directory) != 0) continue;

@@ -1,14 +1,14 @@
 #include "listload/listing_parser.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "lib/console.h"
+#include "platform/test_tree.h"
 
 namespace brv {
 namespace {
@@ -41,42 +41,26 @@ class ListingParserTest : public ::testing::Test {
   // Parses `listing` (after a header with an "#INIT:" record) and returns
   // the exit code; the console output lands in `output`.
   int parse(const std::string& listing) {
-    char dir[] = "/tmp/parserXXXXXX";
-    std::string root = mkdtemp(dir);
-    std::string init = root + "/BRVSINIT.1";
     std::string record(18942, '\0');
     record.replace(1, 6, "9.00D2");
     record.replace(1018, 3, "SES");
-    write(init, record);
-    write(root + "/LIST", "#INIT: " + init + "\n" + listing);
-    write(root + "/OUT", "");
+    tree.file("BRVSINIT.1", record);
+    tree.file("LIST", "#INIT: " + tree.path("BRVSINIT.1") + "\n" + listing);
+    tree.file("OUT");
     Handle out = kNoFile, in = kNoFile;
-    openFile(root + "/OUT", sharedExisting, &out);
-    openFile(root + "/LIST", readExisting, &in);
+    openFile(tree.path("OUT"), sharedExisting, &out);
+    openFile(tree.path("LIST"), readExisting, &in);
     setConsoleHandle(out);
     int code = ListingParser(&sink).run(in);
     setConsoleHandle(1);
     closeFile(in);
     closeFile(out);
-    output = read(root + "/OUT");
-    std::filesystem::remove_all(root);
+    std::ifstream text(tree.path("OUT"), std::ios::binary);
+    output.assign(std::istreambuf_iterator<char>(text), {});
     return code;
   }
-  static void write(const std::string& path, const std::string& bytes) {
-    FILE* f = fopen(path.c_str(), "wb");
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
-  }
-  static std::string read(const std::string& path) {
-    std::string bytes;
-    FILE* f = fopen(path.c_str(), "rb");
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, got);
-    fclose(f);
-    return bytes;
-  }
 
+  testing::TestTree tree;
   RecordingSink sink;
   std::string output;
 };

@@ -60,6 +60,9 @@ TEST_F(DiskscanTest, ListsARealTreeByteForByte) {
         << name << "\n" << run.output;
   }
   EXPECT_EQ(run.output.find("Warning: \"README.TXT\""), std::string::npos);
+  EXPECT_NE(run.output.find("Warning: Error 3 searching \"F:\\MYDIR\\*.*\"; no "
+                            "files listed for it\r\n"),
+            std::string::npos);
   EXPECT_TRUE(leftovers().empty());
 }
 

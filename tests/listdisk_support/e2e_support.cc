@@ -88,21 +88,6 @@ RunResult runCommandLine(const std::vector<std::string>& commandLine,
   return run;
 }
 
-TempTree::TempTree() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "listdisk.XXXXXX").string();
-  root_ = mkdtemp(pattern.data());
-  std::filesystem::permissions(root_, std::filesystem::perms::all);
-}
-
-TempTree::~TempTree() {
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
-}
-
-std::string TempTree::path(const std::string& relative) const {
-  return root_ + "/" + relative;
-}
-
 void makeDirectories(const std::string& path) {
   std::filesystem::create_directories(path);
 }

@@ -8,6 +8,7 @@
 
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
+#include "platform/test_tree.h"
 
 namespace brv::e2e {
 
@@ -30,19 +31,8 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
                const std::string& cwd, const std::vector<std::string>& env,
                int asUser = -1);
 
-// A directory below the system's temporary directory, removed at the end.
-class TempTree {
- public:
-  TempTree();
-  ~TempTree();
-  TempTree(const TempTree&) = delete;
-  TempTree& operator=(const TempTree&) = delete;
-  const std::string& root() const { return root_; }
-  std::string path(const std::string& relative) const;
-
- private:
-  std::string root_;
-};
+// A directory below /tmp, removed at the end.
+using TempTree = brv::testing::TestTree;
 
 void makeDirectories(const std::string& path);
 void writeBytes(const std::string& path, const std::string& bytes);

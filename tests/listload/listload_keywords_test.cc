@@ -69,6 +69,7 @@ TEST_F(ListloadTest, InitRecordChecks) {
 
 TEST_F(ListloadTest, InitRecordThatCannotBeOpenedForWriting) {
   std::string init = drive + "/BREVANT/PGM_DIR/BRVSINIT.1";
+  ASSERT_EQ(chmod(tree.root().c_str(), 0755), 0);
   ASSERT_EQ(chmod(init.c_str(), 0444), 0);
   writeBytes(work + "/LIST.TXT", header());
   ASSERT_EQ(chmod((work + "/LIST.TXT").c_str(), 0666), 0);
