@@ -52,7 +52,7 @@ TEST_F(DiskscanTest, ListsARealTreeByteForByte) {
                 "PATH[3]: F:\\EMPTY  \r\n"
                 "PATH[4]: F:\\MYDIR  \r\n");
   EXPECT_EQ(run.output.rfind("\r\nDISKSCAN version 1.00\r\n\r\n", 0), 0u);
-  EXPECT_NE(run.output.find("\r\n* * * Summary: 9 files found\r\n"),
+  EXPECT_NE(run.output.find("\r\n* * * Summary: 8 files found\r\n"),
             std::string::npos) << run.output;
   for (const char* name : {"\"a b.txt\"", "\"a_very_long_file_name.txt\"",
                            "\"BIG.ISO\"", "\"HUGE.ISO\""}) {

@@ -108,9 +108,10 @@ TEST_F(ListloadTest, BannerAndSyntax) {
                              "filespec\r\n", 0), 0u);
   EXPECT_NE(run.output.find("    #DESC: ** From CD-ROM \\SOURCE\\C\\SAMPLES **\r\n"),
             std::string::npos);
-  EXPECT_EQ(run.output.substr(run.output.size() - 73),
-            "Lines starting with the ! or ; characters are ignored (comment "
-            "lines).\r\n");
+  std::string last =
+      "\r\nLines starting with the ! or ; characters are ignored (comment "
+      "lines).\r\n";
+  EXPECT_EQ(run.output.substr(run.output.size() - last.size()), last);
 }
 
 TEST_F(ListloadTest, MissingInputFile) {
