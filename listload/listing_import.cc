@@ -34,8 +34,10 @@ bool ListingImport::openDataFileOfBase(const std::string& path) {
 }
 
 void ListingImport::refreshPosition(const ListingSettings& settings) {
+  // One call gives the size and leaves the file at its end, where addFile
+  // appends the record that follows.
   uint32_t size = 0;
-  if (dataFile_ != kNoFile) fileSizeOf(dataFile_, &size);
+  if (dataFile_ != kNoFile) seekFile(dataFile_, 0, 2, &size);
   record_.positionByte = static_cast<uint8_t>(size / FileRecord::kSize % 256);
   record_.cdromPathIndex = settings.catalogueIndex;
 }
@@ -55,7 +57,6 @@ bool ListingImport::addFile(const ListingSettings& settings,
   fillRecord(settings, entry);
   uint8_t bytes[FileRecord::kSize];
   encode(record_, bytes);
-  seekFile(dataFile_, 0, 2);
   uint32_t written = 0;
   appendMode = 1;
   Result rc = appendRecord(dataFile_, bytes, kFileRecord, &written,
