@@ -64,7 +64,12 @@ std::string executablePath() {
 }
 
 std::string suiteProgramPath(const std::string& name) {
-  std::string self = executablePath();
+  return suiteProgramPathFrom(executablePath(), name);
+}
+
+std::string suiteProgramPathFrom(const std::string& executable,
+                                 const std::string& name) {
+  const std::string& self = executable;
   size_t slash = self.find_last_of('/');
   if (slash == std::string::npos || name.empty()) return {};
   std::string folder = self.substr(0, slash + 1);
