@@ -44,12 +44,14 @@ Result openOrCreate(const std::string& hostPath, const OpenActions& actions,
   for (int attempt = 0; attempt < 8; ++attempt) {
     if (actions.openExisting) {
       int extra = actions.replace ? O_TRUNC : 0;
-      *fd = retryOnInterrupt([&] { return open(hostPath.c_str(), flags | extra); });
+      *fd = retryOnInterrupt(
+          [&] { return open(hostPath.c_str(), flags | extra); });
       if (*fd >= 0) {
         *action = actions.replace ? kActionReplaced : kActionExisted;
         return rc::ok;
       }
-      if (errno != ENOENT || !actions.create) return resultForPath(errno, hostPath);
+      if (errno != ENOENT || !actions.create)
+        return resultForPath(errno, hostPath);
     }
     *fd = retryOnInterrupt(
         [&] { return open(hostPath.c_str(), flags | O_CREAT | O_EXCL, 0666); });
@@ -75,8 +77,9 @@ int aboveStandardHandles(int fd, bool noInherit) {
 }
 
 uint32_t clamped(off_t value) {
-  return value > static_cast<off_t>(kLargestSize) ? kLargestSize
-                                                  : static_cast<uint32_t>(value);
+  return value > static_cast<off_t>(kLargestSize)
+             ? kLargestSize
+             : static_cast<uint32_t>(value);
 }
 
 }  // namespace
@@ -112,7 +115,8 @@ Result readFile(Handle handle, void* buffer, uint32_t length, uint32_t* done) {
     Result result = checkRegionFree(handle, length, /*forWrite=*/false);
     if (result != rc::ok) return result;
   }
-  ssize_t count = retryOnInterrupt([&] { return read(handle, buffer, length); });
+  ssize_t count =
+      retryOnInterrupt([&] { return read(handle, buffer, length); });
   if (count < 0) return resultFromErrno(errno);
   *done = static_cast<uint32_t>(count);
   return rc::ok;

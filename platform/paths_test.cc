@@ -28,7 +28,7 @@ class PathsTest : public ::testing::Test {
 
 struct Case {
   const char* given;
-  const char* cwd;      // below the tree; nullptr leaves it alone
+  const char* cwd;  // below the tree; nullptr leaves it alone
   Result result;
   const char* expected;  // below the tree ("" when the result is an error)
 };
@@ -79,7 +79,8 @@ TEST_F(PathsTest, HostPathsKeepTheirRootAndMatchCase) {
 }
 
 TEST_F(PathsTest, DeviceNamesInAnyCaseAndDirectory) {
-  for (const char* given : {"NUL", "nul", "C:\\Ses\\Nul", "Q:\\x\\NUL", "/tmp/nul"}) {
+  for (const char* given :
+       {"NUL", "nul", "C:\\Ses\\Nul", "Q:\\x\\NUL", "/tmp/nul"}) {
     std::string host;
     ASSERT_EQ(translatePath(given, &host), rc::ok) << given;
     EXPECT_EQ(host, "/dev/null") << given;
@@ -91,7 +92,8 @@ TEST_F(PathsTest, DeviceNamesInAnyCaseAndDirectory) {
 
 TEST_F(PathsTest, NamesLongerThanTheSystemTakes) {
   std::string host;
-  EXPECT_EQ(translatePath("C:\\" + std::string(300, 'a'), &host), rc::nameTooLong);
+  EXPECT_EQ(translatePath("C:\\" + std::string(300, 'a'), &host),
+            rc::nameTooLong);
   std::string deep = "C:";
   for (int i = 0; i < 400; ++i) deep += "\\abcdefghij";
   EXPECT_EQ(translatePath(deep, &host), rc::nameTooLong);
@@ -100,7 +102,8 @@ TEST_F(PathsTest, NamesLongerThanTheSystemTakes) {
 TEST_F(PathsTest, CreatedFileKeepsGivenSpelling) {
   Handle handle = kNoFile;
   uint16_t action = 0;
-  ASSERT_EQ(openFile("C:\\SES\\NewOne.Dat", sharedCreate, &handle, &action), rc::ok);
+  ASSERT_EQ(openFile("C:\\SES\\NewOne.Dat", sharedCreate, &handle, &action),
+            rc::ok);
   EXPECT_EQ(action, kActionCreated);
   closeFile(handle);
   EXPECT_TRUE(tree_.exists("c/Ses/NewOne.Dat"));
