@@ -34,11 +34,9 @@ bool ListingImport::openDataFileOfBase(const std::string& path) {
 }
 
 void ListingImport::refreshPosition(const ListingSettings& settings) {
-  // One call gives the size and leaves the file at its end, where addFile
-  // appends the record that follows.
-  uint32_t size = 0;
-  if (dataFile_ != kNoFile) seekFile(dataFile_, 0, 2, &size);
-  record_.positionByte = static_cast<uint8_t>(size / FileRecord::kSize % 256);
+  // The position byte, (data file size / 180) mod 256, is filled in by the
+  // append itself from the size it reads under the record's lock: the slot
+  // the record really lands in, also when another node appended meanwhile.
   record_.cdromPathIndex = settings.catalogueIndex;
 }
 
