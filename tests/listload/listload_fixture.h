@@ -43,9 +43,12 @@ class ListloadTest : public ::testing::Test {
            "#DESC: From the test\r\n#CDROM: " + cdrom + "\r\n";
   }
 
-  RunResult load(const std::string& listing, int asUser = -1) {
+  RunResult load(const std::string& listing,
+                 const std::vector<std::string>& extraEnv = {}) {
     writeBytes(work + "/LIST.TXT", listing);
-    return runProgram("listload", {"LIST.TXT"}, work, environment(), asUser);
+    std::vector<std::string> env = environment();
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    return runProgram("listload", {"LIST.TXT"}, work, env);
   }
 
   std::vector<std::string> environment() const {

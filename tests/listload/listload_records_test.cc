@@ -128,6 +128,14 @@ TEST_F(ListloadTest, BaseSelectionErrors) {
   }
 }
 
+TEST_F(ListloadTest, InvalidScrambleKeySettingStopsBeforeAnExtendedBase) {
+  RunResult run = load(header("1") + fileLine("A.TXT", 1), {"BRV_SCRAMBLE_KEY=zz"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("\a Error - BRV_SCRAMBLE_KEY is not a valid key"),
+            std::string::npos) << run.output;
+  EXPECT_FALSE(pathExists(drive + "/BREVANT/FB1/FILES.DAT"));
+}
+
 TEST_F(ListloadTest, DataFileOfTheWrongSize) {
   writeBytes(ses + "/FILE.DAT", std::string(181, '\0'));
   RunResult run = load(header() + fileLine("A.TXT", 1));

@@ -41,7 +41,7 @@ echo "--- the header as the sysop filled it in"
 head -n 7 F.DIR
 
 echo "--- listload F.DIR"
-"$BRV_BIN/listload" F.DIR | tr '\r' '\n' | grep -v '^Line [0-9]*$' || true
+"$BRV_BIN/listload" F.DIR | sed -e "s/Line [0-9]*\r//g" -e "s/\r$//"
 echo "--- the new records of base 2"
 "$BRV_BIN/brvdump" 'C:\BBS\CD\CDFILES.DAT'
 echo "--- the CD-ROM catalogue of base 2, area A, drive F"
