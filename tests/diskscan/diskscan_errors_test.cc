@@ -84,17 +84,29 @@ TEST_F(DiskscanTest, WriteFailureStopsTheRun) {
   EXPECT_EQ(leftovers().size(), 1u);
 }
 
+std::string pathLines(int count) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) lines += "Path: \\D" + std::to_string(i) + "\r\n";
+  return lines;
+}
+
 TEST_F(DiskscanTest, MoreDirectoriesThanAListingCanNumber) {
   writeBytes(work + "/F.DIR", "old listing");
-  std::string lines;
-  for (int i = 0; i < 65536; ++i) lines += "Path: \\D" + std::to_string(i) + "\r\n";
-  RunResult run = scan({"F"}, {fakeInterpreter(lines)});
+  RunResult run = scan({"F"}, {fakeInterpreter(pathLines(65536))});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("\a Error: Drive F: has 65537 directories; a listing "
                             "holds at most 65536\r\n"),
             std::string::npos) << run.output;
   EXPECT_EQ(readBytes(work + "/F.DIR"), "old listing");
   EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(DiskscanTest, AsManyDirectoriesAsAListingCanNumber) {
+  RunResult run = scan({"F"}, {fakeInterpreter(pathLines(65535))});
+  EXPECT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() - 200);
+  std::string listing = readBytes(work + "/F.DIR");
+  std::string last = "PATH[65535]: F:\\D65534  \r\n";
+  EXPECT_EQ(listing.substr(listing.size() - last.size()), last);
 }
 
 }  // namespace
