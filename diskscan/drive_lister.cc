@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "diskscan/tree_lister.h"
 #include "lib/archiver.h"
 #include "lib/console.h"
 #include "platform/clock.h"
@@ -51,9 +52,15 @@ bool treeFitsListing(char drive, LineReader* tree) {
   return false;
 }
 
-int writeListing(char drive, Handle treeFile) {
+enum class Outcome {
+  listed,
+  refused,       // nothing written
+  outputFailed,  // the tree output is kept for a look
+};
+
+Outcome writeListing(char drive, Handle treeFile) {
   LineReader tree(treeFile);
-  if (!treeFitsListing(drive, &tree)) return 1;
+  if (!treeFitsListing(drive, &tree)) return Outcome::refused;
   char outName[8];
   std::snprintf(outName, sizeof outName, "%c.DIR", drive);
   deleteFile(outName);
@@ -61,7 +68,7 @@ int writeListing(char drive, Handle treeFile) {
   Result rc = openFile(outName, sharedCreate, &out);
   if (rc != rc::ok) {
     printText("Error %u creating outfile \"%s\"\r\n", rc, outName);
-    return 2;
+    return Outcome::outputFailed;
   }
   ListingOutput output(out);
   TreeLister lister(drive, &output);
@@ -69,11 +76,11 @@ int writeListing(char drive, Handle treeFile) {
   closeFile(out);
   if (rc != rc::ok) {
     printText("Error %u writing to output file\r\n", rc);
-    return 2;
+    return Outcome::outputFailed;
   }
   printText("\r\n* * * Summary: %lu files found\r\n",
             static_cast<unsigned long>(lister.filesFound()));
-  return 0;
+  return Outcome::listed;
 }
 
 }  // namespace
@@ -91,11 +98,10 @@ int listDrive(char drive) {
     deleteFile(tempName);
     return 1;
   }
-  int outcome = writeListing(drive, treeFile);
+  Outcome outcome = writeListing(drive, treeFile);
   closeFile(treeFile);
-  // The tree output stays behind when the listing could not be written.
-  if (outcome != 2) deleteFile(tempName);
-  return outcome == 0 ? 0 : 1;
+  if (outcome != Outcome::outputFailed) deleteFile(tempName);
+  return outcome == Outcome::listed ? 0 : 1;
 }
 
 }  // namespace brv

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "diskscan/drive_lister.h"
+#include "diskscan/tree_lister.h"
 #include "diskscan/listing_lines.h"
 #include "diskscan/tree_output.h"
 #include "lib/console.h"
