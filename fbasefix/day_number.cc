@@ -2,24 +2,13 @@
 
 #include <string>
 
+#include "fbasefix/decimal_field.h"
+
 namespace brv {
 namespace {
 
 constexpr int kDaysBeforeMonth[12] = {0,   31,  59,  90,  120, 151,
                                       181, 212, 243, 273, 304, 334};
-
-// Reads a decimal number as the host's C library did: leading blanks, an
-// optional sign, then digits up to the first other character.
-int32_t decimalAt(const std::string& text, size_t from, size_t count) {
-  size_t i = from;
-  size_t end = from + count;
-  while (i < end && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  int32_t value = 0;
-  while (i < end && text[i] >= '0' && text[i] <= '9') value = value * 10 + (text[i++] - '0');
-  return negative ? -value : value;
-}
 
 int32_t daysBeforeYear(int32_t year) {
   int32_t days = 0;
@@ -35,9 +24,9 @@ int32_t dayNumber(const char* slot, size_t width) {
     if (slot[i] != '"') date.push_back(slot[i]);
   }
   if (date.size() != 10 || date[2] != '/' || date[5] != '/') return 0;
-  int32_t month = decimalAt(date, 0, 2);
-  int32_t day = decimalAt(date, 3, 2);
-  int32_t year = decimalAt(date, 6, 4);
+  int32_t month = decimalField(date, 0, 2);
+  int32_t day = decimalField(date, 3, 2);
+  int32_t year = decimalField(date, 6, 4);
   int32_t days = daysBeforeYear(year);
   if (month >= 1 && month <= 12) days += kDaysBeforeMonth[month - 1];
   days += day;

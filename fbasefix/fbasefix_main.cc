@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "fbasefix/fbasefix_run.h"
+
+int main(int argc, char** argv) { return brv::runFbasefix(argc, argv); }
