@@ -37,7 +37,9 @@ TEST(RunOptions, TableOfWords) {
   for (const auto& c : cases) {
     RunOptions options;
     EXPECT_EQ(parseOptionWord(c.word, &options), c.result) << c.word;
-    if (c.result == OptionWord::ok) EXPECT_EQ(flags(options), c.flags) << c.word;
+    if (c.result == OptionWord::ok) {
+      EXPECT_EQ(flags(options), c.flags) << c.word;
+    }
   }
 }
 
