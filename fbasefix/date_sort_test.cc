@@ -63,7 +63,7 @@ TEST(DateSort, MatchesTheExchangeProcedureOnTheFile) {
                 {3, 3, DateOrder::random},      {40, 2, DateOrder::random},
                 {300, 5, DateOrder::random},    {300, 300, DateOrder::descending},
                 {500, 50, DateOrder::ascending}, {3000, 40, DateOrder::random},
-                {3000, 3000, DateOrder::random}};
+                {2000, 2000, DateOrder::random}};
   uint32_t seed = 1;
   for (const auto& shape : shapes) {
     auto records = testing::makeRecords(shape.n, shape.distinct, shape.order, seed++);

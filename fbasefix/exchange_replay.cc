@@ -6,55 +6,90 @@
 namespace brv {
 namespace {
 
+// One table entry: key in bits 32-47, "took part in an exchange" in bit 16,
+// original position in bits 0-15. Comparing an entry with a key alone
+// (low bits clear) compares the keys.
+constexpr uint64_t kMovedBit = uint64_t{1} << 16;
+constexpr uint64_t kKeyBits = uint64_t{0xFFFF} << 32;
 constexpr size_t kBlock = 64;
 
-// Smallest key of a block; written as a plain loop so that it vectorises.
-uint16_t blockMinimum(const uint16_t* keys) {
-  uint16_t least = 0xFFFF;
-  for (size_t k = 0; k < kBlock; ++k) least = std::min(least, keys[k]);
-  return least;
-}
+uint64_t entryKey(uint64_t entry) { return entry & kKeyBits; }
 
-// One outer step of the procedure. The record at d is held in registers:
-// each smaller key met is exchanged with it, which is what the exchange of
-// positions d and i does. Blocks holding no smaller key are skipped whole.
-void exchangeStep(size_t d, std::vector<uint16_t>& keys,
-                  std::vector<uint16_t>& origin, std::vector<uint8_t>& moved) {
-  const size_t n = keys.size();
-  uint16_t heldKey = keys[d];
-  uint16_t heldOrigin = origin[d];
-  size_t i = d + 1;
-  while (i < n) {
-    if (i + kBlock <= n && blockMinimum(&keys[i]) >= heldKey) {
-      i += kBlock;
-      continue;
-    }
-    size_t end = std::min(n, i + kBlock);
-    for (; i < end; ++i) {
-      if (keys[i] < heldKey) {
-        moved[heldOrigin] = 1;
-        moved[origin[i]] = 1;
-        std::swap(keys[i], heldKey);
-        std::swap(origin[i], heldOrigin);
-      }
+// The tables while the exchanges are played. blockMin[b] is never more
+// than the smallest key in block b: an exchange only raises the key at its
+// position, so a block whose bound is not below the held key holds no
+// smaller key and is stepped over whole.
+class ExchangeTables {
+ public:
+  explicit ExchangeTables(const std::vector<uint16_t>& keys)
+      : n_(keys.size()), entries_(n_), blockMin_((n_ + kBlock - 1) / kBlock, kKeyBits) {
+    for (size_t i = 0; i < n_; ++i) {
+      entries_[i] = uint64_t{keys[i]} << 32 | i;
+      uint64_t& bound = blockMin_[i / kBlock];
+      bound = std::min(bound, entryKey(entries_[i]));
     }
   }
-  keys[d] = heldKey;
-  origin[d] = heldOrigin;
-}
+
+  // One outer step: every later key smaller than the held one is exchanged
+  // with it, in ascending order; the entry held at the end goes to d.
+  void step(size_t d) {
+    uint64_t held = entries_[d];
+    for (size_t i = d + 1; i < n_;) {
+      size_t b = i / kBlock;
+      size_t end = std::min(n_, (b + 1) * kBlock);
+      bool wholeBlock = i == b * kBlock;
+      if (!wholeBlock || blockMin_[b] < entryKey(held)) {
+        uint64_t least = exchangeWithin(i, end, &held);
+        if (wholeBlock) blockMin_[b] = least;
+      }
+      i = end;
+    }
+    entries_[d] = held;
+  }
+
+  void fill(SortPlan* plan, std::vector<uint16_t>& keys) const {
+    plan->origin.resize(n_);
+    plan->moved.assign(n_, 0);
+    for (size_t p = 0; p < n_; ++p) {
+      uint16_t origin = static_cast<uint16_t>(entries_[p]);
+      plan->origin[p] = origin;
+      plan->moved[origin] = (entries_[p] & kMovedBit) != 0;
+      keys[p] = static_cast<uint16_t>(entries_[p] >> 32);
+      if (origin != p) ++plan->changedPositions;
+    }
+  }
+
+ private:
+  // Exchanges each entry of [i, end) whose key is smaller than the held
+  // one with it. Written without branches: which way a comparison goes is
+  // hard to guess. Returns the smallest key left in the range.
+  uint64_t exchangeWithin(size_t i, size_t end, uint64_t* heldEntry) {
+    uint64_t held = *heldEntry;
+    uint64_t least = kKeyBits;
+    for (; i < end; ++i) {
+      uint64_t entry = entries_[i];
+      uint64_t smaller = 0 - static_cast<uint64_t>(entry < entryKey(held));
+      uint64_t placed = entry ^ ((entry ^ (held | kMovedBit)) & smaller);
+      held ^= (held ^ (entry | kMovedBit)) & smaller;
+      entries_[i] = placed;
+      least = std::min(least, entryKey(placed));
+    }
+    *heldEntry = held;
+    return least;
+  }
+
+  size_t n_;
+  std::vector<uint64_t> entries_;
+  std::vector<uint64_t> blockMin_;
+};
 
 }  // namespace
 
 SortPlan replayExchanges(std::vector<uint16_t>& keys) {
+  ExchangeTables tables(keys);
+  for (size_t d = 0; d + 1 < keys.size(); ++d) tables.step(d);
   SortPlan plan;
-  const size_t n = keys.size();
-  plan.origin.resize(n);
-  plan.moved.assign(n, 0);
-  for (size_t i = 0; i < n; ++i) plan.origin[i] = static_cast<uint16_t>(i);
-  for (size_t d = 0; d + 1 < n; ++d) exchangeStep(d, keys, plan.origin, plan.moved);
-  for (size_t p = 0; p < n; ++p) {
-    if (plan.origin[p] != p) ++plan.changedPositions;
-  }
+  tables.fill(&plan, keys);
   return plan;
 }
 
