@@ -1,5 +1,6 @@
 #include "tools/cmd/command_names.h"
 
+#include <string>
 #include <utility>
 
 namespace brv {
@@ -29,12 +30,12 @@ std::string lowerAscii(std::string text) {
 
 InternalCommand internalCommandOf(const std::string& word) {
   static const std::pair<const char*, InternalCommand> kNames[] = {
-      {"copy", InternalCommand::copy},   {"ren", InternalCommand::rename},
+      {"copy", InternalCommand::copy},     {"ren", InternalCommand::rename},
       {"rename", InternalCommand::rename}, {"del", InternalCommand::del},
-      {"erase", InternalCommand::del},   {"cd", InternalCommand::chdir},
-      {"chdir", InternalCommand::chdir}, {"echo", InternalCommand::echo},
-      {"rem", InternalCommand::rem},     {"exit", InternalCommand::exit},
-      {"dir", InternalCommand::dir},     {"tree", InternalCommand::tree},
+      {"erase", InternalCommand::del},     {"cd", InternalCommand::chdir},
+      {"chdir", InternalCommand::chdir},   {"echo", InternalCommand::echo},
+      {"rem", InternalCommand::rem},       {"exit", InternalCommand::exit},
+      {"dir", InternalCommand::dir},       {"tree", InternalCommand::tree},
       {"call", InternalCommand::call},
   };
   std::string lower = lowerAscii(word);
@@ -42,6 +43,19 @@ InternalCommand internalCommandOf(const std::string& word) {
     if (lower == name) return command;
   }
   return InternalCommand::none;
+}
+
+bool isGluedDirectoryChange(const std::string& word, std::string* path) {
+  std::string lower = lowerAscii(word);
+  for (const char* name : {"chdir", "cd"}) {
+    size_t length = std::char_traits<char>::length(name);
+    if (lower.size() > length && lower.compare(0, length, name) == 0 &&
+        (word[length] == '.' || word[length] == '\\')) {
+      *path = word.substr(length);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool hasDriveLetter(const std::string& path, char* letter) {
@@ -64,6 +78,14 @@ bool isPathArgument(const std::string& argument) {
 
 bool hasWildcards(const std::string& name) {
   return name.find_first_of("*?") != std::string::npos;
+}
+
+bool isSwitch(const std::string& argument) {
+  if (argument.size() < 2 || argument[0] != '/' || argument[1] == '/') {
+    return false;
+  }
+  return argument.size() == 2 || (argument.size() == 3 && argument[1] == '-') ||
+         argument[2] == ':';
 }
 
 std::string lastComponent(const std::string& path) {

@@ -9,11 +9,25 @@
 namespace brv {
 
 enum class InternalCommand {
-  none, copy, rename, del, chdir, echo, rem, exit, dir, tree, call
+  none,
+  copy,
+  rename,
+  del,
+  chdir,
+  echo,
+  rem,
+  exit,
+  dir,
+  tree,
+  call
 };
 
 // The internal command `word` names (any case), or none.
 InternalCommand internalCommandOf(const std::string& word);
+
+// "cd.." and "cd\x" (also "chdir"): a directory change glued to its path,
+// as the host's interpreter takes it; stores the path.
+bool isGluedDirectoryChange(const std::string& word, std::string* path);
 
 // True for "L:" alone (a drive change); stores the upper-case letter.
 bool isDriveChange(const std::string& word, char* letter);
@@ -27,6 +41,10 @@ bool hasDriveLetter(const std::string& path, char* letter);
 bool isPathArgument(const std::string& argument);
 
 bool hasWildcards(const std::string& name);
+
+// A switch of an internal command: "/y", "/-y", "/a:h". Anything longer
+// that begins with "/" is a Linux path.
+bool isSwitch(const std::string& argument);
 
 // The last component of `path` (after the last "\", "/" or drive colon).
 std::string lastComponent(const std::string& path);

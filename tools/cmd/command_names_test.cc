@@ -25,6 +25,18 @@ TEST(CommandNamesTest, DriveChangeIsALetterAndAColonAlone) {
   EXPECT_FALSE(isDriveChange("C", &letter));
 }
 
+TEST(CommandNamesTest, DirectoryChangeGluedToItsPath) {
+  std::string path;
+  EXPECT_TRUE(isGluedDirectoryChange("cd..", &path));
+  EXPECT_EQ(path, "..");
+  EXPECT_TRUE(isGluedDirectoryChange("CD\\PKT", &path));
+  EXPECT_EQ(path, "\\PKT");
+  EXPECT_TRUE(isGluedDirectoryChange("chdir..\\x", &path));
+  EXPECT_EQ(path, "..\\x");
+  EXPECT_FALSE(isGluedDirectoryChange("cd", &path));
+  EXPECT_FALSE(isGluedDirectoryChange("cdrom.exe", &path));
+}
+
 TEST(CommandNamesTest, PathArguments) {
   EXPECT_TRUE(isPathArgument("C:\\PTR\\dp57"));
   EXPECT_TRUE(isPathArgument("d:x"));
@@ -33,6 +45,15 @@ TEST(CommandNamesTest, PathArguments) {
   EXPECT_FALSE(isPathArgument("/c"));
   EXPECT_FALSE(isPathArgument("mp*.ptr"));
   EXPECT_TRUE(isPathArgument("a:b"));
+}
+
+TEST(CommandNamesTest, SwitchesAreShortAndLinuxPathsAreNot) {
+  for (const char* word : {"/y", "/B", "/-y", "/a:h"}) {
+    EXPECT_TRUE(isSwitch(word)) << word;
+  }
+  for (const char* word : {"/", "//", "/srv/bbs/x", "/tmp", "y", "-y", "/ab"}) {
+    EXPECT_FALSE(isSwitch(word)) << word;
+  }
 }
 
 TEST(CommandNamesTest, ComponentsAndEndings) {
@@ -44,8 +65,9 @@ TEST(CommandNamesTest, ComponentsAndEndings) {
 }
 
 TEST(CommandNamesTest, ProgramNames) {
-  EXPECT_EQ(programNameCandidates("C:\\ARC\\pkzip2.exe"),
-            (std::vector<std::string>{"C:\\ARC\\pkzip2.exe", "C:\\ARC\\pkzip2"}));
+  EXPECT_EQ(
+      programNameCandidates("C:\\ARC\\pkzip2.exe"),
+      (std::vector<std::string>{"C:\\ARC\\pkzip2.exe", "C:\\ARC\\pkzip2"}));
   EXPECT_EQ(programNameCandidates("tool"),
             (std::vector<std::string>{"tool", "tool.exe", "tool.com"}));
   EXPECT_EQ(bareProgramName("C:\\ARC\\PKUNZIP2.EXE"), "pkunzip2");

@@ -40,7 +40,8 @@ unsigned listBelow(const std::string& drive, const std::string& path) {
 int runTree(const std::vector<std::string>& arguments) {
   std::vector<std::string> names = withoutSwitches(arguments);
   char letter = currentDrive();
-  if (names.size() > 1 || (names.size() == 1 && !isDriveChange(names[0], &letter))) {
+  if (names.size() > 1 ||
+      (names.size() == 1 && !isDriveChange(names[0], &letter))) {
     printError("tree takes a drive only, as in: tree C:");
     return 1;
   }
@@ -49,7 +50,8 @@ int runTree(const std::vector<std::string>& arguments) {
     return 1;
   }
   if (driveDirectory(letter).empty()) {
-    printError(std::string("Invalid drive specification ") + letter + ":");
+    printError(std::string("The system cannot find the drive specified: ") +
+               letter + ":");
     return 1;
   }
   std::string drive = std::string(1, letter) + ":";
