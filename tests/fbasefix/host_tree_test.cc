@@ -2,6 +2,7 @@
 #include "tests/fbasefix/host_tree.h"
 
 #include <stdlib.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 

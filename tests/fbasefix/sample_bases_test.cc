@@ -82,6 +82,7 @@ void layOutSample(const HostTree& tree) {
   records[kLostDesc].hasLongDesc = 1;
   records[kLostDesc].fileSize = 16;
   records[kUnnamed] = HostTree::record("", 'A');
+  records[kUnnamed].fileDate = "";  // sorts first
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), records);
 }
 
