@@ -54,7 +54,8 @@ static std::string dottedUpperCase(const std::string& name) {
   std::string dotted;
   for (size_t i = 0; i < name.size(); ++i) {
     if (i == 8) dotted += '.';
-    dotted += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+    dotted +=
+        static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
   }
   return dotted;
 }

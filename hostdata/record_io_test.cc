@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "hostdata/file_record.h"
+#include "hostdata/record_offset.h"
 #include "hostdata/system_record.h"
 #include "hostdata/test_tree.h"
 
 namespace brv {
 namespace {
 
+using testing::readBytes;
 using testing::TestTree;
+using testing::writeBytes;
 
 TEST(LoadSystemRecordTest, ShortFileLeavesTheRestZero) {
   TestTree tree;
@@ -16,7 +19,7 @@ TEST(LoadSystemRecordTest, ShortFileLeavesTheRestZero) {
   const char version[] = "9.00D2";
   std::copy(version, version + 6, bytes.begin() + 1);
   bytes[1018] = 'S';
-  tree.write("brvsinit.1", bytes);
+  writeBytes(tree, "brvsinit.1", bytes);
   SystemRecord r;
   r.serialNumber = 99;
   uint32_t done = 0;
@@ -39,7 +42,7 @@ TEST(LoadSystemRecordTest, MissingFileGivesItsCode) {
 
 TEST(FileRecordIoTest, WritesAndReadsRecordsInPlace) {
   TestTree tree;
-  tree.write("FILE.DAT", std::vector<uint8_t>(FileRecord::kSize * 3, 0));
+  writeBytes(tree, "FILE.DAT", std::vector<uint8_t>(FileRecord::kSize * 3, 0));
   Handle h = kNoFile;
   ASSERT_EQ(openFile(tree.path("FILE.DAT"), sharedExisting, &h), rc::ok);
   FileRecord r;
@@ -55,8 +58,23 @@ TEST(FileRecordIoTest, WritesAndReadsRecordsInPlace) {
   EXPECT_EQ(done, 0u);
   EXPECT_EQ(back.fileName, "");
   closeFile(h);
-  EXPECT_EQ(tree.read("FILE.DAT").size(), FileRecord::kSize * 3);
-  EXPECT_EQ(tree.read("FILE.DAT")[FileRecord::kSize + 5], 'O');
+  EXPECT_EQ(readBytes(tree, "FILE.DAT").size(), FileRecord::kSize * 3);
+  EXPECT_EQ(readBytes(tree, "FILE.DAT")[FileRecord::kSize + 5], 'O');
+}
+
+}  // namespace
+}  // namespace brv
+
+namespace brv {
+namespace {
+
+TEST(RecordOffsetTest, StopsAtWhatASeekReaches) {
+  int32_t offset = -1;
+  EXPECT_TRUE(recordOffset(3, 180, &offset));
+  EXPECT_EQ(offset, 540);
+  EXPECT_FALSE(recordOffset(4000000000u, 1484, &offset));
+  EXPECT_FALSE(recordOffset(11930465, 180, &offset));  // 2147483700
+  EXPECT_TRUE(recordOffset(11930464, 180, &offset));
 }
 
 }  // namespace

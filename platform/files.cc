@@ -67,10 +67,11 @@ Result openOrCreate(const std::string& hostPath, const OpenActions& actions,
 }
 
 // Descriptors 0 to 2 are never data files, even when a program forgot
-// ensureStandardHandles.
-int aboveStandardHandles(int fd, bool noInherit) {
-  if (fd > 2) return fd;
-  int moved = fcntl(fd, noInherit ? F_DUPFD_CLOEXEC : F_DUPFD, 3);
+// ensureStandardHandles, and no file gets the number that means "no file".
+int usableHandle(int fd, bool noInherit) {
+  if (fd > 2 && fd != kNoFile) return fd;
+  int moved = fcntl(fd, noInherit ? F_DUPFD_CLOEXEC : F_DUPFD,
+                    fd == kNoFile ? kNoFile + 1 : 3);
   if (moved < 0) return fd;
   close(fd);
   return moved;
@@ -102,7 +103,7 @@ Result openFile(const std::string& path, uint16_t openFlag, uint16_t openMode,
     close(fd);
     return rc::accessDenied;  // as the host: a directory is no file
   }
-  fd = aboveStandardHandles(fd, (openMode & kNoInherit) != 0);
+  fd = usableHandle(fd, (openMode & kNoInherit) != 0);
   markShared(fd, (openMode & 0x70) == 0x40);
   *handle = fd;
   if (action != nullptr) *action = done;

@@ -174,6 +174,25 @@ TEST_F(FilesTest, FileHandleLimitIsRaisedNeverLowered) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+TEST_F(FilesTest, NoFileGetsTheNoFileNumber) {
+  pid_t child = fork();
+  if (child == 0) {
+    struct rlimit limit = {2048, 2048};
+    setrlimit(RLIMIT_NOFILE, &limit);
+    while (true) {  // fill every number below 999
+      int fd = dup(0);
+      if (fd < 0) _exit(2);
+      if (fd == kNoFile - 1) break;
+    }
+    Handle handle = kNoFile;
+    Result result = openFile("C:\\Data\\Old.dat", readExisting, &handle);
+    _exit(result == rc::ok && handle > kNoFile ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST_F(FilesTest, StandardHandlesReopenedOnDevNull) {
   pid_t child = fork();
   if (child == 0) {

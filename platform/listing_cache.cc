@@ -67,7 +67,9 @@ bool sameTime(const timespec& a, const timespec& b) {
 bool changedRecently(const timespec& modified, const timespec& now) {
   long long age = (now.tv_sec - modified.tv_sec) * 1'000'000'000LL +
                   (now.tv_nsec - modified.tv_nsec);
-  return age < kRacyNanoseconds;
+  // A time well ahead of the clock (a foreign file system) moves on the
+  // next change all the same.
+  return age > -kRacyNanoseconds && age < kRacyNanoseconds;
 }
 
 bool readListing(const std::string& directory, Listing* listing) {

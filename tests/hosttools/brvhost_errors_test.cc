@@ -25,12 +25,14 @@ TEST(BrvhostErrors, NameTheLineAndExitWithOne) {
       {"drive C c\nsystem pgm_dir=C:\\B\nfilerec 4 A X.ZIP\n",
        "host.txt:3: file base 4 is not described (add a filebase line or datafile=)"},
       {"drive C c\nsystem pgm_dir=C:\\B\nonline 1 9\n", "host.txt:3: user 9 is not described"},
-      // A file where a directory is to be made.
-      {"drive C c\nfile C:\\BBS text=x\nsystem pgm_dir=C:\\BBS\\PGM\n", "host.txt:3: cannot make directory"},
+      // c/BLOCK is a file (made below) where a directory is to be made.
+      {"drive C c\nsystem pgm_dir=C:\\BLOCK\\PGM\n", "host.txt:2: cannot make directory"},
+      {"drive C c\nsystem pgm_dir=C:\\B\nfile C:\\BLOCK\\X text=x\n", "host.txt:3: cannot make directory"},
   };
   for (const Case& c : cases) {
     ScratchDir tree;
     writeFile(tree.path("host.txt"), c.description);
+    writeFile(tree.path("c/BLOCK"), "a file");
     auto run = runTool("brvhost", {"host.txt"}, tree.root());
     EXPECT_EQ(run.exitCode, 1) << c.description;
     EXPECT_EQ(run.output.rfind(std::string("brvhost: ") + c.message, 0), 0u)
