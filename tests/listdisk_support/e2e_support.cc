@@ -109,10 +109,12 @@ bool pathExists(const std::string& path) {
 }
 
 void writeSystemRecord(const std::string& path, const std::string& sesDir,
-                       const std::string& version, uint32_t size) {
+                       const std::string& version, uint32_t size,
+                       const std::string& pgmDir) {
   SystemRecord record;
   record.versionText = version;
   record.ses_dir() = sesDir;
+  record.pgm_dir() = pgmDir;
   std::string bytes(SystemRecord::kSize, '\0');
   encode(record, reinterpret_cast<uint8_t*>(bytes.data()));
   bytes.resize(size, '\0');

@@ -39,11 +39,11 @@ void writeBytes(const std::string& path, const std::string& bytes);
 std::string readBytes(const std::string& path);
 bool pathExists(const std::string& path);
 
-// brvsinit.x with `sesDir` in ses_dir and `version` as its version text,
-// `size` bytes long (18942 for a whole record).
+// brvsinit.x with `sesDir` in ses_dir, `pgmDir` in pgm_dir and `version`
+// as its version text, `size` bytes long (18942 for a whole record).
 void writeSystemRecord(const std::string& path, const std::string& sesDir,
                        const std::string& version = "9.00D2",
-                       uint32_t size = 18942);
+                       uint32_t size = 18942, const std::string& pgmDir = "");
 // filebase.brv holding `bases` (base 1 first), scrambled.
 void writeFileBase(const std::string& path,
                    const std::vector<FileBaseRecord>& bases);
