@@ -89,5 +89,17 @@ TEST_F(DiskscanTest, RootComesFirstWhateverTheFirstLineSays) {
                 "PATH[2]: F:\\B  \r\nIN.B                 2\r\n");
 }
 
+TEST_F(DiskscanTest, TreeLineLongerThanTheReaderTakesIsSkipped) {
+  makeDirectories(drive + "/B");
+  std::string longLine = "Path: \\" + std::string(250, 'L');
+  RunResult run = scan({"F"}, {fakeInterpreter(longLine + "\r\nPath: \\B\r\n")});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(readBytes(work + "/F.DIR"),
+            std::string(kHeader) + "PATH[0]: F:\\  \r\nPATH[1]: F:\\B  \r\n");
+  EXPECT_NE(run.output.find("Warning: a tree line longer than 200 characters was "
+                            "skipped\r\n"),
+            std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace brv::e2e
