@@ -4,6 +4,8 @@
 // giving the same bytes.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "hostdata/file_base_record.h"
@@ -110,6 +112,12 @@ TEST_F(SmallTree, PointerFileRemapAndSegments) {
   EXPECT_EQ(pointers.substr(msgPtrOffset(255, 'Z'), 10), "0000000001");
   EXPECT_EQ(pointers.substr(msgPtrOffset(255, 'Y'), 10), "0123456789");
   EXPECT_EQ(pointers.substr(0, 10), "0123456789");
+  // Dated long ago, so that a program's rewrite is newer for the archiver.
+  auto written = std::filesystem::last_write_time(tree_.path("c/K/mp7.ptr"));
+  std::time_t when = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+  std::tm local{};
+  localtime_r(&when, &local);
+  EXPECT_EQ(local.tm_year + 1900, 2020);
   EXPECT_EQ(bytes("c/P/remapdir.3"), "C:\\OLD=C:\\P\r\n");
   std::string live = bytes("shm/brvsuser.1");
   ASSERT_EQ(live.size(), 2000u);

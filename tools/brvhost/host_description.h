@@ -118,6 +118,11 @@ struct PointerFileEntry {
   uint32_t user = 0;
   bool inPacketDir = true;    // pkt_dir\mp<id>.ptr
   bool inArchive = false;     // ptr_dir\dp<id>.zip holding mp<id>.ptr
+  // The pointer file's date. An old one by default: the archiver's update
+  // packs a member only when the file is newer than the packed copy (at
+  // two-second resolution), so a file unpacked and rewritten in the same
+  // moment as it was made would not be packed back.
+  FileMoment date{2020, 1, 1, 0, 0, 0};
   MsgPtrFile file;
 };
 
