@@ -29,6 +29,7 @@ struct FileContents {
 };
 
 struct DriveMapping {
+  int line = 0;
   char letter = 0;
   std::string directory;      // as given (relative to the root)
 };
@@ -143,6 +144,7 @@ struct NodeData {
 struct HostDescription {
   std::vector<DriveMapping> drives;
   std::string shareMem;       // empty: BRV_SHAREMEM or its default
+  int shareMemLine = 0;
 
   bool hasSystem = false;
   int systemLine = 0;
