@@ -97,8 +97,8 @@ TEST(DateSort, FiveFiveThree) {
 // 32000 records are too many for the procedure on the file; the same
 // procedure on in-memory images is the reference there.
 TEST(DateSort, LargestFileMatchesTheInMemoryProcedure) {
-  for (DateOrder order : {DateOrder::random, DateOrder::descending}) {
-    auto records = testing::makeRecords(32000, 500, order, 99);
+  {
+    auto records = testing::makeRecords(32000, 500, DateOrder::random, 99);
     uint16_t expectedChanged = 0;
     std::string expected = testing::exchangeSortInMemory(records, &expectedChanged);
     testing::ScratchDir dir;

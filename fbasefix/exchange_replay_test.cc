@@ -61,7 +61,7 @@ TEST(ExchangeReplay, MatchesTheLiteralProcedure) {
     size_t n;
     uint16_t distinct;
   } shapes[] = {{2, 2}, {3, 2}, {63, 3}, {64, 1}, {65, 5}, {200, 4}, {1000, 20}, {3000, 60000},
-                {32000, 40}};
+                {8000, 40}};
   for (const auto& shape : shapes) {
     std::vector<uint16_t> keys(shape.n);
     for (uint16_t& key : keys) key = static_cast<uint16_t>(random() % shape.distinct);

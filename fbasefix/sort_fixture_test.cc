@@ -9,7 +9,7 @@ namespace brv::testing {
 namespace {
 
 std::string dateText(uint32_t day) {
-  char text[16];
+  char text[48];
   // Monotonic in `day`, from 01/01/1940 on: dates before 1950 included.
   std::snprintf(text, sizeof text, "%02u/%02u/%04u", day / 28 % 12 + 1, day % 28 + 1,
                 1940 + day / 336);

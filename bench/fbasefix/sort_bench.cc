@@ -26,7 +26,7 @@ std::string dataFile(uint32_t count, bool reverse, uint32_t seed) {
     brv::FileRecord record;
     record.positionByte = static_cast<uint8_t>(i);
     uint32_t day = reverse ? count - i : random() % 20000;
-    char date[16];
+    char date[48];
     std::snprintf(date, sizeof date, "%02u/%02u/%04u", day / 28 % 12 + 1, day % 28 + 1,
                   1950 + day / 336);
     record.fileDate = date;

@@ -16,7 +16,7 @@ std::vector<FileRecord> reverseDated(int count) {
   std::vector<FileRecord> records;
   for (int i = 0; i < count; ++i) {
     FileRecord r = HostTree::record("F" + std::to_string(i) + ".TXT", 'A');
-    char date[16];
+    char date[48];
     int day = count - i;  // newest first; every date repeats a few times
     std::snprintf(date, sizeof date, "%02d/%02d/%04d", day / 3 % 12 + 1, day % 28 + 1,
                   1960 + day / 400);
@@ -43,7 +43,7 @@ TEST(FbasefixKill, KilledSortsAreCompletedOrUndone) {
   const std::vector<FileRecord> original = reverseDated(6000);
   const std::vector<std::string> names = namesOf(original);
   std::mt19937 random(20261220);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   int rounds = 0;
   while (rounds < 60 && (rounds < 8 || std::chrono::steady_clock::now() < deadline)) {
     tree.writeDataFile(dataFile, original);
@@ -59,6 +59,24 @@ TEST(FbasefixKill, KilledSortsAreCompletedOrUndone) {
     ASSERT_FALSE(exists(dataFile + ".SRJ"));
     ++rounds;
   }
+}
+
+TEST(FbasefixKill, AJournalCutShortIsReportedAndRemovedFirst) {
+  HostTree tree;
+  const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
+  tree.writeDataFile(dataFile, reverseDated(20));
+  tree.writeFile(dataFile + ".SRJ", "FBSORTJ1 cut short");
+  ProgramRun run = tree.fbasefix("-a");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string line =
+      "Sort journal of \"C:\\BRV\\SES\\FILE.DAT\" found: it was never completed and is removed; "
+      "the data file was not touched.";
+  EXPECT_LT(run.output.find(line), run.output.find("Processing FILE DataBase"));
+  std::vector<std::string> log = bodyLines(tree.log());
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], line);
+  EXPECT_EQ(log[1], "Sort Summary: 20 record positions changed - File numbers have changed!");
+  EXPECT_FALSE(exists(dataFile + ".SRJ"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ TEST(BrvhostErrors, NameTheLineAndExitWithOne) {
       // c/BLOCK is a file (made below) where a directory is to be made.
       {"drive C c\nsystem pgm_dir=C:\\BLOCK\\PGM\n", "host.txt:2: cannot make directory"},
       {"drive C c\nsystem pgm_dir=C:\\B\nfile C:\\BLOCK\\X text=x\n", "host.txt:3: cannot make directory"},
+      {"drive C c\n\nsharemem c/BLOCK/shm\n", "host.txt:3: cannot make directory"},
   };
   for (const Case& c : cases) {
     ScratchDir tree;
