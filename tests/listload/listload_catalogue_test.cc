@@ -64,5 +64,14 @@ TEST_F(ListloadTest, InvalidPathStatementsEndTheRun) {
   }
 }
 
+TEST_F(ListloadTest, CatalogueThatCannotBeCreatedEndsTheRun) {
+  makeDirectories(ses + "/CDROM000.CF");
+  RunResult run = load(header("0", "F") + "PATH[0]: F:\\\r\n" + fileLine("A.TXT", 1));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("Error 5 creating \"C:\\BREVANT\\SES_DIR\\CDROM000.CF\"\r\n"),
+            std::string::npos) << run.output;
+  EXPECT_TRUE(baseZero().empty());
+}
+
 }  // namespace
 }  // namespace brv::e2e

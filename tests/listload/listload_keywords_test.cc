@@ -81,6 +81,16 @@ TEST_F(ListloadTest, InitRecordThatCannotBeOpenedForWriting) {
       << run.output;
 }
 
+TEST_F(ListloadTest, InputFileThatCannotBeOpenedForWriting) {
+  ASSERT_EQ(chmod(tree.root().c_str(), 0755), 0);
+  writeBytes(work + "/LIST.TXT", header());
+  ASSERT_EQ(chmod((work + "/LIST.TXT").c_str(), 0444), 0);
+  RunResult run = runProgram("listload", {"LIST.TXT"}, work, environment(), 65534);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("\a\r\nError 5 opening InputFile \"LIST.TXT\"\r\n"),
+            std::string::npos) << run.output;
+}
+
 TEST_F(ListloadTest, MissingKeywordsAreListedInOrder) {
   RunResult run = load("#BASE: 1\r\n#NAME: 1-12\r\n" + fileLine("A.TXT", 1));
   EXPECT_EQ(run.exitCode, 1);

@@ -50,5 +50,20 @@ TEST_F(ListloadTest, RecordsGoPastAnEndOfFileAnotherProcessHolds) {
   EXPECT_EQ(records[4].positionByte, 4);
 }
 
+TEST_F(ListloadTest, RecordWithEveryFreeSlotHeldIsReportedAndNotCounted) {
+  writeBytes(ses + "/FILE.DAT", std::string(180, '\0'));
+  // The end of the file and the three slots beyond it.
+  HeldRegion held(ses + "/FILE.DAT", 180, 4 * 180);
+  ASSERT_TRUE(held.locked());
+  RunResult run = load(header() + fileLine("A.TXT", 1));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("Error - unable to add record 1 to FILE database!\r\n"),
+            std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Summary: 0 FileNames successfully processed\r\n"
+                            "\a1 FileNames could not be written"),
+            std::string::npos) << run.output;
+  EXPECT_EQ(readBytes(ses + "/FILE.DAT").size(), 180u);
+}
+
 }  // namespace
 }  // namespace brv::e2e
