@@ -47,6 +47,10 @@ TEST(BrvhostErrors, CheckWritesNothingAndCommandLineErrors) {
   auto check = runTool("brvhost", {"--check", "host.txt"}, tree.root());
   EXPECT_EQ(check.exitCode, 0) << check.output;
   EXPECT_FALSE(std::filesystem::exists(tree.path("c")));
+  // A description with an error anywhere leaves the tree untouched.
+  writeFile(tree.path("bad.txt"), "drive C c\nsystem pgm_dir=C:\\BBS\nuser 1\nonline 1 9\n");
+  EXPECT_EQ(runTool("brvhost", {"bad.txt"}, tree.root()).exitCode, 1);
+  EXPECT_FALSE(std::filesystem::exists(tree.path("c")));
   EXPECT_EQ(runTool("brvhost", {}, tree.root()).exitCode, 1);
   EXPECT_EQ(runTool("brvhost", {"--bogus", "host.txt"}, tree.root()).exitCode, 1);
   EXPECT_EQ(runTool("brvhost", {"missing.txt"}, tree.root()).exitCode, 1);

@@ -156,8 +156,10 @@ struct HostDescription {
   std::map<uint32_t, UserEntry> users;
   std::map<int, MsgGroupEntry> msgGroups;
   int msgBaseRecords = 0;     // at least this many in msgbase.brv
+  int msgBaseRecordsLine = 0;
   std::map<int, FileBaseEntry> fileBases;
   int fileBaseRecords = 0;    // at least this many in filebase.brv
+  int fileBaseRecordsLine = 0;
   std::vector<FileRecordEntry> fileRecords;
   std::vector<Directory> directories;
   std::vector<DiskFile> files;

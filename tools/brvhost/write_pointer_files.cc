@@ -33,7 +33,6 @@ bool writePacketCopy(const HostDescription& host, const PointerFileEntry& entry,
 
 bool writePointerFile(const HostDescription& host, const PointerFileEntry& entry,
                       DescriptionError* error) {
-  if (!needSystem(host, entry.line, "msgptr", error)) return false;
   std::string bytes(MsgPtrFile::kSize, '\0');
   encode(entry.file, reinterpret_cast<uint8_t*>(bytes.data()));
   std::string name = "mp" + std::to_string(entry.user) + ".ptr";
