@@ -26,7 +26,8 @@ class FilePathResolver {
   FilePathResolver& operator=(const FilePathResolver&) = delete;
 
   // The full path of the record's file. With a CD-ROM drive: the decoded
-  // catalogue entry joined with fileName; a missing catalogue prints
+  // catalogue entry joined with fileName; a missing catalogue (2 or 3 on
+  // opening it) prints
   // CR LF BEL " Error: File \"%s\" not found!" CR LF, one that cannot be
   // opened CR LF BEL " Error %u Opening \"%s\"" CR LF, and both fall back to
   // the area directory. Area directory: the SystemRecord slot for base 0,
