@@ -1,0 +1,18 @@
+// Finding an external program: as named through the path translation (with
+// and without ".exe" / ".com"), then by its bare name among the suite's own
+// programs and stand-ins, then on PATH.
+#pragma once
+
+#include <string>
+
+namespace brv {
+
+struct FoundProgram {
+  std::string hostPath;  // Linux path to start
+  bool batchScript = false;  // a .cmd / .bat file: run by this interpreter
+  bool interpreter = false;  // the suite's own cmd: takes host paths itself
+};
+
+bool findProgram(const std::string& name, FoundProgram* found);
+
+}  // namespace brv
