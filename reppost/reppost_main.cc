@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "reppost/reppost_run.h"
+
+int main(int argc, char** argv) { return brv::runReppost(argc, argv); }
