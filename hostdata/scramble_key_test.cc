@@ -19,7 +19,9 @@ TEST(ScrambleKeyTest, ParsesDecimalAndHex) {
                         Case{"-1", false, 0}}) {
     uint8_t key = 0;
     EXPECT_EQ(parseScrambleKey(c.text, &key), c.valid) << c.text;
-    if (c.valid) EXPECT_EQ(key, c.key) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(key, c.key) << c.text;
+    }
   }
 }
 

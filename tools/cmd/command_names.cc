@@ -1,5 +1,6 @@
 #include "tools/cmd/command_names.h"
 
+#include <string>
 #include <utility>
 
 namespace brv {
@@ -42,6 +43,19 @@ InternalCommand internalCommandOf(const std::string& word) {
     if (lower == name) return command;
   }
   return InternalCommand::none;
+}
+
+bool isGluedDirectoryChange(const std::string& word, std::string* path) {
+  std::string lower = lowerAscii(word);
+  for (const char* name : {"chdir", "cd"}) {
+    size_t length = std::char_traits<char>::length(name);
+    if (lower.size() > length && lower.compare(0, length, name) == 0 &&
+        (word[length] == '.' || word[length] == '\\')) {
+      *path = word.substr(length);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool hasDriveLetter(const std::string& path, char* letter) {

@@ -15,6 +15,10 @@ enum class InternalCommand {
 // The internal command `word` names (any case), or none.
 InternalCommand internalCommandOf(const std::string& word);
 
+// "cd.." and "cd\x" (also "chdir"): a directory change glued to its path,
+// as the host's interpreter takes it; stores the path.
+bool isGluedDirectoryChange(const std::string& word, std::string* path);
+
 // True for "L:" alone (a drive change); stores the upper-case letter.
 bool isDriveChange(const std::string& word, char* letter);
 

@@ -25,6 +25,18 @@ TEST(CommandNamesTest, DriveChangeIsALetterAndAColonAlone) {
   EXPECT_FALSE(isDriveChange("C", &letter));
 }
 
+TEST(CommandNamesTest, DirectoryChangeGluedToItsPath) {
+  std::string path;
+  EXPECT_TRUE(isGluedDirectoryChange("cd..", &path));
+  EXPECT_EQ(path, "..");
+  EXPECT_TRUE(isGluedDirectoryChange("CD\\PKT", &path));
+  EXPECT_EQ(path, "\\PKT");
+  EXPECT_TRUE(isGluedDirectoryChange("chdir..\\x", &path));
+  EXPECT_EQ(path, "..\\x");
+  EXPECT_FALSE(isGluedDirectoryChange("cd", &path));
+  EXPECT_FALSE(isGluedDirectoryChange("cdrom.exe", &path));
+}
+
 TEST(CommandNamesTest, PathArguments) {
   EXPECT_TRUE(isPathArgument("C:\\PTR\\dp57"));
   EXPECT_TRUE(isPathArgument("d:x"));

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/dirsearch.h"
+#include "platform/paths.h"
 #include "tools/cmd/command_names.h"
 
 namespace brv {
@@ -15,11 +16,14 @@ std::string directoryPart(const std::string& path) {
 
 std::vector<std::string> matchingFiles(const std::string& pattern) {
   std::vector<std::string> files;
+  std::string directory = directoryPart(pattern);
   if (!hasWildcards(lastComponent(pattern))) {
-    if (isExistingFile(pattern)) files.push_back(pattern);
+    std::string hostPath;
+    if (translatePath(pattern, &hostPath) == rc::ok && isExistingFile(hostPath)) {
+      files.push_back(directory + lastComponent(hostPath));
+    }
     return files;
   }
-  std::string directory = directoryPart(pattern);
   DirectorySearch search;
   FoundFile found;
   Result result = findFirst(pattern, attr::normal, &search, &found);

@@ -89,6 +89,13 @@ Outcome Interpreter::runParsed(const CommandLine& line) {
   if (command == InternalCommand::none && isDriveChange(line.words[0], &letter)) {
     return Outcome{runDriveChange(letter), false, false};
   }
+  std::string gluedPath;
+  if (command == InternalCommand::none &&
+      isGluedDirectoryChange(line.words[0], &gluedPath)) {
+    std::vector<std::string> arguments = {gluedPath};
+    arguments.insert(arguments.end(), line.words.begin() + 1, line.words.end());
+    return Outcome{runChangeDirectory(arguments), false, false};
+  }
   if (command == InternalCommand::none && isEchoDot(line.words[0])) {
     std::string text = line.words[0].substr(5);
     if (!line.argumentText.empty()) text += " " + line.argumentText;

@@ -1,0 +1,168 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/test_tree.h"
+
+namespace brv {
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tree_.mapDrive('C', "c");
+    tree_.file("c/Data/Old.dat", "0123456789");
+  }
+  std::string contents(const std::string& relative) {
+    std::string text;
+    FILE* in = fopen(tree_.path(relative).c_str(), "rb");
+    for (int c; in != nullptr && (c = fgetc(in)) != EOF;) text += char(c);
+    if (in != nullptr) fclose(in);
+    return text;
+  }
+  testing::TestTree tree_;
+};
+
+TEST_F(FilesTest, OpenActionsByFlag) {
+  Handle handle = kNoFile;
+  uint16_t action = 0;
+  ASSERT_EQ(openFile("C:\\DATA\\OLD.DAT", sharedCreate, &handle, &action), rc::ok);
+  EXPECT_EQ(action, kActionExisted);
+  EXPECT_GT(handle, 2);
+  closeFile(handle);
+  ASSERT_EQ(openFile("C:\\Data\\New.dat", sharedCreate, &handle, &action), rc::ok);
+  EXPECT_EQ(action, kActionCreated);
+  closeFile(handle);
+  ASSERT_EQ(openFile("C:\\Data\\old.dat", privateReplace, &handle, &action), rc::ok);
+  EXPECT_EQ(action, kActionReplaced);
+  closeFile(handle);
+  EXPECT_EQ(contents("c/Data/Old.dat"), "");
+  EXPECT_EQ(openFile("C:\\Data\\Gone.dat", sharedExisting, &handle), rc::fileNotFound);
+}
+
+TEST_F(FilesTest, ReadWriteSeekAndSize) {
+  Handle handle = kNoFile;
+  ASSERT_EQ(openFile("C:\\Data\\Old.dat", sharedExisting, &handle), rc::ok);
+  char buffer[16] = {};
+  uint32_t done = 0;
+  uint32_t position = 0;
+  ASSERT_EQ(seekFile(handle, 4, 0, &position), rc::ok);
+  EXPECT_EQ(position, 4u);
+  ASSERT_EQ(readFile(handle, buffer, 3, &done), rc::ok);
+  EXPECT_EQ(std::string(buffer, done), "456");
+  ASSERT_EQ(seekFile(handle, -2, 2, &position), rc::ok);
+  EXPECT_EQ(position, 8u);
+  ASSERT_EQ(writeFile(handle, "ABCD", 4, &done), rc::ok);
+  EXPECT_EQ(done, 4u);
+  ASSERT_EQ(readFile(handle, buffer, sizeof buffer, &done), rc::ok);
+  EXPECT_EQ(done, 0u);  // end of file
+  uint32_t size = 0;
+  ASSERT_EQ(fileSizeOf(handle, &size), rc::ok);
+  EXPECT_EQ(size, 12u);
+  ASSERT_EQ(setFileSize(handle, 5), rc::ok);
+  ASSERT_EQ(flushFile(handle), rc::ok);
+  EXPECT_EQ(seekFile(handle, -1, 0), rc::invalidParameter);
+  EXPECT_EQ(seekFile(handle, 0, 3), rc::invalidParameter);
+  ASSERT_EQ(closeFile(handle), rc::ok);
+  EXPECT_EQ(closeFile(handle), rc::invalidHandle);
+  EXPECT_EQ(contents("c/Data/Old.dat"), "01234");
+}
+
+TEST_F(FilesTest, SizesOfFourGigabytesAndMoreReadAsLargest) {
+  Handle handle = kNoFile;
+  ASSERT_EQ(openFile("C:\\Data\\Old.dat", sharedExisting, &handle), rc::ok);
+  ASSERT_EQ(ftruncate(handle, 5LL << 30), 0);  // sparse
+  uint32_t size = 0;
+  ASSERT_EQ(fileSizeOf(handle, &size), rc::ok);
+  EXPECT_EQ(size, 4294967295u);
+  closeFile(handle);
+}
+
+TEST_F(FilesTest, FlushIsNothingOnAPipe) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  EXPECT_EQ(flushFile(ends[1]), rc::ok);
+  close(ends[0]);
+  close(ends[1]);
+}
+
+TEST_F(FilesTest, NoInheritBitSetsCloseOnExec) {
+  Handle kept = kNoFile, private_ = kNoFile;
+  ASSERT_EQ(openFile("C:\\Data\\Old.dat", readExisting, &kept), rc::ok);
+  ASSERT_EQ(openFile("C:\\Data\\Old.dat", 0x01, 0x40 | kNoInherit, &private_), rc::ok);
+  EXPECT_EQ(fcntl(kept, F_GETFD) & FD_CLOEXEC, 0);
+  EXPECT_NE(fcntl(private_, F_GETFD) & FD_CLOEXEC, 0);
+  closeFile(kept);
+  closeFile(private_);
+}
+
+TEST_F(FilesTest, RenameNeverReplacesAndCanChangeCase) {
+  tree_.file("c/Data/Other.dat", "other");
+  EXPECT_EQ(renameFile("C:\\Data\\Old.dat", "C:\\Data\\OTHER.DAT"), rc::fileExists);
+  EXPECT_EQ(contents("c/Data/Other.dat"), "other");
+  ASSERT_EQ(renameFile("C:\\Data\\old.dat", "C:\\Data\\OLD.DAT"), rc::ok);
+  EXPECT_TRUE(tree_.exists("c/Data/OLD.DAT"));
+  EXPECT_FALSE(tree_.exists("c/Data/Old.dat"));
+  ASSERT_EQ(renameFile("C:\\Data\\old.dat", "C:\\Data\\Moved.dat"), rc::ok);
+  EXPECT_EQ(contents("c/Data/Moved.dat"), "0123456789");
+  EXPECT_EQ(renameFile("C:\\Data\\Gone.dat", "C:\\Data\\X.dat"), rc::fileNotFound);
+}
+
+TEST_F(FilesTest, MakeAndRemoveDirectories) {
+  ASSERT_EQ(makeDirectory("C:\\Data\\Sub"), rc::ok);
+  EXPECT_EQ(makeDirectory("C:\\DATA\\sub"), rc::fileExists);
+  EXPECT_EQ(makeDirectory("C:\\Missing\\Sub"), rc::pathNotFound);
+  EXPECT_EQ(removeDirectory("C:\\Data"), rc::accessDenied);  // not empty
+  EXPECT_EQ(removeDirectory("C:\\Data\\Nope"), rc::pathNotFound);
+  ASSERT_EQ(removeDirectory("C:\\data\\SUB"), rc::ok);
+  EXPECT_FALSE(tree_.exists("c/Data/Sub"));
+}
+
+TEST_F(FilesTest, WriteBeyondFileSizeLimitIsDiskFull) {
+  pid_t child = fork();
+  if (child == 0) {
+    ensureStandardHandles();  // also keeps SIGXFSZ from ending us
+    struct rlimit limit = {4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Handle handle = kNoFile;
+    if (openFile("C:\\Data\\Big.dat", sharedCreate, &handle) != rc::ok) _exit(1);
+    static char block[8192];
+    uint32_t done = 0;
+    Result result = writeFile(handle, block, sizeof block, &done);
+    _exit(result == rc::diskFull && done == 4096 ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(FilesTest, StandardHandlesReopenedOnDevNull) {
+  pid_t child = fork();
+  if (child == 0) {
+    close(0);
+    close(2);
+    ensureStandardHandles();
+    struct stat status, null;
+    stat("/dev/null", &null);
+    bool reopened = fstat(0, &status) == 0 && status.st_rdev == null.st_rdev &&
+                    fstat(2, &status) == 0 && status.st_rdev == null.st_rdev;
+    Handle handle = kNoFile;
+    bool above = openFile("C:\\Data\\Old.dat", readExisting, &handle) == rc::ok &&
+                 handle > 2;
+    _exit(reopened && above ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace
+}  // namespace brv

@@ -1,0 +1,95 @@
+// Starting programs and waiting for them; finding the suite's own programs.
+#include "platform/process.h"
+
+#include <limits.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <initializer_list>
+
+#include "platform/eintr.h"
+#include "platform/keyboard.h"
+#include "platform/paths.h"
+
+extern char** environ;
+
+namespace brv {
+namespace {
+
+bool isExecutableFile(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         access(path.c_str(), X_OK) == 0;
+}
+
+int exitCodeOf(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+}  // namespace
+
+int runProgram(const std::string& hostPath,
+               const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(hostPath.c_str()));
+  for (const std::string& argument : arguments)
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  // The child gets the terminal as the user set it, not our raw keys.
+  restoreTerminal();
+  pid_t child;
+  int started = posix_spawn(&child, hostPath.c_str(), nullptr, nullptr,
+                            argv.data(), environ);
+  int code = -1;
+  if (started == 0) {
+    int status = 0;
+    if (retryOnInterrupt([&] { return waitpid(child, &status, 0); }) == child)
+      code = exitCodeOf(status);
+  }
+  // The child may have made or removed files behind the listing cache.
+  forgetDirectoryListings();
+  return code;
+}
+
+std::string executablePath() {
+  char buffer[PATH_MAX];
+  ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (length <= 0) return {};
+  return std::string(buffer, static_cast<size_t>(length));
+}
+
+std::string suiteProgramPath(const std::string& name) {
+  std::string self = executablePath();
+  size_t slash = self.find_last_of('/');
+  if (slash == std::string::npos || name.empty()) return {};
+  std::string folder = self.substr(0, slash + 1);
+  for (const std::string& candidate :
+       {folder + name, folder + "../libexec/brv/" + name})
+    if (isExecutableFile(candidate)) return candidate;
+  return {};
+}
+
+std::string searchExecutablePath(const std::string& name) {
+  if (name.empty()) return {};
+  if (name.find('/') != std::string::npos)
+    return isExecutableFile(name) ? name : std::string();
+  std::string path = environmentValue("PATH");
+  if (path.empty()) path = "/usr/local/bin:/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find(':', start);
+    if (end == std::string::npos) end = path.size();
+    std::string folder = path.substr(start, end - start);
+    std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+    if (isExecutableFile(candidate)) return candidate;
+    start = end + 1;
+  }
+  return {};
+}
+
+}  // namespace brv

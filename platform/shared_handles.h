@@ -1,0 +1,18 @@
+// Which handles are the host's shared files, and the lock test their reads
+// and writes make first. Internal to platform/.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/files.h"
+
+namespace brv {
+
+void markShared(Handle handle, bool shared);
+bool isShared(Handle handle);
+
+// 33 when another handle holds a lock on bytes that a read (`forWrite`
+// false) or write of `length` bytes at the file position would touch.
+Result checkRegionFree(Handle handle, uint32_t length, bool forWrite);
+
+}  // namespace brv

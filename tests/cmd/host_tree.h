@@ -1,0 +1,58 @@
+// A temporary host tree for end-to-end runs: drive C: is a fresh directory,
+// and the suite's programs run as real processes in it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace brv::test {
+
+struct ToolRun {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+class HostTree {
+ public:
+  HostTree();  // makes <tmp>/c and maps BRV_DRIVE_C to it
+  ~HostTree();
+  HostTree(const HostTree&) = delete;
+  HostTree& operator=(const HostTree&) = delete;
+
+  // Linux path of `relative` below the tree's top ("c/PKT").
+  std::string path(const std::string& relative) const;
+  void makeDirectory(const std::string& relative) const;
+  void writeFile(const std::string& relative, const std::string& text) const;
+  std::string readFile(const std::string& relative) const;
+  bool exists(const std::string& relative) const;
+  // Names in a directory, sorted.
+  std::vector<std::string> list(const std::string& relative) const;
+  // Maps another drive letter to a directory of the tree.
+  void mapDrive(char letter, const std::string& relative);
+
+  // Runs build/bin/`program` with `arguments` in directory `relative`, with
+  // the tree's drive mappings and `input` as standard input.
+  ToolRun run(const std::string& program,
+              const std::vector<std::string>& arguments,
+              const std::string& relative = "c",
+              const std::string& input = "") const;
+  // Runs a program from PATH (unzip, to check an archive).
+  ToolRun runSystem(const std::string& program,
+                    const std::vector<std::string>& arguments,
+                    const std::string& relative = "c") const;
+
+ private:
+  ToolRun start(const std::string& executable,
+                const std::vector<std::string>& arguments,
+                const std::string& relative, const std::string& input) const;
+
+  std::string top_;
+  std::map<std::string, std::string> environment_;
+};
+
+// Directory of the programs under test (env BRV_BIN_DIR, else the build's).
+std::string binDirectory();
+
+}  // namespace brv::test

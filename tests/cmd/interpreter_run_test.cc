@@ -1,0 +1,168 @@
+// The command interpreter as a real process on a mapped drive.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/cmd/host_tree.h"
+#include "tests/cmd/stored_zip.h"
+
+namespace brv::test {
+namespace {
+
+std::string crlfLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// The unpack and pack scripts the importer writes for pointer archives,
+// with the built-in archiver commands (their C:\ARC holds no programs here,
+// so the stand-ins are found by their bare names).
+TEST(InterpreterRunTest, RunsTheGeneratedPointerScriptsOnAMappedDrive) {
+  HostTree tree;
+  tree.makeDirectory("c/Pkt");
+  tree.makeDirectory("c/ptr");
+  tree.makeDirectory("c/BrvPgm");
+  tree.writeFile("c/ptr/dp57.zip",
+                 storedZip({{"mp57.ptr", "old pointers"}, {"other.txt", "x"}}));
+  tree.writeFile("c/Pkt/postunzp.cmd",
+                 crlfLines({"@echo off >nul", "C: >nul", "cd C:\\PKT >nul",
+                            "C:\\ARC\\pkunzip2.exe -o C:\\PTR\\dp57 mp*.ptr >nul",
+                            "C: >nul", "cd C:\\BRVPGM >nul",
+                            "del C:\\PKT\\postunzp.cmd >nul", "exit >nul"}));
+  ToolRun unpack =
+      tree.run("cmd", {"/c", "cmd.exe /c C:\\PKT\\postunzp.cmd"}, "c/BrvPgm");
+  EXPECT_EQ(unpack.code, 0) << unpack.err;
+  EXPECT_EQ(unpack.out, "");
+  EXPECT_EQ(tree.list("c/Pkt"), std::vector<std::string>{"mp57.ptr"});
+  EXPECT_EQ(tree.readFile("c/Pkt/mp57.ptr"), "old pointers");
+
+  tree.writeFile("c/Pkt/mp57.ptr", "new pointers");
+  tree.writeFile("c/Pkt/postfini.cmd",
+                 crlfLines({"@echo off >nul", "C: >nul", "cd C:\\PKT >nul",
+                            "C:\\ARC\\pkzip2.exe -u C:\\PTR\\dp57.zip mp57.ptr >nul",
+                            "del MP57.PTR >nul", "C: >nul", "cd C:\\BRVPGM >nul",
+                            "del C:\\PKT\\postfini.cmd >nul", "exit >nul"}));
+  ToolRun pack =
+      tree.run("cmd", {"/c", "cmd.exe /c C:\\PKT\\postfini.cmd"}, "c/BrvPgm");
+  EXPECT_EQ(pack.code, 0) << pack.err;
+  EXPECT_EQ(pack.out, "");
+  EXPECT_TRUE(tree.list("c/Pkt").empty());
+  EXPECT_EQ(tree.list("c/ptr"), std::vector<std::string>{"dp57.zip"});
+  ToolRun stored = tree.runSystem("unzip", {"-p", "dp57.zip", "mp57.ptr"}, "c/ptr");
+  EXPECT_EQ(stored.out, "new pointers");
+}
+
+TEST(InterpreterRunTest, KeepsACurrentDirectoryPerDrive) {
+  HostTree tree;
+  tree.makeDirectory("c/pkt");
+  tree.makeDirectory("d/Data");
+  tree.mapDrive('D', "d");
+  tree.writeFile("c/run.cmd",
+                 crlfLines({"@echo off", "D:", "cd D:\\DATA", "cd C:\\PKT",
+                            "echo one>first.txt", "C:", "echo two>second.txt",
+                            "D:", "echo three>third.txt", "cd", "cd C:"}));
+  ToolRun run = tree.run("cmd", {"run.cmd"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(tree.readFile("d/Data/first.txt"), "one\r\n");
+  EXPECT_EQ(tree.readFile("c/pkt/second.txt"), "two\r\n");
+  EXPECT_EQ(tree.readFile("d/Data/third.txt"), "three\r\n");
+  EXPECT_EQ(run.out, "D:\\Data\r\nC:\\pkt\r\n");
+}
+
+TEST(InterpreterRunTest, ExitCodes) {
+  HostTree tree;
+  struct Case {
+    std::vector<std::string> arguments;
+    int code;
+  };
+  tree.writeFile("c/last.cmd", crlfLines({"@echo off", "echo x >nul",
+                                          "nosuchprogram"}));
+  tree.writeFile("c/exit.cmd", crlfLines({"@echo off", "exit /b 4", "exit 5"}));
+  tree.writeFile("c/Chain.CMD", crlfLines({"@echo off", "exit.cmd", "exit 9"}));
+  const Case cases[] = {
+      {{"/c", "exit 7"}, 7},          {{"/c", "exit"}, 0},
+      {{"/c", "nosuchprogram a b"}, 127}, {{"last.cmd"}, 127},
+      {{"/c", "EXIT.CMD"}, 4},        {{"/c", "chain.cmd"}, 4},
+      {{"/c", "del nothing.here"}, 1}, {{"/c", "copy \"a b\" c"}, 1},
+      {{"/c", "echo >"}, 1},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = tree.run("cmd", c.arguments);
+    EXPECT_EQ(run.code, c.code) << c.arguments.back() << ": " << run.err;
+  }
+  ToolRun unknown = tree.run("cmd", {"/c", "nosuchprogram"});
+  EXPECT_NE(unknown.err.find("'nosuchprogram' is not recognized"),
+            std::string::npos);
+}
+
+TEST(InterpreterRunTest, ShellCharactersArePlainText) {
+  HostTree tree;
+  tree.writeFile("c/x", "#!/bin/sh\ntouch ran\n");
+  tree.writeFile("c/a;b", "#!/bin/sh\ntouch ran2\n");
+  std::filesystem::permissions(tree.path("c/x"), std::filesystem::perms::owner_all);
+  std::filesystem::permissions(tree.path("c/a;b"), std::filesystem::perms::owner_all);
+  ToolRun echo = tree.run("cmd", {"/c", "echo a & x | x ; `x` $(x) >out.txt"});
+  EXPECT_EQ(echo.code, 0);
+  EXPECT_EQ(tree.readFile("c/out.txt"), "a & x | x ; `x` $(x)\r\n");
+  for (const char* line : {"x;ls", "x&ls", "x|ls", "`x`", "$(x)", "a;"}) {
+    ToolRun run = tree.run("cmd", {"/c", line});
+    EXPECT_EQ(run.code, 127) << line;
+  }
+  EXPECT_FALSE(tree.exists("c/ran"));
+  EXPECT_FALSE(tree.exists("c/ran2"));
+  ToolRun named = tree.run("cmd", {"/c", "x"});
+  EXPECT_EQ(named.code, 0);
+  EXPECT_TRUE(tree.exists("c/ran")) << "a program named exactly still runs";
+}
+
+TEST(InterpreterRunTest, QuotesRedirectionsAndFileCommands) {
+  HostTree tree;
+  tree.writeFile("c/My File.TXT", "data");
+  tree.writeFile("c/messages.dat", "msgs");
+  const char* lines[] = {
+      "copy \"my file.txt\" \"Other Name.txt\" >nul",
+      "copy MESSAGES.DAT MYBBS.MSG >nul",
+      "ren mybbs.msg Renamed.msg",
+      "echo first>>Log.txt",
+      "echo second >>LOG.TXT",
+      "del \"my file.txt\"",
+  };
+  for (const char* line : lines) {
+    ToolRun run = tree.run("cmd", {"/c", line});
+    EXPECT_EQ(run.code, 0) << line << ": " << run.err;
+  }
+  EXPECT_EQ(tree.list("c"),
+            (std::vector<std::string>{"Log.txt", "Other Name.txt",
+                                      "Renamed.msg", "messages.dat"}));
+  EXPECT_EQ(tree.readFile("c/Renamed.msg"), "msgs");
+  EXPECT_EQ(tree.readFile("c/Log.txt"), "first\r\nsecond\r\n");
+  tree.writeFile("c/commands.txt", "echo from input\r\nexit 3\r\n");
+  ToolRun fed = tree.run("cmd", {"/c", "cmd <COMMANDS.TXT >result.txt"});
+  EXPECT_EQ(fed.code, 3);
+  EXPECT_EQ(tree.readFile("c/result.txt"), "from input\r\n");
+  ToolRun missing = tree.run("cmd", {"/c", "cmd <missing.txt"});
+  EXPECT_EQ(missing.code, 1) << "a missing input file stops the command";
+}
+
+TEST(InterpreterRunTest, TreeListsEveryDirectoryBelowTheRoot) {
+  HostTree tree;
+  tree.makeDirectory("c/Alpha/Sub/Deep");
+  tree.makeDirectory("c/beta");
+  tree.makeDirectory("c/Zed");
+  tree.writeFile("c/Alpha/file.txt", "x");
+  ToolRun run = tree.run("cmd", {"/c", "tree c: >$061200$.tmp"}, "c/beta");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(tree.readFile("c/beta/$061200$.tmp"),
+            crlfLines({"Directory listing of drive C:", "Path: \\Alpha",
+                       "Path: \\Alpha\\Sub", "Path: \\Alpha\\Sub\\Deep",
+                       "Path: \\Zed", "Path: \\beta"}));
+  HostTree empty;
+  ToolRun none = empty.run("cmd", {"/c", "tree"});
+  EXPECT_EQ(none.out, crlfLines({"Directory listing of drive C:",
+                                 "No subdirectories exist"}));
+  EXPECT_NE(empty.run("cmd", {"/c", "tree Q:"}).code, 0);
+}
+
+}  // namespace
+}  // namespace brv::test
