@@ -16,8 +16,8 @@ std::string catalogueFileName(const std::string& sesDir, unsigned base,
 std::string readCatalogueEntry(Handle catalogue, uint16_t index) {
   uint8_t bytes[CatalogueEntry::kSize] = {};
   uint32_t done = 0;
-  if (seekFile(catalogue, index * static_cast<int32_t>(CatalogueEntry::kSize), 0) !=
-      rc::ok) {
+  if (seekFile(catalogue, index * static_cast<int32_t>(CatalogueEntry::kSize),
+               0) != rc::ok) {
     return "";
   }
   readWithRetry(catalogue, bytes, sizeof bytes, &done);
@@ -44,20 +44,24 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index,
   encode(entry, bytes);
   bool exists = fileExists(path) == 1;
   Handle handle = kNoFile;
-  Result result = openFile(path, exists ? sharedExisting : sharedCreate, &handle);
+  Result result =
+      openFile(path, exists ? sharedExisting : sharedCreate, &handle);
   if (result != rc::ok) {
-    printMessage(exists ? "Error %u opening \"%s\"\r\n" : "Error %u creating \"%s\"\r\n",
-                 static_cast<unsigned>(result), path.c_str());
+    printMessage(
+        exists ? "Error %u opening \"%s\"\r\n" : "Error %u creating \"%s\"\r\n",
+        static_cast<unsigned>(result), path.c_str());
     return result;
   }
   uint32_t done = 0;
-  result = seekFile(handle, index * static_cast<int32_t>(CatalogueEntry::kSize), 0);
-  if (result == rc::ok) result = writeWithRetry(handle, bytes, sizeof bytes, &done);
+  result =
+      seekFile(handle, index * static_cast<int32_t>(CatalogueEntry::kSize), 0);
+  if (result == rc::ok)
+    result = writeWithRetry(handle, bytes, sizeof bytes, &done);
   if (result == rc::ok && done != sizeof bytes) result = rc::diskFull;
   closeFile(handle);
   if (result != rc::ok) {
-    printMessage("Error %u writing to \"%s\"\r\n", static_cast<unsigned>(result),
-                 path.c_str());
+    printMessage("Error %u writing to \"%s\"\r\n",
+                 static_cast<unsigned>(result), path.c_str());
   }
   return result;
 }

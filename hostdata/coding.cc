@@ -21,8 +21,7 @@ std::string getFixed(const uint8_t* field, size_t width) {
   return std::string(reinterpret_cast<const char*>(field), width);
 }
 
-void putFixed(uint8_t* field, size_t width, const std::string& text,
-              char pad) {
+void putFixed(uint8_t* field, size_t width, const std::string& text, char pad) {
   for (size_t i = 0; i < width; ++i) {
     field[i] = static_cast<uint8_t>(i < text.size() ? text[i] : pad);
   }

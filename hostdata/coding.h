@@ -52,7 +52,6 @@ void putText(uint8_t* slot, size_t width, const std::string& text);
 // `width` bytes, NULs included.
 std::string getFixed(const uint8_t* field, size_t width);
 // Writes `text` cut or padded with `pad` to exactly `width` bytes.
-void putFixed(uint8_t* field, size_t width, const std::string& text,
-              char pad);
+void putFixed(uint8_t* field, size_t width, const std::string& text, char pad);
 
 }  // namespace brv

@@ -10,7 +10,8 @@ Result openDataFile(const std::string& path, Handle* handle) {
   *handle = kNoFile;
   bool exists = fileExists(path) == 1;
   Handle opened = kNoFile;
-  Result result = openFile(path, exists ? sharedExisting : sharedCreate, &opened);
+  Result result =
+      openFile(path, exists ? sharedExisting : sharedCreate, &opened);
   if (result != rc::ok) {
     printMessage(exists ? "Error opening \"%s\" (rc=%u)\r\n"
                         : "Error creating \"%s\" (rc=%u)\r\n",

@@ -11,7 +11,8 @@ Result loadFileBaseRecord(Handle fileBase, int base, FileBaseRecord* record) {
   uint32_t done = 0;
   Result result = seekFile(
       fileBase, (base - 1) * static_cast<int32_t>(FileBaseRecord::kSize), 0);
-  if (result == rc::ok) result = readWithRetry(fileBase, bytes, sizeof bytes, &done);
+  if (result == rc::ok)
+    result = readWithRetry(fileBase, bytes, sizeof bytes, &done);
   // A record that filebase.brv is too short to hold is an unused base, not
   // whatever the buffer held before.
   if (result != rc::ok || done != sizeof bytes) return result;

@@ -8,7 +8,8 @@ namespace brv {
 namespace {
 
 int areaIndex(char area) {
-  char letter = (area >= 'a' && area <= 'z') ? static_cast<char>(area - 32) : area;
+  char letter =
+      (area >= 'a' && area <= 'z') ? static_cast<char>(area - 32) : area;
   return (letter >= 'A' && letter <= 'Z') ? letter - 'A' : -1;
 }
 

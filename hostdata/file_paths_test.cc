@@ -86,8 +86,8 @@ TEST_F(FilePathsTest, UnopenableCatalogueFallsBackToTheAreaDirectory) {
   tree_.makeDirectory("CDROM001.CF");
   ConsoleCapture console;
   EXPECT_EQ(resolve(record(1, 'C', 'F', 0)), "E:\\BASE1\\C\\GAME.ZIP");
-  EXPECT_EQ(console.text(), "\r\n\a Error 5 Opening \"" + tree_.root() +
-                                "\\CDROM001.CF\"\r\n");
+  EXPECT_EQ(console.text(),
+            "\r\n\a Error 5 Opening \"" + tree_.root() + "\\CDROM001.CF\"\r\n");
 }
 
 TEST_F(FilePathsTest, MissingFileBaseFileIsAnError) {
@@ -95,12 +95,15 @@ TEST_F(FilePathsTest, MissingFileBaseFileIsAnError) {
   ConsoleCapture console;
   FilePathResolver resolver(system_);
   std::string path;
-  EXPECT_EQ(resolver.resolveFilePath(record(1, 'C', 0, 0), &path), rc::fileNotFound);
-  EXPECT_EQ(console.text(), "Error 2 opening \"" + tree_.root() + "\\filebase.brv\"\r\n");
+  EXPECT_EQ(resolver.resolveFilePath(record(1, 'C', 0, 0), &path),
+            rc::fileNotFound);
+  EXPECT_EQ(console.text(),
+            "Error 2 opening \"" + tree_.root() + "\\filebase.brv\"\r\n");
 }
 
 TEST_F(FilePathsTest, LongDescriptionPath) {
-  EXPECT_EQ(longDescPath(system_, record(0, 'C', 0, 0)), "C:\\TXT\\D\\GAME.ZIP");
+  EXPECT_EQ(longDescPath(system_, record(0, 'C', 0, 0)),
+            "C:\\TXT\\D\\GAME.ZIP");
 }
 
 TEST(LoadFileBaseRecordTest, RecordMissingFromAShortFileIsInactive) {

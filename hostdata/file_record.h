@@ -69,7 +69,7 @@ void encode(const FileRecord& record, uint8_t* bytes);
 // and write with retry). `*done` is the byte count.
 Result readFileRecord(Handle handle, uint32_t index, FileRecord* record,
                       uint32_t* done);
-Result writeFileRecord(Handle handle, uint32_t index,
-                       const FileRecord& record, uint32_t* done);
+Result writeFileRecord(Handle handle, uint32_t index, const FileRecord& record,
+                       uint32_t* done);
 
 }  // namespace brv

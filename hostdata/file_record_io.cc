@@ -9,13 +9,14 @@ Result readFileRecord(Handle handle, uint32_t index, FileRecord* record,
   *done = 0;
   Result result =
       seekFile(handle, static_cast<int32_t>(index * FileRecord::kSize), 0);
-  if (result == rc::ok) result = readWithRetry(handle, bytes, sizeof bytes, done);
+  if (result == rc::ok)
+    result = readWithRetry(handle, bytes, sizeof bytes, done);
   decode(bytes, record);
   return result;
 }
 
-Result writeFileRecord(Handle handle, uint32_t index,
-                       const FileRecord& record, uint32_t* done) {
+Result writeFileRecord(Handle handle, uint32_t index, const FileRecord& record,
+                       uint32_t* done) {
   uint8_t bytes[FileRecord::kSize];
   encode(record, bytes);
   *done = 0;

@@ -90,7 +90,7 @@ TEST(FileRecordTest, DecodesWhatItEncodes) {
 
 TEST(FileRecordTest, KeepsLeftoversAfterATextsNul) {
   Bytes b = sampleFileBytes();
-  putChars(b, 5 + 9, "OLD");  // after "GAME.ZIP" and its NUL
+  putChars(b, 5 + 9, "OLD");                  // after "GAME.ZIP" and its NUL
   for (int i = 59; i < 140; ++i) b[i] = 'D';  // description without NUL
   FileRecord r;
   decode(b.data(), &r);

@@ -52,7 +52,8 @@ static std::string undottedName(char baseLetter, const DateTime& moment) {
 
 static std::string dottedUpperCase(std::string name) {
   if (name.size() > 8) name.insert(8, ".");
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : name)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return name;
 }
 

@@ -18,8 +18,10 @@ Result loadMsgBaseRecord(const std::string& sesDir, int group,
       openFile(joinPath(sesDir, "msgbase.brv"), sharedCreate, &handle);
   if (result != rc::ok) return result;
   uint32_t done = 0;
-  result = seekFile(handle, (group - 1) * static_cast<int32_t>(MsgBaseRecord::kSize), 0);
-  if (result == rc::ok) result = readWithRetry(handle, bytes, sizeof bytes, &done);
+  result = seekFile(
+      handle, (group - 1) * static_cast<int32_t>(MsgBaseRecord::kSize), 0);
+  if (result == rc::ok)
+    result = readWithRetry(handle, bytes, sizeof bytes, &done);
   closeFile(handle);
   // A record cut short by the end of the file is no record.
   if (result != rc::ok || done != sizeof bytes) return result;

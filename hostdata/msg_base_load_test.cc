@@ -87,9 +87,9 @@ TEST(OpenDataFileTest, CreatesOpensAndReports) {
   EXPECT_EQ(h, kNoFile);
   EXPECT_NE(openDataFile(tree.path("NO/SUCH/MSG.DAT"), &h), rc::ok);
   EXPECT_EQ(h, kNoFile);
-  EXPECT_EQ(console.text(),
-            "Error creating \"" + tree.path("DIR.DAT") + "\" (rc=5)\r\n" +
-                "Error creating \"" + tree.path("NO/SUCH/MSG.DAT") + "\" (rc=3)\r\n");
+  EXPECT_EQ(console.text(), "Error creating \"" + tree.path("DIR.DAT") +
+                                "\" (rc=5)\r\n" + "Error creating \"" +
+                                tree.path("NO/SUCH/MSG.DAT") + "\" (rc=3)\r\n");
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ struct TextField {
 };
 
 constexpr TextField kTextFields[] = {
-    {1, 7, &QwkBlock::messageNumber},    {8, 8, &QwkBlock::date},
-    {16, 5, &QwkBlock::time},            {21, 25, &QwkBlock::to},
-    {46, 25, &QwkBlock::from},           {71, 25, &QwkBlock::subject},
-    {96, 12, &QwkBlock::password},       {108, 8, &QwkBlock::referenceNumber},
+    {1, 7, &QwkBlock::messageNumber}, {8, 8, &QwkBlock::date},
+    {16, 5, &QwkBlock::time},         {21, 25, &QwkBlock::to},
+    {46, 25, &QwkBlock::from},        {71, 25, &QwkBlock::subject},
+    {96, 12, &QwkBlock::password},    {108, 8, &QwkBlock::referenceNumber},
     {116, 6, &QwkBlock::blockCount},
 };
 

@@ -30,7 +30,8 @@ class TestTree {
   std::string path(const std::string& name) const { return root_ + "/" + name; }
 
   void write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-    std::filesystem::create_directories(std::filesystem::path(path(name)).parent_path());
+    std::filesystem::create_directories(
+        std::filesystem::path(path(name)).parent_path());
     std::ofstream out(path(name), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

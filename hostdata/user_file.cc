@@ -10,7 +10,8 @@ Result readUser(Handle userFile, uint32_t id, UserRecord* record,
   uint8_t bytes[UserRecord::kSize] = {};
   *bytesRead = 0;
   uint32_t position = filePosition(userFile);
-  Result result = seekFile(userFile, static_cast<int32_t>(id * UserRecord::kSize), 0);
+  Result result =
+      seekFile(userFile, static_cast<int32_t>(id * UserRecord::kSize), 0);
   if (result == rc::ok) {
     result = readWithRetry(userFile, bytes, sizeof bytes, bytesRead);
   }

@@ -31,8 +31,8 @@ std::string nameIndexPath(const std::string& sesDir,
 
 enum class NameLookup {
   found,
-  notFound,       // no entry matches, or the index file does not exist
-  indexRefused,   // the index exists but cannot be opened (message printed)
+  notFound,      // no entry matches, or the index file does not exist
+  indexRefused,  // the index exists but cannot be opened (message printed)
 };
 
 // Looks up an upper-case name (middle may be empty) in the index file of

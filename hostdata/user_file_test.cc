@@ -57,7 +57,9 @@ TEST(DisplayNameTest, NamesAsShownInMessages) {
   r.firstName = std::string(20, 'F');
   r.middleName = std::string(10, 'M');
   r.lastName = std::string(20, 'L');
-  EXPECT_EQ(displayName(r), (r.firstName + " " + r.middleName + " " + r.lastName).substr(0, 50));
+  EXPECT_EQ(
+      displayName(r),
+      (r.firstName + " " + r.middleName + " " + r.lastName).substr(0, 50));
 }
 
 struct Entry {
@@ -86,9 +88,9 @@ void writeIndex(const TestTree& tree, const std::string& name,
 TEST(FindUserByNameTest, PassesAndDeletedEntries) {
   TestTree tree;
   writeIndex(tree, "user_P.key",
-             {{1, 11, "Public", "John", "Q"},   // deleted
-              {0, 12, "Public", "John", ""},    // found by the second pass
-              {0, 13, "Public", "John", "Q"},   // found by the first pass
+             {{1, 11, "Public", "John", "Q"},  // deleted
+              {0, 12, "Public", "John", ""},   // found by the second pass
+              {0, 13, "Public", "John", "Q"},  // found by the first pass
               {0, 14, "Public", "Jane", "Q"}});
   struct Case {
     const char* first;
@@ -105,7 +107,8 @@ TEST(FindUserByNameTest, PassesAndDeletedEntries) {
                         Case{"JOHN", "Q", "PRIVATE", NameLookup::notFound, -1},
                         Case{"JOHN", "Q", "SMITH", NameLookup::notFound, -1}}) {
     int32_t id = -1;
-    EXPECT_EQ(findUserByName(tree.root(), c.first, c.middle, c.last, &id), c.result)
+    EXPECT_EQ(findUserByName(tree.root(), c.first, c.middle, c.last, &id),
+              c.result)
         << c.first << " " << c.middle << " " << c.last;
     EXPECT_EQ(id, c.id) << c.first << " " << c.middle << " " << c.last;
   }
@@ -115,14 +118,16 @@ TEST(FindUserByNameTest, DeletedEntryNeverMatches) {
   TestTree tree;
   writeIndex(tree, "user_L.key", {{1, 5, "LEE", "ANN", ""}});
   int32_t id = -1;
-  EXPECT_EQ(findUserByName(tree.root(), "ANN", "", "LEE", &id), NameLookup::notFound);
+  EXPECT_EQ(findUserByName(tree.root(), "ANN", "", "LEE", &id),
+            NameLookup::notFound);
 }
 
 TEST(FindUserByNameTest, FourWordNameLooksInTheIndexOfTheThirdWord) {
   TestTree tree;
   writeIndex(tree, "user_C.key", {{0, 21, "C D", "A", "B"}});
   int32_t id = -1;
-  EXPECT_EQ(findUserByName(tree.root(), "A", "B", "C D", &id), NameLookup::found);
+  EXPECT_EQ(findUserByName(tree.root(), "A", "B", "C D", &id),
+            NameLookup::found);
   EXPECT_EQ(id, 21);
 }
 
@@ -133,8 +138,8 @@ TEST(FindUserByNameTest, IndexThatCannotBeOpenedIsReported) {
   int32_t id = -1;
   EXPECT_EQ(findUserByName(tree.root(), "ANN", "", "xavier", &id),
             NameLookup::indexRefused);
-  EXPECT_EQ(console.text(), "Error 5 opening keyfile \"" + tree.root() +
-                                "\\user_x.key\"\r\n");
+  EXPECT_EQ(console.text(),
+            "Error 5 opening keyfile \"" + tree.root() + "\\user_x.key\"\r\n");
 }
 
 }  // namespace

@@ -61,7 +61,13 @@ Result renameFile(const std::string& from, const std::string& to) {
   } else {
     done = renameNoReplace(fromHost, toHost);
   }
-  if (done != 0) return resultForPath(errno, fromHost);
+  if (done != 0) {
+    // A missing name: the file itself, or the directory it is to go to.
+    int err = errno;
+    struct stat status;
+    bool fromExists = lstat(fromHost.c_str(), &status) == 0;
+    return resultForPath(err, fromExists ? toHost : fromHost);
+  }
   forgetDirectoryOf(fromHost);
   forgetDirectoryOf(toHost);
   return rc::ok;

@@ -113,6 +113,7 @@ TEST_F(FilesTest, RenameNeverReplacesAndCanChangeCase) {
   ASSERT_EQ(renameFile("C:\\Data\\old.dat", "C:\\Data\\Moved.dat"), rc::ok);
   EXPECT_EQ(contents("c/Data/Moved.dat"), "0123456789");
   EXPECT_EQ(renameFile("C:\\Data\\Gone.dat", "C:\\Data\\X.dat"), rc::fileNotFound);
+  EXPECT_EQ(renameFile("C:\\Data\\Moved.dat", "C:\\NoDir\\X.dat"), rc::pathNotFound);
 }
 
 TEST_F(FilesTest, MakeAndRemoveDirectories) {
@@ -142,6 +143,26 @@ TEST_F(FilesTest, WriteBeyondFileSizeLimitIsDiskFull) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(FilesTest, FileHandleLimitIsRaisedNeverLowered) {
+  struct rlimit before;
+  getrlimit(RLIMIT_NOFILE, &before);
+  ASSERT_EQ(setMaxFileHandles(20), rc::ok);
+  struct rlimit after;
+  getrlimit(RLIMIT_NOFILE, &after);
+  EXPECT_EQ(after.rlim_cur, before.rlim_cur);
+  pid_t child = fork();
+  if (child == 0) {
+    struct rlimit low = {10, before.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &low);
+    setMaxFileHandles(20);
+    getrlimit(RLIMIT_NOFILE, &low);
+    _exit(low.rlim_cur == 20 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(FilesTest, StandardHandlesReopenedOnDevNull) {

@@ -2,6 +2,7 @@
 #include "platform/process.h"
 
 #include <limits.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -42,9 +43,19 @@ int runProgram(const std::string& hostPath,
   argv.push_back(nullptr);
   // The child gets the terminal as the user set it, not our raw keys.
   restoreTerminal();
+  // The child starts with the default action for a file size limit, which
+  // ensureStandardHandles set aside for this process only.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t child;
-  int started = posix_spawn(&child, hostPath.c_str(), nullptr, nullptr,
+  int started = posix_spawn(&child, hostPath.c_str(), nullptr, &attributes,
                             argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   int code = -1;
   if (started == 0) {
     int status = 0;
@@ -64,7 +75,12 @@ std::string executablePath() {
 }
 
 std::string suiteProgramPath(const std::string& name) {
-  std::string self = executablePath();
+  return suiteProgramPathFrom(executablePath(), name);
+}
+
+std::string suiteProgramPathFrom(const std::string& executable,
+                                 const std::string& name) {
+  const std::string& self = executable;
   size_t slash = self.find_last_of('/');
   if (slash == std::string::npos || name.empty()) return {};
   std::string folder = self.substr(0, slash + 1);

@@ -18,6 +18,9 @@ int runProgram(const std::string& hostPath,
 // "pkzip2"): beside the running executable, then in ../libexec/brv beside
 // it. Empty when not found.
 std::string suiteProgramPath(const std::string& name);
+// The same search beside the executable at `executable`.
+std::string suiteProgramPathFrom(const std::string& executable,
+                                 const std::string& name);
 
 // Searches PATH for an executable `name`; empty when not found.
 std::string searchExecutablePath(const std::string& name);

@@ -2,6 +2,7 @@
 // data file may ever get descriptor 0, 1 or 2.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,18 @@ void ensureStandardHandles() {
   // A write beyond the file size limit then fails with 112 (EFBIG) like a
   // full disk, instead of killing the program.
   signal(SIGXFSZ, SIG_IGN);
+}
+
+Result setMaxFileHandles(uint32_t count) {
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return resultFromErrno(errno);
+  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < count) {
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || count < limit.rlim_max
+                         ? count
+                         : limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return resultFromErrno(errno);
+  }
+  return rc::ok;
 }
 
 bool isTerminal(Handle handle) { return isatty(handle) == 1; }

@@ -105,7 +105,8 @@ ToolRun HostTree::start(const std::string& executable,
     if (chdir(path(relative).c_str()) != 0) _exit(120);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(executable.c_str()));
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : arguments)
+      argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(executable.c_str(), argv.data());
     _exit(121);
@@ -113,7 +114,8 @@ ToolRun HostTree::start(const std::string& executable,
   int status = 0;
   waitpid(child, &status, 0);
   ToolRun result;
-  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.code =
+      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.out = readFile("stdout.txt");
   result.err = readFile("stderr.txt");
   return result;

@@ -25,11 +25,12 @@ TEST(InterpreterRunTest, RunsTheGeneratedPointerScriptsOnAMappedDrive) {
   tree.makeDirectory("c/BrvPgm");
   tree.writeFile("c/ptr/dp57.zip",
                  storedZip({{"mp57.ptr", "old pointers"}, {"other.txt", "x"}}));
-  tree.writeFile("c/Pkt/postunzp.cmd",
-                 crlfLines({"@echo off >nul", "C: >nul", "cd C:\\PKT >nul",
-                            "C:\\ARC\\pkunzip2.exe -o C:\\PTR\\dp57 mp*.ptr >nul",
-                            "C: >nul", "cd C:\\BRVPGM >nul",
-                            "del C:\\PKT\\postunzp.cmd >nul", "exit >nul"}));
+  tree.writeFile(
+      "c/Pkt/postunzp.cmd",
+      crlfLines({"@echo off >nul", "C: >nul", "cd C:\\PKT >nul",
+                 "C:\\ARC\\pkunzip2.exe -o C:\\PTR\\dp57 mp*.ptr >nul",
+                 "C: >nul", "cd C:\\BRVPGM >nul",
+                 "del C:\\PKT\\postunzp.cmd >nul", "exit >nul"}));
   ToolRun unpack =
       tree.run("cmd", {"/c", "cmd.exe /c C:\\PKT\\postunzp.cmd"}, "c/BrvPgm");
   EXPECT_EQ(unpack.code, 0) << unpack.err;
@@ -38,18 +39,20 @@ TEST(InterpreterRunTest, RunsTheGeneratedPointerScriptsOnAMappedDrive) {
   EXPECT_EQ(tree.readFile("c/Pkt/mp57.ptr"), "old pointers");
 
   tree.writeFile("c/Pkt/mp57.ptr", "new pointers");
-  tree.writeFile("c/Pkt/postfini.cmd",
-                 crlfLines({"@echo off >nul", "C: >nul", "cd C:\\PKT >nul",
-                            "C:\\ARC\\pkzip2.exe -u C:\\PTR\\dp57.zip mp57.ptr >nul",
-                            "del MP57.PTR >nul", "C: >nul", "cd C:\\BRVPGM >nul",
-                            "del C:\\PKT\\postfini.cmd >nul", "exit >nul"}));
+  tree.writeFile(
+      "c/Pkt/postfini.cmd",
+      crlfLines({"@echo off >nul", "C: >nul", "cd C:\\PKT >nul",
+                 "C:\\ARC\\pkzip2.exe -u C:\\PTR\\dp57.zip mp57.ptr >nul",
+                 "del MP57.PTR >nul", "C: >nul", "cd C:\\BRVPGM >nul",
+                 "del C:\\PKT\\postfini.cmd >nul", "exit >nul"}));
   ToolRun pack =
       tree.run("cmd", {"/c", "cmd.exe /c C:\\PKT\\postfini.cmd"}, "c/BrvPgm");
   EXPECT_EQ(pack.code, 0) << pack.err;
   EXPECT_EQ(pack.out, "");
   EXPECT_TRUE(tree.list("c/Pkt").empty());
   EXPECT_EQ(tree.list("c/ptr"), std::vector<std::string>{"dp57.zip"});
-  ToolRun stored = tree.runSystem("unzip", {"-p", "dp57.zip", "mp57.ptr"}, "c/ptr");
+  ToolRun stored =
+      tree.runSystem("unzip", {"-p", "dp57.zip", "mp57.ptr"}, "c/ptr");
   EXPECT_EQ(stored.out, "new pointers");
 }
 
@@ -76,15 +79,19 @@ TEST(InterpreterRunTest, ExitCodes) {
     std::vector<std::string> arguments;
     int code;
   };
-  tree.writeFile("c/last.cmd", crlfLines({"@echo off", "echo x >nul",
-                                          "nosuchprogram"}));
+  tree.writeFile("c/last.cmd",
+                 crlfLines({"@echo off", "echo x >nul", "nosuchprogram"}));
   tree.writeFile("c/exit.cmd", crlfLines({"@echo off", "exit /b 4", "exit 5"}));
   tree.writeFile("c/Chain.CMD", crlfLines({"@echo off", "exit.cmd", "exit 9"}));
   const Case cases[] = {
-      {{"/c", "exit 7"}, 7},          {{"/c", "exit"}, 0},
-      {{"/c", "nosuchprogram a b"}, 127}, {{"last.cmd"}, 127},
-      {{"/c", "EXIT.CMD"}, 4},        {{"/c", "chain.cmd"}, 4},
-      {{"/c", "del nothing.here"}, 1}, {{"/c", "copy \"a b\" c"}, 1},
+      {{"/c", "exit 7"}, 7},
+      {{"/c", "exit"}, 0},
+      {{"/c", "nosuchprogram a b"}, 127},
+      {{"last.cmd"}, 127},
+      {{"/c", "EXIT.CMD"}, 4},
+      {{"/c", "chain.cmd"}, 4},
+      {{"/c", "del nothing.here"}, 1},
+      {{"/c", "copy \"a b\" c"}, 1},
       {{"/c", "echo >"}, 1},
   };
   for (const Case& c : cases) {
@@ -100,8 +107,10 @@ TEST(InterpreterRunTest, ShellCharactersArePlainText) {
   HostTree tree;
   tree.writeFile("c/x", "#!/bin/sh\ntouch ran\n");
   tree.writeFile("c/a;b", "#!/bin/sh\ntouch ran2\n");
-  std::filesystem::permissions(tree.path("c/x"), std::filesystem::perms::owner_all);
-  std::filesystem::permissions(tree.path("c/a;b"), std::filesystem::perms::owner_all);
+  std::filesystem::permissions(tree.path("c/x"),
+                               std::filesystem::perms::owner_all);
+  std::filesystem::permissions(tree.path("c/a;b"),
+                               std::filesystem::perms::owner_all);
   ToolRun echo = tree.run("cmd", {"/c", "echo a & x | x ; `x` $(x) >out.txt"});
   EXPECT_EQ(echo.code, 0);
   EXPECT_EQ(tree.readFile("c/out.txt"), "a & x | x ; `x` $(x)\r\n");
@@ -127,6 +136,7 @@ TEST(InterpreterRunTest, QuotesRedirectionsAndFileCommands) {
       "echo first>>Log.txt",
       "echo second >>LOG.TXT",
       "del \"my file.txt\"",
+      "ren *.MSG *.bak",
   };
   for (const char* line : lines) {
     ToolRun run = tree.run("cmd", {"/c", line});
@@ -134,8 +144,8 @@ TEST(InterpreterRunTest, QuotesRedirectionsAndFileCommands) {
   }
   EXPECT_EQ(tree.list("c"),
             (std::vector<std::string>{"Log.txt", "Other Name.txt",
-                                      "Renamed.msg", "messages.dat"}));
-  EXPECT_EQ(tree.readFile("c/Renamed.msg"), "msgs");
+                                      "Renamed.bak", "messages.dat"}));
+  EXPECT_EQ(tree.readFile("c/Renamed.bak"), "msgs");
   EXPECT_EQ(tree.readFile("c/Log.txt"), "first\r\nsecond\r\n");
   tree.writeFile("c/commands.txt", "echo from input\r\nexit 3\r\n");
   ToolRun fed = tree.run("cmd", {"/c", "cmd <COMMANDS.TXT >result.txt"});

@@ -54,9 +54,9 @@ std::string storedZip(const std::vector<ZipMember>& members) {
     put32(&directory, 0x02014b50);
     put16(&directory, 0x031E);  // made by Unix, version 3.0
     putCommon(&directory, member);
-    put16(&directory, 0);  // comment length
-    put16(&directory, 0);  // disk
-    put16(&directory, 0);  // internal attributes
+    put16(&directory, 0);            // comment length
+    put16(&directory, 0);            // disk
+    put16(&directory, 0);            // internal attributes
     put32(&directory, 0x81A40000u);  // -rw-r--r--
     put32(&directory, offset);
     directory += member.first;

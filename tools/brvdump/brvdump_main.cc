@@ -17,7 +17,8 @@ using namespace brv::dump;
 
 void printHelp() {
   std::printf(
-      "Usage: brvdump [--json] [--type NAME] [--serial N | --system FILE] FILE...\n"
+      "Usage: brvdump [--json] [--type NAME] [--serial N | --system FILE] "
+      "FILE...\n"
       "\n"
       "Shows host data files as readable text, one block per record, every\n"
       "named field with its name; with --json, one JSON object per line.\n"
@@ -33,7 +34,8 @@ void printHelp() {
       "  msgbase.brv      msgbase     filebase.brv   filebase\n"
       "  FILE.DAT, *.DAT  filerecord  CDROMnnn.xy    catalogue\n"
       "  RMAIL.MAP        rmail       mp*.ptr        msgptr\n"
-      "  MESSAGES.DAT, *.MSG  qwk     BC1F1059.F3B (a message text file)  text\n"
+      "  MESSAGES.DAT, *.MSG  qwk     BC1F1059.F3B (a message text file)  "
+      "text\n"
       "\n"
       "Options:\n"
       "  --type NAME    take every following file as type NAME (one of the\n"
@@ -46,7 +48,8 @@ void printHelp() {
       "  --system FILE  take the serial number from this brvsinit file\n"
       "  --help         this text\n"
       "\n"
-      "Paths may be host paths or DOS paths on drives mapped by BRV_DRIVE_<L>.\n"
+      "Paths may be host paths or DOS paths on drives mapped by "
+      "BRV_DRIVE_<L>.\n"
       "Exit code 0 when every file was shown, 1 otherwise.\n");
 }
 
@@ -67,7 +70,8 @@ bool serialFromSystemFile(const std::string& path, DumpOptions* options) {
   uint32_t done = 0;
   Result result = loadSystemRecord(path, &record, &done);
   if (result != rc::ok) {
-    return fail("error " + std::to_string(result) + " reading \"" + path + "\"");
+    return fail("error " + std::to_string(result) + " reading \"" + path +
+                "\"");
   }
   options->serialNumber = record.serialNumber;
   return true;
@@ -96,11 +100,14 @@ bool parseArguments(int argc, char** argv, Arguments* args, bool* help) {
     } else if (arg == "--type" || arg == "--serial" || arg == "--system") {
       if (!hasValue) return fail(arg + " needs a value");
       std::string value = argv[++i];
-      if (arg == "--serial" && !parseSerial(value, &args->options)) return false;
-      if (arg == "--system" && !serialFromSystemFile(value, &args->options)) return false;
+      if (arg == "--serial" && !parseSerial(value, &args->options))
+        return false;
+      if (arg == "--system" && !serialFromSystemFile(value, &args->options))
+        return false;
       if (arg == "--type") {
         args->forcedKind = kindFromTypeName(value);
-        if (args->forcedKind == FileKind::unknown) return fail("unknown type \"" + value + "\"");
+        if (args->forcedKind == FileKind::unknown)
+          return fail("unknown type \"" + value + "\"");
       }
     } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
       return fail("unknown option " + arg + " (see --help)");
@@ -113,14 +120,17 @@ bool parseArguments(int argc, char** argv, Arguments* args, bool* help) {
 }
 
 bool dumpOne(const std::string& path, const Arguments& args) {
-  FileKind kind = args.forcedKind != FileKind::unknown ? args.forcedKind : kindFromFileName(path);
+  FileKind kind = args.forcedKind != FileKind::unknown ? args.forcedKind
+                                                       : kindFromFileName(path);
   if (kind == FileKind::unknown) {
-    return fail("cannot tell the type of \"" + path + "\" from its name: give --type");
+    return fail("cannot tell the type of \"" + path +
+                "\" from its name: give --type");
   }
   std::vector<uint8_t> bytes;
   Result result = readHostFile(path, &bytes);
   if (result != rc::ok) {
-    return fail("error " + std::to_string(result) + " reading \"" + path + "\"");
+    return fail("error " + std::to_string(result) + " reading \"" + path +
+                "\"");
   }
   DumpOutput out(args.format, path, kindInfo(kind).typeName);
   bool shown = dumpFile(bytes, kind, args.options, &out);
@@ -140,9 +150,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (brv::scrambleKeySettingInvalid()) {
-    fail("BRV_SCRAMBLE_KEY is not a key (decimal 0-255 or 0x00-0xFF); using 0x5A");
+    fail(
+        "BRV_SCRAMBLE_KEY is not a key (decimal 0-255 or 0x00-0xFF); using "
+        "0x5A");
   }
   bool allShown = true;
-  for (const std::string& path : args.files) allShown = dumpOne(path, args) && allShown;
+  for (const std::string& path : args.files)
+    allShown = dumpOne(path, args) && allShown;
   return allShown ? 0 : 1;
 }

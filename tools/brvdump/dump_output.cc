@@ -55,9 +55,9 @@ std::string jsonString(const std::string& text) {
 
 void DumpOutput::summary(uint64_t size, uint32_t recordSize, uint64_t records) {
   if (format_ == Format::text) {
-    out_ += fileName_ + ": " + type_ + ", " + std::to_string(size) + " bytes, " +
-            std::to_string(records) + " records of " + std::to_string(recordSize) +
-            " bytes\n";
+    out_ += fileName_ + ": " + type_ + ", " + std::to_string(size) +
+            " bytes, " + std::to_string(records) + " records of " +
+            std::to_string(recordSize) + " bytes\n";
     return;
   }
   out_ += jsonStart() + ",\"size\":" + std::to_string(size) +
@@ -89,9 +89,15 @@ void DumpOutput::textRecord(const std::string& label, uint64_t number,
   for (const Field& f : fields.fields()) {
     out_ += "  " + f.name + ":";
     switch (f.kind) {
-      case Field::Kind::number: out_ += " " + std::to_string(f.number); break;
-      case Field::Kind::text: out_ += " " + quoted(f.text); break;
-      case Field::Kind::numbers: out_ += " " + numberList(f.numbers, " "); break;
+      case Field::Kind::number:
+        out_ += " " + std::to_string(f.number);
+        break;
+      case Field::Kind::text:
+        out_ += " " + quoted(f.text);
+        break;
+      case Field::Kind::numbers:
+        out_ += " " + numberList(f.numbers, " ");
+        break;
       case Field::Kind::lines:
         for (const std::string& line : f.lines) out_ += "\n    " + quoted(line);
         break;
@@ -107,9 +113,15 @@ void DumpOutput::jsonRecord(const std::string& label, uint64_t number,
   for (const Field& f : fields.fields()) {
     out_ += "," + jsonString(f.name) + ":";
     switch (f.kind) {
-      case Field::Kind::number: out_ += std::to_string(f.number); break;
-      case Field::Kind::text: out_ += jsonString(f.text); break;
-      case Field::Kind::numbers: out_ += "[" + numberList(f.numbers, ",") + "]"; break;
+      case Field::Kind::number:
+        out_ += std::to_string(f.number);
+        break;
+      case Field::Kind::text:
+        out_ += jsonString(f.text);
+        break;
+      case Field::Kind::numbers:
+        out_ += "[" + numberList(f.numbers, ",") + "]";
+        break;
       case Field::Kind::lines: {
         out_ += "[";
         for (size_t i = 0; i < f.lines.size(); ++i) {
@@ -124,7 +136,8 @@ void DumpOutput::jsonRecord(const std::string& label, uint64_t number,
 }
 
 std::string DumpOutput::jsonStart() const {
-  return "{\"file\":" + jsonString(fileName_) + ",\"type\":" + jsonString(type_);
+  return "{\"file\":" + jsonString(fileName_) +
+         ",\"type\":" + jsonString(type_);
 }
 
 }  // namespace brv::dump

@@ -13,7 +13,8 @@ enum class Format { text, json };
 
 class DumpOutput {
  public:
-  DumpOutput(Format format, const std::string& fileName, const std::string& type)
+  DumpOutput(Format format, const std::string& fileName,
+             const std::string& type)
       : format_(format), fileName_(fileName), type_(type) {}
 
   // What the file is: its size and its records.

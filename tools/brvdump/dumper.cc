@@ -15,16 +15,19 @@ struct RecordStyle {
 };
 
 template <typename Record>
-void dumpRecords(const std::vector<uint8_t>& bytes, FileKind kind,
-                 RecordStyle style, DumpOutput* out) {
+void dumpRecords(const std::vector<uint8_t>& bytes, RecordStyle style,
+                 DumpOutput* out) {
   const uint32_t size = Record::kSize;
   const uint64_t count = bytes.size() / size;
   out->summary(bytes.size(), size, count);
   if (bytes.size() % size != 0) {
+    std::string rest = std::to_string(bytes.size() % size) + " bytes ";
+    rest += count == 0 ? std::string("are not one whole record")
+                       : "after " + std::string(style.label) + " " +
+                             std::to_string(count + style.firstNumber - 1) +
+                             " are not shown";
     out->note("the size is not a whole number of " + std::to_string(size) +
-              "-byte records: " + std::to_string(bytes.size() % size) +
-              " bytes after record " + std::to_string(count + style.firstNumber - 1) +
-              " are not shown");
+              "-byte records: " + rest);
   }
   std::vector<uint8_t> plain(size);
   for (uint64_t i = 0; i < count; ++i) {
@@ -34,7 +37,6 @@ void dumpRecords(const std::vector<uint8_t>& bytes, FileKind kind,
     decode(plain.data(), &record);
     out->record(style.label, i + style.firstNumber, i * size, fieldsOf(record));
   }
-  (void)kind;
 }
 
 }  // namespace
@@ -43,19 +45,43 @@ bool dumpFile(const std::vector<uint8_t>& bytes, FileKind kind,
               const DumpOptions& options, DumpOutput* out) {
   const RecordStyle plain{"record", 0, false};
   switch (kind) {
-    case FileKind::system: dumpRecords<SystemRecord>(bytes, kind, plain, out); return true;
-    case FileKind::user: dumpRecords<UserRecord>(bytes, kind, {"user", 0, false}, out); return true;
-    case FileKind::nameIndex: dumpRecords<NameIndexEntry>(bytes, kind, plain, out); return true;
-    case FileKind::message: dumpRecords<MessageRecord>(bytes, kind, plain, out); return true;
-    case FileKind::msgBase: dumpRecords<MsgBaseRecord>(bytes, kind, {"group", 1, true}, out); return true;
-    case FileKind::fileRecord: dumpRecords<FileRecord>(bytes, kind, plain, out); return true;
-    case FileKind::fileBase: dumpRecords<FileBaseRecord>(bytes, kind, {"base", 1, true}, out); return true;
-    case FileKind::catalogue: dumpRecords<CatalogueEntry>(bytes, kind, {"entry", 0, false}, out); return true;
-    case FileKind::remoteMailMap: dumpRecords<RemoteMailMap>(bytes, kind, plain, out); return true;
-    case FileKind::msgPtr: dumpRecords<MsgPtrBlock>(bytes, kind, {"group", 1, false}, out); return true;
-    case FileKind::qwk: dumpQwkFile(bytes, out); return true;
-    case FileKind::messageText: return dumpMessageText(bytes, options.serialNumber, out);
-    case FileKind::unknown: break;
+    case FileKind::system:
+      dumpRecords<SystemRecord>(bytes, plain, out);
+      return true;
+    case FileKind::user:
+      dumpRecords<UserRecord>(bytes, {"user", 0, false}, out);
+      return true;
+    case FileKind::nameIndex:
+      dumpRecords<NameIndexEntry>(bytes, plain, out);
+      return true;
+    case FileKind::message:
+      dumpRecords<MessageRecord>(bytes, plain, out);
+      return true;
+    case FileKind::msgBase:
+      dumpRecords<MsgBaseRecord>(bytes, {"group", 1, true}, out);
+      return true;
+    case FileKind::fileRecord:
+      dumpRecords<FileRecord>(bytes, plain, out);
+      return true;
+    case FileKind::fileBase:
+      dumpRecords<FileBaseRecord>(bytes, {"base", 1, true}, out);
+      return true;
+    case FileKind::catalogue:
+      dumpRecords<CatalogueEntry>(bytes, {"entry", 0, false}, out);
+      return true;
+    case FileKind::remoteMailMap:
+      dumpRecords<RemoteMailMap>(bytes, plain, out);
+      return true;
+    case FileKind::msgPtr:
+      dumpRecords<MsgPtrBlock>(bytes, {"group", 1, false}, out);
+      return true;
+    case FileKind::qwk:
+      dumpQwkFile(bytes, out);
+      return true;
+    case FileKind::messageText:
+      return dumpMessageText(bytes, options.serialNumber, out);
+    case FileKind::unknown:
+      break;
   }
   out->note("unknown file type");
   return false;

@@ -13,8 +13,8 @@ struct Field {
   std::string name;
   Kind kind = Kind::number;
   int64_t number = 0;
-  std::string text;              // host bytes, unchanged
-  std::vector<int64_t> numbers;  // a table of small numbers (localBase)
+  std::string text;                // host bytes, unchanged
+  std::vector<int64_t> numbers;    // a table of small numbers (localBase)
   std::vector<std::string> lines;  // lines of a message text
 };
 

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -23,22 +22,6 @@ bool makeParent(const std::string& linuxPath, std::string* error) {
 }
 
 }  // namespace
-
-bool hostPath(const std::string& path, std::string* linuxPath,
-              std::string* error) {
-  std::string translated;
-  Result rc = translatePath(path, &translated);
-  if (rc != rc::ok) {
-    *error = "cannot translate " + path + " (code " + std::to_string(rc) +
-             (rc == rc::invalidDrive ? ": drive not mapped)" : ")");
-    return false;
-  }
-  std::error_code ec;
-  fs::path absolute = fs::absolute(translated, ec);
-  if (ec) return failed(error, "cannot resolve", translated, ec);
-  *linuxPath = absolute.lexically_normal().string();
-  return true;
-}
 
 bool makeDirectories(const std::string& linuxPath, std::string* error) {
   std::error_code ec;

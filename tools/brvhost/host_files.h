@@ -7,13 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/archive/host_path.h"
 #include "tools/brvhost/host_description.h"
 
 namespace brv {
-
-// The absolute Linux path of a description path (DOS or Linux form).
-bool hostPath(const std::string& path, std::string* linuxPath,
-              std::string* error);
 
 // Makes the directory and its parents (no error when it exists).
 bool makeDirectories(const std::string& linuxPath, std::string* error);

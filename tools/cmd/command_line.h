@@ -18,10 +18,10 @@ struct Redirection {
 };
 
 struct CommandLine {
-  bool quiet = false;               // "@" in front: not echoed
-  std::vector<std::string> words;   // quotes removed; empty for a blank line
-  std::string argumentText;         // raw text after the first word, quotes
-                                    // kept, redirections cut out, trimmed
+  bool quiet = false;              // "@" in front: not echoed
+  std::vector<std::string> words;  // quotes removed; empty for a blank line
+  std::string argumentText;        // raw text after the first word, quotes
+                                   // kept, redirections cut out, trimmed
   std::vector<Redirection> redirections;
 };
 

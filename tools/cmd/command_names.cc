@@ -30,12 +30,12 @@ std::string lowerAscii(std::string text) {
 
 InternalCommand internalCommandOf(const std::string& word) {
   static const std::pair<const char*, InternalCommand> kNames[] = {
-      {"copy", InternalCommand::copy},   {"ren", InternalCommand::rename},
+      {"copy", InternalCommand::copy},     {"ren", InternalCommand::rename},
       {"rename", InternalCommand::rename}, {"del", InternalCommand::del},
-      {"erase", InternalCommand::del},   {"cd", InternalCommand::chdir},
-      {"chdir", InternalCommand::chdir}, {"echo", InternalCommand::echo},
-      {"rem", InternalCommand::rem},     {"exit", InternalCommand::exit},
-      {"dir", InternalCommand::dir},     {"tree", InternalCommand::tree},
+      {"erase", InternalCommand::del},     {"cd", InternalCommand::chdir},
+      {"chdir", InternalCommand::chdir},   {"echo", InternalCommand::echo},
+      {"rem", InternalCommand::rem},       {"exit", InternalCommand::exit},
+      {"dir", InternalCommand::dir},       {"tree", InternalCommand::tree},
       {"call", InternalCommand::call},
   };
   std::string lower = lowerAscii(word);

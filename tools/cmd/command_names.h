@@ -9,7 +9,17 @@
 namespace brv {
 
 enum class InternalCommand {
-  none, copy, rename, del, chdir, echo, rem, exit, dir, tree, call
+  none,
+  copy,
+  rename,
+  del,
+  chdir,
+  echo,
+  rem,
+  exit,
+  dir,
+  tree,
+  call
 };
 
 // The internal command `word` names (any case), or none.

@@ -6,6 +6,7 @@
 #include "tools/cmd/command_names.h"
 #include "tools/cmd/file_copy.h"
 #include "tools/cmd/file_names.h"
+#include "tools/cmd/rename_pattern.h"
 
 namespace brv {
 namespace {
@@ -28,8 +29,8 @@ bool copyTargets(const std::vector<std::string>& sources,
                  std::vector<std::string>* targets) {
   char letter = 0;
   bool bareDrive = isDriveChange(destination, &letter);
-  bool asPrefix = destination.empty() || bareDrive ||
-                  endsInSeparator(destination);
+  bool asPrefix =
+      destination.empty() || bareDrive || endsInSeparator(destination);
   if (!asPrefix && !isExistingDirectory(destination)) {
     if (sources.size() > 1) return false;
     targets->push_back(destination);
@@ -88,37 +89,51 @@ int runCopy(const std::vector<std::string>& arguments) {
   return copied == sources.size() ? 0 : 1;
 }
 
+// One file to its new name in the same directory. Another file of that
+// name (in any case) stays; the file itself may take another spelling.
+bool renameOne(const std::string& source, const std::string& newName) {
+  std::string from;
+  std::string to;
+  std::string target = directoryPart(source) + newName;
+  if (translatePath(source, &from) != rc::ok ||
+      (!isExistingFile(from) && !isExistingDirectory(from))) {
+    printError("The system cannot find the file specified: " + source);
+    return false;
+  }
+  if (translatePath(target, &to) == rc::ok && to != from &&
+      (isExistingFile(to) || isExistingDirectory(to))) {
+    printError("A duplicate file name exists: " + target);
+    return false;
+  }
+  Result result = renameFile(source, target);
+  if (result != rc::ok) {
+    printError("Cannot rename " + source + codeText(result));
+    return false;
+  }
+  return true;
+}
+
 int runRename(const std::vector<std::string>& arguments) {
   std::vector<std::string> names = withoutSwitches(arguments);
-  if (names.size() != 2 || names[1].find_first_of("\\/:") != std::string::npos) {
+  if (names.size() != 2 || names[1].empty() ||
+      names[1].find_first_of("\\/:") != std::string::npos) {
     printError(kSyntaxError);
     return 1;
   }
-  if (hasWildcards(names[0]) || hasWildcards(names[1])) {
-    printError("ren takes one file name, without wildcards: " + names[0]);
-    return 1;
+  std::vector<std::string> sources = {names[0]};
+  if (hasWildcards(lastComponent(names[0]))) {
+    sources = matchingFiles(names[0]);
+    if (sources.empty()) {
+      printError("The system cannot find the file specified: " + names[0]);
+      return 1;
+    }
   }
-  std::string from;
-  std::string to;
-  std::string target = directoryPart(names[0]) + names[1];
-  if (translatePath(names[0], &from) != rc::ok ||
-      (!isExistingFile(from) && !isExistingDirectory(from))) {
-    printError("The system cannot find the file specified: " + names[0]);
-    return 1;
+  int code = 0;
+  for (const std::string& source : sources) {
+    std::string newName = applyRenamePattern(lastComponent(source), names[1]);
+    if (newName.empty() || !renameOne(source, newName)) code = 1;
   }
-  // Another file of that name (in any case) stays; the file itself may be
-  // given its own name in another spelling.
-  if (translatePath(target, &to) == rc::ok && to != from &&
-      (isExistingFile(to) || isExistingDirectory(to))) {
-    printError("A duplicate file name exists: " + names[1]);
-    return 1;
-  }
-  Result result = renameFile(names[0], target);
-  if (result != rc::ok) {
-    printError("Cannot rename " + names[0] + codeText(result));
-    return 1;
-  }
-  return 0;
+  return code;
 }
 
 int runDelete(const std::vector<std::string>& arguments) {

@@ -19,7 +19,8 @@ std::vector<std::string> matchingFiles(const std::string& pattern) {
   std::string directory = directoryPart(pattern);
   if (!hasWildcards(lastComponent(pattern))) {
     std::string hostPath;
-    if (translatePath(pattern, &hostPath) == rc::ok && isExistingFile(hostPath)) {
+    if (translatePath(pattern, &hostPath) == rc::ok &&
+        isExistingFile(hostPath)) {
       files.push_back(directory + lastComponent(hostPath));
     }
     return files;

@@ -13,7 +13,8 @@ std::string directoryPart(const std::string& path);
 
 // The files `pattern` names, as host paths (directory part + name as the
 // file system spells it): every match of a name with wildcards, or the name
-// itself (as spelt on disk) when it is an existing file. Directories are never returned.
+// itself (as spelt on disk) when it is an existing file. Directories are never
+// returned.
 std::vector<std::string> matchingFiles(const std::string& pattern);
 
 bool isExistingDirectory(const std::string& path);

@@ -27,19 +27,25 @@ std::string joinedWithBlanks(const std::vector<std::string>& words) {
 
 }  // namespace
 
-int Interpreter::runInternal(InternalCommand command, const CommandLine& line,
-                             Outcome* outcome) {
-  *outcome = Outcome();
+int Interpreter::runInternal(InternalCommand command, const CommandLine& line) {
   std::vector<std::string> arguments(line.words.begin() + 1, line.words.end());
   switch (command) {
-    case InternalCommand::copy: return runCopy(arguments);
-    case InternalCommand::rename: return runRename(arguments);
-    case InternalCommand::del: return runDelete(arguments);
-    case InternalCommand::dir: return runDir(arguments);
-    case InternalCommand::tree: return runTree(arguments);
-    case InternalCommand::chdir: return runChangeDirectory(arguments);
-    case InternalCommand::echo: return runEcho(line.argumentText);
-    default: return 0;
+    case InternalCommand::copy:
+      return runCopy(arguments);
+    case InternalCommand::rename:
+      return runRename(arguments);
+    case InternalCommand::del:
+      return runDelete(arguments);
+    case InternalCommand::dir:
+      return runDir(arguments);
+    case InternalCommand::tree:
+      return runTree(arguments);
+    case InternalCommand::chdir:
+      return runChangeDirectory(arguments);
+    case InternalCommand::echo:
+      return runEcho(line.argumentText);
+    default:
+      return 0;
   }
 }
 
@@ -69,8 +75,8 @@ int Interpreter::runChangeDirectory(const std::vector<std::string>& arguments) {
   std::string path = joinedWithBlanks(words);
   char letter = 0;
   if (path.empty() || isDriveChange(path, &letter)) {
-    std::string shown = path.empty() ? currentHostDirectory()
-                                     : drives_.shownDirectory(letter);
+    std::string shown =
+        path.empty() ? currentHostDirectory() : drives_.shownDirectory(letter);
     if (shown.empty()) {
       printError("The system cannot find the drive specified: " + path);
       return 1;

@@ -86,7 +86,8 @@ Outcome Interpreter::runParsed(const CommandLine& line) {
     return outcome;
   }
   char letter = 0;
-  if (command == InternalCommand::none && isDriveChange(line.words[0], &letter)) {
+  if (command == InternalCommand::none &&
+      isDriveChange(line.words[0], &letter)) {
     return Outcome{runDriveChange(letter), false, false};
   }
   std::string gluedPath;
@@ -103,9 +104,7 @@ Outcome Interpreter::runParsed(const CommandLine& line) {
     return Outcome{0, false, false};
   }
   if (command != InternalCommand::none) {
-    Outcome outcome;
-    outcome.code = runInternal(command, line, &outcome);
-    return outcome;
+    return Outcome{runInternal(command, line), false, false};
   }
   return runExternal(line);
 }

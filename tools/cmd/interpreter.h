@@ -32,8 +32,7 @@ class Interpreter {
 
  private:
   Outcome runParsed(const CommandLine& line);
-  int runInternal(InternalCommand command, const CommandLine& line,
-                  Outcome* outcome);
+  int runInternal(InternalCommand command, const CommandLine& line);
   Outcome runExternal(const CommandLine& line);
   int runEcho(const std::string& text);
   int runChangeDirectory(const std::vector<std::string>& arguments);

@@ -8,7 +8,7 @@
 namespace brv {
 
 struct FoundProgram {
-  std::string hostPath;  // Linux path to start
+  std::string hostPath;      // Linux path to start
   bool batchScript = false;  // a .cmd / .bat file: run by this interpreter
   bool interpreter = false;  // the suite's own cmd: takes host paths itself
 };

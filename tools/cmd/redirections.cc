@@ -7,10 +7,11 @@ namespace {
 // exist. Other programs may read them while the command runs.
 Result openTarget(const Redirection& redirection, Handle* file) {
   if (redirection.handle == 0) {
-    return openFile(redirection.target, readExisting, file);
+    return openFile(redirection.target, readExisting.flag,
+                    readExisting.mode | kNoInherit, file);
   }
   uint16_t flag = redirection.append ? 0x11 : 0x12;
-  Result result = openFile(redirection.target, flag, 0x21, file);
+  Result result = openFile(redirection.target, flag, 0x21 | kNoInherit, file);
   if (result == rc::ok && redirection.append) {
     result = seekFile(*file, 0, 2);
     if (result != rc::ok) closeFile(*file);

@@ -40,7 +40,8 @@ unsigned listBelow(const std::string& drive, const std::string& path) {
 int runTree(const std::vector<std::string>& arguments) {
   std::vector<std::string> names = withoutSwitches(arguments);
   char letter = currentDrive();
-  if (names.size() > 1 || (names.size() == 1 && !isDriveChange(names[0], &letter))) {
+  if (names.size() > 1 ||
+      (names.size() == 1 && !isDriveChange(names[0], &letter))) {
     printError("tree takes a drive only, as in: tree C:");
     return 1;
   }

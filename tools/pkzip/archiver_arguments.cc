@@ -42,12 +42,23 @@ bool parseZipArguments(const std::vector<std::string>& arguments,
   }
   for (char letter : letters) {
     switch (letter) {
-      case 'a': request->action = ZipAction::add; break;
-      case 'u': request->action = ZipAction::update; break;
-      case 'f': request->action = ZipAction::freshen; break;
-      case 'z': request->action = ZipAction::comment; break;
-      case 'q': break;  // quiet: the comment is read without a prompt anyway
-      default: *error = unknownOption(letter); return false;
+      case 'a':
+        request->action = ZipAction::add;
+        break;
+      case 'u':
+        request->action = ZipAction::update;
+        break;
+      case 'f':
+        request->action = ZipAction::freshen;
+        break;
+      case 'z':
+        request->action = ZipAction::comment;
+        break;
+      case 'q':
+        break;  // quiet: the comment is read without a prompt anyway
+      default:
+        *error = unknownOption(letter);
+        return false;
     }
   }
   if (request->action == ZipAction::comment && !request->files.empty()) {
@@ -71,11 +82,22 @@ bool parseUnzipArguments(const std::vector<std::string>& arguments,
   }
   for (char letter : letters) {
     switch (letter) {
-      case 'o': request->overwrite = true; break;
-      case 'e': case 'x': request->action = UnzipAction::extract; break;
-      case 'v': request->action = UnzipAction::list; break;
-      case 't': request->action = UnzipAction::test; break;
-      default: *error = unknownOption(letter); return false;
+      case 'o':
+        request->overwrite = true;
+        break;
+      case 'e':
+      case 'x':
+        request->action = UnzipAction::extract;
+        break;
+      case 'v':
+        request->action = UnzipAction::list;
+        break;
+      case 't':
+        request->action = UnzipAction::test;
+        break;
+      default:
+        *error = unknownOption(letter);
+        return false;
     }
   }
   return true;

@@ -33,8 +33,8 @@ TEST(ArchiverArgumentsTest, BadZipCommandLines) {
 TEST(ArchiverArgumentsTest, UnzipCommandLinesOfTheArchiverTable) {
   UnzipRequest request;
   std::string error;
-  ASSERT_TRUE(parseUnzipArguments({"-o", "X.QWK", "MESSAGES.DAT"}, &request,
-                                  &error));
+  ASSERT_TRUE(
+      parseUnzipArguments({"-o", "X.QWK", "MESSAGES.DAT"}, &request, &error));
   EXPECT_EQ(request.action, UnzipAction::extract);
   EXPECT_TRUE(request.overwrite);
   EXPECT_EQ(request.members, std::vector<std::string>{"MESSAGES.DAT"});

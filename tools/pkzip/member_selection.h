@@ -22,9 +22,9 @@ bool isSafeMemberPath(const std::string& stored);
 std::string unzipLiteral(const std::string& stored);
 
 struct MemberSelection {
-  std::vector<std::string> chosen;    // stored names, in archive order
-  std::vector<std::string> refused;   // matched but unsafe
-  std::vector<std::string> unmatched; // patterns that matched no member
+  std::vector<std::string> chosen;     // stored names, in archive order
+  std::vector<std::string> refused;    // matched but unsafe
+  std::vector<std::string> unmatched;  // patterns that matched no member
 };
 
 // `stored` is the archive's list of stored names (directory entries, which

@@ -12,12 +12,18 @@ TEST(MemberSelectionTest, HostWildcardsWithoutRegardToCase) {
     bool matches;
   };
   const Case cases[] = {
-      {"messages.dat", "MESSAGES.DAT", true}, {"mp57.ptr", "mp*.ptr", true},
-      {"MP57.PTR", "mp*.ptr", true},          {"mp57.ptx", "mp*.ptr", false},
-      {"README", "*.*", true},                {"a.b", "*", true},
-      {"file_id.diz", "FILE_ID.DIZ", true},   {"ab", "a?", true},
-      {"a", "a?", false},                     {"abcabd", "*abd", true},
-      {"x.txt", "", false},                   {"", "*", true},
+      {"messages.dat", "MESSAGES.DAT", true},
+      {"mp57.ptr", "mp*.ptr", true},
+      {"MP57.PTR", "mp*.ptr", true},
+      {"mp57.ptx", "mp*.ptr", false},
+      {"README", "*.*", true},
+      {"a.b", "*", true},
+      {"file_id.diz", "FILE_ID.DIZ", true},
+      {"ab", "a?", true},
+      {"a", "a?", false},
+      {"abcabd", "*abd", true},
+      {"x.txt", "", false},
+      {"", "*", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(matchesHostPattern(c.name, c.pattern), c.matches)
@@ -47,8 +53,8 @@ TEST(MemberSelectionTest, SelectsByNamePartAndReportsTheRest) {
   std::vector<std::string> stored = {"sub/", "sub/mp57.ptr", "MESSAGES.DAT",
                                      "../mp58.ptr", "other.txt"};
   MemberSelection all = selectMembers(stored, {});
-  EXPECT_EQ(all.chosen, (std::vector<std::string>{"sub/mp57.ptr",
-                                                  "MESSAGES.DAT", "other.txt"}));
+  EXPECT_EQ(all.chosen, (std::vector<std::string>{
+                            "sub/mp57.ptr", "MESSAGES.DAT", "other.txt"}));
   EXPECT_EQ(all.refused, std::vector<std::string>{"../mp58.ptr"});
 
   MemberSelection some = selectMembers(stored, {"MP*.PTR", "none.*"});

@@ -41,7 +41,8 @@ std::vector<std::string> memberArguments(const MemberSelection& selection,
     if (!extracting || makeRoomFor(member, overwrite)) {
       arguments.push_back(unzipLiteral(member));
     } else {
-      printArchiverError(kProgram, "kept the existing " + memberBaseName(member));
+      printArchiverError(kProgram,
+                         "kept the existing " + memberBaseName(member));
     }
   }
   return arguments;
@@ -49,24 +50,29 @@ std::vector<std::string> memberArguments(const MemberSelection& selection,
 
 std::vector<std::string> unzipOptions(const UnzipRequest& request) {
   switch (request.action) {
-    case UnzipAction::list: return {"-v"};
-    case UnzipAction::test: return {"-t"};
-    default: return {"-j", "-C", request.overwrite ? "-o" : "-n"};
+    case UnzipAction::list:
+      return {"-v"};
+    case UnzipAction::test:
+      return {"-t"};
+    default:
+      return {"-j", "-C", request.overwrite ? "-o" : "-n"};
   }
 }
 
 int run(const UnzipRequest& request) {
   for (const std::string& member : request.members) {
     if (member.find_first_of("\\/") != std::string::npos) {
-      printArchiverError(kProgram, "members are extracted into the current "
-                                   "directory only, not to " + member);
+      printArchiverError(kProgram,
+                         "members are extracted into the current "
+                         "directory only, not to " +
+                             member);
       return 1;
     }
   }
   std::string archive;
   if (!findExistingFile(withZipEnding(request.archive), &archive)) {
-    printArchiverError(kProgram, "archive not found: " +
-                                     withZipEnding(request.archive));
+    printArchiverError(kProgram,
+                       "archive not found: " + withZipEnding(request.archive));
     return 1;
   }
   std::vector<std::string> stored;
@@ -91,6 +97,8 @@ int run(const UnzipRequest& request) {
     std::vector<std::string> members =
         memberArguments(selection, extracting, request.overwrite);
     if (members.empty()) {
+      // Every chosen member was kept as it stood: that is no failure.
+      if (!selection.chosen.empty()) return failed;
       printArchiverError(kProgram, "nothing to do");
       return 1;
     }

@@ -19,7 +19,8 @@ const int kZipNothingToDo = 12;
 
 void printUsage(const std::string& error) {
   printArchiverError(kProgram, error);
-  printArchiverError(kProgram, "usage: pkzip2 [-a|-u|-f] archive[.zip] files...");
+  printArchiverError(kProgram,
+                     "usage: pkzip2 [-a|-u|-f] archive[.zip] files...");
   printArchiverError(kProgram, "       pkzip2 -z archive[.zip] <comment");
 }
 

@@ -1,10 +1,10 @@
 #include "tools/stdhandles/standard_handle.h"
 
-#include <cerrno>
-#include <cstdio>
-
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace brv {
 

@@ -1,11 +1,11 @@
 #include "tools/stdhandles/temporary_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/paths.h"
 
