@@ -10,7 +10,9 @@ namespace brv {
 namespace {
 
 using testing::ConsoleCapture;
+using testing::readBytes;
 using testing::TestTree;
+using testing::writeBytes;
 
 std::vector<uint8_t> scrambledBase(const FileBaseRecord& record) {
   std::vector<uint8_t> bytes(FileBaseRecord::kSize);
@@ -29,7 +31,7 @@ class FilePathsTest : public ::testing::Test {
     FileBaseRecord base;
     base.active = 1;
     base.areaDir[2] = "E:\\BASE1\\C\\";
-    tree_.write("filebase.brv", scrambledBase(base));
+    writeBytes(tree_, "filebase.brv", scrambledBase(base));
   }
 
   FileRecord record(uint8_t base, char area, char drive, uint16_t index) {
@@ -83,7 +85,7 @@ TEST_F(FilePathsTest, MissingCatalogueFallsBackToTheAreaDirectory) {
 }
 
 TEST_F(FilePathsTest, UnopenableCatalogueFallsBackToTheAreaDirectory) {
-  tree_.makeDirectory("CDROM001.CF");
+  tree_.directory("CDROM001.CF");
   ConsoleCapture console;
   EXPECT_EQ(resolve(record(1, 'C', 'F', 0)), "E:\\BASE1\\C\\GAME.ZIP");
   EXPECT_EQ(console.text(),
@@ -114,7 +116,7 @@ TEST(LoadFileBaseRecordTest, RecordMissingFromAShortFileIsInactive) {
   std::vector<uint8_t> bytes = scrambledBase(base);
   std::vector<uint8_t> second = scrambledBase(base);
   bytes.insert(bytes.end(), second.begin(), second.begin() + 1000);
-  tree.write("filebase.brv", bytes);
+  writeBytes(tree, "filebase.brv", bytes);
   Handle h = kNoFile;
   ASSERT_EQ(openFile(tree.path("filebase.brv"), sharedExisting, &h), rc::ok);
   FileBaseRecord r;
@@ -134,7 +136,7 @@ TEST(CatalogueFileTest, WritesAndReadsEntries) {
   std::string path = catalogueFileName(tree.root(), 5, 'C', 'F');
   EXPECT_EQ(path, tree.root() + "\\CDROM005.CF");
   ASSERT_EQ(writeCatalogueEntry(path, 3, "F:\\UTILS"), rc::ok);
-  std::vector<uint8_t> bytes = tree.read("CDROM005.CF");
+  std::vector<uint8_t> bytes = readBytes(tree, "CDROM005.CF");
   ASSERT_EQ(bytes.size(), 264u);
   EXPECT_EQ(bytes[198], 'F');
   EXPECT_EQ(bytes[198 + 64], ' ');
@@ -146,7 +148,7 @@ TEST(CatalogueFileTest, WritesAndReadsEntries) {
 
 TEST(CatalogueFileTest, WriteFailuresAreReported) {
   TestTree tree;
-  tree.makeDirectory("CDROM000.AE");
+  tree.directory("CDROM000.AE");
   ConsoleCapture console;
   std::string path = catalogueFileName(tree.root(), 0, 'A', 'E');
   EXPECT_EQ(writeCatalogueEntry(path, 0, "E:\\X"), rc::accessDenied);

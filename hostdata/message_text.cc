@@ -50,11 +50,14 @@ static std::string undottedName(char baseLetter, const DateTime& moment) {
   return name;
 }
 
-static std::string dottedUpperCase(std::string name) {
-  if (name.size() > 8) name.insert(8, ".");
-  for (char& c : name)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
+static std::string dottedUpperCase(const std::string& name) {
+  std::string dotted;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (i == 8) dotted += '.';
+    dotted +=
+        static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+  }
+  return dotted;
 }
 
 std::string textFileName(char baseLetter, const DateTime& moment) {

@@ -9,7 +9,9 @@ namespace brv {
 namespace {
 
 using testing::ConsoleCapture;
+using testing::readBytes;
 using testing::TestTree;
+using testing::writeBytes;
 
 std::vector<uint8_t> scrambledGroups(const std::vector<MsgBaseRecord>& groups) {
   std::vector<uint8_t> bytes(MsgBaseRecord::kSize * groups.size());
@@ -27,7 +29,7 @@ TEST(LoadMsgBaseRecordTest, DescramblesTheGroupsRecord) {
   two.baseName = "Second";
   two.textDirectory = "C:\\G2";
   two.baseFlag = 1;
-  tree.write("msgbase.brv", scrambledGroups({one, two}));
+  writeBytes(tree, "msgbase.brv", scrambledGroups({one, two}));
   MsgBaseRecord r;
   bool present = false;
   EXPECT_EQ(loadMsgBaseRecord(tree.root(), 2, &r, &present), rc::ok);
@@ -43,7 +45,7 @@ TEST(LoadMsgBaseRecordTest, GroupBeyondTheEndIsAbsent) {
   one.baseName = "First";
   std::vector<uint8_t> bytes = scrambledGroups({one, one});
   bytes.resize(MsgBaseRecord::kSize + 100);  // group 2 cut short
-  tree.write("msgbase.brv", bytes);
+  writeBytes(tree, "msgbase.brv", bytes);
   MsgBaseRecord r;
   bool present = true;
   ASSERT_EQ(loadMsgBaseRecord(tree.root(), 1, &r, &present), rc::ok);
@@ -61,7 +63,7 @@ TEST(LoadMsgBaseRecordTest, MissingFileIsCreatedEmpty) {
   bool present = true;
   EXPECT_EQ(loadMsgBaseRecord(tree.root(), 1, &r, &present), rc::ok);
   EXPECT_FALSE(present);
-  EXPECT_TRUE(tree.read("msgbase.brv").empty());
+  EXPECT_TRUE(readBytes(tree, "msgbase.brv").empty());
 }
 
 TEST(GroupDataFilePathTest, BlanksAreRemovedAndEmptyMeansSessionMsgDat) {
@@ -82,7 +84,7 @@ TEST(OpenDataFileTest, CreatesOpensAndReports) {
   EXPECT_NE(h, kNoFile);
   (void)first;
   ConsoleCapture console;
-  tree.makeDirectory("DIR.DAT");
+  tree.directory("DIR.DAT");
   EXPECT_NE(openDataFile(tree.path("DIR.DAT"), &h), rc::ok);
   EXPECT_EQ(h, kNoFile);
   EXPECT_NE(openDataFile(tree.path("NO/SUCH/MSG.DAT"), &h), rc::ok);

@@ -8,7 +8,9 @@
 namespace brv {
 namespace {
 
+using testing::readBytes;
 using testing::TestTree;
+using testing::writeBytes;
 
 TEST(LoadSystemRecordTest, ShortFileLeavesTheRestZero) {
   TestTree tree;
@@ -16,7 +18,7 @@ TEST(LoadSystemRecordTest, ShortFileLeavesTheRestZero) {
   const char version[] = "9.00D2";
   std::copy(version, version + 6, bytes.begin() + 1);
   bytes[1018] = 'S';
-  tree.write("brvsinit.1", bytes);
+  writeBytes(tree, "brvsinit.1", bytes);
   SystemRecord r;
   r.serialNumber = 99;
   uint32_t done = 0;
@@ -39,7 +41,7 @@ TEST(LoadSystemRecordTest, MissingFileGivesItsCode) {
 
 TEST(FileRecordIoTest, WritesAndReadsRecordsInPlace) {
   TestTree tree;
-  tree.write("FILE.DAT", std::vector<uint8_t>(FileRecord::kSize * 3, 0));
+  writeBytes(tree, "FILE.DAT", std::vector<uint8_t>(FileRecord::kSize * 3, 0));
   Handle h = kNoFile;
   ASSERT_EQ(openFile(tree.path("FILE.DAT"), sharedExisting, &h), rc::ok);
   FileRecord r;
@@ -55,8 +57,8 @@ TEST(FileRecordIoTest, WritesAndReadsRecordsInPlace) {
   EXPECT_EQ(done, 0u);
   EXPECT_EQ(back.fileName, "");
   closeFile(h);
-  EXPECT_EQ(tree.read("FILE.DAT").size(), FileRecord::kSize * 3);
-  EXPECT_EQ(tree.read("FILE.DAT")[FileRecord::kSize + 5], 'O');
+  EXPECT_EQ(readBytes(tree, "FILE.DAT").size(), FileRecord::kSize * 3);
+  EXPECT_EQ(readBytes(tree, "FILE.DAT")[FileRecord::kSize + 5], 'O');
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ namespace brv {
 namespace {
 
 using testing::ConsoleCapture;
+using testing::readBytes;
 using testing::TestTree;
+using testing::writeBytes;
 
 std::vector<uint8_t> userFile(int count) {
   std::vector<uint8_t> bytes(UserRecord::kSize * count, 0);
@@ -25,7 +27,7 @@ std::vector<uint8_t> userFile(int count) {
 
 TEST(ReadUserTest, ReadsTheRecordAndKeepsThePosition) {
   TestTree tree;
-  tree.write("USER.DAT", userFile(3));
+  writeBytes(tree, "USER.DAT", userFile(3));
   Handle h = kNoFile;
   ASSERT_EQ(openFile(tree.path("USER.DAT"), sharedExisting, &h), rc::ok);
   seekFile(h, 10, 0);
@@ -82,7 +84,7 @@ void writeIndex(const TestTree& tree, const std::string& name,
     e.middleName = entries[i].middle;
     encode(e, bytes.data() + NameIndexEntry::kSize * i);
   }
-  tree.write(name, bytes);  // 7 bytes of a torn entry at the end
+  writeBytes(tree, name, bytes);  // 7 bytes of a torn entry at the end
 }
 
 TEST(FindUserByNameTest, PassesAndDeletedEntries) {
@@ -133,7 +135,7 @@ TEST(FindUserByNameTest, FourWordNameLooksInTheIndexOfTheThirdWord) {
 
 TEST(FindUserByNameTest, IndexThatCannotBeOpenedIsReported) {
   TestTree tree;
-  tree.makeDirectory("user_x.key");
+  tree.directory("user_x.key");
   ConsoleCapture console;
   int32_t id = -1;
   EXPECT_EQ(findUserByName(tree.root(), "ANN", "", "xavier", &id),

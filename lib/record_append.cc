@@ -12,6 +12,10 @@
 // given up and the new end taken. The file is never cut: a record lands by
 // writing at its slot, which extends the file as far as needed.
 //
+// A record may land beyond a held slot (the slot search), and the slot's
+// holder may look at the end only afterwards: it then finds its slot a
+// hole of zeros within the file, and fills it rather than leave a gap.
+//
 // Slots lie on the grid of whole records. Another process's write may be
 // seen half done (the size grows page by page), so a size that ends inside
 // a record counts that record as present; the record goes after it, never
@@ -23,11 +27,11 @@ int appendMode = 0;
 
 namespace {
 
-constexpr int kHeldTries = 16;         // about 4 seconds for a held end
+constexpr int kHeldTries = 16;  // about 4 seconds for a held end
 constexpr uint32_t kHeldWaitMs = 250;
-constexpr int kSlotsBeyond = 3;        // beyond a held end
-constexpr int kMovedRetakes = 64;      // new ends taken before giving up
-constexpr int kOtherErrorTries = 16;   // lock results other than 33
+constexpr int kSlotsBeyond = 3;       // beyond a held end
+constexpr int kMovedRetakes = 64;     // new ends taken before giving up
+constexpr int kOtherErrorTries = 16;  // lock results other than 33
 
 enum class Claim { claimed, moved, held, failed };
 
@@ -44,10 +48,29 @@ Result endSlot(DataFile file, uint32_t* slot) {
   return result;
 }
 
+// True when the slot at `start` holds nothing but zeros: a hole that a
+// record placed beyond a held slot left while that slot's holder had not
+// yet looked at the end. Only the holder of the slot's lock asks, so no
+// record is on its way into it.
+bool isHole(DataFile file, uint32_t start) {
+  uint8_t bytes[512];
+  uint32_t done = 0;
+  if (file.length > sizeof bytes ||
+      seekFile(file.handle, static_cast<int32_t>(start), 0) != rc::ok ||
+      readFile(file.handle, bytes, file.length, &done) != rc::ok) {
+    return false;
+  }
+  for (uint32_t i = 0; i < done; ++i) {
+    if (bytes[i] != 0) return false;
+  }
+  return true;
+}
+
 // Locks slot `slot` and keeps it when no record stands there: the end of
 // the file, read under the lock, lies between `lowestEnd` (the end slot the
-// search started from) and `slot`. A held slot whose place another record
-// has meanwhile filled counts as moved, so nobody sleeps on a stale end.
+// search started from) and `slot`, or the slot is a hole. A held slot whose
+// place another record has meanwhile filled counts as moved, so nobody sleeps
+// on a stale end.
 Claim claimSlot(DataFile file, uint32_t slot, uint32_t lowestEnd,
                 Result* error) {
   if (uint64_t{slot + 1} * file.length > INT32_MAX) {  // beyond a seek
@@ -67,7 +90,7 @@ Claim claimSlot(DataFile file, uint32_t slot, uint32_t lowestEnd,
     *error = locked != rc::ok ? locked : sized;
     return Claim::failed;
   }
-  if (free) return Claim::claimed;
+  if (free || (end > slot && isHole(file, start))) return Claim::claimed;
   unlockRegion(file.handle, start, file.length);
   return Claim::moved;
 }

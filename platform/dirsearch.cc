@@ -104,8 +104,9 @@ Result listMatches(const std::string& directory, const std::string& pattern,
       entries->push_back(std::move(found));
   }
   closedir(dir);
-  std::sort(entries->begin(), entries->end(),
-            [](const FoundFile& a, const FoundFile& b) { return a.name < b.name; });
+  std::sort(
+      entries->begin(), entries->end(),
+      [](const FoundFile& a, const FoundFile& b) { return a.name < b.name; });
   return rc::ok;
 }
 

@@ -15,7 +15,7 @@ class DirSearchTest : public ::testing::Test {
     tree_.mapDrive('C', "c");
     tree_.file("c/Area/b.zip", "bb");
     tree_.file("c/Area/A.TXT", "a");
-    tree_.file("c/Area/a.txt");  // "A.TXT" < "B.ZIP"... byte order: upper first
+    tree_.file("c/Area/a.txt");  // capitals come first in byte order
     tree_.file("c/Area/README", "readme");
     tree_.file("c/Area/.hidden");
     tree_.file("c/Area/Locked.dat", "locked");
@@ -76,6 +76,9 @@ TEST_F(DirSearchTest, SizesDatesAndCurrentDirectory) {
   EXPECT_EQ(found.size, 2u);
   EXPECT_GE(found.written.year, 2024);
   EXPECT_EQ(findNext(&search, &found), rc::noMoreFiles);
+  ASSERT_EQ(truncate("b.zip", 5LL << 30), 0);  // sparse
+  ASSERT_EQ(findFirst("b.zip", 0, &search, &found), rc::ok);
+  EXPECT_EQ(found.size, 4294967295u);
   findClose(&search);
 }
 

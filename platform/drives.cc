@@ -34,7 +34,8 @@ std::string environmentValue(const char* name) {
 std::string driveDirectory(char letter) {
   if (!std::isalpha(static_cast<unsigned char>(letter))) return {};
   char name[] = "BRV_DRIVE_X";
-  name[10] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  name[10] =
+      static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   std::string directory = environmentValue(name);
   while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
   return directory;
@@ -55,7 +56,8 @@ char currentDrive() {
     if (directory.empty()) continue;
     directory = canonicalDirectory(directory);
     // With nested drives the deepest one holds the directory.
-    if (holds(directory, here) && (best == 0 || directory.size() > bestLength)) {
+    if (holds(directory, here) &&
+        (best == 0 || directory.size() > bestLength)) {
       best = letter;
       bestLength = directory.size();
     }

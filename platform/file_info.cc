@@ -26,15 +26,17 @@ FileInfo infoOf(const struct stat& status, std::string_view name) {
 
 std::string_view nameOf(const std::string& hostPath) {
   size_t slash = hostPath.find_last_of('/');
-  return slash == std::string::npos ? std::string_view(hostPath)
-                                    : std::string_view(hostPath).substr(slash + 1);
+  return slash == std::string::npos
+             ? std::string_view(hostPath)
+             : std::string_view(hostPath).substr(slash + 1);
 }
 
 Result statPath(const std::string& path, std::string* hostPath,
                 struct stat* status) {
   Result result = translatePath(path, hostPath);
   if (result != rc::ok) return result;
-  if (stat(hostPath->c_str(), status) != 0) return resultForPath(errno, *hostPath);
+  if (stat(hostPath->c_str(), status) != 0)
+    return resultForPath(errno, *hostPath);
   return rc::ok;
 }
 

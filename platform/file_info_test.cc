@@ -21,7 +21,10 @@ class FileInfoTest : public ::testing::Test {
     tree_.file("c/File.dat", "12345");
   }
   void TearDown() override {
-    if (saved_.empty()) unsetenv("TZ"); else setenv("TZ", saved_.c_str(), 1);
+    if (saved_.empty())
+      unsetenv("TZ");
+    else
+      setenv("TZ", saved_.c_str(), 1);
     tzset();
   }
   std::string saved_;
@@ -45,7 +48,9 @@ TEST_F(FileInfoTest, SetTimesReadBackInLocalTime) {
   EXPECT_EQ(info.accessed.month, 1);
   EXPECT_EQ(info.accessed.minute, 4);
   // A zero date leaves that time alone.
-  ASSERT_EQ(setFileTimes(handle, DateTime{}, DateTime{2020, 2, 2, 2, 2, 2, 0, 0}), rc::ok);
+  ASSERT_EQ(
+      setFileTimes(handle, DateTime{}, DateTime{2020, 2, 2, 2, 2, 2, 0, 0}),
+      rc::ok);
   ASSERT_EQ(queryFileInfo(handle, &info), rc::ok);
   EXPECT_EQ(info.written.year, 2023);
   EXPECT_EQ(info.accessed.year, 2020);
@@ -62,7 +67,8 @@ TEST_F(FileInfoTest, ModeReadOnlyIsOwnerWriteBit) {
   uint16_t attributes = 0xFF;
   ASSERT_EQ(queryFileMode("c:\\file.dat", &attributes), rc::ok);
   EXPECT_EQ(attributes, attr::normal);
-  ASSERT_EQ(setFileMode("C:\\File.dat", attr::readOnly | attr::archive), rc::ok);
+  ASSERT_EQ(setFileMode("C:\\File.dat", attr::readOnly | attr::archive),
+            rc::ok);
   struct stat status;
   stat(tree_.path("c/File.dat").c_str(), &status);
   EXPECT_EQ(status.st_mode & S_IWUSR, 0u);

@@ -20,13 +20,14 @@ std::string lastGivenName(const std::string& path) {
 
 std::string withName(const std::string& hostPath, const std::string& name) {
   size_t slash = hostPath.find_last_of('/');
-  return slash == std::string::npos ? name : hostPath.substr(0, slash + 1) + name;
+  return slash == std::string::npos ? name
+                                    : hostPath.substr(0, slash + 1) + name;
 }
 
 // Renames without replacing an existing file, as the host did.
 int renameNoReplace(const std::string& from, const std::string& to) {
-  int done = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(),
-                       RENAME_NOREPLACE);
+  int done =
+      renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
   if (done == 0 || errno != EINVAL) return done;
   // A file system without the flag: test, then rename.
   struct stat status;

@@ -44,12 +44,14 @@ Result openOrCreate(const std::string& hostPath, const OpenActions& actions,
   for (int attempt = 0; attempt < 8; ++attempt) {
     if (actions.openExisting) {
       int extra = actions.replace ? O_TRUNC : 0;
-      *fd = retryOnInterrupt([&] { return open(hostPath.c_str(), flags | extra); });
+      *fd = retryOnInterrupt(
+          [&] { return open(hostPath.c_str(), flags | extra); });
       if (*fd >= 0) {
         *action = actions.replace ? kActionReplaced : kActionExisted;
         return rc::ok;
       }
-      if (errno != ENOENT || !actions.create) return resultForPath(errno, hostPath);
+      if (errno != ENOENT || !actions.create)
+        return resultForPath(errno, hostPath);
     }
     *fd = retryOnInterrupt(
         [&] { return open(hostPath.c_str(), flags | O_CREAT | O_EXCL, 0666); });
@@ -65,18 +67,20 @@ Result openOrCreate(const std::string& hostPath, const OpenActions& actions,
 }
 
 // Descriptors 0 to 2 are never data files, even when a program forgot
-// ensureStandardHandles.
-int aboveStandardHandles(int fd, bool noInherit) {
-  if (fd > 2) return fd;
-  int moved = fcntl(fd, noInherit ? F_DUPFD_CLOEXEC : F_DUPFD, 3);
+// ensureStandardHandles, and no file gets the number that means "no file".
+int usableHandle(int fd, bool noInherit) {
+  if (fd > 2 && fd != kNoFile) return fd;
+  int moved = fcntl(fd, noInherit ? F_DUPFD_CLOEXEC : F_DUPFD,
+                    fd == kNoFile ? kNoFile + 1 : 3);
   if (moved < 0) return fd;
   close(fd);
   return moved;
 }
 
 uint32_t clamped(off_t value) {
-  return value > static_cast<off_t>(kLargestSize) ? kLargestSize
-                                                  : static_cast<uint32_t>(value);
+  return value > static_cast<off_t>(kLargestSize)
+             ? kLargestSize
+             : static_cast<uint32_t>(value);
 }
 
 }  // namespace
@@ -99,7 +103,7 @@ Result openFile(const std::string& path, uint16_t openFlag, uint16_t openMode,
     close(fd);
     return rc::accessDenied;  // as the host: a directory is no file
   }
-  fd = aboveStandardHandles(fd, (openMode & kNoInherit) != 0);
+  fd = usableHandle(fd, (openMode & kNoInherit) != 0);
   markShared(fd, (openMode & 0x70) == 0x40);
   *handle = fd;
   if (action != nullptr) *action = done;
@@ -112,7 +116,8 @@ Result readFile(Handle handle, void* buffer, uint32_t length, uint32_t* done) {
     Result result = checkRegionFree(handle, length, /*forWrite=*/false);
     if (result != rc::ok) return result;
   }
-  ssize_t count = retryOnInterrupt([&] { return read(handle, buffer, length); });
+  ssize_t count =
+      retryOnInterrupt([&] { return read(handle, buffer, length); });
   if (count < 0) return resultFromErrno(errno);
   *done = static_cast<uint32_t>(count);
   return rc::ok;

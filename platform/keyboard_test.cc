@@ -89,13 +89,13 @@ TEST_F(KeyboardTest, SingleKeysBackspaceAndEscapeSequences) {
     const char* typed;
     const char* read;
   } cases[] = {
-      {"Z", "c90"},          {"\x7f", "c8"},      {"\x08", "c8"},
-      {"\r", "c13"},         {"\x1b[A", "n"},     {"\x1b[15~", "n"},
-      {"\x1bOP", "n"},       {"\x1b[[B", "n"},    {"\x1b", "c27"},
-      {"\x1b[1;5C", "n"},    {"\xe9", "c233"},
+      {"Z", "c90"},    {"\x7f", "c8"},     {"\x08", "c8"},   {"\r", "c13"},
+      {"\x1b[A", "n"}, {"\x1b[15~", "n"},  {"\x1bOP", "n"},  {"\x1b[[B", "n"},
+      {"\x1b", "c27"}, {"\x1b[1;5C", "n"}, {"\xe9", "c233"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(type(c.typed), c.read) << "typed " << c.typed + (c.typed[0] == 27);
+    EXPECT_EQ(type(c.typed), c.read)
+        << "typed " << c.typed + (c.typed[0] == 27);
   ASSERT_EQ(type("q"), "c113");
   int status = 0;
   ASSERT_EQ(waitpid(child_, &status, 0), child_);

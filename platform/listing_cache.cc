@@ -67,7 +67,9 @@ bool sameTime(const timespec& a, const timespec& b) {
 bool changedRecently(const timespec& modified, const timespec& now) {
   long long age = (now.tv_sec - modified.tv_sec) * 1'000'000'000LL +
                   (now.tv_nsec - modified.tv_nsec);
-  return age < kRacyNanoseconds;
+  // A time well ahead of the clock (a foreign file system) moves on the
+  // next change all the same.
+  return age > -kRacyNanoseconds && age < kRacyNanoseconds;
 }
 
 bool readListing(const std::string& directory, Listing* listing) {
@@ -76,8 +78,7 @@ bool readListing(const std::string& directory, Listing* listing) {
   while (const dirent* entry = readdir(dir)) {
     std::string_view name(entry->d_name);
     if (name == "." || name == "..") continue;
-    auto [slot, added] =
-        listing->byFoldedName.try_emplace(folded(name), name);
+    auto [slot, added] = listing->byFoldedName.try_emplace(folded(name), name);
     if (!added && name < slot->second) slot->second = name;
   }
   closedir(dir);
@@ -94,16 +95,16 @@ bool lookUp(const Listing& listing, const std::string& name,
 
 }  // namespace
 
-bool findNameIgnoringCase(const std::string& directory,
-                          const std::string& name, std::string* spelling) {
+bool findNameIgnoringCase(const std::string& directory, const std::string& name,
+                          std::string* spelling) {
   struct stat status;
   if (stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
     return false;
   std::string key = listingKey(directory);
   auto& cache = listings();
   auto cached = cache.find(key);
-  if (cached != cache.end() && sameTime(cached->second.modified,
-                                        status.st_mtim) &&
+  if (cached != cache.end() &&
+      sameTime(cached->second.modified, status.st_mtim) &&
       cached->second.inode == status.st_ino)
     return lookUp(cached->second, name, spelling);
   if (cached != cache.end()) cache.erase(cached);
@@ -128,7 +129,7 @@ void forgetDirectoryOf(const std::string& hostPath) {
   size_t slash = hostPath.find_last_of('/');
   std::string directory = slash == std::string::npos ? "."
                           : slash == 0               ? "/"
-                                                     : hostPath.substr(0, slash);
+                                       : hostPath.substr(0, slash);
   listings().erase(listingKey(directory));
 }
 

@@ -10,7 +10,7 @@ namespace brv {
 // without regard to case; on a match stores its spelling (the first such
 // entry in byte order) and answers true. The listing is read once and kept
 // while the directory's modification time stays the same.
-bool findNameIgnoringCase(const std::string& directory,
-                          const std::string& name, std::string* spelling);
+bool findNameIgnoringCase(const std::string& directory, const std::string& name,
+                          std::string* spelling);
 
 }  // namespace brv

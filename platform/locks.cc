@@ -40,7 +40,8 @@ struct flock regionOf(short type, off_t start, off_t length) {
 
 Result setLock(Handle handle, short type, uint32_t start, uint32_t length) {
   struct flock region = regionOf(type, start, length);
-  if (retryOnInterrupt([&] { return fcntl(handle, F_OFD_SETLK, &region); }) == 0)
+  if (retryOnInterrupt([&] { return fcntl(handle, F_OFD_SETLK, &region); }) ==
+      0)
     return rc::ok;
   if (errno == EAGAIN || errno == EACCES) return rc::lockViolation;
   return resultFromErrno(errno);
@@ -50,7 +51,8 @@ Result setLock(Handle handle, short type, uint32_t start, uint32_t length) {
 // [start, start + length).
 bool heldByOther(Handle handle, short type, off_t start, off_t length) {
   struct flock region = regionOf(type, start, length);
-  if (retryOnInterrupt([&] { return fcntl(handle, F_OFD_GETLK, &region); }) != 0)
+  if (retryOnInterrupt([&] { return fcntl(handle, F_OFD_GETLK, &region); }) !=
+      0)
     return false;
   return region.l_type != F_UNLCK;
 }

@@ -1,6 +1,8 @@
 #include "platform/paths.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -28,7 +30,7 @@ class PathsTest : public ::testing::Test {
 
 struct Case {
   const char* given;
-  const char* cwd;      // below the tree; nullptr leaves it alone
+  const char* cwd;  // below the tree; nullptr leaves it alone
   Result result;
   const char* expected;  // below the tree ("" when the result is an error)
 };
@@ -79,7 +81,8 @@ TEST_F(PathsTest, HostPathsKeepTheirRootAndMatchCase) {
 }
 
 TEST_F(PathsTest, DeviceNamesInAnyCaseAndDirectory) {
-  for (const char* given : {"NUL", "nul", "C:\\Ses\\Nul", "Q:\\x\\NUL", "/tmp/nul"}) {
+  for (const char* given :
+       {"NUL", "nul", "C:\\Ses\\Nul", "Q:\\x\\NUL", "/tmp/nul"}) {
     std::string host;
     ASSERT_EQ(translatePath(given, &host), rc::ok) << given;
     EXPECT_EQ(host, "/dev/null") << given;
@@ -91,7 +94,8 @@ TEST_F(PathsTest, DeviceNamesInAnyCaseAndDirectory) {
 
 TEST_F(PathsTest, NamesLongerThanTheSystemTakes) {
   std::string host;
-  EXPECT_EQ(translatePath("C:\\" + std::string(300, 'a'), &host), rc::nameTooLong);
+  EXPECT_EQ(translatePath("C:\\" + std::string(300, 'a'), &host),
+            rc::nameTooLong);
   std::string deep = "C:";
   for (int i = 0; i < 400; ++i) deep += "\\abcdefghij";
   EXPECT_EQ(translatePath(deep, &host), rc::nameTooLong);
@@ -100,7 +104,8 @@ TEST_F(PathsTest, NamesLongerThanTheSystemTakes) {
 TEST_F(PathsTest, CreatedFileKeepsGivenSpelling) {
   Handle handle = kNoFile;
   uint16_t action = 0;
-  ASSERT_EQ(openFile("C:\\SES\\NewOne.Dat", sharedCreate, &handle, &action), rc::ok);
+  ASSERT_EQ(openFile("C:\\SES\\NewOne.Dat", sharedCreate, &handle, &action),
+            rc::ok);
   EXPECT_EQ(action, kActionCreated);
   closeFile(handle);
   EXPECT_TRUE(tree_.exists("c/Ses/NewOne.Dat"));
@@ -110,14 +115,52 @@ TEST_F(PathsTest, CreatedFileKeepsGivenSpelling) {
   EXPECT_EQ(host, in("c/Ses/NewOne.Dat"));
 }
 
+// The directory's time put back to an old value after a change: only the
+// forgetting can then make the change seen.
+constexpr time_t kOldTime = 1577836800;  // 2020-01-01
+void setOldTime(const std::string& directory) {
+  timespec times[2] = {{kOldTime, 0}, {kOldTime, 0}};
+  utimensat(AT_FDCWD, directory.c_str(), times, 0);
+}
+
+TEST_F(PathsTest, ListingKeptWhileDirectoryTimeUnchanged) {
+  setOldTime(in("c/Ses"));
+  std::string host;
+  ASSERT_EQ(translatePath("C:\\Ses\\SNEAKY.TXT", &host), rc::ok);
+  // Made behind the cache's back, with the directory's time put back.
+  close(open(in("c/Ses/sneaky.txt").c_str(), O_CREAT | O_WRONLY, 0644));
+  setOldTime(in("c/Ses"));
+  ASSERT_EQ(translatePath("C:\\Ses\\SNEAKY.TXT", &host), rc::ok);
+  EXPECT_EQ(host, in("c/Ses/SNEAKY.TXT"));  // the listing was not read again
+  forgetDirectoryListings();
+  ASSERT_EQ(translatePath("C:\\Ses\\SNEAKY.TXT", &host), rc::ok);
+  EXPECT_EQ(host, in("c/Ses/sneaky.txt"));
+}
+
 TEST_F(PathsTest, CacheSeesFileChildJustCreated) {
+  setOldTime(in("c/Ses"));
   std::string host;
   ASSERT_EQ(translatePath("C:\\Ses\\CHILD.TXT", &host), rc::ok);
   EXPECT_EQ(host, in("c/Ses/CHILD.TXT"));  // not there yet
-  std::string made = in("c/Ses/child.txt");
-  ASSERT_EQ(runProgram("/bin/sh", {"-c", "touch \"$0\"", made}), 0);
+  ASSERT_EQ(runProgram("/bin/sh", {"-c",
+                                   "touch \"$0/child.txt\" && "
+                                   "touch -d @1577836800 \"$0\"",
+                                   in("c/Ses")}),
+            0);
   ASSERT_EQ(translatePath("C:\\Ses\\CHILD.TXT", &host), rc::ok);
-  EXPECT_EQ(host, made);
+  EXPECT_EQ(host, in("c/Ses/child.txt"));
+}
+
+TEST_F(PathsTest, CacheSeesOwnCreate) {
+  setOldTime(in("c/Ses"));
+  std::string host;
+  ASSERT_EQ(translatePath("C:\\Ses\\OWN.TXT", &host), rc::ok);
+  Handle handle = kNoFile;
+  ASSERT_EQ(openFile("C:\\Ses\\own.txt", privateReplace, &handle), rc::ok);
+  closeFile(handle);
+  setOldTime(in("c/Ses"));
+  ASSERT_EQ(translatePath("C:\\Ses\\OWN.TXT", &host), rc::ok);
+  EXPECT_EQ(host, in("c/Ses/own.txt"));
 }
 
 TEST_F(PathsTest, CacheSeesOwnDeleteAndRename) {

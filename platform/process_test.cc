@@ -19,8 +19,8 @@ TEST(ProcessTest, ExitCodesAndSignals) {
 
 TEST(ProcessTest, ArgumentsPassedWhole) {
   // Blanks, quotes and shell characters reach the program as they are.
-  EXPECT_EQ(runProgram("/bin/sh", {"-c", "[ \"$1\" = 'a b;&|$(x)' ]", "sh",
-                                   "a b;&|$(x)"}),
+  EXPECT_EQ(runProgram("/bin/sh",
+                       {"-c", "[ \"$1\" = 'a b;&|$(x)' ]", "sh", "a b;&|$(x)"}),
             0);
 }
 
@@ -45,7 +45,8 @@ TEST(ProcessTest, SuiteProgramInLibexec) {
   // Beside the program first.
   tree.file("bin/cmd");
   chmod(tree.path("bin/cmd").c_str(), 0755);
-  EXPECT_EQ(suiteProgramPathFrom(tree.path("bin/reppost"), "cmd"), tree.path("bin/cmd"));
+  EXPECT_EQ(suiteProgramPathFrom(tree.path("bin/reppost"), "cmd"),
+            tree.path("bin/cmd"));
   // A file that cannot be run is no program.
   tree.file("bin/pkzip2");
   EXPECT_EQ(suiteProgramPathFrom(tree.path("bin/reppost"), "pkzip2"), "");

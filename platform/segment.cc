@@ -25,7 +25,8 @@ std::string segmentName(const std::string& name) {
   bool prefixed = name.size() > start + kPrefix.size() &&
                   isSeparator(name[start + kPrefix.size()]);
   for (size_t i = 0; prefixed && i < kPrefix.size(); ++i)
-    prefixed = std::tolower(static_cast<unsigned char>(name[start + i])) == kPrefix[i];
+    prefixed =
+        std::tolower(static_cast<unsigned char>(name[start + i])) == kPrefix[i];
   if (prefixed) start += kPrefix.size();
   while (start < name.size() && isSeparator(name[start])) ++start;
   return name.substr(start);
@@ -48,7 +49,8 @@ Result openSharedSegment(const std::string& name, size_t neededSize,
   if (result != rc::ok) return result;
   int fd = retryOnInterrupt(
       [&] { return open(hostPath.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY); });
-  if (fd < 0) return errno == ENOENT ? rc::fileNotFound : resultFromErrno(errno);
+  if (fd < 0)
+    return errno == ENOENT ? rc::fileNotFound : resultFromErrno(errno);
   struct stat status;
   bool usable = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
                 status.st_size > 0 &&

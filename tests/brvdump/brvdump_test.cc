@@ -13,18 +13,20 @@
 namespace brv {
 namespace {
 
+using testing::readBytes;
 using testing::TestTree;
+using testing::writeBytes;
 
-struct Run {
+struct DumpRun {
   int exitCode;
   std::string output;  // stdout and stderr
 };
 
-Run brvdump(const std::string& arguments) {
+DumpRun brvdump(const std::string& arguments) {
   const char* dir = std::getenv("BRV_BIN_DIR");
   std::string command =
       std::string(dir ? dir : BRV_BIN_DIR) + "/brvdump " + arguments + " 2>&1";
-  Run run{-1, ""};
+  DumpRun run{-1, ""};
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];
   for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
@@ -47,8 +49,8 @@ TEST(BrvdumpTest, FileBaseIsShownDescrambledWithTornTailNoted) {
   encode(base, bytes.data());
   xorWithScrambleKey(bytes.data(), bytes.size());
   bytes.resize(bytes.size() + 3, 0);
-  tree.write("FileBase.BRV", bytes);
-  Run run = brvdump(tree.path("FileBase.BRV"));
+  writeBytes(tree, "FileBase.BRV", bytes);
+  DumpRun run = brvdump(tree.path("FileBase.BRV"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(
       contains(run.output, "filebase, 2287 bytes, 1 records of 2284 bytes"))
@@ -64,8 +66,8 @@ TEST(BrvdumpTest, FileBaseIsShownDescrambledWithTornTailNoted) {
 TEST(BrvdumpTest, TypeOptionAndJsonForAnyName) {
   TestTree tree;
   std::string text = scrambleMessageText("Hi\r\n", messageTextKey(1990010001));
-  tree.write("saved.txt", std::vector<uint8_t>(text.begin(), text.end()));
-  Run run = brvdump("--json --type text --serial 1990010001 " +
+  writeBytes(tree, "saved.txt", std::vector<uint8_t>(text.begin(), text.end()));
+  DumpRun run = brvdump("--json --type text --serial 1990010001 " +
                     tree.path("saved.txt"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(
@@ -75,7 +77,7 @@ TEST(BrvdumpTest, TypeOptionAndJsonForAnyName) {
 
 TEST(BrvdumpTest, BadCommandLinesAndFilesFail) {
   TestTree tree;
-  tree.write("notes.xyz", {1, 2, 3});
+  writeBytes(tree, "notes.xyz", {1, 2, 3});
   struct Case {
     std::string arguments;
     std::string message;
@@ -85,12 +87,12 @@ TEST(BrvdumpTest, BadCommandLinesAndFilesFail) {
                         Case{"--type nonsense x", "unknown type \"nonsense\""},
                         Case{"--frobnicate x", "unknown option --frobnicate"},
                         Case{tree.path("USER.DAT"), "error 2 reading"}}) {
-    Run run = brvdump(c.arguments);
+    DumpRun run = brvdump(c.arguments);
     EXPECT_EQ(run.exitCode, 1) << c.arguments;
     EXPECT_TRUE(contains(run.output, c.message))
         << c.arguments << ": " << run.output;
   }
-  Run help = brvdump("--help");
+  DumpRun help = brvdump("--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(contains(help.output, "Usage: brvdump")) << help.output;
 }

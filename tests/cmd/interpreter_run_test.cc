@@ -155,6 +155,23 @@ TEST(InterpreterRunTest, QuotesRedirectionsAndFileCommands) {
   EXPECT_EQ(missing.code, 1) << "a missing input file stops the command";
 }
 
+TEST(InterpreterRunTest, TakesLinuxPathsAsPathsNotSwitches) {
+  HostTree tree;
+  tree.makeDirectory("c/in");
+  tree.writeFile("c/in/a.txt", "a");
+  std::string in = tree.path("c/in");
+  ToolRun copy = tree.run("cmd", {"/c", "copy /y " + in + "/A.TXT b.txt"});
+  EXPECT_EQ(copy.code, 0) << copy.err;
+  EXPECT_EQ(tree.readFile("c/b.txt"), "a");
+  ToolRun del = tree.run("cmd", {"/c", "del /q " + in + "/a.txt"});
+  EXPECT_EQ(del.code, 0) << del.err;
+  EXPECT_TRUE(tree.list("c/in").empty());
+  tree.writeFile("c/go.cmd", "@cd " + in + "\r\n@echo here>x.txt\r\n");
+  ToolRun cd = tree.run("cmd", {"go.cmd"});
+  EXPECT_EQ(cd.code, 0) << cd.err;
+  EXPECT_EQ(tree.readFile("c/in/x.txt"), "here\r\n");
+}
+
 TEST(InterpreterRunTest, TreeListsEveryDirectoryBelowTheRoot) {
   HostTree tree;
   tree.makeDirectory("c/Alpha/Sub/Deep");

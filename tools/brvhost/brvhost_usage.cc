@@ -32,7 +32,7 @@ Errors: "brvhost: FILE:LINE: message", exit code 1.
       size filedate filetime added expiry desc password haspassword
       longdesc mark deleted cdrom cdindex basenum position datafile
   catalogue BASE AREA DRIVE DIR [index=N]   entry of CDROM<BASE>.<AREA><DRIVE>
-  dir PATH [date=YYYY-MM-DD [time=HH:MM[:SS]]]
+  dir PATH [date=YYYY-MM-DD [time=HH:MM[:SS]] | date="YYYY-MM-DD HH:MM"]
   file PATH [size=N [sparse=yes] | text="line" | hex="0d 0a" | <<END]
             [date= time=] [readonly=yes]
   zip PATH [date= time=]         then: member NAME <contents as file> [date= time=]

@@ -105,7 +105,7 @@ TEST(ParseDescription, FilesArchivesAndTextFiles) {
       "EOF\n"
       "file C:\\BIG size=5000000000 sparse=yes date=2026-01-02 time=12:30:15\n"
       "file C:\\H hex=\"41 0d 0A\" readonly=yes\n"
-      "file C:\\L text=x eol=lf final_eol=no\n"
+      "file C:\\L text=x eol=lf final_eol=no date=\"2026-03-04 05:06\"\n"
       "zip C:\\Z.ZIP\n"
       "member file_id.diz text=\"A game\"\n"
       "member DOCS/README.TXT size=10 date=2026-01-01\n"
@@ -122,6 +122,9 @@ TEST(ParseDescription, FilesArchivesAndTextFiles) {
   EXPECT_EQ(host.files[2].contents.bytes, "A\r\n");
   EXPECT_TRUE(host.files[2].readOnly);
   EXPECT_EQ(host.files[3].contents.bytes, "x");
+  ASSERT_TRUE(host.files[3].date.has_value());
+  EXPECT_EQ(host.files[3].date->day, 4);
+  EXPECT_EQ(host.files[3].date->minute, 6);
   ASSERT_EQ(host.zips.size(), 1u);
   ASSERT_EQ(host.zips[0].members.size(), 2u);
   EXPECT_EQ(host.zips[0].members[0].contents.bytes, "A game\r\n");
@@ -174,6 +177,9 @@ TEST(ParseDescription, ErrorsNameTheLine) {
       {"file C:\\X size=1 text=a\n", 1, "give only one of size=, text=, hex= and a text block"},
       {"file C:\\X date=2026-02-30\n", 1, "date must be YYYY-MM-DD (1980 or later), not \"2026-02-30\""},
       {"file C:\\X hex=4\n", 1, "hex must be pairs of hex digits, not \"4\""},
+      {"file C:\\X date=2026-01-02 12:00\n", 1, "unexpected word \"12:00\" for file"},
+      {"file C:\\X date=\"2026-01-02 12:00\" time=13:00\n", 1, "the time is given twice (in date= and time=)"},
+      {"dir C:\\X time=12:00\n", 1, "time= needs a date="},
       {"msgptr 5 group=2 a=TOOSHORT\n", 1, "a must be a 12-character pointer or 10 entry characters"},
       {"filebase 0\n", 1, "a file base number must lie between 1 and 255, not 0"},
       {"filerec 0 AB X\n", 1, "area must be one character, not \"AB\""},

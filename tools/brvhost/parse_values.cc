@@ -22,6 +22,13 @@ std::optional<FileMoment> readMoment(OptionReader& reader) {
     if (hasTime) reader.fail("time= needs a date=");
     return std::nullopt;
   }
+  // date="YYYY-MM-DD HH:MM" carries its time.
+  size_t blank = date.find(' ');
+  if (blank != std::string::npos) {
+    if (hasTime) reader.fail("the time is given twice (in date= and time=)");
+    time = date.substr(blank + 1);
+    date.resize(blank);
+  }
   FileMoment moment;
   std::string error;
   if (!parseMoment(date, time, &moment, &error)) {

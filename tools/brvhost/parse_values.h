@@ -10,8 +10,9 @@
 
 namespace brv {
 
-// date=YYYY-MM-DD with optional time=HH:MM[:SS] (00:00 without it); none
-// when neither is given. time= without date= is an error.
+// date=YYYY-MM-DD with optional time=HH:MM[:SS] (00:00 without it), or
+// date="YYYY-MM-DD HH:MM[:SS]"; none when neither is given. time= without
+// date= is an error.
 std::optional<FileMoment> readMoment(OptionReader& reader);
 
 // The bytes of a file: exactly one of size=N (with sparse=yes for a hole),

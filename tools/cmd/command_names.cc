@@ -80,6 +80,14 @@ bool hasWildcards(const std::string& name) {
   return name.find_first_of("*?") != std::string::npos;
 }
 
+bool isSwitch(const std::string& argument) {
+  if (argument.size() < 2 || argument[0] != '/' || argument[1] == '/') {
+    return false;
+  }
+  return argument.size() == 2 || (argument.size() == 3 && argument[1] == '-') ||
+         argument[2] == ':';
+}
+
 std::string lastComponent(const std::string& path) {
   size_t cut = path.find_last_of("\\/");
   std::string last = cut == std::string::npos ? path : path.substr(cut + 1);

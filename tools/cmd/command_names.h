@@ -42,6 +42,10 @@ bool isPathArgument(const std::string& argument);
 
 bool hasWildcards(const std::string& name);
 
+// A switch of an internal command: "/y", "/-y", "/a:h". Anything longer
+// that begins with "/" is a Linux path.
+bool isSwitch(const std::string& argument);
+
 // The last component of `path` (after the last "\", "/" or drive colon).
 std::string lastComponent(const std::string& path);
 // The ending of the last component, dot included ("" when none).

@@ -47,6 +47,15 @@ TEST(CommandNamesTest, PathArguments) {
   EXPECT_TRUE(isPathArgument("a:b"));
 }
 
+TEST(CommandNamesTest, SwitchesAreShortAndLinuxPathsAreNot) {
+  for (const char* word : {"/y", "/B", "/-y", "/a:h"}) {
+    EXPECT_TRUE(isSwitch(word)) << word;
+  }
+  for (const char* word : {"/", "//", "/srv/bbs/x", "/tmp", "y", "-y", "/ab"}) {
+    EXPECT_FALSE(isSwitch(word)) << word;
+  }
+}
+
 TEST(CommandNamesTest, ComponentsAndEndings) {
   EXPECT_EQ(lastComponent("C:\\ARC\\pkzip2.exe"), "pkzip2.exe");
   EXPECT_EQ(lastComponent("C:x.cmd"), "x.cmd");

@@ -53,7 +53,7 @@ std::vector<std::string> withoutSwitches(
     const std::vector<std::string>& arguments) {
   std::vector<std::string> names;
   for (const std::string& argument : arguments) {
-    if (argument.size() < 2 || argument[0] != '/') names.push_back(argument);
+    if (!isSwitch(argument)) names.push_back(argument);
   }
   return names;
 }

@@ -85,28 +85,35 @@ Outcome Interpreter::runParsed(const CommandLine& line) {
     outcome.endScript = false;
     return outcome;
   }
-  char letter = 0;
-  if (command == InternalCommand::none &&
-      isDriveChange(line.words[0], &letter)) {
-    return Outcome{runDriveChange(letter), false, false};
-  }
-  std::string gluedPath;
-  if (command == InternalCommand::none &&
-      isGluedDirectoryChange(line.words[0], &gluedPath)) {
-    std::vector<std::string> arguments = {gluedPath};
-    arguments.insert(arguments.end(), line.words.begin() + 1, line.words.end());
-    return Outcome{runChangeDirectory(arguments), false, false};
-  }
-  if (command == InternalCommand::none && isEchoDot(line.words[0])) {
-    std::string text = line.words[0].substr(5);
-    if (!line.argumentText.empty()) text += " " + line.argumentText;
-    printLine(text);
-    return Outcome{0, false, false};
-  }
   if (command != InternalCommand::none) {
     return Outcome{runInternal(command, line), false, false};
   }
+  Outcome outcome;
+  if (runGluedForm(line, &outcome)) return outcome;
   return runExternal(line);
+}
+
+// Commands known by their form rather than their name: "L:", "cd..",
+// "cd\x", "echo." and "echo:text".
+bool Interpreter::runGluedForm(const CommandLine& line, Outcome* outcome) {
+  const std::string& first = line.words[0];
+  char letter = 0;
+  std::string gluedPath;
+  if (isDriveChange(first, &letter)) {
+    outcome->code = runDriveChange(letter);
+  } else if (isGluedDirectoryChange(first, &gluedPath)) {
+    std::vector<std::string> arguments = {gluedPath};
+    arguments.insert(arguments.end(), line.words.begin() + 1, line.words.end());
+    outcome->code = runChangeDirectory(arguments);
+  } else if (isEchoDot(first)) {
+    std::string text = first.substr(5);
+    if (!line.argumentText.empty()) text += " " + line.argumentText;
+    printLine(text);
+    outcome->code = 0;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 Outcome Interpreter::runExternal(const CommandLine& line) {

@@ -33,6 +33,7 @@ class Interpreter {
  private:
   Outcome runParsed(const CommandLine& line);
   int runInternal(InternalCommand command, const CommandLine& line);
+  bool runGluedForm(const CommandLine& line, Outcome* outcome);
   Outcome runExternal(const CommandLine& line);
   int runEcho(const std::string& text);
   int runChangeDirectory(const std::vector<std::string>& arguments);

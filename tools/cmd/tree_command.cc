@@ -50,7 +50,8 @@ int runTree(const std::vector<std::string>& arguments) {
     return 1;
   }
   if (driveDirectory(letter).empty()) {
-    printError(std::string("Invalid drive specification ") + letter + ":");
+    printError(std::string("The system cannot find the drive specified: ") +
+               letter + ":");
     return 1;
   }
   std::string drive = std::string(1, letter) + ":";

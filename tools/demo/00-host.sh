@@ -12,7 +12,7 @@ echo "Sample host under $DEMO: C: is $BRV_DRIVE_C, F: (CD-ROM) is $BRV_DRIVE_F,"
 echo "live segments in $BRV_SHAREMEM. Later steps source $DEMO/env.sh."
 echo
 echo "Files laid out:"
-(cd "$DEMO" && find . -type f ! -name env.sh | sort | sed 's/^\./  /')
+(cd "$DEMO" && find . -type f ! -name env.sh | sort | sed 's|^\./|  |')
 echo
 
 if [ ! -x "$BRV_BIN/brvdump" ]; then

@@ -59,27 +59,23 @@ std::vector<std::string> unzipOptions(const UnzipRequest& request) {
   }
 }
 
-int run(const UnzipRequest& request) {
-  for (const std::string& member : request.members) {
+// A member argument is a name (or pattern), never a place to extract to.
+bool membersAreNames(const std::vector<std::string>& members) {
+  for (const std::string& member : members) {
     if (member.find_first_of("\\/") != std::string::npos) {
       printArchiverError(kProgram,
-                         "members are extracted into the current "
-                         "directory only, not to " +
+                         "members go into the current directory "
+                         "only; not a member name: " +
                              member);
-      return 1;
+      return false;
     }
   }
-  std::string archive;
-  if (!findExistingFile(withZipEnding(request.archive), &archive)) {
-    printArchiverError(kProgram,
-                       "archive not found: " + withZipEnding(request.archive));
-    return 1;
-  }
-  std::vector<std::string> stored;
-  int code = listArchiveMembers(archive, &stored);
-  if (code != 0) return code;
-  MemberSelection selection = selectMembers(stored, request.members);
-  bool extracting = request.action == UnzipAction::extract;
+  return true;
+}
+
+// Reports patterns without a member and (when extracting) refused members;
+// 1 when there were any.
+int reportSelection(const MemberSelection& selection, bool extracting) {
   int failed = 0;
   for (const std::string& pattern : selection.unmatched) {
     printArchiverError(kProgram, "no member matches " + pattern);
@@ -91,6 +87,23 @@ int run(const UnzipRequest& request) {
                                      ": its path leads out of the directory");
     failed = 1;
   }
+  return failed;
+}
+
+int run(const UnzipRequest& request) {
+  if (!membersAreNames(request.members)) return 1;
+  std::string archive;
+  if (!findExistingFile(withZipEnding(request.archive), &archive)) {
+    printArchiverError(kProgram,
+                       "archive not found: " + withZipEnding(request.archive));
+    return 1;
+  }
+  std::vector<std::string> stored;
+  int code = listArchiveMembers(archive, &stored);
+  if (code != 0) return code;
+  MemberSelection selection = selectMembers(stored, request.members);
+  bool extracting = request.action == UnzipAction::extract;
+  int failed = reportSelection(selection, extracting);
   std::vector<std::string> arguments = unzipOptions(request);
   arguments.push_back(archive);
   if (extracting || !request.members.empty()) {

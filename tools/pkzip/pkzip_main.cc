@@ -69,6 +69,21 @@ int runComment(const std::string& archive) {
   return runInfoZip("zip", {"-z", "-q", path});
 }
 
+// Appends the files each name stands for; 1 when a name matched none.
+int appendFilesNamed(const std::vector<std::string>& names,
+                     std::vector<std::string>* arguments) {
+  int failed = 0;
+  for (const std::string& name : names) {
+    std::vector<std::string> files = filesNamed(name);
+    if (files.empty()) {
+      printArchiverError(kProgram, "no file matches " + name);
+      failed = 1;
+    }
+    arguments->insert(arguments->end(), files.begin(), files.end());
+  }
+  return failed;
+}
+
 int run(const ZipRequest& request) {
   std::string archive = withZipEnding(request.archive);
   if (request.action == ZipAction::comment) return runComment(archive);
@@ -82,16 +97,8 @@ int run(const ZipRequest& request) {
   std::vector<std::string> arguments = actionOptions(request.action);
   arguments.push_back(safeArgument(archivePath));
   arguments.push_back("--");
-  int failed = 0;
   size_t named = arguments.size();
-  for (const std::string& name : request.files) {
-    std::vector<std::string> files = filesNamed(name);
-    if (files.empty()) {
-      printArchiverError(kProgram, "no file matches " + name);
-      failed = 1;
-    }
-    arguments.insert(arguments.end(), files.begin(), files.end());
-  }
+  int failed = appendFilesNamed(request.files, &arguments);
   if (arguments.size() == named) {
     printArchiverError(kProgram, "nothing to do");
     return 1;
