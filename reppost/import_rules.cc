@@ -29,6 +29,7 @@ std::string upper(std::string text) {
 bool ImportRules::apply(const QwkBlock& header, MessageRecord* record) {
   write_ = true;
   outside_ = false;
+  outsideSender_ = false;
   record->positionByte = 0xFF;  // not yet placed
   record->privateFlag = privateStatus(header.status) ? 1 : 0;
   record->senderSystem = run_->system.serialNumber;
@@ -124,6 +125,7 @@ bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record
   int32_t outsideId = 0;
   if (!outsideMail(from, &outsideId, &record->senderName)) return false;
   record->senderId = outsideId;
+  outsideSender_ = true;
   return true;
 }
 
@@ -192,12 +194,14 @@ bool ImportRules::takeNamedRecipient(const std::string& to, MessageRecord* recor
   return outsideMail(to, &record->recipientId, &record->recipientName);
 }
 
+// Outside mail keeps the name its writer gave: the outside-mail account's
+// own name would hide who wrote it.
 void ImportRules::secondSenderName(const std::string& from, MessageRecord* record) {
   if (record->senderSystem != run_->system.serialNumber) {
     record->senderName = from;
     return;
   }
-  if (!write_ || !insideUserFile(record->senderId)) return;
+  if (!write_ || outsideSender_ || !insideUserFile(record->senderId)) return;
   UserRecord sender;
   uint32_t done = 0;
   readUser(run_->userFile, static_cast<uint32_t>(record->senderId), &sender, &done);

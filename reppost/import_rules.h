@@ -42,6 +42,7 @@ class ImportRules {
   MessageWriter* writer_;
   bool write_ = true;
   bool outside_ = false;
+  bool outsideSender_ = false;
 };
 
 }  // namespace brv

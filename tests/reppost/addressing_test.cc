@@ -52,7 +52,8 @@ const Case kCases[] = {
     {to("$1997000001/EVERYONE", 0), {'A', 0, 0, 1, -1, S, kOther, "JOHN Q PUBLIC", "", 7, 0}},
     {to("$1997000001/42", 10), {'D', 1, 0, 1, 42, S, kOther, "JOHN Q PUBLIC", "", 7, 0}},
     {to("$1985000000/7", 0), {'A', 0, 0, 1, 7, S, S, "JOHN Q PUBLIC", "", 7, 0}},
-    {to("Joe Outsider", 2), {'C', 0, 0, 1, 9, S, S, "JOHN Q PUBLIC", "Joe Outsider", 0, 0}},
+    {to("Joe Outsider", 2), {'C', 0, 0, 1, 5, S, S, "JOHN Q PUBLIC", "Joe Outsider", 0, 0}},
+    {to("ALL", 2, ' ', " Fred  Far "), {'C', 0, 0, 5, -1, S, S, "Fred  Far", "ALL", 0, 0}},
     {to("ALL", 0, ' ', "/1"), {'A', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
     {to("ALL", 0, ' ', "$1997000001/5"),
      {'A', 0, 0, 5, -1, kOther, S, "$1997000001/5            ", "ALL", 7, 0}},
@@ -99,7 +100,8 @@ RunResult* Addressing::result = nullptr;
 
 TEST_F(Addressing, EveryFormIsStoredAsAddressed) {
   ASSERT_EQ(result->exitCode, 0) << result->output;
-  EXPECT_NE(result->output.find(" Summary: 15 messages written"), std::string::npos)
+  std::string summary = " Summary: " + std::to_string(std::size(kCases)) + " messages written";
+  EXPECT_NE(result->output.find(summary), std::string::npos)
       << result->output;
   EXPECT_NE(result->output.find(" - Error: Conf# 7000 out of range (0-6655) - changing to 0"),
             std::string::npos);

@@ -12,6 +12,7 @@ void addStandardHost(HostTree* tree) {
   tree->addUser(4, "PAT", "Q", "DOE", 'U', false);
   tree->addUser(5, "ROSE", "", "RED", 'u', false);
   tree->addUser(6, "PAT", "Q", "DOE", 'U', false);
+  tree->system.outsideMailUserId = 5;  // a U account: outside mail keeps its own names
   tree->addGroup(1);
   tree->addGroup(2, 1);
   tree->writeAll();

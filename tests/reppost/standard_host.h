@@ -3,7 +3,7 @@
 //   1 JOHN Q PUBLIC    type U, outside mail     5 ROSE RED   type U, no outside mail
 //   2 MARY ANN SMITH   type M                   6 PAT Q DOE  type U
 //   3 ANN LEE          type U, alias "Annie"
-// Groups 1 and 2 (group 2 with its base flag set).
+// User 5 receives outside mail. Groups 1 and 2 (group 2 with its base flag set).
 #pragma once
 
 #include "tests/reppost/host_tree.h"
