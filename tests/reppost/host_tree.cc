@@ -215,6 +215,23 @@ std::vector<uint8_t> HostTree::readSegment(const std::string& name) const {
 
 RunResult HostTree::run(const std::vector<std::string>& arguments,
                         const std::map<std::string, std::string>& environment) const {
+  std::vector<std::string> command = {binDir() + "/reppost"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return runProgram(command, environment);
+}
+
+RunResult HostTree::runUnprivileged(const std::vector<std::string>& arguments,
+                                    const std::vector<std::string>& readOnly) const {
+  shell("chmod -R a+rwX " + quoted(root_));
+  for (const std::string& file : readOnly) shell("chmod 0444 " + quoted(path(file)));
+  std::vector<std::string> command = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                      "--clear-groups", binDir() + "/reppost"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return runProgram(command, {});
+}
+
+RunResult HostTree::runProgram(const std::vector<std::string>& command,
+                               const std::map<std::string, std::string>& environment) const {
   std::map<std::string, std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     std::string entry(*e);
@@ -228,9 +245,8 @@ RunResult HostTree::run(const std::vector<std::string>& arguments,
   for (const auto& [key, value] : environment) env[key] = value;
   std::vector<std::string> envText;
   for (const auto& [key, value] : env) envText.push_back(key + "=" + value);
-  std::string program = binDir() + "/reppost";
-  std::vector<std::string> argText = {program};
-  argText.insert(argText.end(), arguments.begin(), arguments.end());
+  std::string program = command[0];
+  std::vector<std::string> argText = command;
 
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {};

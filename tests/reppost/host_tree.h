@@ -63,6 +63,11 @@ class HostTree {
   // Runs reppost with `arguments`; the first is normally systemArgument().
   RunResult run(const std::vector<std::string>& arguments,
                 const std::map<std::string, std::string>& environment = {}) const;
+  // The same as an unprivileged user (the tree is opened to everybody
+  // first), for files that root could open whatever their permissions.
+  // `readOnly` files (on drive C:) are then made read-only.
+  RunResult runUnprivileged(const std::vector<std::string>& arguments,
+                            const std::vector<std::string>& readOnly) const;
   RunResult runFor(uint32_t callerId, const std::string& override = "") const;
   std::string systemArgument() const { return "C:\\BRV\\brvsinit.1"; }
 
@@ -71,6 +76,9 @@ class HostTree {
   std::vector<uint8_t> readSegment(const std::string& name) const;
 
  private:
+  RunResult runProgram(const std::vector<std::string>& command,
+                       const std::map<std::string, std::string>& environment) const;
+
   std::string root_;
 };
 
