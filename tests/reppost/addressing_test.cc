@@ -143,6 +143,35 @@ TEST_F(Addressing, EveryFormIsStoredAsAddressed) {
   }
 }
 
+// The bytes of the first record as the host reads them: every field in its
+// place, every byte the importer does not fill zero.
+TEST_F(Addressing, RecordBytes) {
+  std::string file = tree->readFile("BRV/SES/MSG.DAT");
+  ASSERT_GE(file.size(), 287u);
+  std::string expected(287, '\0');
+  auto put = [&](size_t at, const std::string& text) { expected.replace(at, text.size(), text); };
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) expected[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  std::string name = file.substr(132, 12);
+  put(2, "A");
+  put32(5, 1);
+  put32(9, 0xFFFFFFFF);
+  put32(13, 0xFFFFFFFF);
+  put(21, "About ALL                ");
+  put(82, "12/20/2026");
+  put(93, "10:15");
+  put(132, name);
+  put32(146, kSerial);
+  put32(150, kSerial);
+  expected[154] = 1;
+  put(155, "JOHN Q PUBLIC");
+  put(208, name);
+  expected[223] = 7;
+  put(224, "ALL");
+  EXPECT_EQ(file.substr(0, 287), expected);
+}
+
 TEST_F(Addressing, PositionBytesCountEachFile) {
   for (const char* file : {"BRV/SES/MSG.DAT", "MSG1/MSG.DAT", "MSG2/MSG.DAT"}) {
     std::vector<MessageRecord> records = tree->messages(file);

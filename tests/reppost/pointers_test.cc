@@ -87,6 +87,25 @@ TEST_F(Pointers, NextRunUnpacksAlternatesGroupsAndPacksBack) {
   expectNoScriptsOrPointerFile(1);
 }
 
+// A run that stopped early left its pack script and pointer file; the next
+// run that needs the pointers packs them first, then unpacks them again.
+TEST_F(Pointers, LeftoverPackScriptRunsFirst) {
+  std::string file(kPtrFileSize, '7');
+  tree.writeFile("BRV/PKT/mp1.ptr", file);
+  tree.writeFile("BRV/PKT/postfini.cmd",
+                 "@echo off >nul\r\nC: >nul\r\ncd C:\\BRV\\PKT >nul\r\n"
+                 "C:\\BRV\\ARC\\pkzip2.exe -u C:\\BRV\\PTR\\dp1.zip mp1.ptr >nul\r\n"
+                 "del mp1.ptr >nul\r\necho packed>C:\\BRV\\ran.txt\r\n"
+                 "C: >nul\r\ncd C:\\BRV >nul\r\n"
+                 "del C:\\BRV\\PKT\\postfini.cmd >nul\r\nexit >nul\r\n");
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(2 * 26)}));
+  RunResult run = tree.runFor(1);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(tree.readFile("BRV/ran.txt"), "packed\r\n");
+  EXPECT_EQ(archived(1), file);
+  expectNoScriptsOrPointerFile(1);
+}
+
 TEST_F(Pointers, GroupZeroOnlyWritesNoScripts) {
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(0), inBase(3)}));
   ASSERT_EQ(tree.runFor(1).exitCode, 0);
