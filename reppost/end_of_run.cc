@@ -3,7 +3,6 @@
 #include "hostdata/user_record.h"
 #include "lib/console.h"
 #include "reppost/live_record.h"
-#include "reppost/startup.h"
 
 namespace brv {
 
@@ -58,7 +57,7 @@ int writeBackAndClean(RunState* run) {
     setRunLog(0);
     closeFile(run->log);
     run->log = 0;
-    deleteFile(runLogPath(*run));
+    deleteFile(run->logPath);
   }
   return 0;
 }

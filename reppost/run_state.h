@@ -29,6 +29,7 @@ struct RunState {
   std::string packetBbsId;
   std::string messageFile;  // in pkt_dir; empty until named
   Handle log = 0;
+  std::string logPath;  // as opened
   Handle packet = kNoFile;
   Handle userFile = kNoFile;
   std::string userFilePath;

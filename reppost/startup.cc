@@ -65,6 +65,7 @@ void openRunLog(RunState* run) {
     return;
   }
   run->log = handle;
+  run->logPath = path;
   setRunLog(handle);
 }
 
