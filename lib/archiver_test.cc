@@ -4,9 +4,11 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "lib/console.h"
+#include "lib/path_remap.h"
 #include "lib/test_files.h"
 
 namespace brv {
@@ -75,6 +77,19 @@ TEST(ArchiverCommand, EmptyListIsReportedThenBuiltInUsed) {
   EXPECT_EQ(
       testing::readWholeFile(dir.file("console")),
       "\r\n\a<< File \"" + dir.path() + "\\COMPRESS.LST\" is empty! >>\r\n");
+}
+
+// REPPOST finds COMPRESS.LST through its path remapping.
+TEST(ArchiverCommand, ListIsOpenedThroughTheRemapping) {
+  testing::TempDir dir;
+  std::filesystem::create_directory(dir.file("node2"));
+  testing::writeWholeFile(dir.file("node2/COMPRESS.LST"), ".ZIP:\nD=unz %s\n");
+  testing::writeWholeFile(dir.file("remapdir.2"),
+                          "C:\\SES = " + dir.file("node2") + "\n");
+  PathRemapper remapper;
+  remapper.configure(dir.path(), 2);
+  ArchiverDirs dirs{"C:\\SES", "C:\\ARC", &remapper, /*retryReads=*/true};
+  EXPECT_EQ(archiverCommand(dirs, "zip", 'd'), "unz %s");
 }
 
 class RunCommandTest : public ::testing::Test {

@@ -39,7 +39,8 @@ Errors: "brvhost: FILE:LINE: message", exit code 1.
   anchor | qwkmap | compress | remap [path=P] <<END   ANCHOR.BRV, QWK.MAP,
                                  COMPRESS.LST (ses_dir), remapdir.<node> (pgm_dir)
   rmail SERIAL [default=N] [R=L ...] [path=P]   RMAIL.MAP record
-  msgptr ID [at=pkt|archive|both] [fill=PTR]    mp<ID>.ptr / dp<ID>.zip
+  msgptr ID [at=pkt|archive|both] [fill=PTR] [date= time=]
+                                 mp<ID>.ptr / dp<ID>.zip (dated 2020-01-01)
   msgptr ID group=G a=PTR .. z=PTR              pointers of group G
   online NODE ID [size=N]        brvsuser.<NODE> holds user ID's record
   nodedata NODE [ses_dir=P] [size=N]            brvsdat.<NODE>: system record

@@ -1,6 +1,7 @@
 #include "tools/brvhost/parse_description.h"
 
 #include "tools/brvhost/parse_handlers.h"
+#include "tools/brvhost/validate_host.h"
 
 namespace brv {
 namespace {
@@ -49,7 +50,7 @@ bool parseHostDescription(const std::string& text, HostDescription* host,
     read(reader, host, &state);
     if (!reader.finish(error)) return false;
   }
-  return true;
+  return validateHost(*host, error);
 }
 
 }  // namespace brv

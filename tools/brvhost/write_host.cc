@@ -18,12 +18,6 @@ bool resolveAt(DescriptionError* error, int line, const std::string& path,
   return failAt(error, line, message);
 }
 
-bool needSystem(const HostDescription& host, int line, const char* what,
-                DescriptionError* error) {
-  if (host.hasSystem) return true;
-  return failAt(error, line, std::string(what) + " needs a system line (for its directories)");
-}
-
 bool writeFileFor(int line, const std::string& path, const std::string& bytes,
                   DescriptionError* error) {
   std::string linuxPath, message;
