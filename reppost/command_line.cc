@@ -31,6 +31,20 @@ void printSyntax() {
   for (const char* line : kLines) printMessage("%s\r\n", line);
 }
 
+namespace {
+
+// Outside text shown on the console: control characters as "?".
+std::string printable(const char* text) {
+  std::string shown;
+  for (; *text != '\0'; ++text) {
+    unsigned char c = static_cast<unsigned char>(*text);
+    shown += c < 32 || c == 127 ? '?' : static_cast<char>(c);
+  }
+  return shown;
+}
+
+}  // namespace
+
 int32_t readCallerId(const char* argument) {
   int64_t value = leadingDecimal(argument);
   if (value > INT32_MAX) return INT32_MAX;
@@ -55,7 +69,7 @@ int takeArguments(int argc, char** argv, RunState* run) {
     // The override goes into archiver commands and file names.
     printMessage("\aError - BBS ID override \"%s\" refused: only a name of at most"
                  " %u letters, digits, _ or -, optionally with .QWK, is allowed\r\n",
-                 argv[3], static_cast<unsigned>(kOverrideMax));
+                 printable(argv[3]).c_str(), static_cast<unsigned>(kOverrideMax));
     return 1;
   }
   return kGoOn;
