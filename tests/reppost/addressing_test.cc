@@ -40,7 +40,8 @@ QwkMessage to(const std::string& recipient, uint16_t conference, char status = '
 constexpr uint32_t S = kSerial;
 constexpr uint32_t kOther = 1997000001;
 
-// QWK.MAP: default 0:A; 1 -> 0:B, 2 -> 0:C, 10 -> 1:D, 11 -> 2:E, 12 -> 2:F.
+// QWK.MAP: default 0:A; 1 -> 0:B, 2 -> 0:C, 3 -> 0:D, 10 -> 1:D, 11 -> 2:E,
+// 12 -> 2:F.
 const Case kCases[] = {
     {to("ALL", 0), {'A', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
     {to("SYSOP", 1, '*'), {'B', 0, 1, 1, 0, S, S, "JOHN Q PUBLIC", "SYSOP OPERATOR", 7, 0}},
@@ -53,6 +54,7 @@ const Case kCases[] = {
     {to("$1997000001/42", 10), {'D', 1, 0, 1, 42, S, kOther, "JOHN Q PUBLIC", "", 7, 0}},
     {to("$1985000000/7", 0), {'A', 0, 0, 1, 7, S, S, "JOHN Q PUBLIC", "", 7, 0}},
     {to("Joe Outsider", 2), {'C', 0, 0, 1, 5, S, S, "JOHN Q PUBLIC", "Joe Outsider", 0, 0}},
+    {to("SYSOP JONES", 3), {'D', 0, 0, 1, 5, S, S, "JOHN Q PUBLIC", "SYSOP JONES", 0, 0}},
     {to("ALL", 2, ' ', " Fred  Far "), {'C', 0, 0, 5, -1, S, S, "Fred  Far", "ALL", 0, 0}},
     {to("ALL", 0, ' ', "/1"), {'A', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
     {to("ALL", 0, ' ', "$1997000001/5"),
@@ -72,7 +74,7 @@ class Addressing : public ::testing::Test {
                    "; conferences of my own packets\r\n"
                    "BBSID: MYBBS 0:A\r\n"
                    "1=0:B,2=0:c\t10=1:D\r\n"
-                   "11=2:E 12=2:F\r\n");
+                   "11=2:E 12=2:F 3=0:D\r\n");
     std::vector<QwkMessage> messages;
     for (const Case& c : kCases) messages.push_back(c.message);
     tree->writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", messages));

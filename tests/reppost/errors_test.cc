@@ -159,6 +159,10 @@ TEST_F(Errors, OverrideRefusedForOrdinaryAccountsAfterTheUserRecord) {
   }
   RunResult owner = tree.runFor(5, "otherbbs");  // account type "u" is U
   EXPECT_EQ(owner.exitCode, 1) << owner.output;
+  // The record is read first: a caller who is not in USER.DAT fails there.
+  RunResult stranger = tree.runFor(7, "otherbbs");
+  EXPECT_EQ(stranger.exitCode, 0) << stranger.output;
+  EXPECT_TRUE(has(stranger, "IDnum MisMatch (QWK=/7, USER.DAT=/0)")) << stranger.output;
 }
 
 TEST_F(Errors, HostileNamesAreRefusedBeforeAnythingRuns) {

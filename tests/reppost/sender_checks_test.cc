@@ -61,5 +61,19 @@ TEST(SenderChecks, OrdinaryCallersPostOnlyAsThemselves) {
   }
 }
 
+TEST(SenderChecks, AUCallerNamingHimselfGetsHisFullNameNotHisAlias) {
+  HostTree tree;
+  addStandardHost(&tree);
+  QwkMessage message;
+  message.from = "Ann Lee";
+  message.to = "/3";
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message}));
+  ASSERT_EQ(tree.runFor(3).exitCode, 0);
+  std::vector<MessageRecord> records = tree.messages();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].senderName, "ANN LEE");
+  EXPECT_EQ(records[0].recipientName, "Annie");
+}
+
 }  // namespace
 }  // namespace brv::test
