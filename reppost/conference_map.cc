@@ -7,6 +7,7 @@
 #include "lib/console.h"
 #include "lib/text.h"
 #include "reppost/decimal.h"
+#include "reppost/texts.h"
 
 namespace brv {
 
@@ -64,9 +65,7 @@ bool parseBaseValue(const std::string& text, int32_t* value) {
 ConferenceMapParser::ConferenceMapParser(ConferenceMap* map,
                                          const std::string& bbsId)
     : map_(map) {
-  std::string id = bbsId;
-  for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  key_ = "BBSID: " + id + " ";
+  key_ = "BBSID: " + upperText(bbsId) + " ";
 }
 
 ConferenceMapParser::Step ConferenceMapParser::feed(const char* line,

@@ -14,9 +14,4 @@ Result openRemapped(PathRemapper* remapper, const std::string& path,
   return remapper->openRemapped(path, kind.flag, kind.mode, handle);
 }
 
-bool writeAll(Handle handle, const void* bytes, uint32_t length) {
-  uint32_t done = 0;
-  return writeFile(handle, bytes, length, &done) == rc::ok && done == length;
-}
-
 }  // namespace brv

@@ -14,7 +14,4 @@ int remappedFileExists(PathRemapper* remapper, const std::string& path);
 Result openRemapped(PathRemapper* remapper, const std::string& path,
                     OpenKind kind, Handle* handle);
 
-// Writes the whole buffer with one plain write; false unless all of it went.
-bool writeAll(Handle handle, const void* bytes, uint32_t length);
-
 }  // namespace brv

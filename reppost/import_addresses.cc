@@ -3,19 +3,9 @@
 #include "hostdata/user_file.h"
 #include "lib/console.h"
 #include "reppost/import_rules.h"
+#include "reppost/texts.h"
 
 namespace brv {
-
-namespace {
-
-std::string upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return text;
-}
-
-}  // namespace
 
 bool ImportRules::insideUserFile(int64_t id) const {
   return id >= 0 && id < run_->userCount;
@@ -70,12 +60,12 @@ bool ImportRules::takeSender(const std::string& from, MessageRecord* record) {
 
 bool ImportRules::isCaller(const PersonName& name) const {
   const UserRecord& caller = run_->caller;
-  if (name.last.empty() || upper(caller.lastName) != name.last ||
-      upper(caller.firstName) != name.first) {
+  if (name.last.empty() || upperText(caller.lastName) != name.last ||
+      upperText(caller.firstName) != name.first) {
     return false;
   }
   return name.middle.empty() || caller.middleName.empty() ||
-         upper(caller.middleName) == name.middle;
+         upperText(caller.middleName) == name.middle;
 }
 
 bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record) {

@@ -5,6 +5,7 @@
 #include "hostdata/coding.h"
 #include "lib/console.h"
 #include "reppost/pointer_names.h"
+#include "reppost/texts.h"
 
 namespace brv {
 
@@ -12,13 +13,6 @@ namespace {
 
 constexpr uint32_t kPointerOffset = 994;
 constexpr uint32_t kSessionDirOffset = 1018;
-
-std::string upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return text;
-}
 
 std::string userSegmentName(int node) {
   return formatText("\\sharemem\\brvsuser.%d", node);
@@ -35,7 +29,7 @@ bool nodeOfThisHost(int node, const RunState& run) {
   }
   std::string sesDir = getText(data.data + kSessionDirOffset, SystemRecord::kDirectoryWidth);
   closeSharedSegment(&data);
-  return upper(sesDir) == upper(run.system.ses_dir());
+  return sameTextIgnoringCase(sesDir, run.system.ses_dir());
 }
 
 void mergePointers(uint8_t* live, const RunState& run) {
@@ -55,8 +49,8 @@ bool liveRecordIsCaller(const SharedSegment& segment, const RunState& run) {
   if (run.callerId < 256) return true;
   UserRecord live;
   decode(segment.data, &live);
-  return upper(live.lastName) == upper(run.caller.lastName) &&
-         upper(live.firstName) == upper(run.caller.firstName);
+  return sameTextIgnoringCase(live.lastName, run.caller.lastName) &&
+         sameTextIgnoringCase(live.firstName, run.caller.firstName);
 }
 
 bool mergeLivePointers(const RunState& run) {

@@ -1,6 +1,5 @@
 #include "reppost/packet_extraction.h"
 
-#include <cctype>
 
 #include "lib/archiver.h"
 #include "lib/console.h"
@@ -8,6 +7,7 @@
 #include "platform/clock.h"
 #include "reppost/host_files.h"
 #include "reppost/pointer_scripts.h"
+#include "reppost/texts.h"
 
 namespace brv {
 
@@ -42,17 +42,6 @@ bool extractUnder(RunState* run, const std::string& bbsId) {
   return packetFileExists(run, run->messageFile);
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 void convertQwkPacket(RunState* run) {
@@ -76,7 +65,7 @@ void convertQwkPacket(RunState* run) {
 int extractMessageFile(RunState* run) {
   bool found = extractUnder(run, run->systemBbsId);
   if (!found && !run->override.text.empty() &&
-      !sameName(run->override.text, run->systemBbsId)) {
+      !sameTextIgnoringCase(run->override.text, run->systemBbsId)) {
     found = extractUnder(run, run->override.text);
   }
   if (!found) {

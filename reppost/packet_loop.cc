@@ -16,17 +16,11 @@
 #include "reppost/packet_reader.h"
 #include "reppost/pointer_keeper.h"
 #include "reppost/text_loader.h"
+#include "reppost/texts.h"
 
 namespace brv {
 
 namespace {
-
-std::string lowerText(std::string text) {
-  std::vector<char> buffer(text.begin(), text.end());
-  buffer.push_back('\0');
-  lowerCase(buffer.data());
-  return std::string(buffer.data());
-}
 
 // The number-of-blocks field without its blanks, header block excluded.
 int64_t textBlocks(const QwkBlock& header) {

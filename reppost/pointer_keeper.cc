@@ -7,15 +7,11 @@
 #include "platform/paths.h"
 #include "reppost/pointer_names.h"
 #include "reppost/pointer_scripts.h"
+#include "reppost/texts.h"
 
 namespace brv {
 
 namespace {
-
-std::string withoutTrailingBackslash(std::string path) {
-  if (path.size() > 1 && path.back() == '\\') path.pop_back();
-  return path;
-}
 
 // A pointer's 10 entry bytes, whatever its length.
 std::string fixedEntry(const std::string& pointer) {

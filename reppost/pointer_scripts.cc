@@ -4,17 +4,11 @@
 
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "reppost/texts.h"
 
 namespace brv {
 
 namespace {
-
-// A drive's root ("C:\") keeps its backslash: "cd C:" would name the drive.
-std::string withoutTrailingBackslash(std::string path) {
-  bool driveRoot = path.size() == 3 && path[1] == ':';
-  if (path.size() > 1 && path.back() == '\\' && !driveRoot) path.pop_back();
-  return path;
-}
 
 bool beginsWithDrive(const std::string& path) {
   return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) &&

@@ -4,17 +4,11 @@
 
 #include "lib/text.h"
 #include "reppost/decimal.h"
+#include "reppost/texts.h"
 
 namespace brv {
 
 namespace {
-
-std::string upper(const std::string& text) {
-  std::vector<char> buffer(text.begin(), text.end());
-  buffer.push_back('\0');
-  upperCase(buffer.data());
-  return std::string(buffer.data());
-}
 
 bool beginsWith(const std::string& text, const char* word) {
   return text.compare(0, std::char_traits<char>::length(word), word) == 0;
@@ -72,14 +66,14 @@ RemoteAddress parseRemoteRecipient(const std::string& field) {
   std::string system, user;
   if (!splitRemote(field, &system, &user)) return address;
   address.given = true;
-  system = upper(system);
+  system = upperText(system);
   if (beginsWith(system, "BROADCAST")) {
     address.systemGiven = true;
     address.system = kEverySystem;
   } else {
     takeSystem(system, &address);
   }
-  user = upper(user);
+  user = upperText(user);
   if (beginsWith(user, "ALL") || beginsWith(user, "EVERYONE") ||
       beginsWith(user, "ANYONE")) {
     address.user = -1;

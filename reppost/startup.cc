@@ -4,6 +4,7 @@
 #include "lib/file_access.h"
 #include "platform/paths.h"
 #include "reppost/system_paths.h"
+#include "reppost/texts.h"
 
 namespace brv {
 
@@ -78,8 +79,7 @@ int checkVersion(const RunState& run) {
 }
 
 int enterPacketDirectory(RunState* run) {
-  std::string directory = run->system.pkt_dir();
-  if (directory.size() > 1 && directory.back() == '\\') directory.pop_back();
+  std::string directory = withoutTrailingBackslash(run->system.pkt_dir());
   Result result = changeDirectory(directory);
   if (result != rc::ok) {
     printMessage("Error %u Changing Directory to \"%s\"\r\n", result, directory.c_str());
