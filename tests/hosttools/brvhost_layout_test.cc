@@ -10,6 +10,7 @@
 
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
+#include "hostdata/message_record.h"
 #include "hostdata/msg_base_record.h"
 #include "hostdata/msg_ptr_file.h"
 #include "hostdata/name_index_entry.h"
@@ -30,10 +31,16 @@ const char* const kDescription =
     "drive C c\n"
     "sharemem shm\n"
     "system node=3 pgm_dir=C:\\P ses_dir=C:\\S pkt_dir=C:\\K ptr_dir=C:\\R txt_dir=C:\\T\n"
+    "system serial=1996123456 scramble=yes systembyte=7\n"
     "user 2 last=Two\n"
     "user 5 last=five index=no\n"
     "msggroup 4 name=Four textdir=C:\\M4 datafile=C:\\M4\\MSG.DAT bases=Z\n"
     "msgbase.brv records=10\n"
+    "message 4 Z subject=Hi name=ZC142E19.22D <<END\n"
+    "Hi\n"
+    "END\n"
+    "message 0 C textfile=no\n"
+    "message 4 Z private=yes\n"
     "filebase 3 datafile=C:\\F3\\FILE.DAT area_c=C:\\F3\\C\n"
     "filebase.brv records=5\n"
     "filerec 3 C A.ZIP\n"
@@ -88,6 +95,22 @@ TEST_F(SmallTree, BaseFilesArePaddedAndScrambled) {
   EXPECT_EQ(bytes("c/S/filebase.brv").size(), 5u * FileBaseRecord::kSize);
   EXPECT_EQ(record<FileBaseRecord>("c/S/filebase.brv", 2, true).areaDir[2], "C:\\F3\\C");
   EXPECT_EQ(record<FileBaseRecord>("c/S/filebase.brv", 0, true).active, 0);
+}
+
+TEST_F(SmallTree, MessagesAndTheirTextFiles) {
+  ASSERT_EQ(bytes("c/M4/MSG.DAT").size(), 2u * MessageRecord::kSize);
+  MessageRecord first = record<MessageRecord>("c/M4/MSG.DAT", 0);
+  MessageRecord second = record<MessageRecord>("c/M4/MSG.DAT", 1);
+  EXPECT_EQ(first.subject, "Hi");
+  EXPECT_EQ(first.senderSystem, 1996123456u);
+  EXPECT_EQ(first.systemByte, 7);
+  EXPECT_EQ(first.group, 4);
+  EXPECT_EQ(second.positionByte, 1);
+  EXPECT_EQ(second.privateFlag, 1);
+  EXPECT_EQ(record<MessageRecord>("c/S/MSG.DAT", 0).baseLetter, 'C');
+  // "Hi" CR LF scrambled with the key 46 (the serial's digit sum).
+  EXPECT_EQ(bytes("c/M4/Z/ZC142E19.22D"), "\xFF\x66\xB8\x23\xDB");
+  EXPECT_FALSE(std::filesystem::exists(tree_.path("c/T/C")));
 }
 
 TEST_F(SmallTree, RecordsGoToTheirDataFiles) {

@@ -11,6 +11,7 @@
 
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
+#include "hostdata/message_record.h"
 #include "hostdata/msg_base_record.h"
 #include "hostdata/msg_ptr_file.h"
 #include "hostdata/remote_mail_map.h"
@@ -46,6 +47,16 @@ struct MsgGroupEntry {
   int group = 0;              // 0 to 255; 0 has no msgbase.brv record
   MsgBaseRecord record;
   std::string letters;        // bases whose text directories are made
+};
+
+// A message already in a base: its MSG.DAT record and its text file.
+struct MessageEntry {
+  int line = 0;
+  MessageRecord record;       // position byte set when written
+  std::optional<uint32_t> senderSystem, recipientSystem;  // else the serial
+  std::optional<uint8_t> systemByte, baseFlag;  // else system's, group's
+  std::vector<std::string> lines;
+  bool textFile = true;
 };
 
 struct FileBaseEntry {
@@ -157,6 +168,7 @@ struct HostDescription {
   std::map<int, MsgGroupEntry> msgGroups;
   int msgBaseRecords = 0;     // at least this many in msgbase.brv
   int msgBaseRecordsLine = 0;
+  std::vector<MessageEntry> messages;
   std::map<int, FileBaseEntry> fileBases;
   int fileBaseRecords = 0;    // at least this many in filebase.brv
   int fileBaseRecordsLine = 0;

@@ -15,6 +15,7 @@ const Directive kDirectives[] = {
     {"drive", readDrive},         {"sharemem", readShareMem},
     {"system", readSystem},       {"user", readUser},
     {"msggroup", readMsgGroup},   {"msgbase.brv", readMsgBaseFile},
+    {"message", readMessage},
     {"filebase", readFileBase},   {"filebase.brv", readFileBaseFile},
     {"filerec", readFileRecord},  {"catalogue", readCatalogue},
     {"file", readFile},           {"dir", readDirectory},

@@ -99,6 +99,31 @@ TEST(ParseDescription, MessageGroupsFileBasesAndRecords) {
   EXPECT_EQ(host.catalogues[0].index, 4);
 }
 
+TEST(ParseDescription, MessagesInTheirBases) {
+  HostDescription host = parsed(
+      "msggroup 2 name=Two\n"
+      "message 2 B from_id=1 to_id=0 from=JOHN to=SYSOP subject=Hi date=12/20/2026 time=14:30 "
+      "private=yes name=BC142E19.22D systembyte=3 <<END\n"
+      "Hi\n"
+      "END\n"
+      "message 0 A textfile=no\n");
+  ASSERT_EQ(host.messages.size(), 2u);
+  const MessageRecord& m = host.messages[0].record;
+  EXPECT_EQ(m.baseLetter, 'B');
+  EXPECT_EQ(m.group, 2);
+  EXPECT_EQ(m.groupCopy, 2);
+  EXPECT_EQ(m.recipientId, 0);
+  EXPECT_EQ(m.recipientIdCopy, 0);
+  EXPECT_EQ(m.privateFlag, 1);
+  EXPECT_EQ(m.textFileNameAgain, "BC142E19.22D");
+  EXPECT_EQ(host.messages[0].systemByte, 3);
+  EXPECT_FALSE(host.messages[0].senderSystem.has_value());
+  EXPECT_EQ(host.messages[0].lines, std::vector<std::string>{"Hi"});
+  EXPECT_EQ(host.messages[1].record.textFileName, "A0000002.MSG");
+  EXPECT_EQ(host.messages[1].record.recipientId, -1);
+  EXPECT_FALSE(host.messages[1].textFile);
+}
+
 TEST(ParseDescription, FilesArchivesAndTextFiles) {
   HostDescription host = parsed(
       "file C:\\A.TXT <<EOF\n"
@@ -195,6 +220,8 @@ TEST(ParseDescription, ErrorsNameTheLine) {
       {"system pgm_dir=C:\\P\nfilerec 3 A X\n", 2, "file base 3 is not described (add a filebase line or datafile=)"},
       {"system pgm_dir=C:\\P\nuser 1\nonline 1 3\n", 3, "user 3 is not described"},
       {"zip C:\\Z.ZIP\n", 1, "zip needs at least one member line"},
+      {"system pgm_dir=C:\\P\nmessage 4 A\n", 2, "message group 4 is not described (add a msggroup line)"},
+      {"system pgm_dir=C:\\P\nmessage 0 a\n", 2, "base letter must be one of A to Z, not \"a\""},
   };
   for (const Case& c : cases) {
     HostDescription host;

@@ -20,6 +20,7 @@ int firstLineNeedingSystem(const HostDescription& host, const char** what) {
       {host.users.empty() ? 0 : host.users.begin()->second.line, "user"},
       {host.msgGroups.empty() ? 0 : host.msgGroups.begin()->second.line, "msggroup"},
       {host.msgBaseRecordsLine, "msgbase.brv"},
+      {host.messages.empty() ? 0 : host.messages.front().line, "message"},
       {host.fileBases.empty() ? 0 : host.fileBases.begin()->second.line, "filebase"},
       {host.fileBaseRecordsLine, "filebase.brv"},
       {host.fileRecords.empty() ? 0 : host.fileRecords.front().line, "filerec"},
@@ -51,6 +52,10 @@ bool checkReferences(const HostDescription& host, DescriptionError* error) {
     if (entry.base != 0 && entry.dataFile.empty() && !host.fileBases.count(entry.base))
       return fail(error, entry.line, "file base " + std::to_string(entry.base) +
                                          " is not described (add a filebase line or datafile=)");
+  for (const MessageEntry& entry : host.messages)
+    if (entry.record.group != 0 && !host.msgGroups.count(entry.record.group))
+      return fail(error, entry.line, "message group " + std::to_string(entry.record.group) +
+                                         " is not described (add a msggroup line)");
   for (const OnlineUser& online : host.online)
     if (!host.users.count(online.user))
       return fail(error, online.line, "user " + std::to_string(online.user) + " is not described");

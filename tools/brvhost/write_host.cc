@@ -41,10 +41,10 @@ std::string inDirectory(const std::string& directory, const std::string& name) {
 bool writeHost(const HostDescription& host, DescriptionError* error) {
   using Step = bool (*)(const HostDescription&, DescriptionError*);
   const Step steps[] = {applyEnvironment, writeSystem,      writeUsers,
-                        writeMsgGroups,   writeFileBases,   writeFileRecords,
-                        writeDiskFiles,   writeZips,        writeCatalogues,
-                        writeTextFiles,   writeRemoteMail,  writePointerFiles,
-                        writeSegments};
+                        writeMsgGroups,   writeMessages,    writeFileBases,
+                        writeFileRecords, writeDiskFiles,   writeZips,
+                        writeCatalogues,  writeTextFiles,   writeRemoteMail,
+                        writePointerFiles, writeSegments};
   for (Step step : steps)
     if (!step(host, error)) return false;
   return true;

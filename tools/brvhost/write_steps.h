@@ -27,6 +27,7 @@ bool applyEnvironment(const HostDescription& host, DescriptionError* error);
 bool writeSystem(const HostDescription& host, DescriptionError* error);
 bool writeUsers(const HostDescription& host, DescriptionError* error);
 bool writeMsgGroups(const HostDescription& host, DescriptionError* error);
+bool writeMessages(const HostDescription& host, DescriptionError* error);
 bool writeFileBases(const HostDescription& host, DescriptionError* error);
 bool writeFileRecords(const HostDescription& host, DescriptionError* error);
 bool writeDiskFiles(const HostDescription& host, DescriptionError* error);
