@@ -1,0 +1,62 @@
+#include "tests/stress/spawned.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace brv::test {
+
+Spawned spawn(const std::vector<std::string>& command, const std::string& cwd,
+              const std::map<std::string, std::string>& environment,
+              const std::string& outputPath) {
+  std::map<std::string, std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    std::string entry(*e);
+    size_t equals = entry.find('=');
+    if (equals != std::string::npos) env[entry.substr(0, equals)] = entry.substr(equals + 1);
+  }
+  env.erase("COMSPEC");
+  for (const auto& [key, value] : environment) env[key] = value;
+  std::vector<std::string> envText;
+  for (const auto& [key, value] : env) envText.push_back(key + "=" + value);
+  std::vector<std::string> argText = command;
+  std::vector<char*> argv, envp;
+  for (std::string& a : argText) argv.push_back(a.data());
+  for (std::string& e : envText) envp.push_back(e.data());
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+
+  Spawned process;
+  process.outputPath = outputPath;
+  process.pid = fork();
+  if (process.pid == 0) {
+    int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || chdir(cwd.c_str()) != 0) _exit(127);
+    dup2(out, 1);
+    dup2(out, 2);
+    close(out);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  return process;
+}
+
+int waitFor(const Spawned& process) {
+  int status = 0;
+  if (waitpid(process.pid, &status, 0) != process.pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string outputOf(const Spawned& process) {
+  std::ifstream in(process.outputPath, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace brv::test
