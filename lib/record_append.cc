@@ -111,12 +111,37 @@ Claim claimBeyond(DataFile file, uint32_t end, uint32_t* slot, Result* error) {
   return moved ? Claim::moved : Claim::held;
 }
 
+// A record the disk took only part of is taken back while its slot is still
+// held: cut off when a lock on everything after the slot shows that nobody
+// is placing a record beyond it, else zeroed, so no torn record is left.
+void takeBackPart(DataFile file, uint32_t start, uint32_t* written) {
+  const uint32_t after = start + file.length;
+  const uint32_t rest = UINT32_MAX - after;
+  if (lockRegion(file.handle, after, rest) == rc::ok) {
+    uint32_t size = 0;
+    bool cut = fileSizeOf(file.handle, &size) == rc::ok && size <= after &&
+               setFileSize(file.handle, start) == rc::ok;
+    unlockRegion(file.handle, after, rest);
+    if (cut) {
+      *written = 0;
+      return;
+    }
+  }
+  uint8_t zeros[512] = {};
+  uint32_t done = 0;
+  if (*written <= sizeof zeros &&
+      writeFileAt(file.handle, start, zeros, *written, &done) == rc::ok) {
+    *written = 0;
+  }
+}
+
 Result writeSlot(DataFile file, uint32_t slot, uint8_t* record,
                  uint32_t* written) {
   record[0] = static_cast<uint8_t>(slot % 256);
   uint32_t start = slot * file.length;
   Result result =
       writeAtWithRetry(file.handle, start, record, file.length, written);
+  if (result != rc::ok && *written > 0) takeBackPart(file, start, written);
   unlockRegion(file.handle, start, file.length);
   // The file position ends after the record, as a plain write leaves it.
   seekFile(file.handle, static_cast<int32_t>(start + *written), 0);

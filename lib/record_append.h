@@ -31,7 +31,9 @@ struct AppendOptions {
 
 // Appends `record` (kind.length bytes; byte 0 is the position byte, filled
 // in here from the slot the record lands in) at the end of the file. Never
-// writes where another record stands and never shrinks the file. When no
+// writes where another record stands and never shrinks the file below
+// another's record; a record the disk takes only part of is taken back
+// (`*written` 0 with the write's result), never left torn. When no
 // slot can be had prints "Error - unable to add record %u to %s database!"
 // and returns 33 with `*written` 0. Handle 0 returns 255.
 Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,

@@ -113,7 +113,11 @@ bool MessageWriter::appendRecord(MessageRecord* record) {
   Result result = brv::appendRecord(dataFile_, bytes, kMsgRecord, &written);
   flushFile(dataFile_);
   appendMode = 0;
-  if (result == rc::lockViolation) printMessage("\r\n");
+  if (result == rc::lockViolation) {
+    printMessage("\r\n");  // a taken end of file has its own message
+  } else if (result != rc::ok) {
+    printMessage("Error %u adding message record to \"%s\"\r\n", result, dataPath_.c_str());
+  }
   record->positionByte = bytes[0];
   return result == rc::ok && written == MessageRecord::kSize;
 }

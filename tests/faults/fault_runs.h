@@ -1,0 +1,44 @@
+// Runs of the programs under the faults these tests inject: a file size
+// limit (as prlimit sets it for the child), or as an unprivileged user.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/listdisk_support/e2e_support.h"
+#include "tests/reppost/host_tree.h"
+
+namespace brv::test {
+
+// `program` of the build with `args` in `cwd`, every file it writes limited
+// to `fileSizeLimit` bytes; past the limit a write fails with EFBIG (the
+// programs ignore SIGXFSZ).
+inline e2e::RunResult runLimited(uint64_t fileSizeLimit, const std::string& program,
+                                 const std::vector<std::string>& args,
+                                 const std::string& cwd,
+                                 const std::vector<std::string>& env) {
+  std::vector<std::string> argv = {"/usr/bin/prlimit",
+                                   "--fsize=" + std::to_string(fileSizeLimit), "--",
+                                   e2e::programPath(program)};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return e2e::runCommandLine(argv, cwd, env);
+}
+
+inline std::vector<std::string> hostEnvironment(const HostTree& tree) {
+  return {"BRV_DRIVE_C=" + tree.root() + "/c", "BRV_SHAREMEM=" + tree.root() + "/shm",
+          "TZ=UTC"};
+}
+
+// REPPOST for `caller` on the tree's node, under the limit.
+inline e2e::RunResult runReppostLimited(const HostTree& tree, uint64_t fileSizeLimit,
+                                        uint32_t caller) {
+  return runLimited(fileSizeLimit, "reppost", {tree.systemArgument(), std::to_string(caller)},
+                    tree.root(), hostEnvironment(tree));
+}
+
+inline bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace brv::test
