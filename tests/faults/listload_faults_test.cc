@@ -1,0 +1,75 @@
+// LISTLOAD when its writes fail: the file size limit reached in the middle
+// of a FileRecord or at a catalogue entry, a data file it may not write.
+#include <gtest/gtest.h>
+
+#include "tests/faults/fault_runs.h"
+#include "tests/listload/listload_fixture.h"
+
+namespace brv::e2e {
+namespace {
+
+using test::contains;
+using test::runLimited;
+
+// `count` FileRecords of an earlier import, each with its position byte.
+std::string earlierRecords(int count) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) {
+    FileRecord r;
+    r.positionByte = static_cast<uint8_t>(i);
+    r.area = 'C';
+    r.fileName = "OLD" + std::to_string(i) + ".TXT";
+    uint8_t raw[FileRecord::kSize];
+    encode(r, raw);
+    bytes.append(reinterpret_cast<const char*>(raw), sizeof raw);
+  }
+  return bytes;
+}
+
+class ListloadFaults : public ListloadTest {
+ protected:
+  RunResult loadLimited(uint64_t limit, const std::string& listing) {
+    writeBytes(work + "/LIST.TXT", listing);
+    return runLimited(limit, "listload", {"LIST.TXT"}, work, environment());
+  }
+};
+
+TEST_F(ListloadFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
+  writeBytes(ses + "/FILE.DAT", earlierRecords(10));
+  RunResult run = loadLimited(10 * FileRecord::kSize + 100,
+                              header() + fileLine("A.TXT", 1) + fileLine("B.TXT", 2));
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(contains(run.output, "Error 112 adding \"A.TXT\" to \"C:\\BREVANT\\SES_DIR\\FILE.DAT\""))
+      << run.output;
+  EXPECT_TRUE(contains(run.output, "Summary: 0 FileNames successfully processed\r\n"
+                                   "\a2 FileNames could not be written"))
+      << run.output;
+  EXPECT_EQ(readBytes(ses + "/FILE.DAT"), earlierRecords(10));
+}
+
+TEST_F(ListloadFaults, CatalogueEntryBeyondTheLimitStopsTheRun) {
+  RunResult run = loadLimited(2000, header("0", "E") + "PATH[40]: E:\\DEEP\r\n" +
+                                        fileLine("A.TXT", 1));
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(contains(run.output, "Error 112 writing to \"C:\\BREVANT\\SES_DIR\\CDROM000.CE\"\r\n"))
+      << run.output;
+  EXPECT_FALSE(contains(run.output, "Summary:")) << run.output;
+  EXPECT_TRUE(baseZero().empty());
+}
+
+TEST_F(ListloadFaults, DataFileItMayNotWriteCountsNothing) {
+  writeBytes(ses + "/FILE.DAT", earlierRecords(2));
+  writeBytes(work + "/LIST.TXT", header() + fileLine("A.TXT", 1));
+  test::shell("chmod -R a+rwX '" + tree.root() + "' && chmod 0444 '" + ses + "/FILE.DAT'");
+  RunResult run = runProgram("listload", {"LIST.TXT"}, work, environment(), 65534);
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(contains(run.output, "Error opening \"C:\\BREVANT\\SES_DIR\\FILE.DAT\" (rc=5)\r\n"))
+      << run.output;
+  EXPECT_TRUE(contains(run.output, "Summary: 0 FileNames successfully processed\r\n"
+                                   "\a1 FileNames could not be written"))
+      << run.output;
+  EXPECT_EQ(readBytes(ses + "/FILE.DAT"), earlierRecords(2));
+}
+
+}  // namespace
+}  // namespace brv::e2e
