@@ -2,6 +2,7 @@
 // of a FileRecord or at a catalogue entry, a data file it may not write.
 #include <gtest/gtest.h>
 
+#include "tests/faults/earlier_records.h"
 #include "tests/faults/fault_runs.h"
 #include "tests/listload/listload_fixture.h"
 
@@ -10,21 +11,6 @@ namespace {
 
 using test::contains;
 using test::runLimited;
-
-// `count` FileRecords of an earlier import, each with its position byte.
-std::string earlierRecords(int count) {
-  std::string bytes;
-  for (int i = 0; i < count; ++i) {
-    FileRecord r;
-    r.positionByte = static_cast<uint8_t>(i);
-    r.area = 'C';
-    r.fileName = "OLD" + std::to_string(i) + ".TXT";
-    uint8_t raw[FileRecord::kSize];
-    encode(r, raw);
-    bytes.append(reinterpret_cast<const char*>(raw), sizeof raw);
-  }
-  return bytes;
-}
 
 class ListloadFaults : public ListloadTest {
  protected:
@@ -35,7 +21,7 @@ class ListloadFaults : public ListloadTest {
 };
 
 TEST_F(ListloadFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
-  writeBytes(ses + "/FILE.DAT", earlierRecords(10));
+  writeBytes(ses + "/FILE.DAT", test::earlierFiles(10));
   RunResult run = loadLimited(10 * FileRecord::kSize + 100,
                               header() + fileLine("A.TXT", 1) + fileLine("B.TXT", 2));
   EXPECT_EQ(run.exitCode, 1) << run.output;
@@ -44,7 +30,7 @@ TEST_F(ListloadFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
   EXPECT_TRUE(contains(run.output, "Summary: 0 FileNames successfully processed\r\n"
                                    "\a2 FileNames could not be written"))
       << run.output;
-  EXPECT_EQ(readBytes(ses + "/FILE.DAT"), earlierRecords(10));
+  EXPECT_EQ(readBytes(ses + "/FILE.DAT"), test::earlierFiles(10));
 }
 
 TEST_F(ListloadFaults, CatalogueEntryBeyondTheLimitStopsTheRun) {
@@ -58,7 +44,7 @@ TEST_F(ListloadFaults, CatalogueEntryBeyondTheLimitStopsTheRun) {
 }
 
 TEST_F(ListloadFaults, DataFileItMayNotWriteCountsNothing) {
-  writeBytes(ses + "/FILE.DAT", earlierRecords(2));
+  writeBytes(ses + "/FILE.DAT", test::earlierFiles(2));
   writeBytes(work + "/LIST.TXT", header() + fileLine("A.TXT", 1));
   test::shell("chmod -R a+rwX '" + tree.root() + "' && chmod 0444 '" + ses + "/FILE.DAT'");
   RunResult run = runProgram("listload", {"LIST.TXT"}, work, environment(), 65534);
@@ -68,7 +54,7 @@ TEST_F(ListloadFaults, DataFileItMayNotWriteCountsNothing) {
   EXPECT_TRUE(contains(run.output, "Summary: 0 FileNames successfully processed\r\n"
                                    "\a1 FileNames could not be written"))
       << run.output;
-  EXPECT_EQ(readBytes(ses + "/FILE.DAT"), earlierRecords(2));
+  EXPECT_EQ(readBytes(ses + "/FILE.DAT"), test::earlierFiles(2));
 }
 
 }  // namespace

@@ -4,54 +4,18 @@
 // and file; nothing half-written stays; no count includes what is missing.
 #include <gtest/gtest.h>
 
+#include "tests/faults/earlier_records.h"
+#include "tests/faults/fault_messages.h"
 #include "tests/faults/fault_runs.h"
-#include "tests/reppost/qwk_packet.h"
 #include "tests/reppost/standard_host.h"
 
 namespace brv::test {
 namespace {
 
-// `lines` one-character lines: the text file (CR LF per line) comes out half
-// as large again as the packet (one 0xE3 per line).
-QwkMessage message(uint16_t conference, const std::string& subject, int lines = 1) {
-  QwkMessage m;
-  m.from = "SYSOP OPERATOR";
-  m.conference = conference;
-  m.subject = subject;
-  m.lines.assign(static_cast<size_t>(lines), "x");
-  return m;
-}
-
-std::string subjectOf(const MessageRecord& record) {
-  std::string subject = record.subject;
-  subject.erase(subject.find_last_not_of(' ') + 1);
-  return subject;
-}
-
-// `count` records of an earlier run, each with its position byte.
-std::string earlierRecords(int count) {
-  std::string bytes;
-  for (int i = 0; i < count; ++i) {
-    MessageRecord r;
-    r.positionByte = static_cast<uint8_t>(i);
-    r.baseLetter = 'A';
-    r.subject = "earlier " + std::to_string(i);
-    r.senderName = "SOMEBODY";
-    uint8_t raw[MessageRecord::kSize];
-    encode(r, raw);
-    bytes.append(reinterpret_cast<const char*>(raw), sizeof raw);
-  }
-  return bytes;
-}
-
-int filesIn(const HostTree& tree, const std::string& dir) {
-  return shell("exit $(ls -A '" + tree.path(dir) + "' | wc -l)");
-}
-
 TEST(ReppostFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
   HostTree tree;
   addStandardHost(&tree);
-  tree.writeFile("BRV/SES/MSG.DAT", earlierRecords(10));
+  tree.writeFile("BRV/SES/MSG.DAT", earlierMessages(10));
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message(0, "one"), message(1, "two")}));
   // Room for a third of the next record only.
   e2e::RunResult run = runReppostLimited(tree, 10 * MessageRecord::kSize + 100, 0);
@@ -59,7 +23,7 @@ TEST(ReppostFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
   EXPECT_TRUE(contains(run.output, "Error 112 adding message record to \"C:\\BRV\\SES\\MSG.DAT\""))
       << run.output;
   EXPECT_TRUE(contains(run.output, " Summary: 0 messages written")) << run.output;
-  EXPECT_EQ(tree.readFile("BRV/SES/MSG.DAT"), earlierRecords(10));
+  EXPECT_EQ(tree.readFile("BRV/SES/MSG.DAT"), earlierMessages(10));
   EXPECT_EQ(filesIn(tree, "BRV/TXT/A") + filesIn(tree, "BRV/TXT/B"), 0);
   EXPECT_EQ(tree.readUser(0).publicMessageCount, 0);
 }
