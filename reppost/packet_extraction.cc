@@ -38,6 +38,9 @@ bool extractUnder(RunState* run, const std::string& bbsId) {
   runArchiver(run, 'd', ".rep", bbsId);
   DateTime now = currentDateTime();
   run->messageFile = messageFileName(run->callerId, now.minute, now.second);
+  // A file of that name is a leftover of a run that was stopped before its
+  // end: the rename would fail and that old file be imported instead.
+  deleteFile(run->packetPath(run->messageFile));
   runCommand(formatText("ren %s.msg %s", bbsId.c_str(), run->messageFile.c_str()));
   return packetFileExists(run, run->messageFile);
 }

@@ -1,6 +1,7 @@
 #include "tests/stress/spawned.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +36,7 @@ Spawned spawn(const std::vector<std::string>& command, const std::string& cwd,
   process.outputPath = outputPath;
   process.pid = fork();
   if (process.pid == 0) {
+    setpgid(0, 0);  // its own group, so that a test can end it with its children
     int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0 || chdir(cwd.c_str()) != 0) _exit(127);
     dup2(out, 1);
@@ -43,8 +45,11 @@ Spawned spawn(const std::vector<std::string>& command, const std::string& cwd,
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
+  if (process.pid > 0) setpgid(process.pid, process.pid);
   return process;
 }
+
+void killGroup(const Spawned& process, int signal) { kill(-process.pid, signal); }
 
 int waitFor(const Spawned& process) {
   int status = 0;

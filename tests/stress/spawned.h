@@ -1,5 +1,5 @@
-// Programs started side by side: each runs in its own process with its
-// console in a file, and is waited for later.
+// Programs started side by side: each runs in its own process group with
+// its console in a file, and is waited for (or killed) later.
 #pragma once
 
 #include <sys/types.h>
@@ -20,6 +20,9 @@ struct Spawned {
 Spawned spawn(const std::vector<std::string>& command, const std::string& cwd,
               const std::map<std::string, std::string>& environment,
               const std::string& outputPath);
+
+// Sends `signal` to it and every process it started.
+void killGroup(const Spawned& process, int signal);
 
 // Waits for it; the exit code (128 + signal when a signal ended it).
 int waitFor(const Spawned& process);
