@@ -41,9 +41,14 @@ void PointerKeeper::saveGroup(int group) {
   std::string block;
   for (const std::string& pointer : table_) block += fixedEntry(pointer);
   uint32_t done = 0;
-  seekFile(file_, static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
-  writeFile(file_, block.data(), MsgPtrBlock::kSize, &done);
+  Result result = seekFile(file_, static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
+  if (result == rc::ok) result = writeFile(file_, block.data(), MsgPtrBlock::kSize, &done);
+  if (result == rc::ok && done != MsgPtrBlock::kSize) result = rc::diskFull;
   flushFile(file_);
+  if (result != rc::ok) {
+    printText("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
+              pointerFilePath().c_str());
+  }
 }
 
 void PointerKeeper::loadGroup(int group) {
@@ -130,14 +135,22 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
 
 namespace brv {
 
+// A script the disk took only part of is removed: a cut one would run half
+// its commands later (pack, or delete the pointer file unpacked).
 bool PointerKeeper::writeScript(const std::string& path, const std::string& text) {
   Handle handle = kNoFile;
   if (openFile(path, sharedCreate, &handle) != rc::ok) return false;
   uint32_t done = 0;
-  setFileSize(handle, 0);
-  writeFile(handle, text.data(), static_cast<uint32_t>(text.size()), &done);
+  Result result = setFileSize(handle, 0);
+  if (result == rc::ok) {
+    result = writeFile(handle, text.data(), static_cast<uint32_t>(text.size()), &done);
+  }
+  if (result == rc::ok && done != text.size()) result = rc::diskFull;
   closeFile(handle);
-  return true;
+  if (result == rc::ok) return true;
+  printText("<< Error %u writing \"%s\" >>\r\n", result, path.c_str());
+  deleteFile(path);
+  return false;
 }
 
 static ScriptDirs scriptDirs(const SystemRecord& system) {

@@ -60,6 +60,24 @@ TEST(ReppostFaults, PointerFileBeyondTheLimitIsReportedAndNotLeftBehind) {
   EXPECT_FALSE(tree.packetDirHas("mp1.ptr"));
 }
 
+TEST(ReppostFaults, PointerBlockBeyondTheLimitIsReported) {
+  HostTree tree;
+  addStandardHost(&tree);
+  tree.addGroup(100);
+  tree.writeMsgBase();
+  tree.writeFile("BRV/PKT/mp1.ptr", std::string(66300, '0'));  // left by an earlier run
+  QwkMessage m = message(100 * 26, "group 100");
+  m.from = "JOHN Q PUBLIC";
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
+  // Group 100's block lies at 25740.
+  e2e::RunResult run = runReppostLimited(tree, 20000, 1);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "<< Error 112 writing to MsgPtr File \"C:\\BRV\\PKT\\mp1.ptr\" >>"))
+      << run.output;
+  EXPECT_TRUE(contains(run.output, " Summary: 1 messages written")) << run.output;
+  EXPECT_EQ(tree.messages("MSG100/MSG.DAT").size(), 1u);
+}
+
 TEST(ReppostFaults, TextDirectoryThatMayNotBeWrittenRefusesItsMessagesOnly) {
   HostTree tree;
   addStandardHost(&tree);
@@ -72,6 +90,48 @@ TEST(ReppostFaults, TextDirectoryThatMayNotBeWrittenRefusesItsMessagesOnly) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(subjectOf(records[0]), "to B");
   EXPECT_EQ(tree.readUser(0).publicMessageCount, 1);
+}
+
+TEST(ReppostFaults, CallerRecordCutByTheLimitKeepsItsOldBytes) {
+  HostTree tree;
+  addStandardHost(&tree);
+  QwkMessage m = message(0, "one");
+  m.from = "JOHN Q PUBLIC";
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
+  std::string users = tree.readFile("BRV/SES/USER.DAT");
+  // Caller 1's record runs from 1484 to 2968: the limit cuts it right after
+  // the public message count (record offset 1428), which the run raised.
+  e2e::RunResult run = runReppostLimited(tree, UserRecord::kSize + 1430, 1);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "Error 112 updating \"C:\\BRV\\SES\\USER.DAT\"\r\n"))
+      << run.output;
+  EXPECT_EQ(tree.messages().size(), 1u);
+  EXPECT_EQ(tree.readFile("BRV/SES/USER.DAT"), users);
+}
+
+// The pack script is written before the pointer file; the long directories
+// make it larger than everything else the run writes before it.
+TEST(ReppostFaults, PackScriptCutByTheLimitIsRemoved) {
+  HostTree tree;
+  const std::string longName = "A_DIRECTORY_NAME_LONG_ENOUGH_FOR_THE_SCRIPT_TO_GROW_LARGE";
+  tree.system.pkt_dir() = "C:\\P" + longName + "1";
+  tree.system.ptr_dir() = "C:\\R" + longName + "2";
+  tree.system.pgm_dir() = "C:\\G" + longName + "3";
+  tree.system.arc_dir() = "C:\\A" + longName + "4";
+  for (const char* dir : {"P1", "R2", "G3", "A4"}) {
+    shell("mkdir -p '" + tree.path(dir[0] + longName + dir[1]) + "'");
+  }
+  addStandardHost(&tree);
+  QwkMessage m = message(26, "group one");
+  m.from = "JOHN Q PUBLIC";
+  tree.writeFile("work/MYBBS.MSG", qwkMessageFile("MYBBS", {m}));
+  shell("cd '" + tree.path("work") + "' && zip -q -m '" + tree.path("P" + longName + "1") +
+        "/MYBBS.rep' MYBBS.MSG");
+  e2e::RunResult run = runReppostLimited(tree, 400, 1);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::string script = "C:\\P" + longName + "1\\postfini.cmd";
+  EXPECT_TRUE(contains(run.output, "<< Error 112 writing \"" + script + "\" >>\r\n")) << run.output;
+  EXPECT_NE(shell("test -e '" + tree.path("P" + longName + "1") + "/postfini.cmd'"), 0);
 }
 
 }  // namespace
