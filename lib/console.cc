@@ -9,22 +9,36 @@ namespace {
 
 Handle consoleOut = 1;
 Handle runLogHandle = 0;
+std::string runLogPath;
 
 // Writes all of `text`, going on after a short write (a pipe may take a long
-// message in parts). Errors are ignored: console output never stops a run.
-void writeAll(Handle handle, const char* text, size_t length) {
+// message in parts). Console errors are ignored: they never stop a run.
+Result writeAll(Handle handle, const char* text, size_t length) {
   while (length > 0) {
     uint32_t done = 0;
     Result result =
         writeFile(handle, text, static_cast<uint32_t>(length), &done);
-    if (result != rc::ok || done == 0) return;
+    if (result != rc::ok) return result;
+    if (done == 0) return rc::diskFull;
     text += done;
     length -= done;
   }
+  return rc::ok;
 }
 
-void writeAll(Handle handle, const std::string& text) {
-  writeAll(handle, text.data(), text.size());
+Result writeAll(Handle handle, const std::string& text) {
+  return writeAll(handle, text.data(), text.size());
+}
+
+// A log that takes no more is given up, as one that could not be opened.
+void mirrorToRunLog(const std::string& text) {
+  if (runLogHandle == 0) return;
+  Result result = writeAll(runLogHandle, text);
+  if (result == rc::ok) return;
+  runLogHandle = 0;
+  writeAll(consoleOut, formatText("Error %u writing log file \"%s\"\r\n",
+                                  static_cast<unsigned>(result),
+                                  runLogPath.c_str()));
 }
 
 // Sized to the message, so that no message is ever cut or overflows.
@@ -44,8 +58,12 @@ std::string formatList(const char* format, va_list values) {
 void setConsoleHandle(Handle handle) { consoleOut = handle; }
 Handle consoleHandle() { return consoleOut; }
 
-void setRunLog(Handle handle) { runLogHandle = handle; }
+void setRunLog(Handle handle, const std::string& path) {
+  runLogHandle = handle;
+  runLogPath = path;
+}
 Handle runLog() { return runLogHandle; }
+void writeRunLog(const std::string& text) { mirrorToRunLog(text); }
 
 std::string formatText(const char* format, ...) {
   va_list values;
@@ -61,7 +79,7 @@ void printMessage(const char* format, ...) {
   std::string text = formatList(format, values);
   va_end(values);
   writeAll(consoleOut, text);
-  if (runLogHandle != 0) writeAll(runLogHandle, text);
+  mirrorToRunLog(text);
 }
 
 void printText(const char* format, ...) {

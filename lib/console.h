@@ -15,8 +15,12 @@ void setConsoleHandle(Handle handle);
 Handle consoleHandle();
 
 // REPPOST's run log: 0 while none is open. printMessage mirrors into it.
-void setRunLog(Handle handle);
+// A write to it that fails is reported once on the console, "Error %u
+// writing log file \"%s\"" with `path`, and the run goes on without it.
+void setRunLog(Handle handle, const std::string& path = std::string());
 Handle runLog();
+// To the run log only (nothing while none is open).
+void writeRunLog(const std::string& text);
 
 // Formats like printf; the text is written whole, however long.
 std::string formatText(const char* format, ...)

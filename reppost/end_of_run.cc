@@ -31,13 +31,10 @@ Result writeCallerRecord(RunState* run) {
 
 // Counts go to the log only, never to the console.
 void logCounts(const RunState& run) {
-  if (run.log == 0) return;
-  std::string text = formatText("Private Messages Processed: %u\r\n"
-                                " Public Messages Processed: %u\r\n",
-                                static_cast<unsigned>(run.privateCount),
-                                static_cast<unsigned>(run.publicCount));
-  uint32_t done = 0;
-  writeFile(run.log, text.data(), static_cast<uint32_t>(text.size()), &done);
+  writeRunLog(formatText("Private Messages Processed: %u\r\n"
+                         " Public Messages Processed: %u\r\n",
+                         static_cast<unsigned>(run.privateCount),
+                         static_cast<unsigned>(run.publicCount)));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void openRunLog(RunState* run) {
   }
   run->log = handle;
   run->logPath = path;
-  setRunLog(handle);
+  setRunLog(handle, path);
 }
 
 int checkVersion(const RunState& run) {

@@ -30,15 +30,22 @@ class SmallDisk {
   bool mounted() const { return mounted_; }
   const std::string& why() const { return why_; }
 
-  // Takes every free byte with a filler file.
-  void fill() const {
-    int fd = open((directory_ + "/FILLER").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // Takes every free byte with a filler file, but `pagesLeft` pages.
+  void fill(int pagesLeft = 0) const {
     char chunk[4096] = {};
+    std::string spare = directory_ + "/SPARE";
+    int fd = open(spare.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (int i = 0; i < pagesLeft; ++i) {
+      if (write(fd, chunk, sizeof chunk) != sizeof chunk) break;
+    }
+    close(fd);
+    fd = open((directory_ + "/FILLER").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     while (write(fd, chunk, sizeof chunk) > 0) {
     }
     while (write(fd, chunk, 1) > 0) {
     }
     close(fd);
+    unlink(spare.c_str());
   }
 
  private:

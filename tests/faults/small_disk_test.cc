@@ -51,6 +51,26 @@ TEST(SmallDisk, ReppostStoresWhatFitsAndNoHalfRecord) {
   EXPECT_EQ(tree.readUser(0).publicMessageCount, fit);
 }
 
+// The run log lies in the packet directory: with one page left there the
+// extracted message file takes it, and the log's first write fails.
+TEST(SmallDisk, ReppostGivesUpALogThatTakesNoMore) {
+  HostTree tree;
+  addStandardHost(&tree);
+  SmallDisk disk(tree.path("BRV/PKT"));
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message(0, "a"), message(1, "b")}));
+  disk.fill(1);
+  RunResult run = tree.runFor(0);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::string failed = "Error 112 writing log file \"C:\\BRV\\PKT\\ID0.TMP\"\r\n";
+  size_t at = run.output.find(failed);
+  EXPECT_NE(at, std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find(failed, at + 1), std::string::npos) << run.output;  // once
+  EXPECT_TRUE(contains(run.output, " Summary: 2 messages written")) << run.output;
+  EXPECT_EQ(tree.messages().size(), 2u);
+  EXPECT_FALSE(tree.packetDirHas("ID0.TMP"));
+}
+
 }  // namespace
 }  // namespace brv::test
 
