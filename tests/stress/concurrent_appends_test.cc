@@ -46,8 +46,19 @@ Scale scale() {
 
 std::string callerName(int node) { return std::string("NODE CALLER") + char('A' + node); }
 int callerId(int node) { return 10 + node; }
+// Most messages go to the node's own groups (own text directories); every
+// tenth goes to group 0, whose text directory all nodes share, so that the
+// nodes also compete for text file names there.
 int groupOf(const Scale& s, int node, int message) {
+  if (message % 10 == 9) return 0;
   return (node - 1) * s.groupsPerNode + 1 + (message / 26) % s.groupsPerNode;
+}
+char letterOf(int node, int message) {
+  if (message % 10 == 9) return static_cast<char>('A' + (message / 10 + node * 7) % 26);
+  return static_cast<char>('A' + message % 26);
+}
+std::string textRootOf(int group) {
+  return group == 0 ? "BRV/TXT" : "MSG" + std::to_string(group);
 }
 std::string subjectOf(int node, int message) {
   return "N" + std::to_string(node) + " M" + std::to_string(message);
@@ -90,7 +101,7 @@ void writeNode(HostTree* tree, const Scale& s, int node) {
     QwkMessage m;
     m.from = callerName(node);
     m.subject = subjectOf(node, i);
-    m.conference = static_cast<uint16_t>(groupOf(s, node, i) * 26 + i % 26);
+    m.conference = static_cast<uint16_t>(groupOf(s, node, i) * 26 + (letterOf(node, i) - 'A'));
     m.lines = {textOf(node, i), "a second line"};
     messages.push_back(m);
   }
@@ -227,9 +238,9 @@ TEST_F(ConcurrentAppends, EveryRecordOnceWholeAndInItsSlot) {
       ASSERT_EQ(r.senderName, callerName(node)) << "record " << index;
       int group = groupOf(s, node, message);
       ASSERT_EQ(r.group, group) << "record " << index;
-      ASSERT_EQ(r.baseLetter, 'A' + message % 26) << "record " << index;
+      ASSERT_EQ(r.baseLetter, letterOf(node, message)) << "record " << index;
       ASSERT_EQ(r.textFileNameAgain, r.textFileName) << "record " << index;
-      std::string text = tree.readFile("MSG" + std::to_string(group) + "/" +
+      std::string text = tree.readFile(textRootOf(group) + "/" +
                                        std::string(1, r.baseLetter) + "/" + r.textFileName);
       // The last block's padding follows as a line of blanks.
       ASSERT_EQ(text.rfind(textOf(node, message) + "\r\na second line\r\n", 0), 0u)
@@ -247,9 +258,7 @@ TEST_F(ConcurrentAppends, EveryRecordOnceWholeAndInItsSlot) {
   for (const auto& [key, seen] : postSeen) ASSERT_EQ(seen, 1) << subjectOf(key.first, key.second);
   // No text file without its record.
   int textFiles = 0;
-  for (int g = 1; g <= s.nodes * s.groupsPerNode; ++g) {
-    textFiles += countFiles(tree.path("MSG" + std::to_string(g)));
-  }
+  for (int g = 0; g <= s.nodes * s.groupsPerNode; ++g) textFiles += countFiles(tree.path(textRootOf(g)));
   EXPECT_EQ(textFiles, s.nodes * s.messagesPerNode);
 
   // FILE.DAT: the stand-in's records and every line of every listing.
