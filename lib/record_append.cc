@@ -113,8 +113,11 @@ Claim claimBeyond(DataFile file, uint32_t end, uint32_t* slot, Result* error) {
 
 // A record the disk took only part of is taken back while its slot is still
 // held: cut off when a lock on everything after the slot shows that nobody
-// is placing a record beyond it, else zeroed, so no torn record is left.
-void takeBackPart(DataFile file, uint32_t start, uint32_t* written) {
+// is placing a record beyond it. Else a record beyond will make the slot
+// whole, so the part becomes a deleted record with its position byte (the
+// rest zeros), which the host's pack removes; no torn record is left.
+void takeBackPart(DataFile file, uint32_t start, const uint8_t* record,
+                  uint32_t* written) {
   const uint32_t after = start + file.length;
   const uint32_t rest = UINT32_MAX - after;
   if (lockRegion(file.handle, after, rest) == rc::ok) {
@@ -127,10 +130,10 @@ void takeBackPart(DataFile file, uint32_t start, uint32_t* written) {
       return;
     }
   }
-  uint8_t zeros[512] = {};
+  uint8_t deleted[512] = {record[0], 1};
   uint32_t done = 0;
-  if (*written <= sizeof zeros &&
-      writeFileAt(file.handle, start, zeros, *written, &done) == rc::ok) {
+  if (*written <= sizeof deleted &&
+      writeFileAt(file.handle, start, deleted, *written, &done) == rc::ok) {
     *written = 0;
   }
 }
@@ -141,7 +144,7 @@ Result writeSlot(DataFile file, uint32_t slot, uint8_t* record,
   uint32_t start = slot * file.length;
   Result result =
       writeAtWithRetry(file.handle, start, record, file.length, written);
-  if (result != rc::ok && *written > 0) takeBackPart(file, start, written);
+  if (result != rc::ok && *written > 0) takeBackPart(file, start, record, written);
   unlockRegion(file.handle, start, file.length);
   // The file position ends after the record, as a plain write leaves it.
   seekFile(file.handle, static_cast<int32_t>(start + *written), 0);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -324,6 +325,56 @@ TEST_F(RecordAppendTest, EightProcessesAppendingAtOnce) {
       ASSERT_EQ(seen[writer][seq], 1) << writer << "/" << seq;
     }
   }
+}
+
+// In a child whose files may not grow beyond `limit` bytes (SIGXFSZ
+// ignored, as every program does): one append after two records, while
+// `holdNext` holds the slot after it. The child's exit code is 0 when the
+// append failed with 112 and reported nothing written.
+int appendUnderLimit(const std::string& path, uint64_t limit, bool holdNext) {
+  pid_t child = fork();
+  if (child == 0) {
+    ensureStandardHandles();
+    Handle handle = kNoFile, holder = kNoFile;
+    openFile(path, sharedCreate, &handle);
+    openFile(path, sharedCreate, &holder);
+    if (holdNext) lockRegion(holder, 3 * kMsg, kMsg);
+    rlimit size{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &size);
+    std::vector<uint8_t> record = makeRecord(kMsg, 3, 2);
+    uint32_t written = 99;
+    appendMode = 1;
+    Result result = appendRecord(handle, record.data(), kMsgRecord, &written);
+    _exit(result == rc::diskFull && written == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(RecordAppendTest, RecordTheDiskTakesOnlyInPartIsCutOff) {
+  Handle handle = openData();
+  ASSERT_EQ(append(handle, 1, 0), rc::ok);
+  ASSERT_EQ(append(handle, 1, 1), rc::ok);
+  closeFile(handle);
+  std::string before = data();
+  EXPECT_EQ(appendUnderLimit(path_, 2 * kMsg + 100, false), 0);
+  EXPECT_EQ(data(), before);
+}
+
+// Someone holds the next slot and will make this one whole: the part left
+// becomes a deleted record with its position byte, never a torn one.
+TEST_F(RecordAppendTest, PartBeforeAHeldSlotBecomesADeletedRecord) {
+  Handle handle = openData();
+  ASSERT_EQ(append(handle, 1, 0), rc::ok);
+  ASSERT_EQ(append(handle, 1, 1), rc::ok);
+  closeFile(handle);
+  EXPECT_EQ(appendUnderLimit(path_, 2 * kMsg + 100, true), 0);
+  std::string bytes = data();
+  ASSERT_EQ(bytes.size(), 2 * kMsg + 100);
+  EXPECT_EQ(bytes[2 * kMsg], 2);      // position byte
+  EXPECT_EQ(bytes[2 * kMsg + 1], 1);  // deleted
+  for (uint32_t i = 2 * kMsg + 2; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], 0) << i;
 }
 
 }  // namespace
