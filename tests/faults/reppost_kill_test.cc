@@ -21,7 +21,7 @@ namespace brv::test {
 namespace {
 
 constexpr int kMessages = 40;
-constexpr int kRounds = 4;
+constexpr int kRounds = 6;
 const char* const kDataFiles[] = {"BRV/SES/MSG.DAT", "MSG1/MSG.DAT", "MSG2/MSG.DAT"};
 const char* const kTextRoots[] = {"BRV/TXT", "MSG1", "MSG2"};
 
@@ -99,7 +99,7 @@ TEST(ReppostKill, KilledRunsLeaveWholeRecordsAndTheirScriptsAreFinished) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> moment(30, 600);  // ms into the run
+  std::uniform_int_distribution<int> moment(20, 400);  // ms into a run of about 500
 
   for (int round = 0; round < kRounds; ++round) {
     tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", packet()));
