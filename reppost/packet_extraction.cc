@@ -5,7 +5,6 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "platform/clock.h"
-#include "reppost/host_files.h"
 #include "reppost/pointer_scripts.h"
 #include "reppost/texts.h"
 
@@ -28,7 +27,7 @@ void runArchiver(RunState* run, char operation, const std::string& suffix,
 }
 
 bool packetFileExists(RunState* run, const std::string& name) {
-  return remappedFileExists(&run->remapper, run->packetPath(name)) == 1;
+  return run->remapper.fileExists(run->packetPath(name)) == 1;
 }
 
 // One try: extract <id>.rep, rename its message file to a name of the
@@ -73,7 +72,7 @@ int extractMessageFile(RunState* run) {
     return 0;
   }
   std::string path = run->packetPath(run->messageFile);
-  Result result = openRemapped(&run->remapper, path, sharedExisting, &run->packet);
+  Result result = run->remapper.openRemapped(path, sharedExisting, &run->packet);
   if (result != rc::ok) {
     run->packet = kNoFile;
     printMessage("Error %u opening InputFile \"%s\"\r\n", result, run->messageFile.c_str());
