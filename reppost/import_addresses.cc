@@ -2,8 +2,8 @@
 // users of other systems, everybody, the sysop, or outside mail.
 #include "hostdata/user_file.h"
 #include "lib/console.h"
+#include "lib/text_case.h"
 #include "reppost/import_rules.h"
-#include "reppost/texts.h"
 
 namespace brv {
 

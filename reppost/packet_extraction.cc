@@ -4,9 +4,9 @@
 #include "lib/archiver.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/text_case.h"
 #include "platform/clock.h"
 #include "reppost/pointer_scripts.h"
-#include "reppost/texts.h"
 
 namespace brv {
 
