@@ -12,16 +12,11 @@ namespace brv {
 
 namespace {
 
-std::string zipTemplate(RunState* run, char operation) {
-  ArchiverDirs dirs{run->system.ses_dir(), run->system.arc_dir(), &run->remapper};
-  return archiverCommand(dirs, "zip", operation);
-}
-
 // A template with `suffix` appended, its placeholder filled with `name`;
 // nothing is run when there is no template.
 void runArchiver(RunState* run, char operation, const std::string& suffix,
                  const std::string& name) {
-  std::string command = zipTemplate(run, operation);
+  std::string command = run->zipTemplate(operation);
   if (command.empty()) return;
   runCommand(fillTemplate(command + suffix, name));
 }

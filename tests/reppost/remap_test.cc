@@ -3,6 +3,9 @@
 // system record.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "tests/reppost/qwk_packet.h"
 #include "tests/reppost/standard_host.h"
 
@@ -39,6 +42,46 @@ TEST(Remap, WithoutRulesTheUnmappedDriveStopsTheRun) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.output.find("Error 15 Changing Directory to \"D:\\HOST\\PKT\""), std::string::npos)
       << run.output;
+}
+
+// A rule whose new directory makes a path too long for its buffer refuses
+// that path; it is never used as it was before remapping.
+TEST(Remap, TextPathTooLongOnceRemappedRefusesTheMessage) {
+  HostTree tree;
+  addStandardHost(&tree);
+  tree.writeFile("BRV/remapdir.1", "C:\\BRV\\TXT\\A = C:\\" + std::string(190, 'L') + "\r\n");
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
+  RunResult run = tree.runFor(1);
+  EXPECT_NE(run.output.find("is too long once remapped"), std::string::npos) << run.output;
+  EXPECT_TRUE(tree.messages().empty()) << run.output;
+  EXPECT_TRUE(!tree.exists("BRV/TXT/A") ||
+              std::filesystem::is_empty(tree.path("BRV/TXT/A")));
+  EXPECT_EQ(tree.readUser(1).publicMessageCount, 0);
+}
+
+TEST(Remap, DirectoryTooLongForItsSlotStopsTheRun) {
+  HostTree tree;
+  addStandardHost(&tree);
+  tree.writeFile("BRV/remapdir.1", "C:\\BRV\\SES = C:\\" + std::string(70, 'L') + "\r\n");
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
+  RunResult run = tree.runFor(1);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find("Error - directory \"C:\\BRV\\SES\" is too long for its slot"),
+            std::string::npos)
+      << run.output;
+  EXPECT_TRUE(tree.messages().empty()) << run.output;
+}
+
+TEST(Remap, RunLogPathTooLongOnceRemappedIsNotOpened) {
+  HostTree tree;
+  addStandardHost(&tree);
+  tree.writeFile("P/keep", "");
+  tree.writeFile("BRV/remapdir.1", "C:\\BRV\\PKT = C:\\P\r\nC:\\P = C:\\" +
+                                       std::string(195, 'L') + "\r\n");
+  RunResult run = tree.runFor(1);
+  EXPECT_NE(run.output.find("\"C:\\P\\ID1.TMP\" is too long once remapped"), std::string::npos)
+      << run.output;
+  EXPECT_FALSE(tree.exists("P/ID1.TMP"));
 }
 
 }  // namespace
