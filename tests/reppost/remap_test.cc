@@ -46,12 +46,18 @@ TEST(Remap, WithoutRulesTheUnmappedDriveStopsTheRun) {
 
 // A rule whose new directory makes a path too long for its buffer refuses
 // that path; it is never used as it was before remapping.
+RunResult runWithRules(HostTree* tree, const std::string& rules) {
+  addStandardHost(tree);
+  tree->writeFile("BRV/remapdir.1", rules);
+  tree->writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
+  return tree->runFor(1);
+}
+
+std::string longDirectory(size_t length) { return "C:\\" + std::string(length, 'L'); }
+
 TEST(Remap, TextPathTooLongOnceRemappedRefusesTheMessage) {
   HostTree tree;
-  addStandardHost(&tree);
-  tree.writeFile("BRV/remapdir.1", "C:\\BRV\\TXT\\A = C:\\" + std::string(190, 'L') + "\r\n");
-  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
-  RunResult run = tree.runFor(1);
+  RunResult run = runWithRules(&tree, "C:\\BRV\\TXT\\A = " + longDirectory(190) + "\r\n");
   EXPECT_NE(run.output.find("is too long once remapped"), std::string::npos) << run.output;
   EXPECT_TRUE(tree.messages().empty()) << run.output;
   EXPECT_TRUE(!tree.exists("BRV/TXT/A") ||
@@ -61,10 +67,7 @@ TEST(Remap, TextPathTooLongOnceRemappedRefusesTheMessage) {
 
 TEST(Remap, DirectoryTooLongForItsSlotStopsTheRun) {
   HostTree tree;
-  addStandardHost(&tree);
-  tree.writeFile("BRV/remapdir.1", "C:\\BRV\\SES = C:\\" + std::string(70, 'L') + "\r\n");
-  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
-  RunResult run = tree.runFor(1);
+  RunResult run = runWithRules(&tree, "C:\\BRV\\SES = " + longDirectory(70) + "\r\n");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.output.find("Error - directory \"C:\\BRV\\SES\" is too long for its slot"),
             std::string::npos)
@@ -74,11 +77,9 @@ TEST(Remap, DirectoryTooLongForItsSlotStopsTheRun) {
 
 TEST(Remap, RunLogPathTooLongOnceRemappedIsNotOpened) {
   HostTree tree;
-  addStandardHost(&tree);
   tree.writeFile("P/keep", "");
-  tree.writeFile("BRV/remapdir.1", "C:\\BRV\\PKT = C:\\P\r\nC:\\P = C:\\" +
-                                       std::string(195, 'L') + "\r\n");
-  RunResult run = tree.runFor(1);
+  RunResult run = runWithRules(
+      &tree, "C:\\BRV\\PKT = C:\\P\r\nC:\\P = " + longDirectory(195) + "\r\n");
   EXPECT_NE(run.output.find("\"C:\\P\\ID1.TMP\" is too long once remapped"), std::string::npos)
       << run.output;
   EXPECT_FALSE(tree.exists("P/ID1.TMP"));
