@@ -1,5 +1,11 @@
 // Reads the lines of a plain-text host file through a buffer: the same
-// lines and counts as the host's one-byte-per-read line reader.
+// lines and counts as the host's one-byte-per-read line reader. The file
+// position runs ahead of the lines returned; seek only through rewind().
+//
+// A Ctrl-Z ends a line like LF and never stays in the caller's buffer, so
+// the map editor's old "buffer already holds a Ctrl-Z: return 0" test is
+// the caller's: one that takes Ctrl-Z as the end of its file stops after a
+// line for which endedAtCtrlZ() is true.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +29,9 @@ class LineReader {
   // rest is what the next call returns.
   int readLine(char* buffer, int max);
 
+  // True when the last line returned was ended by a Ctrl-Z.
+  bool endedAtCtrlZ() const { return endedAtCtrlZ_; }
+
   // Drops what is buffered and moves the file to its start.
   void rewind();
 
@@ -35,6 +44,7 @@ class LineReader {
   char buffer_[4096];
   uint32_t begin_ = 0;
   uint32_t end_ = 0;
+  bool endedAtCtrlZ_ = false;
 };
 
 }  // namespace brv

@@ -30,12 +30,18 @@ class PathRemapper {
   // A directory, remapped, always without a trailing backslash.
   bool remapDirectory(std::string& directory, size_t capacity);
 
-  // Remaps the name, then opens it with the mode plus no-inherit.
+  // Remaps the name, then opens it with the mode plus no-inherit. A name
+  // that would no longer fit the host's 260-byte path is refused with 206.
   Result openRemapped(const std::string& path, uint16_t openFlag,
                       uint16_t openMode, Handle* handle,
                       uint16_t* action = nullptr);
+  // 1 when the remapped `path` opens as readExisting (closed at once).
+  int fileExists(const std::string& path);
 
  private:
+  bool ruleFileOpen();
+  bool findRule(const std::string& directory, std::string* newDirectory);
+
   std::string remapFile_;
   bool configured_ = false;
   bool opened_ = false;

@@ -1,0 +1,67 @@
+// Locked appends of message records: `append_bench FILE PROCESSES RECORDS
+// [APPENDMODE]` appends RECORDS records from each of PROCESSES processes at
+// once to FILE and prints the records per second of all of them together.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "lib/console.h"
+#include "lib/record_append.h"
+
+namespace {
+
+int appendAll(const char* path, long records, int mode) {
+  brv::Handle handle = brv::kNoFile;
+  if (brv::openFile(path, brv::sharedCreate, &handle) != brv::rc::ok) return 1;
+  std::vector<uint8_t> record(brv::kMsgRecord.length, 'r');
+  brv::appendMode = mode;
+  for (long i = 0; i < records;) {
+    uint32_t written = 0;
+    brv::Result result =
+        brv::appendRecord(handle, record.data(), brv::kMsgRecord, &written);
+    if (result == brv::rc::ok) {
+      ++i;
+    } else if (result != brv::rc::lockViolation) {
+      return 2;
+    }
+  }
+  brv::closeFile(handle);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: append_bench FILE PROCESSES RECORDS [MODE]\n");
+    return 1;
+  }
+  int processes = std::atoi(argv[2]);
+  long records = std::atol(argv[3]);
+  int mode = argc > 4 ? std::atoi(argv[4]) : 0;
+  brv::setConsoleHandle(2);
+  auto start = std::chrono::steady_clock::now();
+  int failures = 0;
+  if (processes <= 1) {
+    failures = appendAll(argv[1], records, mode);
+  } else {
+    for (int p = 0; p < processes; ++p) {
+      if (fork() == 0) _exit(appendAll(argv[1], records, mode));
+    }
+    for (int p = 0; p < processes; ++p) {
+      int status = 0;
+      wait(&status);
+      failures += status != 0;
+    }
+  }
+  std::chrono::duration<double> seconds =
+      std::chrono::steady_clock::now() - start;
+  if (failures != 0) return 2;
+  long total = records * (processes <= 1 ? 1 : processes);
+  std::printf("%.0f\n", total / seconds.count());
+  return 0;
+}

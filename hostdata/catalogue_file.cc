@@ -1,0 +1,69 @@
+// Reading and writing entries of a CD-ROM catalogue file.
+#include <algorithm>
+
+#include "hostdata/catalogue_entry.h"
+#include "lib/console.h"
+#include "lib/file_access.h"
+#include "platform/files.h"
+
+namespace brv {
+
+std::string catalogueFileName(const std::string& sesDir, unsigned base,
+                              char area, char drive) {
+  return joinPath(sesDir, formatText("CDROM%03u.%c%c", base, area, drive));
+}
+
+std::string readCatalogueEntry(Handle catalogue, uint16_t index) {
+  uint8_t bytes[CatalogueEntry::kSize] = {};
+  uint32_t done = 0;
+  if (seekFile(catalogue, index * static_cast<int32_t>(CatalogueEntry::kSize),
+               0) != rc::ok) {
+    return "";
+  }
+  readWithRetry(catalogue, bytes, sizeof bytes, &done);
+  CatalogueEntry entry;
+  decode(bytes, &entry);
+  std::string& text = entry.directory;
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+  return text;
+}
+
+std::string readCatalogueEntry(const std::string& path, uint16_t index) {
+  Handle handle = kNoFile;
+  if (openFile(path, readExisting, &handle) != rc::ok) return "";
+  std::string text = readCatalogueEntry(handle, index);
+  closeFile(handle);
+  return text;
+}
+
+Result writeCatalogueEntry(const std::string& path, uint16_t index,
+                           const std::string& directory) {
+  CatalogueEntry entry;
+  entry.directory = directory;
+  uint8_t bytes[CatalogueEntry::kSize];
+  encode(entry, bytes);
+  bool exists = fileExists(path) == 1;
+  Handle handle = kNoFile;
+  Result result =
+      openFile(path, exists ? sharedExisting : sharedCreate, &handle);
+  if (result != rc::ok) {
+    printMessage(
+        exists ? "Error %u opening \"%s\"\r\n" : "Error %u creating \"%s\"\r\n",
+        static_cast<unsigned>(result), path.c_str());
+    return result;
+  }
+  uint32_t done = 0;
+  result =
+      seekFile(handle, index * static_cast<int32_t>(CatalogueEntry::kSize), 0);
+  if (result == rc::ok)
+    result = writeWithRetry(handle, bytes, sizeof bytes, &done);
+  if (result == rc::ok && done != sizeof bytes) result = rc::diskFull;
+  closeFile(handle);
+  if (result != rc::ok) {
+    printMessage("Error %u writing to \"%s\"\r\n",
+                 static_cast<unsigned>(result), path.c_str());
+  }
+  return result;
+}
+
+}  // namespace brv

@@ -1,0 +1,25 @@
+#include "hostdata/data_file.h"
+
+#include "lib/console.h"
+#include "lib/file_access.h"
+
+namespace brv {
+
+Result openDataFile(const std::string& path, Handle* handle) {
+  if (*handle != kNoFile) closeFile(*handle);
+  *handle = kNoFile;
+  bool exists = fileExists(path) == 1;
+  Handle opened = kNoFile;
+  Result result =
+      openFile(path, exists ? sharedExisting : sharedCreate, &opened);
+  if (result != rc::ok) {
+    printMessage(exists ? "Error opening \"%s\" (rc=%u)\r\n"
+                        : "Error creating \"%s\" (rc=%u)\r\n",
+                 path.c_str(), static_cast<unsigned>(result));
+    return result;
+  }
+  *handle = opened;
+  return rc::ok;
+}
+
+}  // namespace brv

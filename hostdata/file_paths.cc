@@ -1,0 +1,87 @@
+#include "hostdata/file_paths.h"
+
+#include "hostdata/catalogue_entry.h"
+#include "lib/console.h"
+#include "lib/file_access.h"
+
+namespace brv {
+namespace {
+
+int areaIndex(char area) {
+  char letter =
+      (area >= 'a' && area <= 'z') ? static_cast<char>(area - 32) : area;
+  return (letter >= 'A' && letter <= 'Z') ? letter - 'A' : -1;
+}
+
+// The catalogue's directory for the record; false (after the message) when
+// the catalogue cannot be used and the area directory stands in.
+bool catalogueDirectory(const SystemRecord& system, const FileRecord& record,
+                        std::string* directory) {
+  std::string path = catalogueFileName(system.ses_dir(), record.baseNumber,
+                                       record.area, record.cdromDrive);
+  Handle handle = kNoFile;
+  Result result = openFile(path, readExisting, &handle);
+  if (result == rc::fileNotFound || result == rc::pathNotFound) {
+    printMessage("\r\n\a Error: File \"%s\" not found!\r\n", path.c_str());
+    return false;
+  }
+  if (result != rc::ok) {
+    printMessage("\r\n\a Error %u Opening \"%s\"\r\n",
+                 static_cast<unsigned>(result), path.c_str());
+    return false;
+  }
+  *directory = readCatalogueEntry(handle, record.cdromPathIndex);
+  closeFile(handle);
+  return true;
+}
+
+}  // namespace
+
+std::string longDescPath(const SystemRecord& system, const FileRecord& record) {
+  std::string directory = system.txt_dir();
+  if (system.longDescSubdir != 0) {
+    directory = joinPath(directory, std::string(1, system.longDescSubdir));
+  }
+  return joinPath(directory, record.fileName);
+}
+
+FilePathResolver::~FilePathResolver() {
+  if (fileBase_ != kNoFile) closeFile(fileBase_);
+}
+
+Result FilePathResolver::resolveFilePath(const FileRecord& record,
+                                         std::string* path) {
+  std::string directory;
+  if (record.cdromDrive == 0 ||
+      !catalogueDirectory(system_, record, &directory)) {
+    Result result = areaDirectory(record, &directory);
+    if (result != rc::ok) return result;
+  }
+  *path = joinPath(directory, record.fileName);
+  return rc::ok;
+}
+
+Result FilePathResolver::areaDirectory(const FileRecord& record,
+                                       std::string* directory) {
+  int area = areaIndex(record.area);
+  directory->clear();
+  if (record.baseNumber == 0) {
+    if (area >= 0) *directory = system_.area_dir[area];
+    return rc::ok;
+  }
+  if (fileBase_ == kNoFile) {
+    std::string path = joinPath(system_.ses_dir(), "filebase.brv");
+    Result result = openFile(path, sharedExisting, &fileBase_);
+    if (result != rc::ok) {
+      fileBase_ = kNoFile;
+      printMessage("Error %u opening \"%s\"\r\n", static_cast<unsigned>(result),
+                   path.c_str());
+      return result;
+    }
+  }
+  loadFileBaseRecord(fileBase_, record.baseNumber, &baseRecord_);
+  if (area >= 0) *directory = baseRecord_.areaDir[area];
+  return rc::ok;
+}
+
+}  // namespace brv

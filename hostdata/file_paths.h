@@ -1,0 +1,48 @@
+// Where the file of a FileRecord lies: CD-ROM catalogue, base 0's area
+// slots of the SystemRecord, or an extended base's areaDir; and where its
+// long description lies.
+#pragma once
+
+#include <string>
+
+#include "hostdata/file_base_record.h"
+#include "hostdata/file_record.h"
+#include "hostdata/system_record.h"
+#include "platform/files.h"
+#include "platform/result.h"
+
+namespace brv {
+
+// The long-description directory (txt_dir, the sub-directory character)
+// joined with fileName.
+std::string longDescPath(const SystemRecord& system, const FileRecord& record);
+
+// Keeps filebase.brv open from its first use to the end of the run.
+class FilePathResolver {
+ public:
+  explicit FilePathResolver(const SystemRecord& system) : system_(system) {}
+  ~FilePathResolver();
+  FilePathResolver(const FilePathResolver&) = delete;
+  FilePathResolver& operator=(const FilePathResolver&) = delete;
+
+  // The full path of the record's file. With a CD-ROM drive: the decoded
+  // catalogue entry joined with fileName; a missing catalogue (2 or 3 on
+  // opening it) prints
+  // CR LF BEL " Error: File \"%s\" not found!" CR LF, one that cannot be
+  // opened CR LF BEL " Error %u Opening \"%s\"" CR LF, and both fall back to
+  // the area directory. Area directory: the SystemRecord slot for base 0,
+  // the FileBaseRecord's areaDir otherwise (an inactive or missing record
+  // gives an empty directory). When filebase.brv cannot be opened prints
+  // "Error %u opening \"%s\"" CR LF and returns the code: the caller ends
+  // with exit code 1.
+  Result resolveFilePath(const FileRecord& record, std::string* path);
+
+ private:
+  Result areaDirectory(const FileRecord& record, std::string* directory);
+
+  const SystemRecord& system_;
+  Handle fileBase_ = kNoFile;
+  FileBaseRecord baseRecord_;
+};
+
+}  // namespace brv

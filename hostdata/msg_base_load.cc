@@ -1,0 +1,41 @@
+#include <algorithm>
+
+#include "hostdata/msg_base_record.h"
+#include "hostdata/scramble_key.h"
+#include "lib/file_access.h"
+#include "platform/files.h"
+
+namespace brv {
+
+Result loadMsgBaseRecord(const std::string& sesDir, int group,
+                         MsgBaseRecord* record, bool* present) {
+  uint8_t bytes[MsgBaseRecord::kSize] = {};
+  *present = false;
+  decode(bytes, record);
+  if (group < 1 || group > 255) return rc::invalidParameter;
+  Handle handle = kNoFile;
+  Result result =
+      openFile(joinPath(sesDir, "msgbase.brv"), sharedCreate, &handle);
+  if (result != rc::ok) return result;
+  uint32_t done = 0;
+  result = seekFile(
+      handle, (group - 1) * static_cast<int32_t>(MsgBaseRecord::kSize), 0);
+  if (result == rc::ok)
+    result = readWithRetry(handle, bytes, sizeof bytes, &done);
+  closeFile(handle);
+  // A record cut short by the end of the file is no record.
+  if (result != rc::ok || done != sizeof bytes) return result;
+  xorWithScrambleKey(bytes, sizeof bytes);
+  decode(bytes, record);
+  *present = true;
+  return rc::ok;
+}
+
+std::string groupDataFilePath(const std::string& sesDir,
+                              const MsgBaseRecord& record) {
+  std::string path = record.dataFilePath;
+  path.erase(std::remove(path.begin(), path.end(), ' '), path.end());
+  return path.empty() ? joinPath(sesDir, "MSG.DAT") : path;
+}
+
+}  // namespace brv

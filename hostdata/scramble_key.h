@@ -1,0 +1,28 @@
+// baseScrambleKey: the byte that every byte of a msgbase.brv and a
+// filebase.brv record is XORed with on disk. One value for the whole suite.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace brv {
+
+inline constexpr uint8_t kDefaultScrambleKey = 0x5A;
+
+// The key: BRV_SCRAMBLE_KEY (decimal or 0x..) when set and valid, else
+// kDefaultScrambleKey. Read once per process.
+uint8_t baseScrambleKey();
+
+// Parses a BRV_SCRAMBLE_KEY value: decimal 0-255 or "0x" and one or two hex
+// digits. False (key untouched) for anything else.
+bool parseScrambleKey(const std::string& text, uint8_t* key);
+
+// True when BRV_SCRAMBLE_KEY is set but not a valid key (so a program can
+// say so instead of reading the bases with the wrong key unnoticed).
+bool scrambleKeySettingInvalid();
+
+// XORs `length` bytes with baseScrambleKey(); scrambles and descrambles.
+void xorWithScrambleKey(uint8_t* bytes, size_t length);
+
+}  // namespace brv

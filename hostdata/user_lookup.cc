@@ -1,0 +1,88 @@
+// Finding a user ID by name through the name index files.
+#include <vector>
+
+#include "hostdata/name_index_entry.h"
+#include "hostdata/user_file.h"
+#include "lib/console.h"
+#include "lib/file_access.h"
+#include "lib/text.h"
+
+namespace brv {
+namespace {
+
+std::string upper(std::string text) {
+  upperCase(text.data());
+  return text;
+}
+
+struct WantedName {
+  const std::string& first;
+  const std::string& middle;
+  const std::string& last;
+};
+
+bool matches(const NameIndexEntry& entry, const WantedName& wanted,
+             bool withMiddle) {
+  if (entry.deleted != 0) return false;
+  if (upper(entry.lastName) != wanted.last) return false;
+  if (withMiddle && upper(entry.middleName) != wanted.middle) return false;
+  return upper(entry.firstName) == wanted.first;
+}
+
+std::vector<NameIndexEntry> readEntries(Handle handle) {
+  std::vector<NameIndexEntry> entries(openFileSize(handle) /
+                                      NameIndexEntry::kSize);
+  seekFile(handle, 0, 0);
+  for (NameIndexEntry& entry : entries) {
+    uint8_t bytes[NameIndexEntry::kSize] = {};
+    uint32_t done = 0;
+    readWithRetry(handle, bytes, sizeof bytes, &done);
+    decode(bytes, &entry);
+  }
+  return entries;
+}
+
+bool findIn(const std::vector<NameIndexEntry>& entries,
+            const WantedName& wanted, bool withMiddle, int32_t* userId) {
+  for (const NameIndexEntry& entry : entries) {
+    if (matches(entry, wanted, withMiddle)) {
+      *userId = entry.userId;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string nameIndexPath(const std::string& sesDir,
+                          const std::string& lastName) {
+  return joinPath(sesDir, formatText("user_%c.key", lastName[0]));
+}
+
+NameLookup findUserByName(const std::string& sesDir, const std::string& first,
+                          const std::string& middle, const std::string& last,
+                          int32_t* userId) {
+  if (last.empty()) return NameLookup::notFound;
+  std::string path = nameIndexPath(sesDir, last);
+  Handle handle = kNoFile;
+  // One open serves as the existence test, so that an index that is there
+  // but cannot be opened (a directory, say) is reported, not taken as missing.
+  Result result = openFile(path, sharedExisting, &handle);
+  if (result == rc::fileNotFound || result == rc::pathNotFound) {
+    return NameLookup::notFound;
+  }
+  if (result != rc::ok) {
+    printMessage("Error %u opening keyfile \"%s\"\r\n",
+                 static_cast<unsigned>(result), path.c_str());
+    return NameLookup::indexRefused;
+  }
+  std::vector<NameIndexEntry> entries = readEntries(handle);
+  closeFile(handle);
+  WantedName wanted{first, middle, last};
+  bool found = findIn(entries, wanted, !middle.empty(), userId) ||
+               (!middle.empty() && findIn(entries, wanted, false, userId));
+  return found ? NameLookup::found : NameLookup::notFound;
+}
+
+}  // namespace brv

@@ -1,0 +1,101 @@
+#include "lib/archiver.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "lib/console.h"
+#include "lib/test_files.h"
+
+namespace brv {
+namespace {
+
+struct LookupCase {
+  const char* list;  // COMPRESS.LST, nullptr for none
+  const char* extension;
+  char letter;
+  const char* archiverDir;
+  const char* expected;
+};
+
+const char kZipOnly[] = ".ZIP:\r\n d = unzip -o %s\r\n";
+const char kTwoKinds[] = "  .zip: .Arc:  \nC=pack  %s\n";
+
+TEST(ArchiverCommand, LookupsTable) {
+  const LookupCase cases[] = {
+      {nullptr, "zip", 'd', "C:\\ARC", "C:\\ARC\\pkunzip2.exe -o %s"},
+      {nullptr, "zip", 'd', "C:\\ARC\\", "C:\\ARC\\pkunzip2.exe -o %s"},
+      {nullptr, ".ZIP", 'C', "C:\\ARC", "C:\\ARC\\pkzip2.exe -u %s"},
+      {nullptr, " z ip ", 'k', "C:\\ARC", "C:\\ARC\\pkzip2.exe -zq %s"},
+      {nullptr, "lzh", 't', "C:\\ARC", "C:\\ARC\\lh.exe T %s"},
+      {nullptr, "zoo", 't', "C:\\ARC", ""},  // no command: nothing
+      {nullptr, "arc", 'k', "C:\\ARC", ""},
+      {nullptr, "rar", 'd', "C:\\ARC", ""},
+      {nullptr, "zip", 'q', "C:\\ARC", ""},
+      {nullptr, "", 'd', "C:\\ARC", ""},
+      {nullptr, ".", 'd', "C:\\ARC", ""},
+      {kZipOnly, "zip", 'd', "C:\\ARC", "unzip -o %s"},
+      {kZipOnly, "zip", 't', "C:\\ARC", "C:\\ARC\\pkunzip2.exe -t %s"},
+      {kTwoKinds, "arc", 'c', "C:\\ARC", "pack %s"},
+      {kTwoKinds, "ZIP", 'c', "C:\\ARC", "pack %s"},
+      {kTwoKinds, "zoo", 'c', "C:\\ARC", "C:\\ARC\\zoo.exe a %s"},
+      {".ZIP\nD=unzip %s\n", "zip", 'd', "C:\\A", "C:\\A\\pkunzip2.exe -o %s"},
+      // Only the first matching section counts.
+      {".ZIP:\nC=a %s\n.ZIP:\nD=later %s\n", "zip", 'd', "C:\\A",
+       "C:\\A\\pkunzip2.exe -o %s"},
+      {"D=early %s\n.ZIP:\nD=x %s\n", "zip", 'd', "C:\\A", "x %s"},
+      {".ZIP:\n\tD\t=\tunzip\t\t-o   %s\n", "zip", 'd', "C:\\A", "unzip -o %s"},
+      {".ARC:\nx=1\n.ZIP:\nT=test %s\n", "arc", 'T', "C:\\A",
+       "C:\\A\\arc2.exe t %s"},
+      {".ZIP:\nD=\n", "zip", 'd', "C:\\A", ""},
+  };
+  for (const LookupCase& c : cases) {
+    testing::TempDir dir;
+    if (c.list != nullptr) testing::writeWholeFile(dir.file("compress.lst"), c.list);
+    ArchiverDirs dirs{dir.path(), c.archiverDir};
+    EXPECT_EQ(archiverCommand(dirs, c.extension, c.letter), c.expected)
+        << (c.list ? c.list : "(no list)") << " / " << c.extension << " "
+        << c.letter;
+  }
+}
+
+TEST(ArchiverCommand, EmptyListIsReportedThenBuiltInUsed) {
+  testing::TempDir dir;
+  testing::writeWholeFile(dir.file("COMPRESS.LST"), "");
+  Handle console = kNoFile;
+  ASSERT_EQ(openFile(dir.file("console"), privateReplace, &console), rc::ok);
+  setConsoleHandle(console);
+  ArchiverDirs dirs{dir.path(), "C:\\ARC"};
+  EXPECT_EQ(archiverCommand(dirs, "zip", 'd'), "C:\\ARC\\pkunzip2.exe -o %s");
+  setConsoleHandle(1);
+  closeFile(console);
+  EXPECT_EQ(testing::readWholeFile(dir.file("console")),
+            "\r\n\a<< File \"" + dir.path() + "\\COMPRESS.LST\" is empty! >>\r\n");
+}
+
+class RunCommandTest : public ::testing::Test {
+ protected:
+  void TearDown() override { unsetenv("COMSPEC"); }
+  testing::TempDir dir_;
+};
+
+// The interpreter gets "/c" and the text as it is; shell characters in it
+// stay plain text.
+TEST_F(RunCommandTest, InterpreterGetsSlashCAndTheText) {
+  std::string fake = dir_.file("fakecmd");
+  testing::writeWholeFile(fake, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexit 7\n");
+  chmod(fake.c_str(), 0755);
+  setenv("COMSPEC", fake.c_str(), 1);
+  EXPECT_EQ(runCommand("dir *.zip & echo $(id)"), 7);
+  EXPECT_EQ(testing::readWholeFile(fake + ".args"), "/c\ndir *.zip & echo $(id)\n");
+}
+
+TEST_F(RunCommandTest, MissingInterpreterGivesMinusOne) {
+  setenv("COMSPEC", dir_.file("nothing-here").c_str(), 1);
+  EXPECT_EQ(runCommand("dir"), -1);
+}
+
+}  // namespace
+}  // namespace brv

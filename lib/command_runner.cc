@@ -1,0 +1,21 @@
+#include "lib/archiver.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+
+namespace brv {
+
+// The interpreter gets "/c" and the command as two arguments; no shell ever
+// sees the text, so nothing in it can become a second command.
+int runCommand(const std::string& command) {
+  std::string interpreter = environmentValue("COMSPEC");
+  std::string program;
+  if (interpreter.empty()) {
+    program = suiteProgramPath("cmd");
+  } else if (translatePath(interpreter, &program) != rc::ok) {
+    return -1;
+  }
+  if (program.empty()) return -1;
+  return runProgram(program, {"/c", command});
+}
+
+}  // namespace brv

@@ -1,0 +1,77 @@
+#include "lib/file_access.h"
+
+#include "platform/clock.h"
+
+namespace brv {
+
+namespace {
+
+// Sharing and lock conflicts are waited out: 16 tries, 250 ms apart,
+// about 4 seconds in all.
+constexpr int kConflictTries = 16;
+constexpr uint32_t kConflictWaitMs = 250;
+
+bool isConflict(Result result) {
+  return result == rc::accessDenied || result == rc::lockViolation;
+}
+
+}  // namespace
+
+uint32_t filePosition(Handle handle) {
+  uint32_t position = 0;
+  seekFile(handle, 0, 1, &position);
+  return position;
+}
+
+uint32_t openFileSize(Handle handle) {
+  uint32_t size = 0;
+  fileSizeOf(handle, &size);
+  return size;
+}
+
+int fileExists(const std::string& path) {
+  Handle handle = kNoFile;
+  if (openFile(path, readExisting, &handle) != rc::ok) return 0;
+  closeFile(handle);
+  return 1;
+}
+
+Result readWithRetry(Handle handle, void* buffer, uint32_t length,
+                     uint32_t* done) {
+  Result result = readFile(handle, buffer, length, done);
+  for (int tries = 1; isConflict(result) && tries < kConflictTries; ++tries) {
+    sleepMilliseconds(kConflictWaitMs);
+    result = readFile(handle, buffer, length, done);
+  }
+  return result;
+}
+
+// A short write goes on with the rest, so that a record is never left half
+// written while the disk takes more.
+Result writeWithRetry(Handle handle, const void* buffer, uint32_t length,
+                      uint32_t* done) {
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  uint32_t total = 0;
+  Result result = rc::ok;
+  for (int tries = 0; tries < kConflictTries && total < length;) {
+    uint32_t part = 0;
+    result = writeFile(handle, bytes + total, length - total, &part);
+    total += part;
+    if (result == rc::ok && part == 0) break;  // the system takes no more
+    if (isConflict(result)) {
+      ++tries;
+      if (tries < kConflictTries) sleepMilliseconds(kConflictWaitMs);
+    } else if (result != rc::ok) {
+      break;
+    }
+  }
+  *done = total;
+  return result;
+}
+
+std::string joinPath(const std::string& directory, const std::string& name) {
+  if (!directory.empty() && directory.back() == '\\') return directory + name;
+  return directory + '\\' + name;
+}
+
+}  // namespace brv

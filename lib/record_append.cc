@@ -1,0 +1,175 @@
+#include "lib/record_append.h"
+
+#include "lib/console.h"
+#include "lib/file_access.h"
+#include "platform/clock.h"
+
+// The protocol, shared with the host's own appenders: a record is written
+// only while this handle holds a lock on exactly its bytes, and only into a
+// slot that no record occupies yet, i.e. one that lies at or after the end
+// of the file as seen under that lock. The end is read before the lock is
+// taken, so it is read again under the lock; when it moved, the slot is
+// given up and the new end taken. The file is never cut: a record lands by
+// writing at its slot, which extends the file as far as needed.
+//
+// A record may land beyond a held slot (the slot search), and the slot's
+// holder may look at the end only afterwards: it then finds its slot a
+// hole of zeros within the file, and fills it rather than leave a gap.
+//
+// Slots lie on the grid of whole records. Another process's write may be
+// seen half done (the size grows page by page), so a size that ends inside
+// a record counts that record as present; the record goes after it, never
+// into it.
+
+namespace brv {
+
+int appendMode = 0;
+
+namespace {
+
+constexpr int kHeldTries = 16;         // about 4 seconds for a held end
+constexpr uint32_t kHeldWaitMs = 250;
+constexpr int kSlotsBeyond = 3;        // beyond a held end
+constexpr int kMovedRetakes = 64;      // new ends taken before giving up
+constexpr int kOtherErrorTries = 16;   // lock results other than 33
+
+enum class Claim { claimed, moved, held, failed };
+
+struct DataFile {
+  Handle handle;
+  uint32_t length;  // of one record
+};
+
+// The index of the first slot at or after the end of the file.
+Result endSlot(DataFile file, uint32_t* slot) {
+  uint32_t size = 0;
+  Result result = fileSizeOf(file.handle, &size);
+  *slot = size / file.length + (size % file.length != 0);
+  return result;
+}
+
+// True when the slot at `start` holds nothing but zeros: a hole that a
+// record placed beyond a held slot left while that slot's holder had not
+// yet looked at the end. Only the holder of the slot's lock asks, so no
+// record is on its way into it.
+bool isHole(DataFile file, uint32_t start) {
+  uint8_t bytes[512];
+  uint32_t done = 0;
+  if (file.length > sizeof bytes ||
+      seekFile(file.handle, static_cast<int32_t>(start), 0) != rc::ok ||
+      readFile(file.handle, bytes, file.length, &done) != rc::ok) {
+    return false;
+  }
+  for (uint32_t i = 0; i < done; ++i) {
+    if (bytes[i] != 0) return false;
+  }
+  return true;
+}
+
+// Locks slot `slot` and keeps it when no record stands there: the end of
+// the file, read under the lock, lies between `lowestEnd` (the end slot the
+// search started from) and `slot`, or the slot is a hole. A held slot whose place another record
+// has meanwhile filled counts as moved, so nobody sleeps on a stale end.
+Claim claimSlot(DataFile file, uint32_t slot, uint32_t lowestEnd,
+                Result* error) {
+  if (uint64_t{slot + 1} * file.length > INT32_MAX) {  // beyond a seek
+    *error = rc::diskFull;
+    return Claim::failed;
+  }
+  const uint32_t start = slot * file.length;
+  Result locked = lockRegion(file.handle, start, file.length);
+  uint32_t end = 0;
+  Result sized = endSlot(file, &end);
+  bool free = sized == rc::ok && end >= lowestEnd && end <= slot;
+  if (locked == rc::lockViolation) {
+    return sized == rc::ok && !free ? Claim::moved : Claim::held;
+  }
+  if (locked != rc::ok || sized != rc::ok) {
+    if (locked == rc::ok) unlockRegion(file.handle, start, file.length);
+    *error = locked != rc::ok ? locked : sized;
+    return Claim::failed;
+  }
+  if (free || (end > slot && isHole(file, start))) return Claim::claimed;
+  unlockRegion(file.handle, start, file.length);
+  return Claim::moved;
+}
+
+// The next free slot beyond a held end; `*slot` receives it.
+Claim claimBeyond(DataFile file, uint32_t end, uint32_t* slot, Result* error) {
+  bool moved = false;
+  for (uint32_t next = end + 1; next <= end + kSlotsBeyond; ++next) {
+    Claim claim = claimSlot(file, next, end, error);
+    if (claim == Claim::claimed) *slot = next;
+    if (claim == Claim::claimed || claim == Claim::failed) return claim;
+    moved = moved || claim == Claim::moved;
+  }
+  // Slots held one after the other while the end moved on are no reason to
+  // give up: the new end is tried afresh.
+  uint32_t now = end;
+  if (!moved && endSlot(file, &now) == rc::ok && now != end) moved = true;
+  return moved ? Claim::moved : Claim::held;
+}
+
+Result writeSlot(DataFile file, uint32_t slot, uint8_t* record,
+                 uint32_t* written) {
+  record[0] = static_cast<uint8_t>(slot % 256);
+  uint32_t start = slot * file.length;
+  Result result = seekFile(file.handle, static_cast<int32_t>(start), 0);
+  if (result == rc::ok) {
+    result = writeWithRetry(file.handle, record, file.length, written);
+  }
+  unlockRegion(file.handle, start, file.length);
+  return result;
+}
+
+void reportNoSlot(uint32_t slot, RecordKind kind, AppendOptions options) {
+  const char* lineEnd = options.messageLineEnd ? "\r\n" : "";
+  if (options.toRunLog) {
+    printMessage("Error - unable to add record %u to %s database!%s", slot,
+                 kind.name, lineEnd);
+  } else {
+    printText("Error - unable to add record %u to %s database!%s", slot,
+              kind.name, lineEnd);
+  }
+}
+
+}  // namespace
+
+Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
+                    uint32_t* written, AppendOptions options) {
+  if (handle == 0) return 255;
+  *written = 0;
+  const DataFile file{handle, kind.length};
+  int heldTries = 0, movedRetakes = 0, otherErrors = 0;
+  uint32_t end = 0;
+  Result error = rc::lockViolation;
+  while (movedRetakes <= kMovedRetakes && otherErrors < kOtherErrorTries) {
+    error = endSlot(file, &end);
+    if (error != rc::ok) break;
+    uint32_t slot = end;
+    Claim claim = claimSlot(file, end, end, &error);
+    if (claim == Claim::held && appendMode == 0 && heldTries < kHeldTries) {
+      ++heldTries;
+      sleepMilliseconds(kHeldWaitMs);
+      continue;
+    }
+    if (claim == Claim::held) claim = claimBeyond(file, end, &slot, &error);
+    switch (claim) {
+      case Claim::claimed:
+        return writeSlot(file, slot, record, written);
+      case Claim::moved:
+        ++movedRetakes;
+        break;
+      case Claim::failed:
+        ++otherErrors;
+        break;
+      case Claim::held:
+        reportNoSlot(end, kind, options);
+        return rc::lockViolation;
+    }
+  }
+  reportNoSlot(end, kind, options);
+  return error == rc::ok ? rc::lockViolation : error;
+}
+
+}  // namespace brv

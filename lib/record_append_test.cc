@@ -1,0 +1,323 @@
+#include "lib/record_append.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "lib/console.h"
+#include "lib/test_files.h"
+#include "platform/clock.h"
+
+namespace brv {
+namespace {
+
+constexpr uint32_t kMsg = kMsgRecord.length;
+
+// A record whose every byte after the position byte tells who wrote it, so
+// that a torn or overwritten record shows.
+std::vector<uint8_t> makeRecord(uint32_t length, uint8_t writer, uint32_t seq,
+                                uint8_t attempt = 0) {
+  std::vector<uint8_t> record(length);
+  record[0] = 0xEE;  // appendRecord fills it in
+  record[1] = writer;
+  for (int i = 0; i < 4; ++i) record[2 + i] = static_cast<uint8_t>(seq >> (8 * i));
+  record[6] = attempt;
+  for (uint32_t i = 7; i < length; ++i) {
+    record[i] = static_cast<uint8_t>(writer * 37 + seq * 11 + attempt * 3 + i);
+  }
+  return record;
+}
+
+uint8_t writerOf(const std::string& data, uint32_t index, uint32_t length) {
+  return static_cast<uint8_t>(data[index * length + 1]);
+}
+
+uint32_t seqOf(const std::string& data, uint32_t index, uint32_t length) {
+  uint32_t seq = 0;
+  for (int i = 0; i < 4; ++i) {
+    seq |= uint32_t{static_cast<uint8_t>(data[index * length + 2 + i])} << (8 * i);
+  }
+  return seq;
+}
+
+// True when slot `index` holds a whole record of one writer with the right
+// position byte.
+bool wholeRecordAt(const std::string& data, uint32_t index, uint32_t length) {
+  if (data.size() < (index + 1) * length) return false;
+  std::vector<uint8_t> expected =
+      makeRecord(length, writerOf(data, index, length), seqOf(data, index, length),
+                 static_cast<uint8_t>(data[index * length + 6]));
+  expected[0] = static_cast<uint8_t>(index % 256);
+  return std::equal(expected.begin(), expected.end(),
+                    data.begin() + index * length,
+                    [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
+}
+
+class RecordAppendTest : public ::testing::Test {
+ protected:
+  void SetUp() override { path_ = dir_.file("MSG.DAT"); }
+  void TearDown() override {
+    appendMode = 0;
+    setConsoleHandle(1);
+    setRunLog(0);
+  }
+
+  Handle openData() {
+    Handle handle = kNoFile;
+    EXPECT_EQ(openFile(path_, sharedCreate, &handle), rc::ok);
+    return handle;
+  }
+
+  Result append(Handle handle, uint8_t writer, uint32_t seq,
+                AppendOptions options = {}, RecordKind kind = kMsgRecord) {
+    std::vector<uint8_t> record = makeRecord(kind.length, writer, seq);
+    uint32_t written = 0;
+    Result result = appendRecord(handle, record.data(), kind, &written, options);
+    EXPECT_EQ(written, result == rc::ok ? kind.length : 0u);
+    return result;
+  }
+
+  std::string data() const { return testing::readWholeFile(path_); }
+
+  testing::TempDir dir_;
+  std::string path_;
+};
+
+TEST_F(RecordAppendTest, AppendsAtTheEndWithThePositionByte) {
+  Handle handle = openData();
+  for (uint32_t seq = 0; seq < 300; ++seq) {
+    seekFile(handle, 0, 0);  // the end is found, wherever the position is
+    ASSERT_EQ(append(handle, 1, seq), rc::ok);
+  }
+  closeFile(handle);
+  std::string bytes = data();
+  ASSERT_EQ(bytes.size(), 300u * kMsg);
+  for (uint32_t i = 0; i < 300; ++i) {
+    ASSERT_TRUE(wholeRecordAt(bytes, i, kMsg)) << i;
+    EXPECT_EQ(seqOf(bytes, i, kMsg), i);
+  }
+}
+
+TEST_F(RecordAppendTest, FileRecordsUseTheirOwnLength) {
+  Handle handle = openData();
+  for (uint32_t seq = 0; seq < 3; ++seq) {
+    ASSERT_EQ(append(handle, 2, seq, {}, kFileRecord), rc::ok);
+  }
+  closeFile(handle);
+  std::string bytes = data();
+  ASSERT_EQ(bytes.size(), 3u * 180);
+  EXPECT_TRUE(wholeRecordAt(bytes, 2, 180));
+}
+
+TEST_F(RecordAppendTest, HandleZeroWritesNothing) {
+  std::vector<uint8_t> record = makeRecord(kMsg, 1, 0);
+  uint32_t written = 77;
+  EXPECT_EQ(appendRecord(0, record.data(), kMsgRecord, &written), 255);
+  EXPECT_EQ(written, 77u);
+}
+
+// Every slot from the end on held by other handles (locks conflict between
+// handles of one process too): nothing is written, the failure is told.
+TEST_F(RecordAppendTest, NoFreeSlotIsReportedAndNothingWritten) {
+  Handle handle = openData();
+  ASSERT_EQ(append(handle, 1, 0), rc::ok);
+  ASSERT_EQ(append(handle, 1, 1), rc::ok);
+  std::vector<Handle> holders;
+  for (uint32_t slot = 2; slot < 6; ++slot) {
+    holders.push_back(openData());
+    ASSERT_EQ(lockRegion(holders.back(), slot * kMsg, kMsg), rc::ok);
+  }
+  std::string consolePath = dir_.file("console.txt");
+  std::string logPath = dir_.file("run.log");
+  Handle console = kNoFile, log = kNoFile;
+  ASSERT_EQ(openFile(consolePath, privateReplace, &console), rc::ok);
+  ASSERT_EQ(openFile(logPath, privateReplace, &log), rc::ok);
+  setConsoleHandle(console);
+  setRunLog(log);
+
+  appendMode = 1;
+  EXPECT_EQ(append(handle, 1, 2), rc::lockViolation);
+  EXPECT_EQ(append(handle, 1, 2, {.messageLineEnd = true, .toRunLog = false},
+                   kMsgRecord),
+            rc::lockViolation);
+  EXPECT_EQ(data().size(), 2u * kMsg);
+  EXPECT_EQ(testing::readWholeFile(consolePath),
+            "Error - unable to add record 2 to MSG database!"
+            "Error - unable to add record 2 to MSG database!\r\n");
+  EXPECT_EQ(testing::readWholeFile(logPath),
+            "Error - unable to add record 2 to MSG database!");
+  for (Handle holder : holders) closeFile(holder);
+  closeFile(console);
+  closeFile(log);
+  closeFile(handle);
+}
+
+// Another process that holds the lock on the end of the file, as an
+// appender between its lock and its write does. It writes its own record
+// into the held slot when told to, or by itself after `ownWriteAfterMs`.
+class EndHolder {
+ public:
+  EndHolder(const std::string& path, uint32_t slot, int ownWriteAfterMs = -1) {
+    if (pipe(ready_) != 0 || pipe(go_) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) run(path, slot, ownWriteAfterMs);
+    char signal = 0;
+    if (read(ready_[0], &signal, 1) != 1) pid_ = -1;
+  }
+
+  // Lets it write its record and waits for it; true when all went well.
+  bool finish() {
+    if (write(go_[1], "G", 1) != 1) return false;
+    int status = -1;
+    waitpid(pid_, &status, 0);
+    for (int fd : {ready_[0], ready_[1], go_[0], go_[1]}) close(fd);
+    return status == 0;
+  }
+
+ private:
+  [[noreturn]] void run(const std::string& path, uint32_t slot,
+                        int ownWriteAfterMs) {
+    Handle handle = kNoFile;
+    if (openFile(path, sharedExisting, &handle) != rc::ok ||
+        lockRegion(handle, slot * kMsg, kMsg) != rc::ok) {
+      _exit(1);
+    }
+    if (write(ready_[1], "L", 1) != 1) _exit(1);
+    if (ownWriteAfterMs >= 0) {
+      sleepMilliseconds(static_cast<uint32_t>(ownWriteAfterMs));
+    } else {
+      char signal = 0;
+      if (read(go_[0], &signal, 1) != 1) _exit(1);
+    }
+    std::vector<uint8_t> record = makeRecord(kMsg, 9, slot);
+    record[0] = static_cast<uint8_t>(slot);
+    uint32_t done = 0;
+    seekFile(handle, static_cast<int32_t>(slot * kMsg), 0);
+    if (writeFile(handle, record.data(), kMsg, &done) != rc::ok) _exit(1);
+    unlockRegion(handle, slot * kMsg, kMsg);
+    _exit(0);
+  }
+
+  int ready_[2] = {-1, -1};
+  int go_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
+
+// The bytes of slot `index` as they are on disk, past any lock.
+std::string rawSlot(const std::string& path, uint32_t index) {
+  std::string bytes(kMsg, '\0');
+  int fd = open(path.c_str(), O_RDONLY);
+  ssize_t got = pread(fd, bytes.data(), kMsg, index * kMsg);
+  close(fd);
+  return got == kMsg ? bytes : std::string();
+}
+
+struct HeldEndCase {
+  int appendMode;
+  const char* what;
+};
+
+TEST_F(RecordAppendTest, HeldEndSendsTheRecordToTheNextSlot) {
+  // With appendMode at once; without it after about 4 seconds of retries.
+  for (HeldEndCase c : {HeldEndCase{1, "appendMode"}, HeldEndCase{0, "retries"}}) {
+    SCOPED_TRACE(c.what);
+    testing::writeWholeFile(path_, "");
+    Handle handle = openData();
+    ASSERT_EQ(append(handle, 1, 0), rc::ok);
+    ASSERT_EQ(append(handle, 1, 1), rc::ok);
+    EndHolder holder(path_, 2);
+    appendMode = c.appendMode;
+    EXPECT_EQ(append(handle, 1, 3), rc::ok);
+    appendMode = 0;
+    EXPECT_EQ(data().size(), 4u * kMsg);
+    EXPECT_EQ(rawSlot(path_, 2), std::string(kMsg, '\0'));  // still held
+    ASSERT_TRUE(holder.finish());
+    std::string bytes = data();
+    ASSERT_EQ(bytes.size(), 4u * kMsg);
+    for (uint32_t i = 0; i < 4; ++i) EXPECT_TRUE(wholeRecordAt(bytes, i, kMsg)) << i;
+    EXPECT_EQ(writerOf(bytes, 2, kMsg), 9);
+    EXPECT_EQ(writerOf(bytes, 3, kMsg), 1);
+    closeFile(handle);
+  }
+}
+
+// The holder writes and lets go while the end is being retried: the record
+// takes the new end, right after the holder's.
+TEST_F(RecordAppendTest, RetriedEndThatMovesIsTakenAfresh) {
+  Handle handle = openData();
+  ASSERT_EQ(append(handle, 1, 0), rc::ok);
+  EndHolder holder(path_, 1, 500);
+  EXPECT_EQ(append(handle, 1, 2), rc::ok);
+  ASSERT_TRUE(holder.finish());
+  std::string bytes = data();
+  ASSERT_EQ(bytes.size(), 3u * kMsg);
+  EXPECT_EQ(writerOf(bytes, 1, kMsg), 9);
+  EXPECT_TRUE(wholeRecordAt(bytes, 2, kMsg));
+  EXPECT_EQ(writerOf(bytes, 2, kMsg), 1);
+  closeFile(handle);
+}
+
+// Eight processes append at once. Every record must be there exactly once,
+// whole, in a slot whose position byte is right, with no gap. A child whose
+// append found no free slot (33, nothing written) appends that record again.
+TEST_F(RecordAppendTest, EightProcessesAppendingAtOnce) {
+  constexpr int kWriters = 8;
+  constexpr uint32_t kEach = 2500;
+  testing::writeWholeFile(path_, "");
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    pid_t child = fork();
+    if (child == 0) {
+      close(start[1]);
+      char signal;
+      if (read(start[0], &signal, 1) != 0) _exit(4);  // wait for the start
+      setConsoleHandle(open("/dev/null", O_WRONLY));
+      Handle handle = kNoFile;
+      if (openFile(path_, sharedExisting, &handle) != rc::ok) _exit(1);
+      for (uint32_t seq = 0; seq < kEach; ++seq) {
+        for (uint8_t attempt = 0;; ++attempt) {
+          std::vector<uint8_t> record = makeRecord(kMsg, writer, seq, attempt);
+          uint32_t written = 0;
+          appendMode = (seq + writer) % 2;
+          Result result = appendRecord(handle, record.data(), kMsgRecord, &written);
+          if (result == rc::ok && written == kMsg) break;
+          if (result != rc::lockViolation || written != 0 || attempt > 200) _exit(2);
+        }
+      }
+      _exit(0);
+    }
+    children.push_back(child);
+  }
+  close(start[0]);
+  close(start[1]);  // all start now
+  for (pid_t child : children) {
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+  }
+  std::string bytes = data();
+  ASSERT_EQ(bytes.size(), uint64_t{kWriters} * kEach * kMsg);
+  std::vector<std::vector<int>> seen(kWriters, std::vector<int>(kEach, 0));
+  for (uint32_t i = 0; i < bytes.size() / kMsg; ++i) {
+    ASSERT_TRUE(wholeRecordAt(bytes, i, kMsg)) << "slot " << i;
+    uint8_t writer = writerOf(bytes, i, kMsg);
+    uint32_t seq = seqOf(bytes, i, kMsg);
+    ASSERT_LT(writer, kWriters);
+    ASSERT_LT(seq, kEach);
+    ++seen[writer][seq];
+  }
+  for (int writer = 0; writer < kWriters; ++writer) {
+    for (uint32_t seq = 0; seq < kEach; ++seq) {
+      ASSERT_EQ(seen[writer][seq], 1) << writer << "/" << seq;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brv

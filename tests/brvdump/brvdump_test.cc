@@ -1,0 +1,101 @@
+// Runs the real brvdump on small host files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "hostdata/file_base_record.h"
+#include "hostdata/message_text.h"
+#include "hostdata/scramble_key.h"
+#include "hostdata/test_tree.h"
+
+namespace brv {
+namespace {
+
+using testing::readBytes;
+using testing::TestTree;
+using testing::writeBytes;
+
+struct DumpRun {
+  int exitCode;
+  std::string output;  // stdout and stderr
+};
+
+DumpRun brvdump(const std::string& arguments) {
+  const char* dir = std::getenv("BRV_BIN_DIR");
+  std::string command =
+      std::string(dir ? dir : BRV_BIN_DIR) + "/brvdump " + arguments + " 2>&1";
+  DumpRun run{-1, ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    run.output.append(buffer, n);
+  int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(BrvdumpTest, FileBaseIsShownDescrambledWithTornTailNoted) {
+  TestTree tree;
+  FileBaseRecord base;
+  base.active = 1;
+  base.dataFilePath = "C:\\FB1\\FILES.DAT";
+  std::vector<uint8_t> bytes(FileBaseRecord::kSize);
+  encode(base, bytes.data());
+  xorWithScrambleKey(bytes.data(), bytes.size());
+  bytes.resize(bytes.size() + 3, 0);
+  writeBytes(tree, "FileBase.BRV", bytes);
+  DumpRun run = brvdump(tree.path("FileBase.BRV"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(
+      contains(run.output, "filebase, 2287 bytes, 1 records of 2284 bytes"))
+      << run.output;
+  EXPECT_TRUE(contains(run.output, "3 bytes after base 1 are not shown"))
+      << run.output;
+  EXPECT_TRUE(contains(run.output,
+                       "base 1 (offset 0)\n  active: 1\n"
+                       "  dataFilePath: \"C:\\\\FB1\\\\FILES.DAT\"\n"))
+      << run.output;
+}
+
+TEST(BrvdumpTest, TypeOptionAndJsonForAnyName) {
+  TestTree tree;
+  std::string text = scrambleMessageText("Hi\r\n", messageTextKey(1990010001));
+  writeBytes(tree, "saved.txt", std::vector<uint8_t>(text.begin(), text.end()));
+  DumpRun run = brvdump("--json --type text --serial 1990010001 " +
+                    tree.path("saved.txt"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(
+      contains(run.output, "\"scrambled\":1,\"key\":21,\"lines\":[\"Hi\"]}\n"))
+      << run.output;
+}
+
+TEST(BrvdumpTest, BadCommandLinesAndFilesFail) {
+  TestTree tree;
+  writeBytes(tree, "notes.xyz", {1, 2, 3});
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  for (const Case& c : {Case{"", "no file given"},
+                        Case{tree.path("notes.xyz"), "cannot tell the type"},
+                        Case{"--type nonsense x", "unknown type \"nonsense\""},
+                        Case{"--frobnicate x", "unknown option --frobnicate"},
+                        Case{tree.path("USER.DAT"), "error 2 reading"}}) {
+    DumpRun run = brvdump(c.arguments);
+    EXPECT_EQ(run.exitCode, 1) << c.arguments;
+    EXPECT_TRUE(contains(run.output, c.message))
+        << c.arguments << ": " << run.output;
+  }
+  DumpRun help = brvdump("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(contains(help.output, "Usage: brvdump")) << help.output;
+}
+
+}  // namespace
+}  // namespace brv

@@ -1,0 +1,161 @@
+// brvdump: shows the host's data files as readable text or JSON lines.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "hostdata/scramble_key.h"
+#include "hostdata/system_record.h"
+#include "platform/files.h"
+#include "tools/brvdump/dumper.h"
+#include "tools/brvdump/read_host_file.h"
+
+namespace {
+
+using namespace brv;
+using namespace brv::dump;
+
+void printHelp() {
+  std::printf(
+      "Usage: brvdump [--json] [--type NAME] [--serial N | --system FILE] "
+      "FILE...\n"
+      "\n"
+      "Shows host data files as readable text, one block per record, every\n"
+      "named field with its name; with --json, one JSON object per line.\n"
+      "The first line (object) of each file says its type, size and record\n"
+      "count; a file whose size is not a whole number of records says so and\n"
+      "still shows its whole records. msgbase.brv and filebase.brv are shown\n"
+      "descrambled with the key of BRV_SCRAMBLE_KEY (default 0x5A); message\n"
+      "text files are shown unscrambled.\n"
+      "\n"
+      "The type comes from the file name (letter case ignored):\n"
+      "  brvsinit.*       system      USER.DAT       user\n"
+      "  user_?.key       nameindex   MSG.DAT        message\n"
+      "  msgbase.brv      msgbase     filebase.brv   filebase\n"
+      "  FILE.DAT, *.DAT  filerecord  CDROMnnn.xy    catalogue\n"
+      "  RMAIL.MAP        rmail       mp*.ptr        msgptr\n"
+      "  MESSAGES.DAT, *.MSG  qwk     BC1F1059.F3B (a message text file)  "
+      "text\n"
+      "\n"
+      "Options:\n"
+      "  --type NAME    take every following file as type NAME (one of the\n"
+      "                 names above)\n"
+      "  --json         JSON lines; texts keep every byte (0x80-0xFF as\n"
+      "                 \\u0080-\\u00ff)\n"
+      "  --serial N     the system serial number whose text key unscrambles\n"
+      "                 message texts (default: the key that makes the last\n"
+      "                 line end in CR LF)\n"
+      "  --system FILE  take the serial number from this brvsinit file\n"
+      "  --help         this text\n"
+      "\n"
+      "Paths may be host paths or DOS paths on drives mapped by "
+      "BRV_DRIVE_<L>.\n"
+      "Exit code 0 when every file was shown, 1 otherwise.\n");
+}
+
+struct Arguments {
+  Format format = Format::text;
+  FileKind forcedKind = FileKind::unknown;
+  DumpOptions options;
+  std::vector<std::string> files;
+};
+
+bool fail(const std::string& message) {
+  std::fprintf(stderr, "brvdump: %s\n", message.c_str());
+  return false;
+}
+
+bool serialFromSystemFile(const std::string& path, DumpOptions* options) {
+  SystemRecord record;
+  uint32_t done = 0;
+  Result result = loadSystemRecord(path, &record, &done);
+  if (result != rc::ok) {
+    return fail("error " + std::to_string(result) + " reading \"" + path +
+                "\"");
+  }
+  options->serialNumber = record.serialNumber;
+  return true;
+}
+
+bool parseSerial(const std::string& text, DumpOptions* options) {
+  char* end = nullptr;
+  unsigned long value = std::strtoul(text.c_str(), &end, 10);
+  if (text.empty() || *end != 0 || value > 4294967295ul) {
+    return fail("--serial needs a decimal number, not \"" + text + "\"");
+  }
+  options->serialNumber = static_cast<uint32_t>(value);
+  return true;
+}
+
+// False (after a message) on a bad command line; `*help` for --help.
+bool parseArguments(int argc, char** argv, Arguments* args, bool* help) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (arg == "--help" || arg == "-h") {
+      *help = true;
+      return true;
+    } else if (arg == "--json") {
+      args->format = Format::json;
+    } else if (arg == "--type" || arg == "--serial" || arg == "--system") {
+      if (!hasValue) return fail(arg + " needs a value");
+      std::string value = argv[++i];
+      if (arg == "--serial" && !parseSerial(value, &args->options))
+        return false;
+      if (arg == "--system" && !serialFromSystemFile(value, &args->options))
+        return false;
+      if (arg == "--type") {
+        args->forcedKind = kindFromTypeName(value);
+        if (args->forcedKind == FileKind::unknown)
+          return fail("unknown type \"" + value + "\"");
+      }
+    } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
+      return fail("unknown option " + arg + " (see --help)");
+    } else {
+      args->files.push_back(arg);
+    }
+  }
+  if (args->files.empty()) return fail("no file given (see --help)");
+  return true;
+}
+
+bool dumpOne(const std::string& path, const Arguments& args) {
+  FileKind kind = args.forcedKind != FileKind::unknown ? args.forcedKind
+                                                       : kindFromFileName(path);
+  if (kind == FileKind::unknown) {
+    return fail("cannot tell the type of \"" + path +
+                "\" from its name: give --type");
+  }
+  std::vector<uint8_t> bytes;
+  Result result = readHostFile(path, &bytes);
+  if (result != rc::ok) {
+    return fail("error " + std::to_string(result) + " reading \"" + path +
+                "\"");
+  }
+  DumpOutput out(args.format, path, kindInfo(kind).typeName);
+  bool shown = dumpFile(bytes, kind, args.options, &out);
+  std::fwrite(out.text().data(), 1, out.text().size(), stdout);
+  return shown;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  brv::ensureStandardHandles();
+  Arguments args;
+  bool help = false;
+  if (!parseArguments(argc, argv, &args, &help)) return 1;
+  if (help) {
+    printHelp();
+    return 0;
+  }
+  if (brv::scrambleKeySettingInvalid()) {
+    fail(
+        "BRV_SCRAMBLE_KEY is not a key (decimal 0-255 or 0x00-0xFF); using "
+        "0x5A");
+  }
+  bool allShown = true;
+  for (const std::string& path : args.files)
+    allShown = dumpOne(path, args) && allShown;
+  return allShown ? 0 : 1;
+}

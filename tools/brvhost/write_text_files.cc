@@ -1,0 +1,57 @@
+// The sysop's text files at their places (ANCHOR.BRV, QWK.MAP,
+// COMPRESS.LST in ses_dir; remapdir.<node> in pgm_dir) and RMAIL.MAP.
+#include <map>
+#include <string>
+
+#include "hostdata/remote_mail_map.h"
+#include "tools/brvhost/write_steps.h"
+
+namespace brv {
+namespace {
+
+bool defaultPlace(const HostDescription& host, const TextFile& file,
+                  std::string* path, DescriptionError* error) {
+  if (!file.path.empty()) {
+    *path = file.path;
+    return true;
+  }
+  if (!needSystem(host, file.line, file.kind.c_str(), error)) return false;
+  const SystemRecord& s = host.system;
+  if (file.kind == "anchor") *path = inDirectory(s.ses_dir(), "ANCHOR.BRV");
+  else if (file.kind == "qwkmap") *path = inDirectory(s.ses_dir(), "QWK.MAP");
+  else if (file.kind == "compress") *path = inDirectory(s.ses_dir(), "COMPRESS.LST");
+  else *path = inDirectory(s.pgm_dir(), "remapdir." + std::to_string(s.nodeNumber));
+  return true;
+}
+
+}  // namespace
+
+bool writeTextFiles(const HostDescription& host, DescriptionError* error) {
+  for (const TextFile& file : host.textFiles) {
+    std::string path;
+    if (!defaultPlace(host, file, &path, error)) return false;
+    if (!writeFileFor(file.line, path, file.bytes, error)) return false;
+  }
+  return true;
+}
+
+bool writeRemoteMail(const HostDescription& host, DescriptionError* error) {
+  std::map<std::string, std::pair<int, std::string>> files;  // path -> line, bytes
+  for (const RemoteMailEntry& entry : host.remoteMail) {
+    std::string path = entry.path;
+    if (path.empty()) {
+      if (!needSystem(host, entry.line, "rmail", error)) return false;
+      path = inDirectory(host.system.ses_dir(), "RMAIL.MAP");
+    }
+    auto& file = files[path];
+    if (file.first == 0) file.first = entry.line;
+    std::string bytes(RemoteMailMap::kSize, '\0');
+    encode(entry.record, reinterpret_cast<uint8_t*>(bytes.data()));
+    file.second += bytes;
+  }
+  for (const auto& [path, file] : files)
+    if (!writeFileFor(file.first, path, file.second, error)) return false;
+  return true;
+}
+
+}  // namespace brv
