@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "hostdata/file_record.h"
+#include "hostdata/record_offset.h"
 #include "hostdata/system_record.h"
 #include "hostdata/test_tree.h"
 
@@ -59,6 +60,21 @@ TEST(FileRecordIoTest, WritesAndReadsRecordsInPlace) {
   closeFile(h);
   EXPECT_EQ(readBytes(tree, "FILE.DAT").size(), FileRecord::kSize * 3);
   EXPECT_EQ(readBytes(tree, "FILE.DAT")[FileRecord::kSize + 5], 'O');
+}
+
+}  // namespace
+}  // namespace brv
+
+namespace brv {
+namespace {
+
+TEST(RecordOffsetTest, StopsAtWhatASeekReaches) {
+  int32_t offset = -1;
+  EXPECT_TRUE(recordOffset(3, 180, &offset));
+  EXPECT_EQ(offset, 540);
+  EXPECT_FALSE(recordOffset(4000000000u, 1484, &offset));
+  EXPECT_FALSE(recordOffset(11930465, 180, &offset));  // 2147483700
+  EXPECT_TRUE(recordOffset(11930464, 180, &offset));
 }
 
 }  // namespace

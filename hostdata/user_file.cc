@@ -1,5 +1,6 @@
 #include "hostdata/user_file.h"
 
+#include "hostdata/record_offset.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 
@@ -9,9 +10,13 @@ Result readUser(Handle userFile, uint32_t id, UserRecord* record,
                 uint32_t* bytesRead) {
   uint8_t bytes[UserRecord::kSize] = {};
   *bytesRead = 0;
+  int32_t offset = 0;
+  if (!recordOffset(id, UserRecord::kSize, &offset)) {  // beyond any end
+    decode(bytes, record);
+    return rc::ok;
+  }
   uint32_t position = filePosition(userFile);
-  Result result =
-      seekFile(userFile, static_cast<int32_t>(id * UserRecord::kSize), 0);
+  Result result = seekFile(userFile, offset, 0);
   if (result == rc::ok) {
     result = readWithRetry(userFile, bytes, sizeof bytes, bytesRead);
   }

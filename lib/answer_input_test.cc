@@ -51,10 +51,10 @@ TEST(ReadAnswer, RedirectedInputIsReadEchoedAndEnds) {
   waitpid(child, &status, 0);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(testing::readWholeFile(dir.file("out")),
-            "Y \r\n<59>"              // max 1: no Enter needed
-            "AB\b \bC \r\n<4143>"     // LF skipped, Backspace corrected
-            "z \r\n<>"                // a TAB ends the text before it
-            "x<78!>");                // end of input
+            "Y \r\n<59>"           // max 1: no Enter needed
+            "AB\b \bC \r\n<4143>"  // LF skipped, Backspace corrected
+            "z \r\n<>"             // a TAB ends the text before it
+            "x<78!>");             // end of input
 }
 
 class TerminalTest : public ::testing::Test {

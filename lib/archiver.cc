@@ -112,11 +112,10 @@ bool openList(const ArchiverDirs& dirs, const std::string& path,
   int exists = dirs.remapper != nullptr ? dirs.remapper->fileExists(path)
                                         : fileExists(path);
   if (!exists) return false;
-  Result result =
-      dirs.remapper != nullptr
-          ? dirs.remapper->openRemapped(path, readExisting.flag,
-                                        readExisting.mode, handle)
-          : openFile(path, readExisting, handle);
+  Result result = dirs.remapper != nullptr
+                      ? dirs.remapper->openRemapped(path, readExisting.flag,
+                                                    readExisting.mode, handle)
+                      : openFile(path, readExisting, handle);
   if (result != rc::ok) {
     printMessage("\r\n\a<< Error %u opening \"%s\" >>\r\n", result,
                  path.c_str());

@@ -4,9 +4,11 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "lib/console.h"
+#include "lib/path_remap.h"
 #include "lib/test_files.h"
 
 namespace brv {
@@ -53,7 +55,8 @@ TEST(ArchiverCommand, LookupsTable) {
   };
   for (const LookupCase& c : cases) {
     testing::TempDir dir;
-    if (c.list != nullptr) testing::writeWholeFile(dir.file("compress.lst"), c.list);
+    if (c.list != nullptr)
+      testing::writeWholeFile(dir.file("compress.lst"), c.list);
     ArchiverDirs dirs{dir.path(), c.archiverDir};
     EXPECT_EQ(archiverCommand(dirs, c.extension, c.letter), c.expected)
         << (c.list ? c.list : "(no list)") << " / " << c.extension << " "
@@ -71,8 +74,22 @@ TEST(ArchiverCommand, EmptyListIsReportedThenBuiltInUsed) {
   EXPECT_EQ(archiverCommand(dirs, "zip", 'd'), "C:\\ARC\\pkunzip2.exe -o %s");
   setConsoleHandle(1);
   closeFile(console);
-  EXPECT_EQ(testing::readWholeFile(dir.file("console")),
-            "\r\n\a<< File \"" + dir.path() + "\\COMPRESS.LST\" is empty! >>\r\n");
+  EXPECT_EQ(
+      testing::readWholeFile(dir.file("console")),
+      "\r\n\a<< File \"" + dir.path() + "\\COMPRESS.LST\" is empty! >>\r\n");
+}
+
+// REPPOST finds COMPRESS.LST through its path remapping.
+TEST(ArchiverCommand, ListIsOpenedThroughTheRemapping) {
+  testing::TempDir dir;
+  std::filesystem::create_directory(dir.file("node2"));
+  testing::writeWholeFile(dir.file("node2/COMPRESS.LST"), ".ZIP:\nD=unz %s\n");
+  testing::writeWholeFile(dir.file("remapdir.2"),
+                          "C:\\SES = " + dir.file("node2") + "\n");
+  PathRemapper remapper;
+  remapper.configure(dir.path(), 2);
+  ArchiverDirs dirs{"C:\\SES", "C:\\ARC", &remapper, /*retryReads=*/true};
+  EXPECT_EQ(archiverCommand(dirs, "zip", 'd'), "unz %s");
 }
 
 class RunCommandTest : public ::testing::Test {
@@ -85,11 +102,13 @@ class RunCommandTest : public ::testing::Test {
 // stay plain text.
 TEST_F(RunCommandTest, InterpreterGetsSlashCAndTheText) {
   std::string fake = dir_.file("fakecmd");
-  testing::writeWholeFile(fake, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexit 7\n");
+  testing::writeWholeFile(
+      fake, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexit 7\n");
   chmod(fake.c_str(), 0755);
   setenv("COMSPEC", fake.c_str(), 1);
   EXPECT_EQ(runCommand("dir *.zip & echo $(id)"), 7);
-  EXPECT_EQ(testing::readWholeFile(fake + ".args"), "/c\ndir *.zip & echo $(id)\n");
+  EXPECT_EQ(testing::readWholeFile(fake + ".args"),
+            "/c\ndir *.zip & echo $(id)\n");
 }
 
 TEST_F(RunCommandTest, MissingInterpreterGivesMinusOne) {

@@ -15,8 +15,8 @@ Handle runLogHandle = 0;
 void writeAll(Handle handle, const char* text, size_t length) {
   while (length > 0) {
     uint32_t done = 0;
-    Result result = writeFile(handle, text, static_cast<uint32_t>(length),
-                              &done);
+    Result result =
+        writeFile(handle, text, static_cast<uint32_t>(length), &done);
     if (result != rc::ok || done == 0) return;
     text += done;
     length -= done;

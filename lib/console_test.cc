@@ -43,8 +43,8 @@ class ConsoleTest : public ::testing::Test {
 
 TEST_F(ConsoleTest, MessageReachesConsoleAndRunLog) {
   std::string logged;
-  std::string shown = capture(
-      [] { printMessage("X %u %s\r\n", 33u, "MSG"); }, &logged);
+  std::string shown =
+      capture([] { printMessage("X %u %s\r\n", 33u, "MSG"); }, &logged);
   EXPECT_EQ(shown, "X 33 MSG\r\n");
   EXPECT_EQ(logged, "X 33 MSG\r\n");
   logged.clear();

@@ -84,7 +84,7 @@ TEST_F(LineReaderTest, CountsIncludeTheLineEnd) {
   EXPECT_EQ(readAll("\n", 80), (std::vector<Line>{{"", 1}, {"", 0}}));
   EXPECT_EQ(readAll("", 80), (std::vector<Line>{{"", 0}}));
   // A NUL or a Ctrl-Z ends a line as LF does.
-  EXPECT_EQ(readAll(std::string("A\0B\x1a" "C\n", 6), 80),
+  EXPECT_EQ(readAll(std::string("A\0B\032C\n", 6), 80),
             (std::vector<Line>{{"A", 2}, {"B", 2}, {"C", 2}, {"", 0}}));
 }
 
@@ -99,7 +99,7 @@ TEST_F(LineReaderTest, TabsAsTheProgramSays) {
 }
 
 TEST_F(LineReaderTest, TellsALineEndedByCtrlZ) {
-  Handle handle = open("A\nB\x1a" "C\n");
+  Handle handle = open("A\nB\032C\n");
   LineReader reader(handle);
   char buffer[81];
   reader.readLine(buffer, 80);
@@ -126,8 +126,7 @@ TEST_F(LineReaderTest, SameLinesAsTheOneByteReader) {
     }
     int max = 1 + static_cast<int>(random() % 260);
     LineRules rules{round % 2 == 0, round % 4 < 2};
-    EXPECT_EQ(readAll(content, max, rules),
-              readAllOneByte(content, max, rules))
+    EXPECT_EQ(readAll(content, max, rules), readAllOneByte(content, max, rules))
         << "round " << round << " max " << max;
   }
 }

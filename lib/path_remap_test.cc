@@ -47,7 +47,7 @@ TEST_F(PathRemapTest, PathCasesTable) {
       {"", 122, true, ""},
       {"C:\\BBS\\DATA\\", 122, true, "D:\\NODE2\\DATA\\"},
       {"c:\\bbs\\data\\sub\\f", 122, true, "c:\\bbs\\data\\sub\\f"},
-      {"C:\\two\\x", 122, true, "D:\\FIRST\\X"},        // the first rule wins
+      {"C:\\two\\x", 122, true, "D:\\FIRST\\X"},  // the first rule wins
       {"C:\\mixed\\f.txt", 122, true, "d:\\Mixed\\Case\\F.TXT"},
       {"c:\\long\\f.txt", 34, true, "D:\\LONGER\\PATH\\THAT\\IS\\LONG\\F.TXT"},
       {"c:\\long\\f.txt", 33, false, "c:\\long\\f.txt"},  // refused, not cut
@@ -70,7 +70,8 @@ TEST_F(PathRemapTest, DirectoryComesBackWithoutItsBackslash) {
   };
   for (const RemapCase& c : cases) {
     std::string directory = c.path;
-    EXPECT_EQ(remapper_.remapDirectory(directory, c.capacity), c.fits) << c.path;
+    EXPECT_EQ(remapper_.remapDirectory(directory, c.capacity), c.fits)
+        << c.path;
     EXPECT_EQ(directory, c.expected) << c.path;
   }
 }
@@ -96,9 +97,10 @@ TEST_F(PathRemapTest, OpenRemappedOpensTheNewPlaceNotInherited) {
   testing::writeWholeFile(dir_.path() + "/d/node2/data/msg.dat", "record");
   setenv("BRV_DRIVE_D", (dir_.path() + "/d").c_str(), 1);
   Handle handle = kNoFile;
-  ASSERT_EQ(remapper_.openRemapped("C:\\BBS\\DATA\\msg.dat", sharedExisting.flag,
-                                   sharedExisting.mode, &handle),
-            rc::ok);
+  ASSERT_EQ(
+      remapper_.openRemapped("C:\\BBS\\DATA\\msg.dat", sharedExisting.flag,
+                             sharedExisting.mode, &handle),
+      rc::ok);
   EXPECT_NE(fcntl(handle, F_GETFD) & FD_CLOEXEC, 0);
   char buffer[6];
   uint32_t done = 0;

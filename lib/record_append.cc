@@ -27,11 +27,11 @@ int appendMode = 0;
 
 namespace {
 
-constexpr int kHeldTries = 16;         // about 4 seconds for a held end
+constexpr int kHeldTries = 16;  // about 4 seconds for a held end
 constexpr uint32_t kHeldWaitMs = 250;
-constexpr int kSlotsBeyond = 3;        // beyond a held end
-constexpr int kMovedRetakes = 64;      // new ends taken before giving up
-constexpr int kOtherErrorTries = 16;   // lock results other than 33
+constexpr int kSlotsBeyond = 3;       // beyond a held end
+constexpr int kMovedRetakes = 64;     // new ends taken before giving up
+constexpr int kOtherErrorTries = 16;  // lock results other than 33
 
 enum class Claim { claimed, moved, held, failed };
 
@@ -68,8 +68,9 @@ bool isHole(DataFile file, uint32_t start) {
 
 // Locks slot `slot` and keeps it when no record stands there: the end of
 // the file, read under the lock, lies between `lowestEnd` (the end slot the
-// search started from) and `slot`, or the slot is a hole. A held slot whose place another record
-// has meanwhile filled counts as moved, so nobody sleeps on a stale end.
+// search started from) and `slot`, or the slot is a hole. A held slot whose
+// place another record has meanwhile filled counts as moved, so nobody sleeps
+// on a stale end.
 Claim claimSlot(DataFile file, uint32_t slot, uint32_t lowestEnd,
                 Result* error) {
   if (uint64_t{slot + 1} * file.length > INT32_MAX) {  // beyond a seek

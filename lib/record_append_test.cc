@@ -24,7 +24,8 @@ std::vector<uint8_t> makeRecord(uint32_t length, uint8_t writer, uint32_t seq,
   std::vector<uint8_t> record(length);
   record[0] = 0xEE;  // appendRecord fills it in
   record[1] = writer;
-  for (int i = 0; i < 4; ++i) record[2 + i] = static_cast<uint8_t>(seq >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    record[2 + i] = static_cast<uint8_t>(seq >> (8 * i));
   record[6] = attempt;
   for (uint32_t i = 7; i < length; ++i) {
     record[i] = static_cast<uint8_t>(writer * 37 + seq * 11 + attempt * 3 + i);
@@ -39,7 +40,8 @@ uint8_t writerOf(const std::string& data, uint32_t index, uint32_t length) {
 uint32_t seqOf(const std::string& data, uint32_t index, uint32_t length) {
   uint32_t seq = 0;
   for (int i = 0; i < 4; ++i) {
-    seq |= uint32_t{static_cast<uint8_t>(data[index * length + 2 + i])} << (8 * i);
+    seq |= uint32_t{static_cast<uint8_t>(data[index * length + 2 + i])}
+           << (8 * i);
   }
   return seq;
 }
@@ -48,13 +50,13 @@ uint32_t seqOf(const std::string& data, uint32_t index, uint32_t length) {
 // position byte.
 bool wholeRecordAt(const std::string& data, uint32_t index, uint32_t length) {
   if (data.size() < (index + 1) * length) return false;
-  std::vector<uint8_t> expected =
-      makeRecord(length, writerOf(data, index, length), seqOf(data, index, length),
-                 static_cast<uint8_t>(data[index * length + 6]));
+  std::vector<uint8_t> expected = makeRecord(
+      length, writerOf(data, index, length), seqOf(data, index, length),
+      static_cast<uint8_t>(data[index * length + 6]));
   expected[0] = static_cast<uint8_t>(index % 256);
-  return std::equal(expected.begin(), expected.end(),
-                    data.begin() + index * length,
-                    [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
+  return std::equal(
+      expected.begin(), expected.end(), data.begin() + index * length,
+      [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
 }
 
 class RecordAppendTest : public ::testing::Test {
@@ -76,7 +78,8 @@ class RecordAppendTest : public ::testing::Test {
                 AppendOptions options = {}, RecordKind kind = kMsgRecord) {
     std::vector<uint8_t> record = makeRecord(kind.length, writer, seq);
     uint32_t written = 0;
-    Result result = appendRecord(handle, record.data(), kind, &written, options);
+    Result result =
+        appendRecord(handle, record.data(), kind, &written, options);
     EXPECT_EQ(written, result == rc::ok ? kind.length : 0u);
     return result;
   }
@@ -223,7 +226,8 @@ struct HeldEndCase {
 
 TEST_F(RecordAppendTest, HeldEndSendsTheRecordToTheNextSlot) {
   // With appendMode at once; without it after about 4 seconds of retries.
-  for (HeldEndCase c : {HeldEndCase{1, "appendMode"}, HeldEndCase{0, "retries"}}) {
+  for (HeldEndCase c :
+       {HeldEndCase{1, "appendMode"}, HeldEndCase{0, "retries"}}) {
     SCOPED_TRACE(c.what);
     testing::writeWholeFile(path_, "");
     Handle handle = openData();
@@ -238,7 +242,8 @@ TEST_F(RecordAppendTest, HeldEndSendsTheRecordToTheNextSlot) {
     ASSERT_TRUE(holder.finish());
     std::string bytes = data();
     ASSERT_EQ(bytes.size(), 4u * kMsg);
-    for (uint32_t i = 0; i < 4; ++i) EXPECT_TRUE(wholeRecordAt(bytes, i, kMsg)) << i;
+    for (uint32_t i = 0; i < 4; ++i)
+      EXPECT_TRUE(wholeRecordAt(bytes, i, kMsg)) << i;
     EXPECT_EQ(writerOf(bytes, 2, kMsg), 9);
     EXPECT_EQ(writerOf(bytes, 3, kMsg), 1);
     closeFile(handle);
@@ -285,9 +290,11 @@ TEST_F(RecordAppendTest, EightProcessesAppendingAtOnce) {
           std::vector<uint8_t> record = makeRecord(kMsg, writer, seq, attempt);
           uint32_t written = 0;
           appendMode = (seq + writer) % 2;
-          Result result = appendRecord(handle, record.data(), kMsgRecord, &written);
+          Result result =
+              appendRecord(handle, record.data(), kMsgRecord, &written);
           if (result == rc::ok && written == kMsg) break;
-          if (result != rc::lockViolation || written != 0 || attempt > 200) _exit(2);
+          if (result != rc::lockViolation || written != 0 || attempt > 200)
+            _exit(2);
         }
       }
       _exit(0);

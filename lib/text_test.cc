@@ -22,11 +22,11 @@ TEST(FindText, CasesTable) {
       {0, "ABAB", "AB", 0},
       {0, "ABC", "", -1},
       {0, "", "", -1},
-      {0, "AB", "ABC", -1},      // pattern longer than the text
-      {2, "ABCD", "CDE", -1},    // longer than the rest from start
-      {0, "ABCAB", "ABD", -1},   // partial match running into the end
-      {0, "abc", "B", -1},       // case-sensitive
-      {3, "ABC", "C", -1},       // start at the terminator
+      {0, "AB", "ABC", -1},     // pattern longer than the text
+      {2, "ABCD", "CDE", -1},   // longer than the rest from start
+      {0, "ABCAB", "ABD", -1},  // partial match running into the end
+      {0, "abc", "B", -1},      // case-sensitive
+      {3, "ABC", "C", -1},      // start at the terminator
   };
   for (const FindCase& c : cases) {
     EXPECT_EQ(findText(c.start, c.text, c.pattern), c.expected)
@@ -119,9 +119,9 @@ TEST(CleanLine, RulesTable) {
       {"A\tB", kDefaultLineRules, "A B"},
       {"A\tB", kKeepTabs, "A\tB"},
       {"A\tB", arealink, "A B"},
-      {"AB\x1a" "C", kDefaultLineRules, "AB"},
-      {"AB\x1a" "C", kKeepTabs, "AB"},
-      {"AB\x1a" "C", arealink, "AB\x1a" "C"},
+      {"AB\032C", kDefaultLineRules, "AB"},
+      {"AB\032C", kKeepTabs, "AB"},
+      {"AB\032C", arealink, "AB\032C"},
   };
   for (const CleanCase& c : cases) {
     std::string line = c.input;

@@ -53,7 +53,7 @@ TEST(BrvdumpTest, FileBaseIsShownDescrambledWithTornTailNoted) {
   DumpRun run = brvdump(tree.path("FileBase.BRV"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(
-      contains(run.output, "filebase, 2287 bytes, 1 records of 2284 bytes"))
+      contains(run.output, "filebase, 2287 bytes, 1 record of 2284 bytes"))
       << run.output;
   EXPECT_TRUE(contains(run.output, "3 bytes after base 1 are not shown"))
       << run.output;
@@ -68,7 +68,7 @@ TEST(BrvdumpTest, TypeOptionAndJsonForAnyName) {
   std::string text = scrambleMessageText("Hi\r\n", messageTextKey(1990010001));
   writeBytes(tree, "saved.txt", std::vector<uint8_t>(text.begin(), text.end()));
   DumpRun run = brvdump("--json --type text --serial 1990010001 " +
-                    tree.path("saved.txt"));
+                        tree.path("saved.txt"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(
       contains(run.output, "\"scrambled\":1,\"key\":21,\"lines\":[\"Hi\"]}\n"))

@@ -55,14 +55,21 @@ std::string jsonString(const std::string& text) {
 
 void DumpOutput::summary(uint64_t size, uint32_t recordSize, uint64_t records) {
   if (format_ == Format::text) {
-    out_ += fileName_ + ": " + type_ + ", " + std::to_string(size) +
-            " bytes, " + std::to_string(records) + " records of " +
-            std::to_string(recordSize) + " bytes\n";
+    out_ += fileName_ + ": " + type_ + ", " + std::to_string(size) + " bytes";
+    if (recordSize != 0) {
+      out_ += ", " + std::to_string(records) +
+              (records == 1 ? " record of " : " records of ") +
+              std::to_string(recordSize) + " bytes";
+    }
+    out_ += "\n";
     return;
   }
-  out_ += jsonStart() + ",\"size\":" + std::to_string(size) +
-          ",\"recordSize\":" + std::to_string(recordSize) +
-          ",\"records\":" + std::to_string(records) + "}\n";
+  out_ += jsonStart() + ",\"size\":" + std::to_string(size);
+  if (recordSize != 0) {
+    out_ += ",\"recordSize\":" + std::to_string(recordSize) +
+            ",\"records\":" + std::to_string(records);
+  }
+  out_ += "}\n";
 }
 
 void DumpOutput::note(const std::string& text) {

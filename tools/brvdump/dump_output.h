@@ -17,7 +17,8 @@ class DumpOutput {
              const std::string& type)
       : format_(format), fileName_(fileName), type_(type) {}
 
-  // What the file is: its size and its records.
+  // What the file is: its size and its records (a record size of 0: a
+  // file of text, no records).
   void summary(uint64_t size, uint32_t recordSize, uint64_t records);
   // A remark about the file (a torn last record, an unknown key).
   void note(const std::string& text);
