@@ -15,7 +15,7 @@ std::string rowsFrom(uint32_t first, uint8_t value) {
   std::string rows;
   for (uint32_t row = first; row < first + 16; ++row) {
     for (uint32_t base = row; base < row + 128; base += 16) {
-      char entry[16];
+      char entry[32];
       std::snprintf(entry, sizeof entry, "%03u=%03u  ", base, value);
       rows += entry;
     }

@@ -17,7 +17,7 @@ std::string rows(const std::string& record, uint32_t first) {
   std::string text;
   for (uint32_t row = first; row < first + 16; ++row) {
     for (uint32_t base = row; base < row + 128; base += 16) {
-      char entry[16];
+      char entry[32];
       std::snprintf(entry, sizeof entry, "%03u=%03u  ", base, map.localBase[base]);
       text += entry;
     }
