@@ -6,9 +6,8 @@
 #include "arealink/decimal_value.h"
 #include "arealink/edit_commands.h"
 #include "arealink/listings.h"
-#include "arealink/mapping_rows.h"
+#include "arealink/record_text.h"
 #include "lib/console.h"
-#include "lib/text.h"
 
 namespace brv {
 
@@ -56,13 +55,8 @@ Next dispatch(Session& session, char* answer) {
 void drawEditScreen(Session& session) {
   const RemoteMailMap& record = session.workRecord;
   colour(kLightGreen);
-  std::string header = formatText(
-      "Serial# %lu", static_cast<unsigned long>(record.serialNumber));
-  std::string description = session.remotes.description(record.serialNumber);
-  squeezeBlanks(description.data());
-  description.resize(std::char_traits<char>::length(description.c_str()));
-  if (!description.empty()) header += "  " + description;
-  writeLine(header);
+  writeLine(recordHeader(record.serialNumber,
+                         session.remotes.description(record.serialNumber)));
   blankLine();
   colour(kLightCyan);
   for (uint32_t row = 0; row < kRowsPerScreen; ++row)

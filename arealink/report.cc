@@ -1,11 +1,10 @@
 #include "arealink/report.h"
 
 #include "arealink/answers.h"
-#include "arealink/mapping_rows.h"
+#include "arealink/record_text.h"
 #include "arealink/message_bases.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
-#include "lib/text.h"
 
 namespace brv {
 
@@ -37,13 +36,7 @@ Result emptyTarget(Handle target) {
 
 void writeRecordBlock(Handle target, const RemoteMailMap& record,
                       const std::string& description) {
-  std::string header = formatText(
-      "Serial# %lu", static_cast<unsigned long>(record.serialNumber));
-  std::string shown = description;
-  squeezeBlanks(shown.data());
-  shown.resize(std::char_traits<char>::length(shown.c_str()));
-  if (!shown.empty()) header += "  " + shown;
-  put(target, header + "\r\n\r\n");
+  put(target, recordHeader(record.serialNumber, description) + "\r\n\r\n");
   putRows(target, record, 0);
   put(target, "\r\n\r\n");
   putRows(target, record, kSecondScreen);
