@@ -191,11 +191,14 @@ TEST_F(EditorSession, ReplaceAndItsRanges) {
             std::string::npos);
 }
 
-TEST_F(EditorSession, ShowBasesListsTheNamedBases) {
+TEST_F(EditorSession, OtherAnswersRedrawAndShowBasesLists) {
   tree_.writeMsgBases({{1, "Local chat"}, {9, "Network echoes"}});
   tree_.write("rmail.map", mapRecord(kA, 1));
-  ScriptRun run = runScript(tree_.root(), "E1990000001\rS\rxQ\rQ");
+  ScriptRun run = runScript(tree_.root(), "E1990000001\rX\rS\rxQ\rQ");
   EXPECT_EQ(run.exitCode, 0);
+  // Any other answer only redraws.
+  EXPECT_NE(run.output.find("[Q]uit => X \r\n \r\nSerial# 1990000001\r\n"),
+            std::string::npos);
   EXPECT_NE(run.output.find(
                 "[Q]uit => S \r\n \r\nMsgBase 1: \"Local chat\"\r\n"
                 "MsgBase 9: \"Network echoes\"\r\n- - - - - - -   E N D   O F   "
