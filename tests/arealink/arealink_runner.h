@@ -136,17 +136,16 @@ class TerminalSession {
   std::string since(size_t from) const { return output_.substr(from); }
   size_t consumed() const { return consumed_; }
 
-  // Waits for the program's end; its exit code (128 + signal).
+  // Waits for the program's end; its exit code (128 + signal). Output is
+  // read all the while, so that the program never blocks on a full
+  // terminal, and what it wrote last is taken after its end (a terminal
+  // hands on written bytes a moment later).
   int wait() {
     int status = 0;
-    // Drain so that the program never blocks on a full terminal.
-    for (;;) {
-      if (waitpid(child_, &status, WNOHANG) == child_) break;
-      pollfd ready{master_, POLLIN, 0};
-      if (poll(&ready, 1, 50) > 0) {
-        char buffer[4096];
-        ssize_t n = read(master_, buffer, sizeof buffer);
-        if (n > 0) output_.append(buffer, static_cast<size_t>(n));
+    bool exited = false;
+    while (!exited) {
+      exited = waitpid(child_, &status, WNOHANG) == child_;
+      while (readAvailable(exited ? 200 : 50)) {
       }
     }
     ended_ = true;
@@ -167,6 +166,17 @@ class TerminalSession {
   }
 
  private:
+  // Appends what the terminal holds; false when nothing came in `waitMs`.
+  bool readAvailable(int waitMs) {
+    pollfd ready{master_, POLLIN, 0};
+    if (poll(&ready, 1, waitMs) <= 0) return false;
+    char buffer[4096];
+    ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    output_.append(buffer, static_cast<size_t>(n));
+    return true;
+  }
+
   int master_ = -1, slave_ = -1;
   pid_t child_ = -1;
   bool ended_ = false;

@@ -67,6 +67,7 @@ TEST_F(Terminal, KeysEditingAndColour) {
   ASSERT_TRUE(session.expect("Choice (C,E,P,Q) => ")) << session.output();
   size_t colourOff = session.consumed();
   session.type("Q");
+  ASSERT_TRUE(session.expect("Q \r\n \r\n"));
   EXPECT_EQ(session.wait(), 0);
   EXPECT_EQ(session.since(colourOff), "Q \r\n \r\n");  // no colour sent
   EXPECT_TRUE(session.terminalIsCooked());
@@ -80,6 +81,7 @@ TEST_F(Terminal, ColourOnAtTheEndSendsWhite) {
   ASSERT_TRUE(session.expect("Choice (C,E,P,Q) => \033[0m\033[1m\033[37;40m"));
   size_t before = session.consumed();
   session.type("Q");
+  ASSERT_TRUE(session.expect("\033[0m\033[37;40m"));
   EXPECT_EQ(session.wait(), 0);
   EXPECT_EQ(session.since(before),
             "Q \r\n \r\n\033[0m\033[1m\033[33;40m\033[0m\033[37;40m");
