@@ -1,12 +1,10 @@
 #include "arealink/edit_commands.h"
 
-#include <cstdio>
 
 #include "arealink/answers.h"
 #include "arealink/decimal_value.h"
 #include "arealink/serial_number.h"
 #include "lib/console.h"
-#include "lib/text.h"
 
 namespace brv {
 
