@@ -118,8 +118,6 @@ Result writeSlot(DataFile file, uint32_t slot, uint8_t* record,
   Result result =
       writeAtWithRetry(file.handle, start, record, file.length, written);
   unlockRegion(file.handle, start, file.length);
-  // The file position ends after the record, as a plain write leaves it.
-  seekFile(file.handle, static_cast<int32_t>(start + *written), 0);
   return result;
 }
 
