@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace brv {
 namespace {
 
-struct DecimalCase {
-  const char* text;
-  int64_t expected;
-};
-
 TEST(LeadingDecimal, CasesTable) {
-  const DecimalCase cases[] = {
+  const std::pair<const char*, int64_t> cases[] = {
       {"42", 42},
       {"  \t17 rest", 17},
       {"-5", -5},
@@ -24,8 +21,8 @@ TEST(LeadingDecimal, CasesTable) {
       {"99999999999999999999", 1000000000000},
       {"-99999999999999999999", -1000000000000},
   };
-  for (const DecimalCase& c : cases) {
-    EXPECT_EQ(leadingDecimal(c.text), c.expected) << '"' << c.text << '"';
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(leadingDecimal(text), expected) << '"' << text << '"';
   }
 }
 
