@@ -13,11 +13,16 @@ namespace {
 
 // One record's state while its checks run.
 struct Check {
+  Check(CheckContext& checkContext, FileRecord& checked)
+      : context(checkContext), record(checked),
+        disk(fullPath, checkContext.options.size || checkContext.options.date) {}
+
   CheckContext& context;
   FileRecord& record;
   std::string fullPath;
   bool unnamed = false;
   bool offline = false;  // its CD-ROM is not in the drive
+  DiskView disk;
   CheckResult result;
 
   bool reportMode() const { return context.options.reportOnly; }
@@ -40,7 +45,7 @@ void checkExpiry(Check& c) {
 }
 
 void checkExistence(Check& c) {
-  if (!fileExists(c.fullPath)) {
+  if (!c.disk.exists()) {
     c.note(formatText("%s does not exist", c.fullPath.c_str()));
     if (!c.reportMode()) c.record.deleted = 1;
   } else if (c.record.hasLongDesc != 0 && !fileExists(longDescPath(c.context.system, c.record))) {
@@ -78,7 +83,7 @@ void checkLiveRecord(Check& c) {
   const RunOptions& options = c.context.options;
   if ((options.size || options.date) && !c.offline) {
     FoundOnDisk disk;
-    bool found = lookUpFile(c.fullPath, &disk);
+    bool found = c.disk.found(&disk);
     if (options.size) checkSize(c, found, disk);
     if (options.date && found) checkDate(c, disk);
   }
@@ -110,7 +115,7 @@ void removeDeletedFile(Check& c) {
 }  // namespace
 
 CheckResult checkRecord(CheckContext& context, FileRecord& record) {
-  Check c{context, record, {}, false, false, {}};
+  Check c(context, record);
   c.result.error = context.resolver.resolveFilePath(record, &c.fullPath);
   if (c.result.error != rc::ok) return c.result;
   c.unnamed = !c.fullPath.empty() && c.fullPath.back() == '\\';
