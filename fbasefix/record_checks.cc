@@ -1,5 +1,6 @@
 #include "fbasefix/record_checks.h"
 
+#include "fbasefix/date_text.h"
 #include "fbasefix/expiry.h"
 #include "fbasefix/file_lookup.h"
 #include "fbasefix/long_description.h"
@@ -69,13 +70,13 @@ void checkSize(Check& c, bool found, const FoundOnDisk& disk) {
 
 void checkDate(Check& c, const FoundOnDisk& disk) {
   const DateTime& w = disk.written;
-  std::string date = formatText("%02d/%02d/%04d", w.month, w.day, w.year);
+  std::string date = dateText(w);
   if (date == c.record.fileDate) return;
   c.note(formatText("%s date discrepancy (disk: %s, recorded: %s)", c.fullPath.c_str(),
                     date.c_str(), c.record.fileDate.c_str()));
   if (c.reportMode()) return;
   c.record.fileDate = date;
-  c.record.fileTime = formatText("%02d:%02d", w.hour, w.minute);
+  c.record.fileTime = timeText(w);
   c.result.changed = true;
 }
 
