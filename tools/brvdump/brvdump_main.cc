@@ -38,7 +38,7 @@ void printHelp() {
       "text\n"
       "\n"
       "Options:\n"
-      "  --type NAME    take every following file as type NAME (one of the\n"
+      "  --type NAME    take every file given as type NAME (one of the\n"
       "                 names above)\n"
       "  --json         JSON lines; texts keep every byte (0x80-0xFF as\n"
       "                 \\u0080-\\u00ff)\n"
