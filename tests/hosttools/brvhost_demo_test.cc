@@ -9,6 +9,7 @@
 #include "hostdata/catalogue_entry.h"
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
+#include "hostdata/message_record.h"
 #include "hostdata/msg_base_record.h"
 #include "hostdata/msg_ptr_file.h"
 #include "hostdata/name_index_entry.h"
@@ -113,6 +114,17 @@ TEST_F(DemoHost, MessageAndFileBaseDefinitions) {
   EXPECT_EQ(groups[0].dataFilePath, "C:\\BRV\\MSG1\\MSG.DAT");
   EXPECT_EQ(groups[1].textDirectory, "C:\\BRV\\MSG2");
   EXPECT_EQ(groups[1].baseFlag, 1);
+  auto welcome = records<MessageRecord>("c/BRV/SES/MSG.DAT");
+  ASSERT_EQ(welcome.size(), 1u);
+  EXPECT_EQ(welcome[0].subject, "Welcome to DEMOBBS");
+  EXPECT_EQ(welcome[0].recipientId, -1);
+  EXPECT_EQ(bytesOf("c/BRV/TXT/A/A1022E2D.000"),
+            "Welcome, callers. Upload your files to the library.\r\n");
+  auto note = records<MessageRecord>("c/BRV/MSG1/MSG.DAT");
+  ASSERT_EQ(note.size(), 1u);
+  EXPECT_EQ(note[0].privateFlag, 1);
+  EXPECT_EQ(note[0].group, 1);
+  EXPECT_TRUE(std::filesystem::exists(tree_->path("demo/c/BRV/MSG1/A/A1052E22.B00")));
   auto bases = records<FileBaseRecord>("c/BRV/SES/filebase.brv", true);
   ASSERT_EQ(bases.size(), 2u);
   EXPECT_EQ(bases[0].active, 1);

@@ -28,6 +28,7 @@ TEST(BrvhostErrors, NameTheLineAndExitWithOne) {
       // c/BLOCK is a file (made below) where a directory is to be made.
       {"drive C c\nsystem pgm_dir=C:\\BLOCK\\PGM\n", "host.txt:2: cannot make directory"},
       {"drive C c\nsystem pgm_dir=C:\\B\nfile C:\\BLOCK\\X text=x\n", "host.txt:3: cannot make directory"},
+      {"drive C c\n\nsharemem c/BLOCK/shm\n", "host.txt:3: cannot make directory"},
   };
   for (const Case& c : cases) {
     ScratchDir tree;
@@ -45,6 +46,10 @@ TEST(BrvhostErrors, CheckWritesNothingAndCommandLineErrors) {
   writeFile(tree.path("host.txt"), "drive C c\nsystem pgm_dir=C:\\BBS\n");
   auto check = runTool("brvhost", {"--check", "host.txt"}, tree.root());
   EXPECT_EQ(check.exitCode, 0) << check.output;
+  EXPECT_FALSE(std::filesystem::exists(tree.path("c")));
+  // A description with an error anywhere leaves the tree untouched.
+  writeFile(tree.path("bad.txt"), "drive C c\nsystem pgm_dir=C:\\BBS\nuser 1\nonline 1 9\n");
+  EXPECT_EQ(runTool("brvhost", {"bad.txt"}, tree.root()).exitCode, 1);
   EXPECT_FALSE(std::filesystem::exists(tree.path("c")));
   EXPECT_EQ(runTool("brvhost", {}, tree.root()).exitCode, 1);
   EXPECT_EQ(runTool("brvhost", {"--bogus", "host.txt"}, tree.root()).exitCode, 1);

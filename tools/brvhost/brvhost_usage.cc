@@ -26,6 +26,9 @@ Errors: "brvhost: FILE:LINE: message", exit code 1.
   msggroup 0 [bases=AB..]        text directories txt_dir\<letter>
   msggroup G name= textdir= datafile= flag= [bases=]   msgbase.brv record G
   msgbase.brv records=N          at least N records
+  message GROUP LETTER key=value ... [<<END]   MSG.DAT record and text file; keys:
+      from_id to_id from to subject date time private deleted local
+      from_system to_system systembyte baseflag name textfile
   filebase K datafile= active= area_a..area_z= [create=no]   filebase.brv
   filebase.brv records=N         at least N records
   filerec BASE AREA NAME key=value ...   record of the base's data file; keys:
@@ -39,7 +42,8 @@ Errors: "brvhost: FILE:LINE: message", exit code 1.
   anchor | qwkmap | compress | remap [path=P] <<END   ANCHOR.BRV, QWK.MAP,
                                  COMPRESS.LST (ses_dir), remapdir.<node> (pgm_dir)
   rmail SERIAL [default=N] [R=L ...] [path=P]   RMAIL.MAP record
-  msgptr ID [at=pkt|archive|both] [fill=PTR]    mp<ID>.ptr / dp<ID>.zip
+  msgptr ID [at=pkt|archive|both] [fill=PTR] [date= time=]
+                                 mp<ID>.ptr / dp<ID>.zip (dated 2020-01-01)
   msgptr ID group=G a=PTR .. z=PTR              pointers of group G
   online NODE ID [size=N]        brvsuser.<NODE> holds user ID's record
   nodedata NODE [ses_dir=P] [size=N]            brvsdat.<NODE>: system record

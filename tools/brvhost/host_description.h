@@ -11,6 +11,7 @@
 
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
+#include "hostdata/message_record.h"
 #include "hostdata/msg_base_record.h"
 #include "hostdata/msg_ptr_file.h"
 #include "hostdata/remote_mail_map.h"
@@ -29,6 +30,7 @@ struct FileContents {
 };
 
 struct DriveMapping {
+  int line = 0;
   char letter = 0;
   std::string directory;      // as given (relative to the root)
 };
@@ -45,6 +47,16 @@ struct MsgGroupEntry {
   int group = 0;              // 0 to 255; 0 has no msgbase.brv record
   MsgBaseRecord record;
   std::string letters;        // bases whose text directories are made
+};
+
+// A message already in a base: its MSG.DAT record and its text file.
+struct MessageEntry {
+  int line = 0;
+  MessageRecord record;       // position byte set when written
+  std::optional<uint32_t> senderSystem, recipientSystem;  // else the serial
+  std::optional<uint8_t> systemByte, baseFlag;  // else system's, group's
+  std::vector<std::string> lines;
+  bool textFile = true;
 };
 
 struct FileBaseEntry {
@@ -118,6 +130,11 @@ struct PointerFileEntry {
   uint32_t user = 0;
   bool inPacketDir = true;    // pkt_dir\mp<id>.ptr
   bool inArchive = false;     // ptr_dir\dp<id>.zip holding mp<id>.ptr
+  // The pointer file's date. An old one by default: the archiver's update
+  // packs a member only when the file is newer than the packed copy (at
+  // two-second resolution), so a file unpacked and rewritten in the same
+  // moment as it was made would not be packed back.
+  FileMoment date{2020, 1, 1, 0, 0, 0};
   MsgPtrFile file;
 };
 
@@ -138,6 +155,7 @@ struct NodeData {
 struct HostDescription {
   std::vector<DriveMapping> drives;
   std::string shareMem;       // empty: BRV_SHAREMEM or its default
+  int shareMemLine = 0;
 
   bool hasSystem = false;
   int systemLine = 0;
@@ -149,8 +167,11 @@ struct HostDescription {
   std::map<uint32_t, UserEntry> users;
   std::map<int, MsgGroupEntry> msgGroups;
   int msgBaseRecords = 0;     // at least this many in msgbase.brv
+  int msgBaseRecordsLine = 0;
+  std::vector<MessageEntry> messages;
   std::map<int, FileBaseEntry> fileBases;
   int fileBaseRecords = 0;    // at least this many in filebase.brv
+  int fileBaseRecordsLine = 0;
   std::vector<FileRecordEntry> fileRecords;
   std::vector<Directory> directories;
   std::vector<DiskFile> files;

@@ -47,22 +47,6 @@ bool writeWholeFile(const std::string& linuxPath, const std::string& bytes,
   return true;
 }
 
-bool writeFileAt(const std::string& linuxPath, uint64_t offset,
-                 const std::string& bytes, std::string* error) {
-  if (!makeParent(linuxPath, error)) return false;
-  std::error_code ec;
-  if (!fs::exists(linuxPath, ec)) std::ofstream(linuxPath, std::ios::binary);
-  std::fstream io(linuxPath, std::ios::binary | std::ios::in | std::ios::out);
-  io.seekp(static_cast<std::streamoff>(offset));
-  io.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  io.close();
-  if (!io) {
-    *error = "cannot write " + linuxPath;
-    return false;
-  }
-  return true;
-}
-
 bool writeContents(const std::string& linuxPath, const FileContents& contents,
                    std::string* error) {
   if (!contents.sizeOnly) return writeWholeFile(linuxPath, contents.bytes, error);

@@ -19,11 +19,6 @@ bool makeDirectories(const std::string& linuxPath, std::string* error);
 bool writeWholeFile(const std::string& linuxPath, const std::string& bytes,
                     std::string* error);
 
-// Writes `bytes` at `offset`, creating the file (and its parents) when it
-// is missing and keeping what else it holds.
-bool writeFileAt(const std::string& linuxPath, uint64_t offset,
-                 const std::string& bytes, std::string* error);
-
 // Writes `contents` whole: the bytes, or `size` zero bytes (a hole when
 // sparse).
 bool writeContents(const std::string& linuxPath, const FileContents& contents,

@@ -40,6 +40,7 @@ void readMsgGroup(OptionReader& r, HostDescription* host, ParseState*) {
 
 void readMsgBaseFile(OptionReader& r, HostDescription* host, ParseState*) {
   host->msgBaseRecords = static_cast<int>(r.number("records", 0, 0, 255));
+  host->msgBaseRecordsLine = r.lineNumber();
 }
 
 void readFileBase(OptionReader& r, HostDescription* host, ParseState*) {
@@ -62,6 +63,7 @@ void readFileBase(OptionReader& r, HostDescription* host, ParseState*) {
 
 void readFileBaseFile(OptionReader& r, HostDescription* host, ParseState*) {
   host->fileBaseRecords = static_cast<int>(r.number("records", 0, 0, 255));
+  host->fileBaseRecordsLine = r.lineNumber();
 }
 
 }  // namespace brv

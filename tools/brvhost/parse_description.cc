@@ -1,6 +1,7 @@
 #include "tools/brvhost/parse_description.h"
 
 #include "tools/brvhost/parse_handlers.h"
+#include "tools/brvhost/validate_host.h"
 
 namespace brv {
 namespace {
@@ -14,6 +15,7 @@ const Directive kDirectives[] = {
     {"drive", readDrive},         {"sharemem", readShareMem},
     {"system", readSystem},       {"user", readUser},
     {"msggroup", readMsgGroup},   {"msgbase.brv", readMsgBaseFile},
+    {"message", readMessage},
     {"filebase", readFileBase},   {"filebase.brv", readFileBaseFile},
     {"filerec", readFileRecord},  {"catalogue", readCatalogue},
     {"file", readFile},           {"dir", readDirectory},
@@ -49,7 +51,7 @@ bool parseHostDescription(const std::string& text, HostDescription* host,
     read(reader, host, &state);
     if (!reader.finish(error)) return false;
   }
-  return true;
+  return validateHost(*host, error);
 }
 
 }  // namespace brv

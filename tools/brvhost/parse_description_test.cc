@@ -5,10 +5,12 @@
 namespace brv {
 namespace {
 
+// A system line is added at the end, where it shifts no line number.
 HostDescription parsed(const std::string& text) {
   HostDescription host;
   DescriptionError error;
-  EXPECT_TRUE(parseHostDescription(text, &host, &error)) << error.line << ": " << error.message;
+  std::string whole = text.rfind("system", 0) == 0 ? text : text + "system pgm_dir=C:\\P\n";
+  EXPECT_TRUE(parseHostDescription(whole, &host, &error)) << error.line << ": " << error.message;
   return host;
 }
 
@@ -97,6 +99,31 @@ TEST(ParseDescription, MessageGroupsFileBasesAndRecords) {
   EXPECT_EQ(host.catalogues[0].index, 4);
 }
 
+TEST(ParseDescription, MessagesInTheirBases) {
+  HostDescription host = parsed(
+      "msggroup 2 name=Two\n"
+      "message 2 B from_id=1 to_id=0 from=JOHN to=SYSOP subject=Hi date=12/20/2026 time=14:30 "
+      "private=yes name=BC142E19.22D systembyte=3 <<END\n"
+      "Hi\n"
+      "END\n"
+      "message 0 A textfile=no\n");
+  ASSERT_EQ(host.messages.size(), 2u);
+  const MessageRecord& m = host.messages[0].record;
+  EXPECT_EQ(m.baseLetter, 'B');
+  EXPECT_EQ(m.group, 2);
+  EXPECT_EQ(m.groupCopy, 2);
+  EXPECT_EQ(m.recipientId, 0);
+  EXPECT_EQ(m.recipientIdCopy, 0);
+  EXPECT_EQ(m.privateFlag, 1);
+  EXPECT_EQ(m.textFileNameAgain, "BC142E19.22D");
+  EXPECT_EQ(host.messages[0].systemByte, 3);
+  EXPECT_FALSE(host.messages[0].senderSystem.has_value());
+  EXPECT_EQ(host.messages[0].lines, std::vector<std::string>{"Hi"});
+  EXPECT_EQ(host.messages[1].record.textFileName, "A0000002.MSG");
+  EXPECT_EQ(host.messages[1].record.recipientId, -1);
+  EXPECT_FALSE(host.messages[1].textFile);
+}
+
 TEST(ParseDescription, FilesArchivesAndTextFiles) {
   HostDescription host = parsed(
       "file C:\\A.TXT <<EOF\n"
@@ -140,7 +167,8 @@ TEST(ParseDescription, MailMapsPointersAndSegments) {
       "msgptr 57 at=both fill=A30F1036.600\n"
       "msgptr 57 group=3 c=C31F1036.600 d=0123456789\n"
       "online 1 57\n"
-      "nodedata 0 ses_dir=D:\\OTHER size=2000\n");
+      "nodedata 0 ses_dir=D:\\OTHER size=2000\n"
+      "user 57\n");
   ASSERT_EQ(host.remoteMail.size(), 1u);
   const RemoteMailMap& map = host.remoteMail[0].record;
   EXPECT_EQ(map.serialNumber, 1990000001u);
@@ -187,6 +215,13 @@ TEST(ParseDescription, ErrorsNameTheLine) {
       {"qwkmap size=4\n", 1, "qwkmap takes text, not a size"},
       {"user 1 <<EOF\nx\nEOF\n", 1, "user takes no text block"},
       {"anchor <<EOF\nno end\n", 1, "text block has no closing line EOF"},
+      {"file C:\\X\nqwkmap text=x\nuser 1\n", 2, "qwkmap needs a system line (for its directories)"},
+      {"system ses_dir=C:\\S\n", 1, "system needs pgm_dir= or file= (where brvsinit goes)"},
+      {"system pgm_dir=C:\\P\nfilerec 3 A X\n", 2, "file base 3 is not described (add a filebase line or datafile=)"},
+      {"system pgm_dir=C:\\P\nuser 1\nonline 1 3\n", 3, "user 3 is not described"},
+      {"zip C:\\Z.ZIP\n", 1, "zip needs at least one member line"},
+      {"system pgm_dir=C:\\P\nmessage 4 A\n", 2, "message group 4 is not described (add a msggroup line)"},
+      {"system pgm_dir=C:\\P\nmessage 0 a\n", 2, "base letter must be one of A to Z, not \"a\""},
   };
   for (const Case& c : cases) {
     HostDescription host;

@@ -84,9 +84,10 @@ void readPointerFile(OptionReader& r, HostDescription* host, ParseState*) {
     entry.line = r.lineNumber();
     entry.user = user;
     readPlace(r, &entry);
+    if (std::optional<FileMoment> date = readMoment(r)) entry.date = *date;
     fillPointers(r, &entry);
-  } else if (r.has("at") || r.has("fill")) {
-    r.fail("at= and fill= go on the first msgptr line of a user");
+  } else if (r.has("at") || r.has("fill") || r.has("date")) {
+    r.fail("at=, fill= and date= go on the first msgptr line of a user");
   }
   setGroupPointers(r, &entry);
 }

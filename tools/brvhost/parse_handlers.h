@@ -26,6 +26,8 @@ void readMsgGroup(OptionReader& r, HostDescription* host, ParseState* state);
 void readMsgBaseFile(OptionReader& r, HostDescription* host, ParseState* state);
 void readFileBase(OptionReader& r, HostDescription* host, ParseState* state);
 void readFileBaseFile(OptionReader& r, HostDescription* host, ParseState* state);
+// parse_messages.cc
+void readMessage(OptionReader& r, HostDescription* host, ParseState* state);
 // parse_file_records.cc
 void readFileRecord(OptionReader& r, HostDescription* host, ParseState* state);
 void readCatalogue(OptionReader& r, HostDescription* host, ParseState* state);

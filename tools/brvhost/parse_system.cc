@@ -51,12 +51,13 @@ void readDrive(OptionReader& r, HostDescription* host, ParseState*) {
   char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
   for (const DriveMapping& d : host->drives)
     if (d.letter == upper) r.fail(std::string("drive ") + upper + ": mapped twice");
-  host->drives.push_back({upper, directory});
+  host->drives.push_back({r.lineNumber(), upper, directory});
 }
 
 void readShareMem(OptionReader& r, HostDescription* host, ParseState*) {
   if (!host->shareMem.empty()) r.fail("sharemem given twice");
   host->shareMem = r.word(0, "a directory");
+  host->shareMemLine = r.lineNumber();
 }
 
 void readSystem(OptionReader& r, HostDescription* host, ParseState*) {

@@ -62,14 +62,23 @@ bool parseHexBytes(const std::string& text, std::string* bytes) {
   return true;
 }
 
-FileContents readContents(OptionReader& reader) {
-  FileContents contents;
-  int sources = reader.has("size") + reader.has("text") + reader.has("hex");
-  const std::vector<std::string>* body = reader.body();
-  sources += body != nullptr;
-  if (sources > 1) reader.fail("give only one of size=, text=, hex= and a text block");
+// The bytes of text=, hex= or a text block (none: an empty file).
+std::string readBytes(OptionReader& reader, const std::vector<std::string>* body) {
   std::string eol = eolOf(reader);
   bool finalEol = reader.flag("final_eol", true);
+  if (reader.has("text")) return joinLines({reader.text("text")}, eol, finalEol);
+  if (body) return joinLines(*body, eol, finalEol);
+  std::string bytes, hex = reader.text("hex");
+  if (!parseHexBytes(hex, &bytes))
+    reader.fail("hex must be pairs of hex digits, not \"" + hex + "\"");
+  return bytes;
+}
+
+FileContents readContents(OptionReader& reader) {
+  FileContents contents;
+  const std::vector<std::string>* body = reader.body();
+  int sources = reader.has("size") + reader.has("text") + reader.has("hex") + (body != nullptr);
+  if (sources > 1) reader.fail("give only one of size=, text=, hex= and a text block");
   contents.sparse = reader.flag("sparse", false);
   if (reader.has("size")) {
     contents.size = static_cast<uint64_t>(reader.number("size", 0, 0, INT64_MAX));
@@ -77,15 +86,7 @@ FileContents readContents(OptionReader& reader) {
   }
   if (contents.sparse) reader.fail("sparse= goes with size=");
   contents.sizeOnly = false;
-  if (reader.has("text")) {
-    contents.bytes = joinLines({reader.text("text")}, eol, finalEol);
-  } else if (reader.has("hex")) {
-    std::string hex = reader.text("hex");
-    if (!parseHexBytes(hex, &contents.bytes))
-      reader.fail("hex must be pairs of hex digits, not \"" + hex + "\"");
-  } else if (body) {
-    contents.bytes = joinLines(*body, eol, finalEol);
-  }
+  contents.bytes = readBytes(reader, body);
   contents.size = contents.bytes.size();
   return contents;
 }

@@ -30,7 +30,6 @@ void putEntry(CatalogueFile* file, uint32_t index, const std::string& directory)
 
 bool writeCatalogues(const HostDescription& host, DescriptionError* error) {
   if (host.catalogues.empty()) return true;
-  if (!needSystem(host, host.catalogues.front().line, "catalogue", error)) return false;
   std::map<std::string, CatalogueFile> files;
   for (const CatalogueLine& line : host.catalogues) {
     std::string path = catalogueFileName(host.system.ses_dir(), static_cast<unsigned>(line.base),

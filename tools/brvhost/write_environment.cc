@@ -40,10 +40,12 @@ std::string shellExports(const EnvironmentList& variables) {
 }
 
 bool applyEnvironment(const HostDescription& host, DescriptionError* error) {
-  for (const auto& [name, value] : hostEnvironment(host)) {
+  EnvironmentList variables = hostEnvironment(host);
+  for (size_t i = 0; i < variables.size(); i++) {
+    const auto& [name, value] = variables[i];
+    int line = i < host.drives.size() ? host.drives[i].line : host.shareMemLine;
     std::string message;
-    std::string dir = value;
-    if (!makeDirectories(dir, &message)) return failAt(error, 0, message);
+    if (!makeDirectories(value, &message)) return failAt(error, line, message);
     // Tools may touch the process environment; the suite's programs never do.
     setenv(name.c_str(), value.c_str(), 1);
   }

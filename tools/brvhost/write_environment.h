@@ -14,6 +14,7 @@ namespace brv {
 
 using EnvironmentList = std::vector<std::pair<std::string, std::string>>;
 
+// One variable per drive line, in description order, then BRV_SHAREMEM.
 EnvironmentList hostEnvironment(const HostDescription& host);
 
 // "export NAME='value'" lines.

@@ -33,7 +33,6 @@ bool writeFileBases(const HostDescription& host, DescriptionError* error) {
   if (!host.fileBases.empty()) records = std::max(records, host.fileBases.rbegin()->first);
   if (records == 0) return true;
   int line = host.fileBases.empty() ? host.systemLine : host.fileBases.begin()->second.line;
-  if (!needSystem(host, line, "filebase", error)) return false;
   std::string bytes;
   for (int base = 1; base <= records; base++) {
     auto it = host.fileBases.find(base);

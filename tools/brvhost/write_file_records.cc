@@ -43,7 +43,6 @@ struct DataFile {
 
 bool writeFileRecords(const HostDescription& host, DescriptionError* error) {
   if (host.fileRecords.empty()) return true;
-  if (!needSystem(host, host.fileRecords.front().line, "filerec", error)) return false;
   std::map<std::string, DataFile> files;  // by Linux path
   for (const FileRecordEntry& entry : host.fileRecords) {
     std::string path, linuxPath;

@@ -18,12 +18,6 @@ bool resolveAt(DescriptionError* error, int line, const std::string& path,
   return failAt(error, line, message);
 }
 
-bool needSystem(const HostDescription& host, int line, const char* what,
-                DescriptionError* error) {
-  if (host.hasSystem) return true;
-  return failAt(error, line, std::string(what) + " needs a system line (for its directories)");
-}
-
 bool writeFileFor(int line, const std::string& path, const std::string& bytes,
                   DescriptionError* error) {
   std::string linuxPath, message;
@@ -47,10 +41,10 @@ std::string inDirectory(const std::string& directory, const std::string& name) {
 bool writeHost(const HostDescription& host, DescriptionError* error) {
   using Step = bool (*)(const HostDescription&, DescriptionError*);
   const Step steps[] = {applyEnvironment, writeSystem,      writeUsers,
-                        writeMsgGroups,   writeFileBases,   writeFileRecords,
-                        writeDiskFiles,   writeZips,        writeCatalogues,
-                        writeTextFiles,   writeRemoteMail,  writePointerFiles,
-                        writeSegments};
+                        writeMsgGroups,   writeMessages,    writeFileBases,
+                        writeFileRecords, writeDiskFiles,   writeZips,
+                        writeCatalogues,  writeTextFiles,   writeRemoteMail,
+                        writePointerFiles, writeSegments};
   for (Step step : steps)
     if (!step(host, error)) return false;
   return true;

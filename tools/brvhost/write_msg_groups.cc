@@ -59,7 +59,6 @@ bool writeMsgBaseFile(const HostDescription& host, int line, DescriptionError* e
 bool writeMsgGroups(const HostDescription& host, DescriptionError* error) {
   if (host.msgGroups.empty() && host.msgBaseRecords == 0) return true;
   int line = host.msgGroups.empty() ? host.systemLine : host.msgGroups.begin()->second.line;
-  if (!needSystem(host, line, "msggroup", error)) return false;
   for (const auto& [number, group] : host.msgGroups) {
     const std::string& root = number == 0 ? host.system.txt_dir() : group.record.textDirectory;
     if (!makeTextDirectories(group, root, error)) return false;

@@ -16,19 +16,27 @@ bool writeArchive(const HostDescription& host, const PointerFileEntry& entry,
   std::string archive = inDirectory(host.system.ptr_dir(), "dp" + std::to_string(entry.user) + ".zip");
   std::string linuxPath, message;
   if (!resolveAt(error, entry.line, archive, &linuxPath)) return false;
-  return buildZip(linuxPath, {{name, bytes, std::nullopt}}, &message) ||
+  return buildZip(linuxPath, {{name, bytes, entry.date}}, &message) ||
          failAt(error, entry.line, message);
+}
+
+bool writePacketCopy(const HostDescription& host, const PointerFileEntry& entry,
+                     const std::string& name, const std::string& bytes,
+                     DescriptionError* error) {
+  std::string linuxPath, message;
+  if (!resolveAt(error, entry.line, inDirectory(host.system.pkt_dir(), name), &linuxPath))
+    return false;
+  bool ok = writeWholeFile(linuxPath, bytes, &message) &&
+            setFileMoment(linuxPath, entry.date, &message);
+  return ok || failAt(error, entry.line, message);
 }
 
 bool writePointerFile(const HostDescription& host, const PointerFileEntry& entry,
                       DescriptionError* error) {
-  if (!needSystem(host, entry.line, "msgptr", error)) return false;
   std::string bytes(MsgPtrFile::kSize, '\0');
   encode(entry.file, reinterpret_cast<uint8_t*>(bytes.data()));
   std::string name = "mp" + std::to_string(entry.user) + ".ptr";
-  if (entry.inPacketDir &&
-      !writeFileFor(entry.line, inDirectory(host.system.pkt_dir(), name), bytes, error))
-    return false;
+  if (entry.inPacketDir && !writePacketCopy(host, entry, name, bytes, error)) return false;
   return !entry.inArchive || writeArchive(host, entry, name, bytes, error);
 }
 

@@ -14,10 +14,6 @@ bool failAt(DescriptionError* error, int line, const std::string& message);
 // Translates a description path; a failure names the line.
 bool resolveAt(DescriptionError* error, int line, const std::string& path,
                std::string* linuxPath);
-// A directive that needs the system record (its directories) fails
-// without one.
-bool needSystem(const HostDescription& host, int line, const char* what,
-                DescriptionError* error);
 // Replaces the file at a description path with `bytes`.
 bool writeFileFor(int line, const std::string& path, const std::string& bytes,
                   DescriptionError* error);
@@ -31,6 +27,7 @@ bool applyEnvironment(const HostDescription& host, DescriptionError* error);
 bool writeSystem(const HostDescription& host, DescriptionError* error);
 bool writeUsers(const HostDescription& host, DescriptionError* error);
 bool writeMsgGroups(const HostDescription& host, DescriptionError* error);
+bool writeMessages(const HostDescription& host, DescriptionError* error);
 bool writeFileBases(const HostDescription& host, DescriptionError* error);
 bool writeFileRecords(const HostDescription& host, DescriptionError* error);
 bool writeDiskFiles(const HostDescription& host, DescriptionError* error);

@@ -28,8 +28,6 @@ std::string systemFilePath(const HostDescription& host) {
 
 bool writeSystem(const HostDescription& host, DescriptionError* error) {
   if (!host.hasSystem) return true;
-  if (host.systemFile.empty() && host.system.pgm_dir().empty())
-    return failAt(error, host.systemLine, "system needs pgm_dir= or file= (where brvsinit goes)");
   if (host.makeSystemDirectories && !makeSystemDirectories(host, error)) return false;
   std::string record(SystemRecord::kSize, '\0');
   encode(host.system, reinterpret_cast<uint8_t*>(record.data()));

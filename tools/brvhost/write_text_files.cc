@@ -9,28 +9,20 @@
 namespace brv {
 namespace {
 
-bool defaultPlace(const HostDescription& host, const TextFile& file,
-                  std::string* path, DescriptionError* error) {
-  if (!file.path.empty()) {
-    *path = file.path;
-    return true;
-  }
-  if (!needSystem(host, file.line, file.kind.c_str(), error)) return false;
+std::string placeOf(const HostDescription& host, const TextFile& file) {
+  if (!file.path.empty()) return file.path;
   const SystemRecord& s = host.system;
-  if (file.kind == "anchor") *path = inDirectory(s.ses_dir(), "ANCHOR.BRV");
-  else if (file.kind == "qwkmap") *path = inDirectory(s.ses_dir(), "QWK.MAP");
-  else if (file.kind == "compress") *path = inDirectory(s.ses_dir(), "COMPRESS.LST");
-  else *path = inDirectory(s.pgm_dir(), "remapdir." + std::to_string(s.nodeNumber));
-  return true;
+  if (file.kind == "anchor") return inDirectory(s.ses_dir(), "ANCHOR.BRV");
+  if (file.kind == "qwkmap") return inDirectory(s.ses_dir(), "QWK.MAP");
+  if (file.kind == "compress") return inDirectory(s.ses_dir(), "COMPRESS.LST");
+  return inDirectory(s.pgm_dir(), "remapdir." + std::to_string(s.nodeNumber));
 }
 
 }  // namespace
 
 bool writeTextFiles(const HostDescription& host, DescriptionError* error) {
   for (const TextFile& file : host.textFiles) {
-    std::string path;
-    if (!defaultPlace(host, file, &path, error)) return false;
-    if (!writeFileFor(file.line, path, file.bytes, error)) return false;
+    if (!writeFileFor(file.line, placeOf(host, file), file.bytes, error)) return false;
   }
   return true;
 }
@@ -40,7 +32,6 @@ bool writeRemoteMail(const HostDescription& host, DescriptionError* error) {
   for (const RemoteMailEntry& entry : host.remoteMail) {
     std::string path = entry.path;
     if (path.empty()) {
-      if (!needSystem(host, entry.line, "rmail", error)) return false;
       path = inDirectory(host.system.ses_dir(), "RMAIL.MAP");
     }
     auto& file = files[path];

@@ -35,7 +35,6 @@ std::string encodedIndexEntry(const UserEntry& user) {
 bool writeUsers(const HostDescription& host, DescriptionError* error) {
   if (host.users.empty()) return true;
   int firstLine = host.users.begin()->second.line;
-  if (!needSystem(host, firstLine, "user", error)) return false;
   const std::string& sesDir = host.system.ses_dir();
   std::string userDat;
   std::map<std::string, std::pair<int, std::string>> indexFiles;  // path -> line, bytes

@@ -19,7 +19,6 @@ ArchiveMember archiveMember(const ZipMember& member) {
 }
 
 bool writeZip(const ZipArchive& zip, DescriptionError* error) {
-  if (zip.members.empty()) return failAt(error, zip.line, "zip needs at least one member line");
   std::vector<ArchiveMember> members;
   for (const ZipMember& member : zip.members) members.push_back(archiveMember(member));
   std::string linuxPath, message;

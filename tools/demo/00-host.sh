@@ -20,7 +20,8 @@ if [ ! -x "$BRV_BIN/brvdump" ]; then
   exit 0
 fi
 for file in 'C:\BRV\brvsinit.1' 'C:\BRV\SES\USER.DAT' 'C:\BRV\SES\user_P.key' \
-            'C:\BRV\SES\msgbase.brv' 'C:\BRV\SES\filebase.brv' \
+            'C:\BRV\SES\msgbase.brv' 'C:\BRV\SES\MSG.DAT' 'C:\BRV\MSG1\MSG.DAT' \
+            'C:\BRV\TXT\A\A1022E2D.000' 'C:\BRV\SES\filebase.brv' \
             'C:\BRV\SES\FILE.DAT' 'C:\FILES\UP\FILE.DAT' 'C:\FILES\CD\FILE.DAT' \
             'C:\BRV\SES\CDROM002.AF' 'C:\BRV\SES\RMAIL.MAP'; do
   echo "--- brvdump $file"

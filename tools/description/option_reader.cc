@@ -48,12 +48,6 @@ std::string OptionReader::word(size_t index, const char* what) {
   return line_.words[index + 1];
 }
 
-std::string OptionReader::optionalWord(size_t index,
-                                       const std::string& fallback) {
-  if (index + 1 >= line_.words.size()) return fallback;
-  return word(index, "");
-}
-
 int64_t OptionReader::numberWord(size_t index, const char* what, int64_t min,
                                  int64_t max) {
   std::string text = word(index, what);
@@ -65,12 +59,6 @@ bool OptionReader::has(const std::string& key) const {
   for (const auto& option : line_.options)
     if (option.first == key) return true;
   return false;
-}
-
-std::vector<std::string> OptionReader::keys() const {
-  std::vector<std::string> result;
-  for (const auto& option : line_.options) result.push_back(option.first);
-  return result;
 }
 
 const std::string* OptionReader::find(const std::string& key) {
@@ -129,14 +117,6 @@ char OptionReader::character(const std::string& key, char fallback) {
     return fallback;
   }
   return (*value)[0];
-}
-
-char OptionReader::letter(const std::string& key, char fallback) {
-  char c = character(key, fallback);
-  char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (has(key) && ok() && (upper < 'A' || upper > 'Z'))
-    fail(key + " must be a letter A to Z");
-  return upper;
 }
 
 const std::vector<std::string>* OptionReader::body() {

@@ -23,12 +23,9 @@ class OptionReader {
   // Word `index` (0 = first after the keyword); a missing one is an error
   // that names `what`.
   std::string word(size_t index, const char* what);
-  std::string optionalWord(size_t index, const std::string& fallback);
   int64_t numberWord(size_t index, const char* what, int64_t min, int64_t max);
 
   bool has(const std::string& key) const;
-  // Keys given on the line, in order.
-  std::vector<std::string> keys() const;
   std::string text(const std::string& key, const std::string& fallback = "");
   int64_t number(const std::string& key, int64_t fallback, int64_t min,
                  int64_t max);
@@ -36,8 +33,6 @@ class OptionReader {
   bool flag(const std::string& key, bool fallback);
   // Exactly one character (any byte), or the fallback when absent.
   char character(const std::string& key, char fallback);
-  // One letter A to Z (either case), returned upper-case.
-  char letter(const std::string& key, char fallback);
 
   // The verbatim text block, or null when the line has none. A block that
   // nothing asked for is an error at finish().

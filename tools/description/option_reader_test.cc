@@ -22,7 +22,7 @@ TEST(OptionReader, ReadsTypedValues) {
   EXPECT_EQ(r.number("absent", 9, 0, 10), 9);
   EXPECT_TRUE(r.flag("on", false));
   EXPECT_FALSE(r.flag("off", true));
-  EXPECT_EQ(r.letter("c", 'M'), 'U');
+  EXPECT_EQ(r.character("c", 'M'), 'u');
   EXPECT_EQ(r.text("t"), "a b");
   DescriptionError error;
   EXPECT_TRUE(r.finish(&error)) << error.message;
