@@ -102,6 +102,20 @@ TEST(SortRecovery, ARecordChangedOnDiskUndoesTheSort) {
   EXPECT_FALSE(testing::pathExists(run.journalPath));
 }
 
+TEST(SortRecovery, AnEditOfAMovedRecordIsKeptAndTheSortCompleted) {
+  Interrupted run;
+  std::string file = run.original;
+  const JournalEntry& first = run.journal.entries[0];
+  size_t at = first.position * kRecordSize;
+  std::memcpy(&file[at], first.after.data(), kRecordSize);
+  file[at + 60] ^= 0x55;  // the host edited the description of the record now there
+  testing::writeBytes(run.dataPath, file);
+  EXPECT_EQ(run.recover(), Recovery::completed);
+  std::string expected = run.sorted;
+  expected[at + 60] ^= 0x55;
+  EXPECT_TRUE(testing::readBytes(run.dataPath) == expected);
+}
+
 TEST(SortRecovery, AnUnreadableJournalIsKept) {
   testing::ScratchDir dir;
   std::string dataPath = dir.file("FILE.DAT");
