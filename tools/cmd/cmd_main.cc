@@ -5,7 +5,7 @@
 #include "platform/files.h"
 #include "tools/cmd/interpreter.h"
 #include "tools/cmd/invocation.h"
-#include "tools/stdhandles/standard_handle.h"
+#include "platform/standard_handle.h"
 
 int main(int argc, char** argv) {
   brv::ensureStandardHandles();

@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/result.h"
 #include "tools/cmd/command_line.h"
-#include "tools/stdhandles/standard_handle.h"
+#include "platform/standard_handle.h"
 
 namespace brv {
 

@@ -6,8 +6,8 @@
 #include "platform/dirsearch.h"
 #include "platform/paths.h"
 #include "platform/process.h"
-#include "tools/stdhandles/standard_handle.h"
-#include "tools/stdhandles/temporary_file.h"
+#include "platform/standard_handle.h"
+#include "platform/temporary_file.h"
 
 namespace brv {
 namespace {

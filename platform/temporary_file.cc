@@ -1,4 +1,4 @@
-#include "tools/stdhandles/temporary_file.h"
+#include "platform/temporary_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "tools/stdhandles/standard_handle.h"
+#include "platform/standard_handle.h"
 
 #include <fcntl.h>
 #include <unistd.h>
