@@ -116,6 +116,20 @@ TEST(SortRecovery, AnEditOfAMovedRecordIsKeptAndTheSortCompleted) {
   EXPECT_TRUE(testing::readBytes(run.dataPath) == expected);
 }
 
+TEST(SortRecovery, AJournalHeldByARunningSortIsLeftAlone) {
+  Interrupted run;
+  testing::writeBytes(run.dataPath, run.original);
+  std::remove(run.journalPath.c_str());
+  Handle held = kNoFile;
+  ASSERT_EQ(writeSortJournal(run.journalPath, run.journal, &held), rc::ok);
+  EXPECT_EQ(run.recover(), Recovery::inUse);
+  EXPECT_TRUE(testing::pathExists(run.journalPath));
+  EXPECT_TRUE(testing::readBytes(run.dataPath) == run.original);
+  closeFile(held);  // that run was killed: its lock went with it
+  EXPECT_EQ(run.recover(), Recovery::completed);
+  EXPECT_TRUE(testing::readBytes(run.dataPath) == run.sorted);
+}
+
 TEST(SortRecovery, AnUnreadableJournalIsKept) {
   testing::ScratchDir dir;
   std::string dataPath = dir.file("FILE.DAT");
