@@ -13,12 +13,23 @@ constexpr uint16_t kFileAttributes = attr::readOnly | attr::hidden | attr::syste
 // The loader refuses longer path statements.
 constexpr size_t kLongestLoadablePath = 65;
 
+// A line that ends with its line end as the reader's last byte also fills
+// the count; only one with no line end among those bytes was cut.
+bool wasCut(int count, const char* line) {
+  return count == kTreeLineLength &&
+         std::strlen(line) == static_cast<size_t>(kTreeLineLength);
+}
+
 // Reads the next tree line. A line longer than the reader's limit names no
 // directory a listing could hold: it is read whole and `overlong` is set.
 int readTreeLine(LineReader* tree, char* line, bool* overlong) {
   int count = tree->readLine(line, kTreeLineLength);
-  *overlong = count == kTreeLineLength;
-  while (count == kTreeLineLength) count = tree->readLine(line, kTreeLineLength);
+  *overlong = wasCut(count, line);
+  bool cut = *overlong;
+  while (cut) {
+    count = tree->readLine(line, kTreeLineLength);
+    cut = wasCut(count, line);
+  }
   return *overlong ? kTreeLineLength : count;
 }
 

@@ -1,6 +1,7 @@
 #include "fbasefix/data_file_pass.h"
 
 #include "fbasefix/date_sort.h"
+#include "fbasefix/record_source.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 
@@ -18,9 +19,13 @@ std::string extractTemplate(const ArchiverDirs& dirs) {
   return command.empty() ? "pkunzip2.exe -o %s" : command;
 }
 
-bool readRecord(Handle data, uint32_t j, const std::string& path, FileRecord* record) {
+// Records read at once by the record loop; one at a time with option z,
+// whose extractions take long enough for the host to change later records.
+constexpr uint32_t kReadAhead = 64;
+
+bool readRecord(RecordSource& source, uint32_t j, const std::string& path, FileRecord* record) {
   uint32_t done = 0;
-  if (Result result = readFileRecord(data, j, record, &done); result != rc::ok) {
+  if (Result result = source.read(j, record, &done); result != rc::ok) {
     printText("\r\n Error %u Reading \"%s\"\r\n", result, path.c_str());
     return false;
   }
@@ -46,18 +51,30 @@ bool writeRecord(Handle data, uint32_t j, const std::string& path, const FileRec
   return true;
 }
 
+// "%lu of %lu" and CR, made without the formatter: it is written for every
+// record.
+std::string progressLine(uint32_t current, uint32_t count) {
+  return std::to_string(current) + " of " + std::to_string(count) + "\r";
+}
+
 bool recordLoop(PassContext& pass, Handle data, const std::string& path,
                 const std::string& extract, PassCounts* counts) {
   uint32_t n = openFileSize(data) / FileRecord::kSize;
   seekFile(data, 0, 0);
   CheckContext checks{pass.system, pass.options, pass.files, pass.resolver, pass.cdromDrives,
                       extract};
+  RecordSource ahead(data, n, pass.options.longDescriptions ? 1 : kReadAhead);
   for (uint32_t j = 0; j < n; ++j) {
-    writeText(formatText("%lu of %lu\r", static_cast<unsigned long>(j + 1),
-                         static_cast<unsigned long>(n)));
+    writeText(progressLine(j + 1, n));
     FileRecord record;
-    if (!readRecord(data, j, path, &record)) return false;
+    if (!readRecord(ahead, j, path, &record)) return false;
     CheckResult result = checkRecord(checks, record);
+    if (result.error == rc::ok && result.changed && !ahead.unchangedOnDisk(j)) {
+      // The host rewrote the record meanwhile: check what it holds now.
+      RecordSource now(data, n, 1);
+      if (!readRecord(now, j, path, &record)) return false;
+      result = checkRecord(checks, record);
+    }
     if (result.error != rc::ok) return false;
     if (result.deletedStepRan) ++counts->deleted;
     if (!result.changed) continue;

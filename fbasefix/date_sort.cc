@@ -48,13 +48,15 @@ SortJournal journalOf(const std::vector<RecordImage>& images, const SortPlan& pl
 
 SortResult writeSorted(Handle data, const std::string& dataPath, const SortJournal& journal) {
   std::string journalPath = sortJournalPath(dataPath);
-  if (Result error = writeSortJournal(journalPath, journal); error != rc::ok) {
+  Handle held = kNoFile;
+  if (Result error = writeSortJournal(journalPath, journal, &held); error != rc::ok) {
     return failure(SortResult::Step::journal, error);
   }
   Result error = rc::ok;
   ApplyOutcome outcome = applySortJournal(data, journal, &error);
+  if (outcome != ApplyOutcome::failed) deleteFile(journalPath);
+  closeFile(held);
   if (outcome == ApplyOutcome::failed) return failure(SortResult::Step::write, error);
-  deleteFile(journalPath);
   SortResult result;
   if (outcome == ApplyOutcome::undone) result.kind = SortResult::Kind::abandoned;
   return result;

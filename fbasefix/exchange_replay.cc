@@ -66,13 +66,15 @@ class ExchangeTables {
   uint64_t exchangeWithin(size_t i, size_t end, uint64_t* heldEntry) {
     uint64_t held = *heldEntry;
     uint64_t least = kKeyBits;
+    uint64_t* entries = entries_.data();
     for (; i < end; ++i) {
-      uint64_t entry = entries_[i];
-      uint64_t smaller = 0 - static_cast<uint64_t>(entry < entryKey(held));
+      uint64_t entry = entries[i];
+      uint64_t smaller = 0 - static_cast<uint64_t>(entry < (held & kKeyBits));
       uint64_t placed = entry ^ ((entry ^ (held | kMovedBit)) & smaller);
       held ^= (held ^ (entry | kMovedBit)) & smaller;
-      entries_[i] = placed;
-      least = std::min(least, entryKey(placed));
+      entries[i] = placed;
+      uint64_t placedKey = placed & kKeyBits;
+      least = placedKey < least ? placedKey : least;
     }
     *heldEntry = held;
     return least;

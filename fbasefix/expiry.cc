@@ -1,13 +1,13 @@
 #include "fbasefix/expiry.h"
 
 #include "fbasefix/decimal_field.h"
-#include "lib/console.h"
+#include "fbasefix/date_text.h"
 
 namespace brv {
 
 bool expiryHasCome(const std::string& expiryDate, const DateTime& today) {
   if (expiryDate.empty()) return false;
-  std::string now = formatText("%02d/%02d/%04d", today.month, today.day, today.year);
+  std::string now = dateText(today);
   if (now == expiryDate) return true;
   auto month = [](const std::string& t) { return decimalField(t, 0, 2); };
   auto day = [](const std::string& t) { return decimalField(t, 3, 2); };

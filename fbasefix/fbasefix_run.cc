@@ -52,7 +52,7 @@ bool readOptions(const std::string& word, RunOptions* options) {
 bool processBases(const SystemRecord& system, const RunOptions& options, const RunFiles& files) {
   BaseList bases;
   if (!buildBaseList(system, &bases)) return false;
-  if (!recoverInterruptedSorts(bases, files)) return false;
+  if (!recoverInterruptedSorts(&bases, files)) return false;
   FilePathResolver resolver(system);
   CdromDrives cdromDrives;
   PassContext pass{system, options, files, resolver, cdromDrives,

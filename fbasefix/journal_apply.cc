@@ -1,6 +1,7 @@
 #include "fbasefix/journal_apply.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "lib/file_access.h"
@@ -8,12 +9,23 @@
 namespace brv {
 namespace {
 
-enum class Holds { before, after, other };
+// What a journal position holds on disk. A record the host rewrote after
+// the sort had moved the other record there still names that record's file:
+// it is an edit of `after`, and the sort must be completed around it.
+enum class Holds { before, after, editedAfter, other };
+
+std::string fileNameOf(const uint8_t* image) {
+  FileRecord record;
+  decode(image, &record);
+  return record.fileName;
+}
 
 Holds imageHeld(const uint8_t* onDisk, const JournalEntry& entry) {
   if (std::memcmp(onDisk, entry.after.data(), kRecordSize) == 0) return Holds::after;
   if (std::memcmp(onDisk, entry.before.data(), kRecordSize) == 0) return Holds::before;
-  return Holds::other;
+  std::string name = fileNameOf(onDisk);
+  bool namesAfter = name == fileNameOf(entry.after.data());
+  return namesAfter && name != fileNameOf(entry.before.data()) ? Holds::editedAfter : Holds::other;
 }
 
 // The records from the first to the last journal position, read in one go;

@@ -15,8 +15,10 @@ enum class ApplyOutcome {
   failed,     // a read or write failed (`*error`); keep the journal
 };
 
-// Checks every entry first; when all hold `before` or `after`, writes the
-// missing `after` images, else puts `before` back where `after` stands.
+// Checks every entry first; when all hold `before` or `after` (or an edit
+// the host made after the record was moved there), writes the missing
+// `after` images, else puts `before` back where `after` stands. A record
+// holding neither is never overwritten.
 // The data file is flushed before returning.
 ApplyOutcome applySortJournal(Handle data, const SortJournal& journal, Result* error);
 

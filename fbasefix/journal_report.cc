@@ -16,6 +16,8 @@ const char* recoveryLine(Recovery outcome) {
     case Recovery::discarded:
       return "Sort journal of \"%s\" found: it was never completed and is removed; the data "
              "file was not touched.";
+    case Recovery::inUse:
+      return "Data file \"%s\" is being sorted by another run - left alone.";
     default:
       return nullptr;
   }
@@ -23,8 +25,8 @@ const char* recoveryLine(Recovery outcome) {
 
 }  // namespace
 
-bool recoverInterruptedSorts(const BaseList& bases, const RunFiles& files) {
-  for (const std::string& dataPath : bases) {
+bool recoverInterruptedSorts(BaseList* bases, const RunFiles& files) {
+  for (std::string& dataPath : *bases) {
     if (dataPath.empty()) continue;
     Result error = rc::ok;
     Recovery outcome = recoverSortJournal(dataPath, &error);
@@ -37,6 +39,7 @@ bool recoverInterruptedSorts(const BaseList& bases, const RunFiles& files) {
       printText("%s\r\n", text.c_str());
       files.log(text);
     }
+    if (outcome == Recovery::inUse) dataPath.clear();
   }
   return true;
 }

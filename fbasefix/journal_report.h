@@ -8,8 +8,9 @@
 
 namespace brv {
 
-// Returns false after an error message when a journal could not be
+// A data file that another run is sorting at this moment is taken out of
+// `bases`. Returns false after an error message when a journal could not be
 // handled: the run ends with exit code 1 and the journal is kept.
-bool recoverInterruptedSorts(const BaseList& bases, const RunFiles& files);
+bool recoverInterruptedSorts(BaseList* bases, const RunFiles& files);
 
 }  // namespace brv

@@ -1,5 +1,6 @@
 #include "fbasefix/record_checks.h"
 
+#include "fbasefix/date_text.h"
 #include "fbasefix/expiry.h"
 #include "fbasefix/file_lookup.h"
 #include "fbasefix/long_description.h"
@@ -13,11 +14,16 @@ namespace {
 
 // One record's state while its checks run.
 struct Check {
+  Check(CheckContext& checkContext, FileRecord& checked)
+      : context(checkContext), record(checked),
+        disk(fullPath, checkContext.options.size || checkContext.options.date) {}
+
   CheckContext& context;
   FileRecord& record;
   std::string fullPath;
   bool unnamed = false;
   bool offline = false;  // its CD-ROM is not in the drive
+  DiskView disk;
   CheckResult result;
 
   bool reportMode() const { return context.options.reportOnly; }
@@ -40,7 +46,7 @@ void checkExpiry(Check& c) {
 }
 
 void checkExistence(Check& c) {
-  if (!fileExists(c.fullPath)) {
+  if (!c.disk.exists()) {
     c.note(formatText("%s does not exist", c.fullPath.c_str()));
     if (!c.reportMode()) c.record.deleted = 1;
   } else if (c.record.hasLongDesc != 0 && !fileExists(longDescPath(c.context.system, c.record))) {
@@ -64,13 +70,13 @@ void checkSize(Check& c, bool found, const FoundOnDisk& disk) {
 
 void checkDate(Check& c, const FoundOnDisk& disk) {
   const DateTime& w = disk.written;
-  std::string date = formatText("%02d/%02d/%04d", w.month, w.day, w.year);
+  std::string date = dateText(w);
   if (date == c.record.fileDate) return;
   c.note(formatText("%s date discrepancy (disk: %s, recorded: %s)", c.fullPath.c_str(),
                     date.c_str(), c.record.fileDate.c_str()));
   if (c.reportMode()) return;
   c.record.fileDate = date;
-  c.record.fileTime = formatText("%02d:%02d", w.hour, w.minute);
+  c.record.fileTime = timeText(w);
   c.result.changed = true;
 }
 
@@ -78,7 +84,7 @@ void checkLiveRecord(Check& c) {
   const RunOptions& options = c.context.options;
   if ((options.size || options.date) && !c.offline) {
     FoundOnDisk disk;
-    bool found = lookUpFile(c.fullPath, &disk);
+    bool found = c.disk.found(&disk);
     if (options.size) checkSize(c, found, disk);
     if (options.date && found) checkDate(c, disk);
   }
@@ -110,7 +116,7 @@ void removeDeletedFile(Check& c) {
 }  // namespace
 
 CheckResult checkRecord(CheckContext& context, FileRecord& record) {
-  Check c{context, record, {}, false, false, {}};
+  Check c(context, record);
   c.result.error = context.resolver.resolveFilePath(record, &c.fullPath);
   if (c.result.error != rc::ok) return c.result;
   c.unnamed = !c.fullPath.empty() && c.fullPath.back() == '\\';

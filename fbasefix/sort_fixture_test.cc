@@ -60,12 +60,16 @@ std::string exchangeSortInMemory(std::vector<RecordImage> records, uint16_t* cha
     key[i] = recordSortKey(records[i]);
     index[i] = static_cast<uint16_t>(i);
   }
+  // Plain pointers keep this quick in unoptimised sanitizer builds too.
+  uint16_t* k = key.data();
+  uint16_t* x = index.data();
+  uint8_t* m = moved.data();
   for (uint32_t d = 0; d + 1 < n; ++d) {
     for (uint32_t i = d + 1; i < n; ++i) {
-      if (key[i] < key[d]) {
-        std::swap(key[i], key[d]);
-        std::swap(index[i], index[d]);
-        moved[index[i]] = moved[index[d]] = 1;
+      if (k[i] < k[d]) {
+        std::swap(k[i], k[d]);
+        std::swap(x[i], x[d]);
+        m[x[i]] = m[x[d]] = 1;
       }
     }
   }

@@ -70,26 +70,38 @@ Result readWhole(Handle handle, std::vector<uint8_t>* bytes) {
 
 std::string sortJournalPath(const std::string& dataPath) { return dataPath + ".SRJ"; }
 
-Result writeSortJournal(const std::string& path, const SortJournal& journal) {
+Result writeSortJournal(const std::string& path, const SortJournal& journal, Handle* held) {
   std::vector<uint8_t> bytes = encode(journal);
   Handle handle = kNoFile;
   Result result = openFile(path, privateCreateNew, &handle);
   if (result != rc::ok) return result;
+  if (held != nullptr) result = lockRegion(handle, 0, 1);
   uint32_t done = 0;
-  result = writeFile(handle, bytes.data(), static_cast<uint32_t>(bytes.size()), &done);
+  if (result == rc::ok) {
+    result = writeFile(handle, bytes.data(), static_cast<uint32_t>(bytes.size()), &done);
+  }
   if (result == rc::ok && done != bytes.size()) result = rc::diskFull;
   if (result == rc::ok) result = flushFile(handle);
-  closeFile(handle);
   if (result != rc::ok) deleteFile(path);
+  if (result == rc::ok && held != nullptr) {
+    *held = handle;
+  } else {
+    closeFile(handle);
+  }
   return result;
 }
 
 JournalState readSortJournal(const std::string& path, SortJournal* journal,
                              Result* error) {
   Handle handle = kNoFile;
-  *error = openFile(path, readExisting, &handle);
+  *error = openFile(path, sharedExisting, &handle);
   if (*error == rc::fileNotFound || *error == rc::pathNotFound) return JournalState::absent;
   if (*error != rc::ok) return JournalState::unreadable;
+  if (lockRegion(handle, 0, 1) == rc::lockViolation) {
+    closeFile(handle);
+    return JournalState::inUse;
+  }
+  unlockRegion(handle, 0, 1);
   std::vector<uint8_t> bytes;
   *error = readWhole(handle, &bytes);
   closeFile(handle);

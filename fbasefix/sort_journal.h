@@ -31,12 +31,15 @@ struct SortJournal {
 // The journal of the data file at `dataPath`: the same name with ".SRJ".
 std::string sortJournalPath(const std::string& dataPath);
 
-// Writes the journal as a new file and flushes it to disk.
-Result writeSortJournal(const std::string& path, const SortJournal& journal);
+// Writes the journal as a new file and flushes it to disk. With `held` the
+// file stays open there, its first byte locked, until the caller closes it:
+// another run then sees that the journal belongs to a sort in progress.
+Result writeSortJournal(const std::string& path, const SortJournal& journal,
+                        Handle* held = nullptr);
 
 // `unreadable`: it is there but could not be opened or read (the code is in
-// `*error`); it must then be left alone.
-enum class JournalState { absent, torn, complete, unreadable };
+// `*error`); `inUse`: a running sort holds it. Either must be left alone.
+enum class JournalState { absent, torn, complete, unreadable, inUse };
 JournalState readSortJournal(const std::string& path, SortJournal* journal,
                              Result* error);
 

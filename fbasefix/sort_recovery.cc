@@ -15,6 +15,9 @@ Recovery recoverSortJournal(const std::string& dataPath, Result* error) {
       return Recovery::none;
     case JournalState::unreadable:
       return Recovery::failed;
+    case JournalState::inUse:
+      *error = rc::ok;
+      return Recovery::inUse;
     case JournalState::torn:
       *error = deleteFile(journalPath);
       return *error == rc::ok ? Recovery::discarded : Recovery::failed;

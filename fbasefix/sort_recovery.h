@@ -14,6 +14,7 @@ enum class Recovery {
   completed,  // the interrupted sort was finished
   undone,     // a record had changed on disk; the sort was taken back
   discarded,  // the journal was cut short: the data file was never touched
+  inUse,      // another run is sorting the file right now: leave it alone
   failed,     // `*error`: the journal is kept for the next run
 };
 

@@ -102,6 +102,34 @@ TEST(SortRecovery, ARecordChangedOnDiskUndoesTheSort) {
   EXPECT_FALSE(testing::pathExists(run.journalPath));
 }
 
+TEST(SortRecovery, AnEditOfAMovedRecordIsKeptAndTheSortCompleted) {
+  Interrupted run;
+  std::string file = run.original;
+  const JournalEntry& first = run.journal.entries[0];
+  size_t at = first.position * kRecordSize;
+  std::memcpy(&file[at], first.after.data(), kRecordSize);
+  file[at + 60] ^= 0x55;  // the host edited the description of the record now there
+  testing::writeBytes(run.dataPath, file);
+  EXPECT_EQ(run.recover(), Recovery::completed);
+  std::string expected = run.sorted;
+  expected[at + 60] ^= 0x55;
+  EXPECT_TRUE(testing::readBytes(run.dataPath) == expected);
+}
+
+TEST(SortRecovery, AJournalHeldByARunningSortIsLeftAlone) {
+  Interrupted run;
+  testing::writeBytes(run.dataPath, run.original);
+  std::remove(run.journalPath.c_str());
+  Handle held = kNoFile;
+  ASSERT_EQ(writeSortJournal(run.journalPath, run.journal, &held), rc::ok);
+  EXPECT_EQ(run.recover(), Recovery::inUse);
+  EXPECT_TRUE(testing::pathExists(run.journalPath));
+  EXPECT_TRUE(testing::readBytes(run.dataPath) == run.original);
+  closeFile(held);  // that run was killed: its lock went with it
+  EXPECT_EQ(run.recover(), Recovery::completed);
+  EXPECT_TRUE(testing::readBytes(run.dataPath) == run.sorted);
+}
+
 TEST(SortRecovery, AnUnreadableJournalIsKept) {
   testing::ScratchDir dir;
   std::string dataPath = dir.file("FILE.DAT");

@@ -146,8 +146,6 @@ Result writeSlot(DataFile file, uint32_t slot, uint8_t* record,
       writeAtWithRetry(file.handle, start, record, file.length, written);
   if (result != rc::ok && *written > 0) takeBackPart(file, start, record, written);
   unlockRegion(file.handle, start, file.length);
-  // The file position ends after the record, as a plain write leaves it.
-  seekFile(file.handle, static_cast<int32_t>(start + *written), 0);
   return result;
 }
 

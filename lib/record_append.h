@@ -35,7 +35,8 @@ struct AppendOptions {
 // another's record; a record the disk takes only part of is taken back
 // (`*written` 0 with the write's result), never left torn. When no
 // slot can be had prints "Error - unable to add record %u to %s database!"
-// and returns 33 with `*written` 0. Handle 0 returns 255.
+// and returns 33 with `*written` 0. Handle 0 returns 255. The record is
+// written at its slot; the file position is not moved.
 Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
                     uint32_t* written, AppendOptions options = {});
 

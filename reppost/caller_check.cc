@@ -5,7 +5,6 @@
 #include "hostdata/user_file.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
-#include "reppost/host_files.h"
 
 namespace brv {
 
@@ -14,12 +13,12 @@ namespace {
 int openUserFile(RunState* run) {
   run->userFilePath = joinPath(run->system.ses_dir(), "USER.DAT");
   const char* path = run->userFilePath.c_str();
-  if (!remappedFileExists(&run->remapper, run->userFilePath)) {
+  if (!run->remapper.fileExists(run->userFilePath)) {
     printMessage("File \"%s\" not found!\r\n", path);
     return 0;
   }
-  Result result = openRemapped(&run->remapper, run->userFilePath, sharedExisting,
-                               &run->userFile);
+  Result result = run->remapper.openRemapped(run->userFilePath, sharedExisting,
+                                             &run->userFile);
   if (result != rc::ok) {
     run->userFile = kNoFile;
     printMessage("Error %u opening \"%s\"\r\n", result, path);

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "lib/console.h"
-#include "reppost/decimal.h"
+#include "lib/decimal.h"
 
 namespace brv {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "lib/console.h"
+#include "lib/decimal.h"
 #include "lib/text.h"
-#include "reppost/decimal.h"
-#include "reppost/texts.h"
+#include "lib/text_case.h"
 
 namespace brv {
 

@@ -3,16 +3,15 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/line_reader.h"
-#include "reppost/host_files.h"
 
 namespace brv {
 
 int loadConferenceMap(RunState* run, ConferenceMap* map) {
   map->reset();
   std::string path = joinPath(run->system.ses_dir(), "QWK.MAP");
-  if (!remappedFileExists(&run->remapper, path)) return kGoOn;
+  if (!run->remapper.fileExists(path)) return kGoOn;
   Handle handle = kNoFile;
-  Result result = openRemapped(&run->remapper, path, sharedExisting, &handle);
+  Result result = run->remapper.openRemapped(path, sharedExisting, &handle);
   if (result != rc::ok) {
     printMessage("Error %u opening map file \"%s\"\r\n", result, path.c_str());
     return 1;

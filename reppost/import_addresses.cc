@@ -2,13 +2,27 @@
 // users of other systems, everybody, the sysop, or outside mail.
 #include "hostdata/user_file.h"
 #include "lib/console.h"
+#include "lib/text_case.h"
 #include "reppost/import_rules.h"
-#include "reppost/texts.h"
 
 namespace brv {
 
 bool ImportRules::insideUserFile(int64_t id) const {
   return id >= 0 && id < run_->userCount;
+}
+
+bool ImportRules::userIdInRange(int64_t id, const char* field) {
+  if (insideUserFile(id)) return true;
+  printMessage("User ID (%s: /%lu) out of range\r\n", field, static_cast<unsigned long>(id));
+  return write_ = false;
+}
+
+NameLookup ImportRules::findNamedUser(const PersonName& name, int32_t* id) {
+  if (name.last.empty()) return NameLookup::notFound;
+  NameLookup found =
+      findUserByName(run_->system.ses_dir(), name.first, name.middle, name.last, id);
+  if (found == NameLookup::indexRefused) write_ = false;
+  return found;
 }
 
 std::string ImportRules::displayNameOf(int64_t id) {
@@ -32,10 +46,7 @@ bool ImportRules::takeSender(const std::string& from, MessageRecord* record) {
   switch (addressKind(from)) {
     case AddressKind::userId: {
       int64_t id = addressUserId(from);
-      if (!insideUserFile(id)) {
-        printMessage("User ID (From: /%lu) out of range\r\n", static_cast<unsigned long>(id));
-        write_ = false;
-      }
+      userIdInRange(id, "From");
       if (id != run_->callerId && !notUploader(id)) return false;
       record->senderId = static_cast<int32_t>(id);
       if (insideUserFile(id)) record->senderName = displayNameOf(id);
@@ -76,11 +87,8 @@ bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record
     return true;
   }
   int32_t id = 0;
-  NameLookup found = NameLookup::notFound;
-  if (!name.last.empty()) {
-    found = findUserByName(run_->system.ses_dir(), name.first, name.middle, name.last, &id);
-  }
-  if (found == NameLookup::indexRefused) return write_ = false;
+  NameLookup found = findNamedUser(name, &id);
+  if (found == NameLookup::indexRefused) return false;
   if (found == NameLookup::found) {
     if (run_->ordinaryCaller() && id != static_cast<int64_t>(run_->callerId)) {
       return notUploader(id);
@@ -113,10 +121,7 @@ bool ImportRules::takeRecipient(const std::string& to, MessageRecord* record) {
   switch (addressKind(to)) {
     case AddressKind::userId: {
       int64_t id = addressUserId(to);
-      if (!insideUserFile(id)) {
-        printMessage("User ID (To: /%lu) out of range\r\n", static_cast<unsigned long>(id));
-        return write_ = false;
-      }
+      if (!userIdInRange(id, "To")) return false;
       record->recipientId = static_cast<int32_t>(id);
       record->recipientName = displayNameOf(id);
       return true;
@@ -148,11 +153,8 @@ bool ImportRules::takeNamedRecipient(const std::string& to, MessageRecord* recor
       break;
   }
   int32_t id = 0;
-  NameLookup found = NameLookup::notFound;
-  if (!name.last.empty()) {
-    found = findUserByName(run_->system.ses_dir(), name.first, name.middle, name.last, &id);
-  }
-  if (found == NameLookup::indexRefused) return write_ = false;
+  NameLookup found = findNamedUser(name, &id);
+  if (found == NameLookup::indexRefused) return false;
   if (found == NameLookup::found) {
     record->recipientId = id;
     record->recipientName = displayNameOf(id);

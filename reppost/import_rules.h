@@ -7,6 +7,7 @@
 
 #include "hostdata/message_record.h"
 #include "hostdata/qwk_block.h"
+#include "hostdata/user_file.h"
 #include "reppost/conference_map.h"
 #include "reppost/message_writer.h"
 #include "reppost/qwk_address.h"
@@ -36,6 +37,12 @@ class ImportRules {
   bool isCaller(const PersonName& name) const;
   std::string displayNameOf(int64_t id);
   bool insideUserFile(int64_t id) const;
+  // An ID beyond USER.DAT is reported for `field` ("From", "To") and keeps
+  // the message from being written; false then.
+  bool userIdInRange(int64_t id, const char* field);
+  // A local user by name; an index that cannot be read keeps the message
+  // from being written.
+  NameLookup findNamedUser(const PersonName& name, int32_t* id);
 
   RunState* run_;
   const ConferenceMap* map_;

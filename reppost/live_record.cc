@@ -4,8 +4,8 @@
 
 #include "hostdata/coding.h"
 #include "lib/console.h"
+#include "lib/text_case.h"
 #include "reppost/pointer_names.h"
-#include "reppost/texts.h"
 
 namespace brv {
 

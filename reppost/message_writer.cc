@@ -37,7 +37,9 @@ bool MessageWriter::selectBase(int group) {
     extendedGroup_ = group;
     dataPath_ = groupDataFilePath(system.ses_dir(), base_);
   }
-  run_->remapper.remapPath(dataPath_, kWorkPathMax);
+  if (!run_->remapWorkPath(&dataPath_)) {
+    return refuseGroup(group, "has a MSG.DAT path too long once remapped");
+  }
   openDataFile(dataPath_, &dataFile_);
   return true;
 }
@@ -79,7 +81,7 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
       record->textFileNameAgain = record->textFileName;
     }
     *path = messageTextPath(textRoot_, record->baseLetter, record->textFileName);
-    run_->remapper.remapPath(*path, kWorkPathMax);
+    if (!run_->remapWorkPath(path)) return false;
     result = openFile(*path, privateCreateNew.flag, privateCreateNew.mode | kNoInherit,
                       &handle);
   }
@@ -136,7 +138,7 @@ void MessageWriter::countMessage(const MessageRecord& record) {
 void MessageWriter::raiseSysopFlag(const MessageRecord& record) {
   if (record.recipientSystem != run_->system.serialNumber || record.recipientId != 0) return;
   std::string path = joinPath(run_->system.ses_dir(), "mail2sys.flg");
-  run_->remapper.remapPath(path, kWorkPathMax);
+  if (!run_->remapWorkPath(&path)) return;
   deleteFile(path);
   Handle handle = kNoFile;
   if (openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, &handle) != rc::ok) {

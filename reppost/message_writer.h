@@ -6,8 +6,8 @@
 #include <string>
 
 #include "hostdata/message_record.h"
+#include "hostdata/message_text.h"
 #include "hostdata/msg_base_record.h"
-#include "reppost/base_text_namer.h"
 #include "reppost/packet_reader.h"
 #include "reppost/pointer_keeper.h"
 #include "reppost/run_state.h"
@@ -47,7 +47,7 @@ class MessageWriter {
   RunState* run_;
   PacketReader* reader_;
   PointerKeeper* pointers_;
-  BaseTextNamer namer_;
+  TextFileNamer namer_;
   Handle dataFile_ = kNoFile;
   std::string dataPath_;
   std::string textRoot_;

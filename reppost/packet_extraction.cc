@@ -4,31 +4,25 @@
 #include "lib/archiver.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/text_case.h"
 #include "platform/clock.h"
-#include "reppost/host_files.h"
 #include "reppost/pointer_scripts.h"
-#include "reppost/texts.h"
 
 namespace brv {
 
 namespace {
 
-std::string zipTemplate(RunState* run, char operation) {
-  ArchiverDirs dirs{run->system.ses_dir(), run->system.arc_dir(), &run->remapper};
-  return archiverCommand(dirs, "zip", operation);
-}
-
 // A template with `suffix` appended, its placeholder filled with `name`;
 // nothing is run when there is no template.
 void runArchiver(RunState* run, char operation, const std::string& suffix,
                  const std::string& name) {
-  std::string command = zipTemplate(run, operation);
+  std::string command = run->zipTemplate(operation);
   if (command.empty()) return;
   runCommand(fillTemplate(command + suffix, name));
 }
 
 bool packetFileExists(RunState* run, const std::string& name) {
-  return remappedFileExists(&run->remapper, run->packetPath(name)) == 1;
+  return run->remapper.fileExists(run->packetPath(name)) == 1;
 }
 
 // One try: extract <id>.rep, rename its message file to a name of the
@@ -76,7 +70,7 @@ int extractMessageFile(RunState* run) {
     return 0;
   }
   std::string path = run->packetPath(run->messageFile);
-  Result result = openRemapped(&run->remapper, path, sharedExisting, &run->packet);
+  Result result = run->remapper.openRemapped(path, sharedExisting, &run->packet);
   if (result != rc::ok) {
     run->packet = kNoFile;
     printMessage("Error %u opening InputFile \"%s\"\r\n", result, run->messageFile.c_str());

@@ -8,29 +8,18 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/text.h"
+#include "lib/text_case.h"
 #include "reppost/conference_map_file.h"
-#include "reppost/decimal.h"
 #include "reppost/end_of_run.h"
 #include "reppost/import_rules.h"
 #include "reppost/message_writer.h"
 #include "reppost/packet_reader.h"
 #include "reppost/pointer_keeper.h"
 #include "reppost/text_loader.h"
-#include "reppost/texts.h"
 
 namespace brv {
 
 namespace {
-
-// The number-of-blocks field without its blanks, header block excluded.
-int64_t textBlocks(const QwkBlock& header) {
-  std::string digits;
-  for (char c : header.blockCount) {
-    if (c != ' ') digits += c;
-  }
-  int64_t blocks = leadingDecimal(digits.c_str());
-  return blocks > 0 ? blocks - 1 : 0;
-}
 
 struct Loop {
   RunState* run;
@@ -57,7 +46,7 @@ int Loop::message(const uint8_t* block) {
   MessageRecord record;
   bool accepted = rules.apply(header, &record);
   uint32_t blocks = static_cast<uint32_t>(
-      std::min<int64_t>(textBlocks(header), reader.remaining()));
+      std::min<int64_t>(textBlockCount(header), reader.remaining()));
   if (!accepted) return reader.skipBlocks(blocks) ? kGoOn : 1;
   bool stored = false;
   int code = writer.saveMessage(&record, blocks, &stored);

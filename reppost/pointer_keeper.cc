@@ -31,11 +31,6 @@ std::string PointerKeeper::archivePath() const {
                   formatText("dp%lu.zip", static_cast<unsigned long>(run_->callerId)));
 }
 
-std::string PointerKeeper::templateFor(char operation) {
-  ArchiverDirs dirs{run_->system.ses_dir(), run_->system.arc_dir(), &run_->remapper};
-  return archiverCommand(dirs, "zip", operation);
-}
-
 void PointerKeeper::saveGroup(int group) {
   if (!run_->pointerCaller() || file_ == kNoFile || group == 0) return;
   std::string block;
@@ -167,7 +162,7 @@ void PointerKeeper::writePackScript() {
     runCommand(commandArgument(path));
     deleteFile(path);
   }
-  writeScript(path, packScript(scriptDirs(run_->system), templateFor('c'),
+  writeScript(path, packScript(scriptDirs(run_->system), run_->zipTemplate('c'),
                                run_->callerId));
 }
 
@@ -176,7 +171,7 @@ void PointerKeeper::writeUnpackScript() {
   unpackScriptWritten_ = true;
   std::string path = run_->packetPath("postunzp.cmd");
   deleteFile(path);
-  writeScript(path, unpackScript(scriptDirs(run_->system), templateFor('d'),
+  writeScript(path, unpackScript(scriptDirs(run_->system), run_->zipTemplate('d'),
                                  run_->callerId));
 }
 

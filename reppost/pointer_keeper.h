@@ -36,7 +36,6 @@ class PointerKeeper {
   void writeUnpackScript();
   std::string pointerFilePath() const;
   std::string archivePath() const;
-  std::string templateFor(char operation);
   bool writeScript(const std::string& path, const std::string& text);
 
   RunState* run_;

@@ -1,7 +1,7 @@
 #include "reppost/pointer_names.h"
 
-#include "reppost/decimal.h"
 #include "hostdata/message_text.h"
+#include "lib/decimal.h"
 
 namespace brv {
 

@@ -1,7 +1,7 @@
 #include "reppost/qwk_date.h"
 
 #include "lib/console.h"
-#include "reppost/decimal.h"
+#include "lib/decimal.h"
 
 namespace brv {
 

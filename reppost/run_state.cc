@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "lib/archiver.h"
+#include "lib/console.h"
 #include "lib/file_access.h"
 
 namespace brv {
@@ -17,6 +19,17 @@ bool RunState::ordinaryCaller() const {
 
 std::string RunState::packetPath(const std::string& name) const {
   return joinPath(system.pkt_dir(), name);
+}
+
+std::string RunState::zipTemplate(char operation) {
+  ArchiverDirs dirs{system.ses_dir(), system.arc_dir(), &remapper, /*retryReads=*/true};
+  return archiverCommand(dirs, "zip", operation);
+}
+
+bool RunState::remapWorkPath(std::string* path) {
+  if (remapper.remapPath(*path, kWorkPathMax)) return true;
+  printMessage("\aError - \"%s\" is too long once remapped\r\n", path->c_str());
+  return false;
 }
 
 }  // namespace brv

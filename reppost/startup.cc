@@ -46,8 +46,7 @@ int loadSystemRecord(RunState* run) {
   int code = readRecordFile(run);
   if (code != kGoOn) return code;
   run->remapper.configure(run->system.pgm_dir(), run->system.nodeNumber);
-  remapSystemPaths(&run->system, &run->remapper);
-  return kGoOn;
+  return remapSystemPaths(&run->system, &run->remapper) ? kGoOn : 0;
 }
 
 std::string runLogPath(const RunState& run) {
@@ -56,7 +55,7 @@ std::string runLogPath(const RunState& run) {
 
 void openRunLog(RunState* run) {
   std::string path = runLogPath(*run);
-  run->remapper.remapPath(path, kWorkPathMax);
+  if (!run->remapWorkPath(&path)) return;
   deleteFile(path);
   Handle handle = kNoFile;
   Result result = openFile(path, privateReplace.flag,

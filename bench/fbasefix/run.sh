@@ -18,10 +18,20 @@ seconds() {
   end=$(date +%s.%N)
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
 }
+sync
 cd "$work/host/c/BRV/PGM"
-find "$work/host/c/FILES" -type f -printf '%s %TD\n' >/dev/null   # warm the caches alike
-fbasefix=$(seconds "$build/bin/fbasefix" brvsinit.1 -cst)
-find=$(seconds find "$work/host/c/FILES" -type f -printf '%s %TD\n')
+# Best of three, after one run of each that warms the caches alike.
+best() {
+  local least="" t
+  "$@" >/dev/null 2>&1 || true
+  for _ in 1 2 3; do
+    t=$(seconds "$@")
+    least=$(awk -v a="$t" -v b="$least" 'BEGIN { print (b == "" || a < b) ? a : b }')
+  done
+  echo "$least"
+}
+fbasefix=$(best "$build/bin/fbasefix" brvsinit.1 -cst)
+find=$(best find "$work/host/c/FILES" -type f -printf '%s %TD\n')
 printf 'fbasefix -cst, 100000 records in 100 directories\t%.3f\ts\n' "$fbasefix"
 printf 'find -type f -printf over the same files\t%.3f\ts\n' "$find"
 printf 'ratio fbasefix -cst / find (goal <= 3)\t%s\tx\n' \

@@ -101,5 +101,31 @@ TEST_F(DiskscanTest, TreeLineLongerThanTheReaderTakesIsSkipped) {
             std::string::npos) << run.output;
 }
 
+// The reader takes 200 bytes a call: a line that ends exactly there, its
+// line end included, is a whole line, and the line after it is read too.
+TEST_F(DiskscanTest, TreeLineFillingTheReaderExactlyIsAWholeLine) {
+  std::string longName(191, 'd');
+  makeDirectories(drive + "/B");
+  makeDirectories(drive + "/" + longName);
+  std::string rootAndB = std::string(kHeader) + "PATH[0]: F:\\  \r\n"
+                         "PATH[1]: F:\\B  \r\n";
+  struct Case {
+    std::string treeOutput;
+    std::string listing;
+  } cases[] = {
+      {std::string(198, 'N') + "\r\nPath: \\B\r\n", rootAndB},
+      {std::string(199, 'N') + "\nPath: \\B\r\n", rootAndB},
+      {std::string(398, 'N') + "\r\nPath: \\B\r\n", rootAndB},
+      {"Path: \\" + longName + "\r\nPath: \\B\r\n",
+       std::string(kHeader) + "PATH[0]: F:\\  \r\nPATH[1]: F:\\" +
+           std::string(191, 'D') + "  \r\nPATH[2]: F:\\B  \r\n"},
+  };
+  for (const Case& c : cases) {
+    RunResult run = scan({"F"}, {fakeInterpreter(c.treeOutput)});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(readBytes(work + "/F.DIR"), c.listing) << c.treeOutput.size();
+  }
+}
+
 }  // namespace
 }  // namespace brv::e2e

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "tests/fbasefix/host_tree.h"
 
 namespace brv::testing {
@@ -77,6 +78,27 @@ TEST(FbasefixKill, AJournalCutShortIsReportedAndRemovedFirst) {
   EXPECT_EQ(log[0], line);
   EXPECT_EQ(log[1], "Sort Summary: 20 record positions changed - File numbers have changed!");
   EXPECT_FALSE(exists(dataFile + ".SRJ"));
+}
+
+TEST(FbasefixKill, ADataFileAnotherRunIsSortingIsLeftAlone) {
+  HostTree tree;
+  const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
+  tree.writeDataFile(dataFile, reverseDated(20));
+  std::string before = readText(dataFile);
+  tree.writeFile(dataFile + ".SRJ", "FBSORTJ1 being written");
+  Handle journal = kNoFile;
+  ASSERT_EQ(openFile(dataFile + ".SRJ", sharedExisting, &journal), rc::ok);
+  ASSERT_EQ(lockRegion(journal, 0, 1), rc::ok);  // as the sorting run holds it
+  ProgramRun run = tree.fbasefix("-a");
+  closeFile(journal);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string line =
+      "Data file \"C:\\BRV\\SES\\FILE.DAT\" is being sorted by another run - left alone.";
+  EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Processing FILE DataBase"), std::string::npos);
+  EXPECT_EQ(bodyLines(tree.log()), std::vector<std::string>{line});
+  EXPECT_EQ(readText(dataFile), before);
+  EXPECT_TRUE(exists(dataFile + ".SRJ"));
 }
 
 }  // namespace

@@ -49,8 +49,19 @@ std::vector<Scenario> scenarios() {
   };
 }
 
+// All options but r: the lines of -zdcst, then the sort of what they left
+// (only the record without a date moves to the front).
+Scenario everything() {
+  Scenario all = scenarios().back();
+  all.options = "-zdcsta";
+  all.logLines.push_back("Sort Summary: 2 record positions changed - File numbers have changed!");
+  return all;
+}
+
 TEST(FbasefixOptions, LogLinesOfEachOption) {
-  for (const Scenario& scenario : scenarios()) {
+  std::vector<Scenario> all = scenarios();
+  all.push_back(everything());
+  for (const Scenario& scenario : all) {
     HostTree tree;
     layOutSample(tree);
     ProgramRun run = tree.fbasefix(scenario.options);
@@ -103,6 +114,17 @@ TEST(FbasefixOptions, SizesAndDatesFromTheDisk) {
   EXPECT_EQ(records[kWrong].fileTime, "10:20");
   EXPECT_EQ(records[kMissing].fileSize, 0u);
   EXPECT_EQ(records[kMissing].deleted, 0);  // size alone never deletes
+  EXPECT_EQ(records[kLive].fileTime, "23:59");  // same date: the time is not compared
+}
+
+TEST(FbasefixOptions, AnyNameHoldingZipIsTried) {
+  HostTree tree;
+  tree.writeZip(tree.c("FILES/C/ARCHIVE.ZIPX"), {{"file_id.diz", kDizText}});
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("ARCHIVE.ZIPX", 'C')});
+  ASSERT_EQ(tree.fbasefix("-z").exitCode, 0);
+  EXPECT_EQ(bodyLines(tree.log()),
+            std::vector<std::string>{"C:\\FILES\\C\\ARCHIVE.ZIPX contains unused file_id.diz"});
+  EXPECT_EQ(readText(tree.c("BRV/TXT/L/ARCHIVE.ZIPX")), kDizText);
 }
 
 TEST(FbasefixOptions, LongDescriptionsFromZipArchives) {

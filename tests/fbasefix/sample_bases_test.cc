@@ -54,6 +54,7 @@ void layOutSample(const HostTree& tree) {
   std::vector<FileRecord> records(kSampleCount);
   records[kLive] = HostTree::record("LIVE.TXT", 'A');
   records[kLive].fileSize = 9;
+  records[kLive].fileTime = "23:59";  // the file says 10:20, on the same date
   records[kExpired] = HostTree::record("EXPIRED.TXT", 'A');
   records[kExpired].expiryDate = "01/01/2000";
   records[kExpired].fileSize = 7;

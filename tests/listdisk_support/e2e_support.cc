@@ -1,46 +1,15 @@
 #include "tests/listdisk_support/e2e_support.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "hostdata/scramble_key.h"
 #include "hostdata/system_record.h"
-
-extern char** environ;
+#include "tests/support/whole_files.h"
 
 namespace brv::e2e {
-namespace {
-
-std::vector<std::string> childEnvironment(const std::vector<std::string>& env) {
-  std::vector<std::string> all;
-  for (char** e = environ; *e != nullptr; ++e) all.emplace_back(*e);
-  for (const std::string& setting : env) {
-    std::string name = setting.substr(0, setting.find('=') + 1);
-    std::erase_if(all, [&](const std::string& s) { return s.rfind(name, 0) == 0; });
-    all.push_back(setting);
-  }
-  return all;
-}
-
-std::vector<char*> pointers(std::vector<std::string>& texts) {
-  std::vector<char*> result;
-  for (std::string& t : texts) result.push_back(t.data());
-  result.push_back(nullptr);
-  return result;
-}
-
-}  // namespace
 
 std::string programPath(const std::string& program) {
-  const char* dir = std::getenv("BRV_BIN_DIR");
-  return std::string(dir != nullptr && *dir != '\0' ? dir : BRV_BIN_DIR) + "/" +
-         program;
+  return brv::testing::binDirectory() + "/" + program;
 }
 
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
@@ -58,34 +27,7 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
 
 RunResult runCommandLine(const std::vector<std::string>& commandLine,
                    const std::string& cwd, const std::vector<std::string>& env) {
-  std::vector<std::string> argv = commandLine;
-  std::vector<std::string> envp = childEnvironment(env);
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], 1);
-    dup2(fds[1], 2);
-    close(fds[0]);
-    close(fds[1]);
-    if (chdir(cwd.c_str()) != 0) _exit(126);
-    std::vector<char*> a = pointers(argv);
-    std::vector<char*> e = pointers(envp);
-    execve(a[0], a.data(), e.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  RunResult run;
-  char buffer[4096];
-  ssize_t got;
-  while ((got = read(fds[0], buffer, sizeof buffer)) > 0) {
-    run.output.append(buffer, static_cast<size_t>(got));
-  }
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return run;
+  return brv::testing::runCaptured(commandLine, cwd, brv::testing::environmentWith(env));
 }
 
 void makeDirectories(const std::string& path) {
@@ -93,15 +35,11 @@ void makeDirectories(const std::string& path) {
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
+  brv::testing::writeWholeFile(path, bytes);
 }
 
 std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return brv::testing::readWholeFile(path);
 }
 
 bool pathExists(const std::string& path) {

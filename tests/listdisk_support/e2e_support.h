@@ -9,13 +9,11 @@
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
 #include "platform/test_tree.h"
+#include "tests/support/program_run.h"
 
 namespace brv::e2e {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;  // standard output and standard error
-};
+using RunResult = brv::testing::RunResult;
 
 // The path of build/bin/<program> (BRV_BIN_DIR when set).
 std::string programPath(const std::string& program);

@@ -14,6 +14,7 @@
 
 #include "hostdata/name_index_entry.h"
 #include "hostdata/scramble_key.h"
+#include "tests/support/whole_files.h"
 
 extern char** environ;
 
@@ -38,11 +39,6 @@ std::string quoted(const std::string& text) { return "'" + text + "'"; }
 int shell(const std::string& command) {
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string binDir() {
-  const char* dir = std::getenv("BRV_BIN_DIR");
-  return dir != nullptr ? dir : BRV_BIN_DIR;
 }
 
 HostTree::HostTree() {
@@ -149,15 +145,11 @@ void HostTree::writeAll() {
 void HostTree::writeFile(const std::string& onDrive, const std::string& contents) const {
   std::string full = path(onDrive);
   makeDirectories(full.substr(0, full.rfind('/')));
-  std::ofstream out(full, std::ios::binary | std::ios::trunc);
-  out << contents;
+  testing::writeWholeFile(full, contents);
 }
 
 std::string HostTree::readFile(const std::string& onDrive) const {
-  std::ifstream in(path(onDrive), std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return testing::readWholeFile(path(onDrive));
 }
 
 bool HostTree::exists(const std::string& onDrive) const {
@@ -215,7 +207,7 @@ std::vector<uint8_t> HostTree::readSegment(const std::string& name) const {
 
 RunResult HostTree::run(const std::vector<std::string>& arguments,
                         const std::map<std::string, std::string>& environment) const {
-  std::vector<std::string> command = {binDir() + "/reppost"};
+  std::vector<std::string> command = {testing::binDirectory() + "/reppost"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return runProgram(command, environment);
 }
@@ -225,7 +217,7 @@ RunResult HostTree::runUnprivileged(const std::vector<std::string>& arguments,
   shell("chmod -R a+rwX " + quoted(root_));
   for (const std::string& file : readOnly) shell("chmod 0444 " + quoted(path(file)));
   std::vector<std::string> command = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
-                                      "--clear-groups", binDir() + "/reppost"};
+                                      "--clear-groups", testing::binDirectory() + "/reppost"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return runProgram(command, {});
 }
@@ -245,36 +237,7 @@ RunResult HostTree::runProgram(const std::vector<std::string>& command,
   for (const auto& [key, value] : environment) env[key] = value;
   std::vector<std::string> envText;
   for (const auto& [key, value] : env) envText.push_back(key + "=" + value);
-  std::string program = command[0];
-  std::vector<std::string> argText = command;
-
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return {};
-  pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeEnds[1], 1);
-    dup2(pipeEnds[1], 2);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    if (chdir(root_.c_str()) != 0) _exit(127);
-    std::vector<char*> argv, envp;
-    for (std::string& a : argText) argv.push_back(a.data());
-    for (std::string& e : envText) envp.push_back(e.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-    execve(program.c_str(), argv.data(), envp.data());
-    _exit(127);
-  }
-  close(pipeEnds[1]);
-  RunResult result;
-  char buffer[4096];
-  ssize_t got;
-  while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, got);
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return result;
+  return testing::runCaptured(command, root_, envText);
 }
 
 RunResult HostTree::runFor(uint32_t callerId, const std::string& override) const {

@@ -13,15 +13,13 @@
 #include "hostdata/msg_base_record.h"
 #include "hostdata/system_record.h"
 #include "hostdata/user_record.h"
+#include "tests/support/program_run.h"
 
 namespace brv::test {
 
 inline constexpr uint32_t kSerial = 1996123456;
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;
-};
+using RunResult = brv::testing::RunResult;
 
 class HostTree {
  public:
@@ -84,6 +82,5 @@ class HostTree {
 
 // Runs a shell command line for fixture work (zip, unzip); its exit code.
 int shell(const std::string& command);
-std::string binDir();
 
 }  // namespace brv::test

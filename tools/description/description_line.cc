@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "lib/text_case.h"
+
 namespace brv {
 namespace {
 
@@ -10,11 +12,6 @@ bool isBlankChar(char c) { return c == ' ' || c == '\t'; }
 bool isKeyChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
          c == '.' || c == '-';
-}
-
-std::string lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // Reads a quoted text starting at text[*pos] == '"'; leaves *pos after the
@@ -78,7 +75,7 @@ bool splitOption(const std::string& token, std::string* key,
   if (eq == std::string::npos || eq == 0) return false;
   for (size_t i = 0; i < eq; i++)
     if (!isKeyChar(token[i])) return false;
-  *key = lowered(token.substr(0, eq));
+  *key = lowerText(token.substr(0, eq));
   *value = token.substr(eq + 1);
   return true;
 }
@@ -132,7 +129,7 @@ bool splitDescriptionLine(const std::string& text, DescriptionLine* line,
       }
       if (!addOption(line, key, optionValue, error)) return false;
     } else {
-      line->words.push_back(line->words.empty() ? lowered(value) : value);
+      line->words.push_back(line->words.empty() ? lowerText(value) : value);
     }
   }
   if (line->words.empty() && line->hasBody) {

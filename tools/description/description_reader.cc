@@ -3,22 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "lib/text_lines.h"
+
 namespace brv {
 namespace {
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
 
 bool isSkipped(const std::string& line) {
   size_t first = line.find_first_not_of(" \t");
@@ -35,7 +23,7 @@ bool isBodyEnd(const std::string& line, const std::string& end) {
 bool readDescription(const std::string& text,
                      std::vector<DescriptionLine>* lines,
                      DescriptionError* error) {
-  std::vector<std::string> raw = splitLines(text);
+  std::vector<std::string> raw = splitLines(text, LineCr::drop);
   lines->clear();
   for (size_t i = 0; i < raw.size(); i++) {
     if (isSkipped(raw[i])) continue;

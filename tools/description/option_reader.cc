@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "lib/text_case.h"
+
 namespace brv {
 
 bool parseInteger(const std::string& text, int64_t* value) {
@@ -101,8 +103,7 @@ int64_t OptionReader::number(const std::string& key, int64_t fallback,
 bool OptionReader::flag(const std::string& key, bool fallback) {
   const std::string* value = find(key);
   if (!value) return fallback;
-  std::string v = *value;
-  for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string v = lowerText(*value);
   if (v == "1" || v == "yes" || v == "true" || v == "on") return true;
   if (v == "0" || v == "no" || v == "false" || v == "off") return false;
   fail(key + " must be yes or no, not \"" + *value + "\"");

@@ -1,7 +1,5 @@
 #include "tools/qwkpack/qwk_packet.h"
 
-#include <cctype>
-
 namespace brv {
 namespace {
 
@@ -11,20 +9,6 @@ std::string paddedBlock(std::string text, char pad) {
   size_t blocks = (text.size() + kBlock - 1) / kBlock;
   text.resize(blocks * kBlock, pad);
   return text;
-}
-
-// The count as the importer reads it: blanks dropped, leading digits.
-uint32_t blockCountOf(const std::string& field) {
-  uint32_t count = 0;
-  std::string digits;
-  for (char c : field)
-    if (c != ' ') digits.push_back(c);
-  for (char c : digits) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) break;
-    count = count * 10 + static_cast<uint32_t>(c - '0');
-    if (count > 0xFFFFFF) break;
-  }
-  return count;
 }
 
 }  // namespace
@@ -76,8 +60,7 @@ bool readQwkMessageFile(const std::string& bytes, QwkPacket* packet,
     QwkMessage message;
     decode(reinterpret_cast<const uint8_t*>(bytes.data() + block * kBlock), &message.header);
     message.blockCountGiven = true;
-    size_t textBlocks = blockCountOf(message.header.blockCount);
-    if (textBlocks > 0) textBlocks--;
+    size_t textBlocks = static_cast<size_t>(textBlockCount(message.header));
     block++;
     if (textBlocks > total - block) textBlocks = total - block;
     message.lines = qwkTextLines(bytes.substr(block * kBlock, textBlocks * kBlock));

@@ -1,21 +1,16 @@
 #include "tools/qwkpack/qwk_packet_file.h"
 
-#include <cctype>
 #include <fstream>
 
+#include "lib/text_case.h"
 #include "tools/archive/zip_archive.h"
 #include "tools/description/description_reader.h"
 
 namespace brv {
 namespace {
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool isMessageMember(const std::string& name) {
-  std::string base = upper(name.substr(name.find_last_of('/') + 1));
+  std::string base = upperText(name.substr(name.find_last_of('/') + 1));
   return base == "MESSAGES.DAT" || (base.size() > 4 && base.compare(base.size() - 4, 4, ".MSG") == 0);
 }
 

@@ -1,4 +1,4 @@
-#include "reppost/decimal.h"
+#include "lib/decimal.h"
 
 namespace brv {
 
