@@ -16,6 +16,7 @@
 #include "tests/faults/fault_runs.h"
 #include "tests/reppost/standard_host.h"
 #include "tests/stress/spawned.h"
+#include "tests/support/program_run.h"
 
 namespace brv::test {
 namespace {
@@ -103,7 +104,7 @@ TEST(ReppostKill, KilledRunsLeaveWholeRecordsAndTheirScriptsAreFinished) {
 
   for (int round = 0; round < kRounds; ++round) {
     tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", packet()));
-    Spawned run = spawn({binDir() + "/reppost", tree.systemArgument(), "1"}, tree.root(), env,
+    Spawned run = spawn({brv::testing::binDirectory() + "/reppost", tree.systemArgument(), "1"}, tree.root(), env,
                         tree.root() + "/run.out");
     usleep(static_cast<useconds_t>(moment(random)) * 1000);
     killGroup(run, SIGKILL);

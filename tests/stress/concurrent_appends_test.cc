@@ -19,6 +19,7 @@
 #include "tests/reppost/host_tree.h"
 #include "tests/reppost/qwk_packet.h"
 #include "tests/stress/spawned.h"
+#include "tests/support/program_run.h"
 #include "tests/stress/stress_records.h"
 
 namespace brv::test {
@@ -165,13 +166,13 @@ class ConcurrentAppends : public ::testing::Test {
                   std::to_string(s.hostRecords), tree.root() + "/STOP"},
                  tree.root(), environment(), tree.root() + "/host.out");
     for (int node = 1; node <= s.nodes; ++node) {
-      posts.push_back(spawn({binDir() + "/reppost", "C:\\BRV\\brvsinit." + std::to_string(node),
+      posts.push_back(spawn({brv::testing::binDirectory() + "/reppost", "C:\\BRV\\brvsinit." + std::to_string(node),
                              std::to_string(callerId(node))},
                             tree.root(), environment(),
                             tree.root() + "/reppost" + std::to_string(node) + ".out"));
     }
     for (int loader = 1; loader <= s.loaders; ++loader) {
-      loads.push_back(spawn({binDir() + "/listload", "LIST.TXT"},
+      loads.push_back(spawn({brv::testing::binDirectory() + "/listload", "LIST.TXT"},
                             tree.path("LL" + std::to_string(loader)), environment(),
                             tree.root() + "/listload" + std::to_string(loader) + ".out"));
     }
