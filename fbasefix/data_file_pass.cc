@@ -37,9 +37,19 @@ bool readRecord(RecordSource& source, uint32_t j, const std::string& path, FileR
   return true;
 }
 
+// A record the disk took only in part gets its old bytes back (`raw` holds
+// them as read), so that the file stays whole record by record.
+void restorePart(Handle data, uint32_t j, const FileRecord& record, uint32_t done) {
+  if (done == 0 || done >= FileRecord::kSize) return;
+  uint32_t restored = 0;
+  writeFileAt(data, j * FileRecord::kSize, record.raw.data(), done, &restored);
+}
+
 bool writeRecord(Handle data, uint32_t j, const std::string& path, const FileRecord& record) {
   uint32_t done = 0;
-  if (Result result = writeFileRecord(data, j, record, &done); result != rc::ok) {
+  Result result = writeFileRecord(data, j, record, &done);
+  restorePart(data, j, record, done);
+  if (result != rc::ok) {
     printText("\r\n Error %u Writing to \"%s\"\r\n", result, path.c_str());
     return false;
   }
@@ -76,6 +86,7 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path,
       result = checkRecord(checks, record);
     }
     if (result.error != rc::ok) return false;
+    if (pass.files.failed()) return false;  // no change that its log misses
     if (result.deletedStepRan) ++counts->deleted;
     if (!result.changed) continue;
     if (!writeRecord(data, j, path, record)) return false;
@@ -93,11 +104,11 @@ bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCount
                          ? std::string("Sort Summary: Database already in sorted order - nothing to do!")
                          : formatText("Sort Summary: %u record positions changed - File numbers have changed!",
                                       result.changed));
-      return true;
+      return !pass.files.failed();
     case SortResult::Kind::abandoned:
       writeText(" Records changed on disk while sorting - the sort was taken back.\r\n");
       pass.files.log("Sort Summary: records changed on disk during the sort - nothing done!");
-      return true;
+      return !pass.files.failed();
     case SortResult::Kind::failed:
       break;
   }

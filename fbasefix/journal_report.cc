@@ -38,6 +38,7 @@ bool recoverInterruptedSorts(BaseList* bases, const RunFiles& files) {
       std::string text = formatText(line, dataPath.c_str());
       printText("%s\r\n", text.c_str());
       files.log(text);
+      if (files.failed()) return false;
     }
     if (outcome == Recovery::inUse) dataPath.clear();
   }

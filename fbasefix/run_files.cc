@@ -4,16 +4,23 @@
 #include "lib/file_access.h"
 
 namespace brv {
-namespace {
 
-void writeWhole(Handle handle, const std::string& text) {
-  if (handle == kNoFile) return;
+// A line the disk does not take whole is an error stop, as a log that
+// cannot be opened: reported once; the caller ends the run with exit code 1.
+bool RunFiles::writeWhole(Handle handle, const char* name, const std::string& text) const {
+  if (handle == kNoFile || failed_) return !failed_;
   uint32_t done = 0;
-  writeFile(handle, text.data(), static_cast<uint32_t>(text.size()), &done);
+  Result result = writeFile(handle, text.data(), static_cast<uint32_t>(text.size()), &done);
+  if (result == rc::ok && done != text.size()) result = rc::diskFull;
+  if (result == rc::ok) return true;
+  if (done > 0) setFileSize(handle, filePosition(handle) - done);  // no cut line
+  failed_ = true;
+  printText("\r\n\a Error %u writing to %s\r\n", result, name);
+  return false;
 }
 
-bool openRunFile(const SystemRecord& system, const DateTime& started, const char* name,
-                 const char* kind, Handle* handle) {
+bool RunFiles::openRunFile(const SystemRecord& system, const DateTime& started,
+                           const char* name, const char* kind, Handle* handle) {
   std::string path = joinPath(system.pgm_dir(), name);
   deleteFile(path);
   Result result = openFile(path, sharedCreate, handle);
@@ -22,12 +29,9 @@ bool openRunFile(const SystemRecord& system, const DateTime& started, const char
     printText("\a Error %u opening %s\r\n", result, name);
     return false;
   }
-  writeWhole(*handle, runFileHeader(kind, system.dateStyle, started) + "\r\n");
-  writeWhole(*handle, std::string(62, '-') + "\r\n");
-  return true;
+  return writeWhole(*handle, name, runFileHeader(kind, system.dateStyle, started) + "\r\n") &&
+         writeWhole(*handle, name, std::string(62, '-') + "\r\n");
 }
-
-}  // namespace
 
 std::string runFileHeader(const char* kind, char dateStyle, const DateTime& when) {
   if (dateStyle == 'U' || dateStyle == 'u') {
@@ -50,9 +54,13 @@ bool RunFiles::open(const SystemRecord& system, const DateTime& started, bool wi
   return !withReport || openRunFile(system, started, "FBASEFIX.RPT", "Report", &report_);
 }
 
-void RunFiles::log(const std::string& line) const { writeWhole(log_, line + "\r\n"); }
+void RunFiles::log(const std::string& line) const {
+  writeWhole(log_, "FBASEFIX.LOG", line + "\r\n");
+}
 
-void RunFiles::report(const std::string& line) const { writeWhole(report_, line + "\r\n"); }
+void RunFiles::report(const std::string& line) const {
+  writeWhole(report_, "FBASEFIX.RPT", line + "\r\n");
+}
 
 void RunFiles::finding(const std::string& line, bool reportMode) const {
   if (reportMode) {

@@ -23,15 +23,23 @@ class RunFiles {
   // .RPT) and returns false: the caller ends with exit code 1.
   bool open(const SystemRecord& system, const DateTime& started, bool withReport);
 
-  // Writes `line` and CR LF with one write.
+  // Writes `line` and CR LF with one write. A write that fails prints BEL
+  // " Error %u writing to FBASEFIX.LOG" (or .RPT) and sets failed(): the
+  // caller ends with exit code 1, before any change the line would record.
   void log(const std::string& line) const;
   void report(const std::string& line) const;
   // To the report in report mode, else to the log.
   void finding(const std::string& line, bool reportMode) const;
+  bool failed() const { return failed_; }
 
  private:
+  bool openRunFile(const SystemRecord& system, const DateTime& started, const char* name,
+                   const char* kind, Handle* handle);
+  bool writeWhole(Handle handle, const char* name, const std::string& text) const;
+
   Handle log_ = kNoFile;
   Handle report_ = kNoFile;
+  mutable bool failed_ = false;
 };
 
 // "FBASEFIX v9.00D2 - <kind> Generated on ..." in the record's date style.

@@ -1,0 +1,82 @@
+// FBASEFIX when its writes fail: a record rewrite cut by the file size
+// limit, a log on a full small file system. Either is an error stop with
+// exit code 1; no record is left half rewritten, and no change is made that
+// the log does not hold.
+#include <gtest/gtest.h>
+
+#include "tests/faults/small_disk.h"
+#include "tests/fbasefix/host_tree.h"
+#include "tests/support/program_run.h"
+
+namespace brv::testing {
+namespace {
+
+bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// `count` records of files that are not on disk: option -c marks each
+// deleted, rewriting it, with one log line.
+std::vector<FileRecord> missingFiles(int count) {
+  std::vector<FileRecord> records;
+  for (int i = 0; i < count; ++i) {
+    records.push_back(HostTree::record("GONE" + std::to_string(i) + ".TXT", 'A'));
+  }
+  return records;
+}
+
+std::string recordBytes(const std::string& file, int index) {
+  return file.substr(static_cast<size_t>(index) * FileRecord::kSize, FileRecord::kSize);
+}
+
+// FBASEFIX under a file size limit, as prlimit sets it for the child.
+RunResult runLimited(const HostTree& tree, uint64_t limit, const std::string& options) {
+  ProgramSetup setup = tree.setup();
+  return runCaptured({"/usr/bin/prlimit", "--fsize=" + std::to_string(limit), "--",
+                      binDirectory() + "/fbasefix", "brvsinit.1", options},
+                     setup.directory, environmentWith(setup.environment));
+}
+
+TEST(FbasefixFaults, RewriteCutByTheFileSizeLimitKeepsTheOldRecord) {
+  HostTree tree;
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), missingFiles(30));
+  std::string before = readText(tree.c("BRV/SES/FILE.DAT"));
+  RunResult run = runLimited(tree, 20 * FileRecord::kSize + 90, "-c");  // record 20 is cut
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(has(run.output, " Error 112 Writing to \"C:\\BRV\\SES\\FILE.DAT\"")) << run.output;
+  std::string after = readText(tree.c("BRV/SES/FILE.DAT"));
+  ASSERT_EQ(after.size(), before.size());
+  std::vector<FileRecord> records = tree.readDataFile(tree.c("BRV/SES/FILE.DAT"));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(records[i].deleted, 1) << i;
+  for (int i = 20; i < 30; ++i) EXPECT_EQ(recordBytes(after, i), recordBytes(before, i)) << i;
+}
+
+// The log lies in the program directory, on a file system with one page
+// left: the run stops at the first line that does not fit, and every record
+// it changed is in the log.
+TEST(FbasefixFaults, LogOnAFullDiskStopsTheRunBeforeAnUnloggedChange) {
+  HostTree tree;
+  test::SmallDisk disk(tree.c("BRV/PGM"));
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  tree.writeSystem();
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), missingFiles(150));
+  disk.fill(1);
+  ProgramRun run = tree.fbasefix("-c");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(has(run.output, "\a Error 112 writing to FBASEFIX.LOG\r\n")) << run.output;
+  std::vector<std::string> logged = bodyLines(tree.log());
+  std::vector<FileRecord> records = tree.readDataFile(tree.c("BRV/SES/FILE.DAT"));
+  int changed = 0;
+  for (const FileRecord& r : records) changed += r.deleted;
+  EXPECT_GT(changed, 0);
+  EXPECT_LT(changed, 150);
+  // Two whole lines per changed record, and the first of the record the
+  // run stopped at, which it left unchanged.
+  ASSERT_EQ(static_cast<int>(logged.size()), 2 * changed + 1);
+  EXPECT_EQ(logged.back(), "C:\\FILES\\A\\GONE" + std::to_string(changed) + ".TXT does not exist");
+  EXPECT_EQ(logged[2 * changed - 1],
+            "C:\\FILES\\A\\GONE" + std::to_string(changed - 1) + ".TXT exists, deleted flag=TRUE");
+}
+
+}  // namespace
+}  // namespace brv::testing
