@@ -125,8 +125,9 @@ Next changeSerialNumber(Session& session) {
     pause();
     return Next::redraw;
   }
-  session.map.changeSerialInFile(current, serial);
-  session.workRecord.serialNumber = serial;
+  if (session.map.changeSerialInFile(current, serial)) {
+    session.workRecord.serialNumber = serial;
+  }
   return Next::redraw;
 }
 
@@ -156,7 +157,8 @@ Next quitRecord(Session& session) {
     if (!readTyped(answer, kKeyAnswer)) return Next::inputEnded;
     char choice = choiceOf(answer);
     if (choice == 'Y') {
-      session.map.saveRecord(session.workRecord);
+      // A record that could not be saved keeps its changes in the editor.
+      if (!session.map.saveRecord(session.workRecord)) return Next::redraw;
       session.pendingChanges = 0;
       return Next::leave;
     }

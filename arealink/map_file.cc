@@ -60,13 +60,32 @@ bool MapFile::readNext(RemoteMailMap* record) {
   return true;
 }
 
-void MapFile::writeAt(uint32_t index, const RemoteMailMap& record) {
+// A record the disk takes only in part is taken back, an appended one cut
+// off, a rewritten one given its old bytes: RMAIL.MAP stays whole records.
+bool MapFile::writeAt(uint32_t index, const RemoteMailMap& record) {
   uint8_t bytes[kRecordSize];
   encode(record, bytes);
+  const uint32_t offset = index * kRecordSize;
+  const uint32_t size = openFileSize(handle_);
+  uint8_t before[kRecordSize] = {};
+  uint32_t kept = 0;
+  if (offset < size) {
+    seekFile(handle_, static_cast<int32_t>(offset), 0);
+    readFile(handle_, before, kRecordSize, &kept);
+  }
   uint32_t done = 0;
-  seekFile(handle_, static_cast<int32_t>(index * kRecordSize), 0);
-  writeFile(handle_, bytes, kRecordSize, &done);
+  Result result = writeFileAt(handle_, offset, bytes, kRecordSize, &done);
+  if (result == rc::ok && done != kRecordSize) result = rc::diskFull;
   flushFile(handle_);
+  if (result == rc::ok) return true;
+  uint32_t restored = 0;
+  if (offset >= size) {
+    setFileSize(handle_, size);
+  } else if (done > 0) {
+    writeFileAt(handle_, offset, before, done < kept ? done : kept, &restored);
+  }
+  writeLine(formatText("Error %u writing \"%s\"", result, name_.c_str()));
+  return false;
 }
 
 int64_t MapFile::indexOf(uint32_t serial, RemoteMailMap* record) {
@@ -86,18 +105,18 @@ bool MapFile::findRecord(uint32_t serial, RemoteMailMap* record) {
   return false;
 }
 
-void MapFile::saveRecord(const RemoteMailMap& record) {
+bool MapFile::saveRecord(const RemoteMailMap& record) {
   RemoteMailMap spare;
   int64_t index = indexOf(record.serialNumber, &spare);
-  writeAt(index >= 0 ? static_cast<uint32_t>(index) : recordCount(), record);
+  return writeAt(index >= 0 ? static_cast<uint32_t>(index) : recordCount(), record);
 }
 
-void MapFile::changeSerialInFile(uint32_t from, uint32_t to) {
+bool MapFile::changeSerialInFile(uint32_t from, uint32_t to) {
   RemoteMailMap spare;
   int64_t index = indexOf(from, &spare);
-  if (index < 0) return;
+  if (index < 0) return true;
   spare.serialNumber = to;
-  writeAt(static_cast<uint32_t>(index), spare);
+  return writeAt(static_cast<uint32_t>(index), spare);
 }
 
 void MapFile::readRecordsInOrder(

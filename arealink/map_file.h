@@ -33,11 +33,14 @@ class MapFile {
   bool findRecord(uint32_t serial, RemoteMailMap* record);
 
   // Rewrites the first record with the same serial in place, or appends.
-  void saveRecord(const RemoteMailMap& record);
+  // A write that fails prints "Error %u writing \"rmail.map\"", leaves the
+  // file as it was and gives false.
+  bool saveRecord(const RemoteMailMap& record);
 
   // Renames the first stored record with serial `from` to `to`, keeping
-  // its stored entries. Nothing is written when there is none.
-  void changeSerialInFile(uint32_t from, uint32_t to);
+  // its stored entries. Nothing is written when there is none. False as
+  // saveRecord.
+  bool changeSerialInFile(uint32_t from, uint32_t to);
 
   // Each record in file order until `visit` answers false.
   void readRecordsInOrder(
@@ -47,7 +50,7 @@ class MapFile {
   // Index of the first record with `serial` (read into `*record`), or -1.
   int64_t indexOf(uint32_t serial, RemoteMailMap* record);
   bool readNext(RemoteMailMap* record);
-  void writeAt(uint32_t index, const RemoteMailMap& record);
+  bool writeAt(uint32_t index, const RemoteMailMap& record);
 
   std::string name_;
   Handle handle_ = kNoFile;
