@@ -36,6 +36,24 @@ std::string readCatalogueEntry(const std::string& path, uint16_t index) {
   return text;
 }
 
+namespace {
+
+// An entry the disk took only in part is taken back, cut off when it
+// extended the file, else given its old bytes: no entry names half a path.
+void takeBackEntry(Handle handle, uint32_t offset, uint32_t size, const uint8_t* before,
+                   uint32_t kept, uint32_t done) {
+  if (done == 0) return;
+  if (offset >= size) {
+    setFileSize(handle, size);
+    return;
+  }
+  uint32_t restored = 0;
+  writeFileAt(handle, offset, before, done < kept ? done : kept, &restored);
+  if (done > kept) setFileSize(handle, size);
+}
+
+}  // namespace
+
 Result writeCatalogueEntry(const std::string& path, uint16_t index,
                            const std::string& directory) {
   CatalogueEntry entry;
@@ -52,12 +70,18 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index,
         static_cast<unsigned>(result), path.c_str());
     return result;
   }
+  const uint32_t offset = index * CatalogueEntry::kSize;
+  const uint32_t size = openFileSize(handle);
+  uint8_t before[CatalogueEntry::kSize] = {};
+  uint32_t kept = 0;
+  if (offset < size) {
+    seekFile(handle, static_cast<int32_t>(offset), 0);
+    readWithRetry(handle, before, sizeof before, &kept);
+  }
   uint32_t done = 0;
-  result =
-      seekFile(handle, index * static_cast<int32_t>(CatalogueEntry::kSize), 0);
-  if (result == rc::ok)
-    result = writeWithRetry(handle, bytes, sizeof bytes, &done);
+  result = writeAtWithRetry(handle, offset, bytes, sizeof bytes, &done);
   if (result == rc::ok && done != sizeof bytes) result = rc::diskFull;
+  if (result != rc::ok) takeBackEntry(handle, offset, size, before, kept, done);
   closeFile(handle);
   if (result != rc::ok) {
     printMessage("Error %u writing to \"%s\"\r\n",

@@ -43,6 +43,19 @@ TEST_F(ListloadFaults, CatalogueEntryBeyondTheLimitStopsTheRun) {
   EXPECT_TRUE(baseZero().empty());
 }
 
+// Entry 40 of a catalogue whose entries 0 to 39 exist: the limit cuts it
+// after 30 bytes; the file keeps its 40 entries and nothing more.
+TEST_F(ListloadFaults, CatalogueEntryCutByTheLimitIsTakenBack) {
+  std::string catalogue(40 * 66, ' ');
+  writeBytes(ses + "/CDROM000.CE", catalogue);
+  RunResult run = loadLimited(40 * 66 + 30, header("0", "E") + "PATH[40]: E:\\DEEP\r\n" +
+                                                fileLine("A.TXT", 1));
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(contains(run.output, "Error 112 writing to \"C:\\BREVANT\\SES_DIR\\CDROM000.CE\"\r\n"))
+      << run.output;
+  EXPECT_EQ(readBytes(ses + "/CDROM000.CE"), catalogue);
+}
+
 TEST_F(ListloadFaults, DataFileItMayNotWriteCountsNothing) {
   writeBytes(ses + "/FILE.DAT", test::earlierFiles(2));
   writeBytes(work + "/LIST.TXT", header() + fileLine("A.TXT", 1));
