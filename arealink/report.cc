@@ -10,11 +10,22 @@ namespace brv {
 
 namespace {
 
-// Write errors on the target are not looked at: the report goes on to its
-// end, as a printer that is off line would have it.
+// The first write the target does not take ends the report (printReport
+// tells the code); nothing more is sent after it.
+Result reportError = rc::ok;
+
 void put(Handle target, const std::string& text) {
+  if (reportError != rc::ok) return;
   uint32_t done = 0;
-  writeFile(target, text.data(), static_cast<uint32_t>(text.size()), &done);
+  Result result = writeFile(target, text.data(), static_cast<uint32_t>(text.size()), &done);
+  if (result == rc::ok && done != text.size()) result = rc::diskFull;
+  reportError = result;
+}
+
+void showTargetError(const char* format, Result result, const char* name) {
+  colour(kLightRed);
+  writeLine(formatText(format, result, name));
+  pause();  // the menu's banner clears the screen at once
 }
 
 void putRows(Handle target, const RemoteMailMap& record, uint32_t first) {
@@ -68,23 +79,24 @@ bool printReport(Session& session) {
     result = emptyTarget(target);
   if (result != rc::ok) {
     if (target != kNoFile) closeFile(target);
-    colour(kLightRed);
-    writeLine(formatText("Error %u opening \"%s\"", result, name));
-    pause();  // the menu's banner clears the screen at once
+    showTargetError("Error %u opening \"%s\"", result, name);
     return true;
   }
   if (session.map.recordCount() == 0) {
     writeLine("Nothing to print!");
     pause();
   } else {
+    reportError = rc::ok;
     session.map.readRecordsInOrder([&](const RemoteMailMap& record) {
       writeRecordBlock(target, record,
                        session.remotes.description(record.serialNumber));
-      return true;
+      return reportError == rc::ok;
     });
     writeReportEnd(target);
   }
   closeFile(target);
+  if (reportError != rc::ok) showTargetError("Error %u writing \"%s\"", reportError, name);
+  reportError = rc::ok;
   return true;
 }
 

@@ -54,5 +54,20 @@ TEST(ArealinkFaults, SaveCutByTheFileSizeLimitLeavesTheMapWhole) {
   }
 }
 
+// The report of 200 records runs far past the limit; the console output
+// of the session stays below it.
+TEST(ArealinkFaults, ReportTheTargetDoesNotTakeEndsWithTheCode) {
+  SessionTree tree;
+  tree.writeMsgBases({{1, "Local chat"}});
+  std::string map;
+  for (int i = 0; i < 200; ++i) map += mapRecord(1990000001u + i, 1);
+  tree.write("rmail.map", map);
+  ScriptRun run = runLimited(tree.root(), "PREPORT.TXT\rQ", 20000);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Error 112 writing \"REPORT.TXT\"\r\n"), std::string::npos)
+      << run.output;
+  EXPECT_TRUE(tree.read("rmail.map") == map);
+}
+
 }  // namespace
 }  // namespace brv::testing
