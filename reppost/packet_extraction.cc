@@ -13,12 +13,12 @@ namespace brv {
 namespace {
 
 // A template with `suffix` appended, its placeholder filled with `name`;
-// nothing is run when there is no template.
-void runArchiver(RunState* run, char operation, const std::string& suffix,
-                 const std::string& name) {
+// nothing is run when there is no template (-1). The command's exit code.
+int runArchiver(RunState* run, char operation, const std::string& suffix,
+                const std::string& name) {
   std::string command = run->zipTemplate(operation);
-  if (command.empty()) return;
-  runCommand(fillTemplate(command + suffix, name));
+  if (command.empty()) return -1;
+  return runCommand(fillTemplate(command + suffix, name));
 }
 
 bool packetFileExists(RunState* run, const std::string& name) {
@@ -43,8 +43,10 @@ bool extractUnder(RunState* run, const std::string& bbsId) {
 
 void convertQwkPacket(RunState* run) {
   const std::string& name = run->override.text;
-  runArchiver(run, 'd', ".QWK MESSAGES.DAT", name);
-  bool extracted = packetFileExists(run, "MESSAGES.DAT");
+  // An archiver that failed (a disk full, say) may leave a cut file: the QWK
+  // packet is then kept, whatever was converted.
+  bool extracted = runArchiver(run, 'd', ".QWK MESSAGES.DAT", name) == 0 &&
+                   packetFileExists(run, "MESSAGES.DAT");
   runCommand("copy MESSAGES.DAT " + name + ".MSG");
   bool copied = packetFileExists(run, name + ".MSG");
   deleteFile(run->packetPath("MESSAGES.DAT"));

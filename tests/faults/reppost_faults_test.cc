@@ -78,6 +78,24 @@ TEST(ReppostFaults, PointerBlockBeyondTheLimitIsReported) {
   EXPECT_EQ(tree.messages("MSG100/MSG.DAT").size(), 1u);
 }
 
+// The QWK packet's MESSAGES.DAT does not fit under the limit: the
+// conversion failed, so the QWK packet must stay for another try.
+TEST(ReppostFaults, QwkPacketCutWhileConvertingIsKept) {
+  HostTree tree;
+  addStandardHost(&tree);
+  std::vector<QwkMessage> messages;
+  for (int i = 0; i < 30; ++i) messages.push_back(message(0, "q" + std::to_string(i), 200));
+  std::string work = tree.root() + "/qwkwork";
+  shell("mkdir -p '" + work + "'");
+  tree.writeFile("../qwkwork/MESSAGES.DAT", qwkMessageFile("Other BBS", messages));
+  shell("cd '" + work + "' && zip -q '" + tree.path("BRV/PKT/MyPack.QWK") + "' MESSAGES.DAT");
+  e2e::RunResult run = runLimited(6000, "reppost", {tree.systemArgument(), "0", "MyPack.QWK"},
+                                  tree.root(), hostEnvironment(tree));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "\"mypack.QWK\" could not be converted")) << run.output;
+  EXPECT_TRUE(tree.packetDirHas("MyPack.QWK")) << run.output;
+}
+
 TEST(ReppostFaults, TextDirectoryThatMayNotBeWrittenRefusesItsMessagesOnly) {
   HostTree tree;
   addStandardHost(&tree);
