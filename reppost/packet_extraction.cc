@@ -29,14 +29,22 @@ bool packetFileExists(RunState* run, const std::string& name) {
 // moment. True when the renamed file is there.
 bool extractUnder(RunState* run, const std::string& bbsId) {
   run->packetBbsId = bbsId;
-  runArchiver(run, 'd', ".rep", bbsId);
+  int extracted = runArchiver(run, 'd', ".rep", bbsId);
   DateTime now = currentDateTime();
   run->messageFile = messageFileName(run->callerId, now.minute, now.second);
   // A file of that name is a leftover of a run that was stopped before its
   // end: the rename would fail and that old file be imported instead.
   deleteFile(run->packetPath(run->messageFile));
   runCommand(formatText("ren %s.msg %s", bbsId.c_str(), run->messageFile.c_str()));
-  return packetFileExists(run, run->messageFile);
+  if (!packetFileExists(run, run->messageFile)) return false;
+  // An archiver that ended in error (a disk full, say; 1 is a warning) may
+  // have left the message file cut: its messages would be taken for the
+  // whole packet, and the packet removed at the end.
+  if (extracted < 2) return true;
+  printMessage("\aError %d extracting \"%s.rep\" - the packet is kept\r\n", extracted,
+               bbsId.c_str());
+  deleteFile(run->packetPath(run->messageFile));
+  return false;
 }
 
 }  // namespace

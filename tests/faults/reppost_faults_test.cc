@@ -96,6 +96,23 @@ TEST(ReppostFaults, QwkPacketCutWhileConvertingIsKept) {
   EXPECT_TRUE(tree.packetDirHas("MyPack.QWK")) << run.output;
 }
 
+// The reply packet's message file is cut at 4096 bytes, a whole number of
+// blocks: what was extracted must not pass for the packet, and the packet
+// must stay for another try.
+TEST(ReppostFaults, ReplyPacketCutWhileExtractingIsKept) {
+  HostTree tree;
+  addStandardHost(&tree);
+  std::vector<QwkMessage> messages;
+  for (int i = 0; i < 10; ++i) messages.push_back(message(0, "r" + std::to_string(i), 300));
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", messages));
+  e2e::RunResult run = runReppostLimited(tree, 4096, 0);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "the packet is kept")) << run.output;
+  EXPECT_TRUE(tree.messages().empty()) << run.output;
+  EXPECT_TRUE(tree.packetDirHas("MYBBS.rep"));
+  EXPECT_FALSE(tree.packetDirHas("MYBBS.MSG"));
+}
+
 TEST(ReppostFaults, TextDirectoryThatMayNotBeWrittenRefusesItsMessagesOnly) {
   HostTree tree;
   addStandardHost(&tree);
