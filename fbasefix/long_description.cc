@@ -37,8 +37,16 @@ bool importLongDescription(const LongDescriptionImport& import, FileRecord& reco
     return false;
   }
   deleteFile(kDescriptionMember);
-  runCommand(extractCommand(import.extractTemplate, fullPath));
+  int extracted = runCommand(extractCommand(import.extractTemplate, fullPath));
   if (!fileExists(kDescriptionMember)) return false;
+  // An archiver that ended in error (a disk full, say; 1 is a warning) may
+  // have left the description cut: it is not taken.
+  if (extracted >= 2) {
+    deleteFile(kDescriptionMember);
+    note(formatText("%s: extracting file_id.diz failed (%d) - record left alone", fullPath.c_str(),
+                    extracted));
+    return false;
+  }
   bool changed = false;
   if (!import.reportOnly && moveFile(kDescriptionMember, longDescPath(import.system, record))) {
     record.hasLongDesc = 1;

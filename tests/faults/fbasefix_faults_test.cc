@@ -51,6 +51,23 @@ TEST(FbasefixFaults, RewriteCutByTheFileSizeLimitKeepsTheOldRecord) {
   for (int i = 20; i < 30; ++i) EXPECT_EQ(recordBytes(after, i), recordBytes(before, i)) << i;
 }
 
+// The archive's file_id.diz is larger than the limit: the cut copy the
+// archiver leaves is not taken for the long description.
+TEST(FbasefixFaults, DescriptionCutWhileExtractingIsNotTaken) {
+  HostTree tree;
+  std::string description;
+  for (int i = 0; i < 200; ++i) description += "line " + std::to_string(i) + " of the description\r\n";
+  tree.writeZip(tree.c("FILES/A/DIZ.ZIP"), {{"file_id.diz", description}});
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("DIZ.ZIP", 'A')});
+  RunResult run = runLimited(tree, 3000, "-z");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_FALSE(exists(tree.c("BRV/TXT/L/DIZ.ZIP"))) << run.output;
+  EXPECT_FALSE(exists(tree.c("BRV/PGM/file_id.diz")));
+  EXPECT_EQ(tree.readDataFile(tree.c("BRV/SES/FILE.DAT"))[0].hasLongDesc, 0u);
+  EXPECT_TRUE(has(tree.log(), "C:\\FILES\\A\\DIZ.ZIP: extracting file_id.diz failed (50)"))
+      << tree.log();
+}
+
 // The log lies in the program directory, on a file system with one page
 // left: the run stops at the first line that does not fit, and every record
 // it changed is in the log.
