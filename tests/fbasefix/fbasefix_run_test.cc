@@ -137,12 +137,12 @@ TEST(FbasefixRun, MissingDataFileStopsBeforeLaterBases) {
 TEST(FbasefixRun, PartialRecordAtTheEndIsNeitherReadNorChanged) {
   HostTree tree;
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("GONE.TXT", 'A')});
-  std::string bytes = readText(tree.c("BRV/SES/FILE.DAT")) + "partial";
+  std::string bytes = readWholeFile(tree.c("BRV/SES/FILE.DAT")) + "partial";
   tree.writeFile(tree.c("BRV/SES/FILE.DAT"), bytes);
   ProgramRun run = tree.fbasefix("-c");
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_TRUE(has(run.output, "1 of 1\r"));
-  std::string after = readText(tree.c("BRV/SES/FILE.DAT"));
+  std::string after = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
   EXPECT_EQ(after.size(), bytes.size());
   EXPECT_EQ(after.substr(180), "partial");
 }
