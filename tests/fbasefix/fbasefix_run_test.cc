@@ -123,15 +123,23 @@ TEST(FbasefixRun, EachDataFileOnceInBaseOrder) {
 }
 
 TEST(FbasefixRun, MissingDataFileStopsBeforeLaterBases) {
-  HostTree tree;
-  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {});
-  tree.writeDataFile(tree.c("BRV/SES/LATER.DAT"), {HostTree::record("B.TXT", 'A', 2)});
-  tree.writeFileBases({base("C:\\BRV\\SES\\GONE.DAT", 1), base("C:\\BRV\\SES\\LATER.DAT", 1)});
-  ProgramRun run = tree.fbasefix("-c");
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(has(run.output, "File \"C:\\BRV\\SES\\GONE.DAT\" Not Found.\r\n"));
-  EXPECT_FALSE(has(run.output, "LATER.DAT"));
-  EXPECT_EQ(tree.readDataFile(tree.c("BRV/SES/LATER.DAT"))[0].fileName, "B.TXT");
+  // Missing in a directory, or on a drive that is not mapped: base 0 is
+  // processed first either way.
+  for (const char* gone : {"C:\\BRV\\SES\\GONE.DAT", "X:\\GONE.DAT"}) {
+    HostTree tree;
+    tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {});
+    tree.writeDataFile(tree.c("BRV/SES/LATER.DAT"), {HostTree::record("B.TXT", 'A', 2)});
+    tree.writeFileBases({base(gone, 1), base("C:\\BRV\\SES\\LATER.DAT", 1)});
+    ProgramRun run = tree.fbasefix("-c");
+    EXPECT_EQ(run.exitCode, 1) << gone;
+    EXPECT_TRUE(has(run.output, " FILE Processing for \"C:\\BRV\\SES\\FILE.DAT\" Complete!\r\n"))
+        << run.output;
+    EXPECT_TRUE(has(run.output, std::string("Processing FILE DataBase \"") + gone +
+                                    "\"...\r\nFile \"" + gone + "\" Not Found.\r\n"))
+        << run.output;
+    EXPECT_FALSE(has(run.output, "LATER.DAT"));
+    EXPECT_EQ(tree.readDataFile(tree.c("BRV/SES/LATER.DAT"))[0].fileName, "B.TXT");
+  }
 }
 
 TEST(FbasefixRun, PartialRecordAtTheEndIsNeitherReadNorChanged) {
