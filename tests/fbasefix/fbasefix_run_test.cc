@@ -81,13 +81,28 @@ TEST(FbasefixRun, HeadersFollowTheDateStyle) {
   }
 }
 
-TEST(FbasefixRun, LogThatCannotBeOpenedStopsTheRun) {
-  HostTree tree;
-  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {});
-  std::filesystem::create_directories(tree.c("BRV/PGM/FBASEFIX.LOG"));
-  ProgramRun run = tree.fbasefix("-d");
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(has(run.output, "\a Error 5 opening FBASEFIX.LOG\r\n")) << run.output;
+TEST(FbasefixRun, ErrorStopsOfTheRun) {
+  const struct {
+    const char* options;
+    const char* directoryInTheWay;  // below C:, where a file is expected
+    std::vector<FileRecord> records;
+    std::string message;
+  } cases[] = {
+      {"-d", "BRV/PGM/FBASEFIX.LOG", {}, "\a Error 5 opening FBASEFIX.LOG\r\n"},
+      {"-dr", "BRV/PGM/FBASEFIX.RPT", {}, "\a Error 5 opening FBASEFIX.RPT\r\n"},
+      // A record of an extended base without filebase.brv to resolve it.
+      {"-s", "", {HostTree::record("A.TXT", 'A', 3)},
+       "1 of 1\rError 2 opening \"C:\\BRV\\SES\\filebase.brv\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    HostTree tree;
+    tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), c.records);
+    if (*c.directoryInTheWay != '\0') std::filesystem::create_directories(tree.c(c.directoryInTheWay));
+    ProgramRun run = tree.fbasefix(c.options);
+    EXPECT_EQ(run.exitCode, 1) << c.message;
+    EXPECT_TRUE(has(run.output, c.message)) << run.output;
+    EXPECT_FALSE(has(run.output, "Complete!")) << c.message;
+  }
 }
 
 FileBaseRecord base(const std::string& dataFile, uint16_t active) {
