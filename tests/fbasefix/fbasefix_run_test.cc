@@ -121,7 +121,7 @@ TEST(FbasefixRun, EachDataFileOnceInBaseOrder) {
   // A short filebase.brv: bases past its end are inactive.
   tree.writeFileBases({base("C:\\BRV\\SES\\EXT.DAT", 1), base("c:\\brv\\ses\\ext.dat", 1),
                        base("C:\\BRV\\SES\\NONE.DAT", 0), base("C:\\BRV\\SES\\FILE.DAT", 1),
-                       base("", 1)});
+                       base("", 1), base("C:\\BRV\\..\\BRV\\SES\\FILE.DAT", 1)});
   ProgramRun run = tree.fbasefix("-s");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::regex processing("Processing FILE DataBase \"([^\"]*)\"");
@@ -130,7 +130,9 @@ TEST(FbasefixRun, EachDataFileOnceInBaseOrder) {
        it != std::sregex_iterator(); ++it) {
     seen.push_back((*it)[1]);
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"C:\\BRV\\SES\\FILE.DAT", "C:\\BRV\\SES\\EXT.DAT"}));
+  // The same file under another spelling is another data file.
+  EXPECT_EQ(seen, (std::vector<std::string>{"C:\\BRV\\SES\\FILE.DAT", "C:\\BRV\\SES\\EXT.DAT",
+                                            "C:\\BRV\\..\\BRV\\SES\\FILE.DAT"}));
   // The extended base's record resolves through its own area directory,
   // and its data file was checked once.
   EXPECT_EQ(bodyLines(tree.log()),
