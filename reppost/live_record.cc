@@ -46,7 +46,9 @@ void mergePointers(uint8_t* live, const RunState& run) {
 
 bool liveRecordIsCaller(const SharedSegment& segment, const RunState& run) {
   if (segment.data[1] != run.callerId % 256) return false;
-  if (run.callerId < 256) return true;
+  // Caller 44 shares his byte with user 300 as much as 300 does with 44.
+  bool byteShared = run.callerId >= 256 || run.callerId + 256 < run.userCount;
+  if (!byteShared) return true;
   UserRecord live;
   decode(segment.data, &live);
   return sameTextIgnoringCase(live.lastName, run.caller.lastName) &&
