@@ -169,7 +169,7 @@ TEST_F(Errors, OverrideRefusedForOrdinaryAccountsAfterTheUserRecord) {
 TEST_F(Errors, HostileNamesAreRefusedBeforeAnythingRuns) {
   const char* overrides[] = {"x&copy C:\\BRV\\brvsinit.1 pwned", "..\\..\\etc\\passwd",
                              "a b", "a;touch pwned", "$(touch pwned)", "a\"b", "a>pwned",
-                             "abcdefghijklmnopqrstuvwxyz", "pack.qwk.rep"};
+                             "abcdefghijklmnopqrstuvwxyz", "pack.qwk.rep", "-t"};
   for (const char* override : overrides) {
     SCOPED_TRACE(override);
     RunResult run = tree.runFor(0, override);
