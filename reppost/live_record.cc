@@ -19,8 +19,9 @@ std::string userSegmentName(int node) {
 }
 
 // The node serves this host when its data segment is missing or names the
-// same session directory.
-bool nodeOfThisHost(int node, const RunState& run) {
+// same session directory. The node's text is taken as this node took its
+// own: remapped, without a trailing backslash.
+bool nodeOfThisHost(int node, RunState* run) {
   SharedSegment data;
   std::string name = formatText("\\sharemem\\brvsdat.%d", node - 1);
   if (openSharedSegment(name, kSessionDirOffset + SystemRecord::kDirectoryWidth, &data) !=
@@ -29,7 +30,8 @@ bool nodeOfThisHost(int node, const RunState& run) {
   }
   std::string sesDir = getText(data.data + kSessionDirOffset, SystemRecord::kDirectoryWidth);
   closeSharedSegment(&data);
-  return sameTextIgnoringCase(sesDir, run.system.ses_dir());
+  if (!run->remapper.remapDirectory(sesDir, SystemRecord::kDirectoryWidth)) return false;
+  return sameTextIgnoringCase(sesDir, run->system.ses_dir());
 }
 
 void mergePointers(uint8_t* live, const RunState& run) {
@@ -55,12 +57,12 @@ bool liveRecordIsCaller(const SharedSegment& segment, const RunState& run) {
          sameTextIgnoringCase(live.firstName, run.caller.firstName);
 }
 
-bool mergeLivePointers(const RunState& run) {
+bool mergeLivePointers(RunState* run) {
   for (int node = 1; node <= 2; ++node) {
     SharedSegment user;
     if (openSharedSegment(userSegmentName(node), UserRecord::kSize, &user) != rc::ok) continue;
-    bool match = liveRecordIsCaller(user, run) && nodeOfThisHost(node, run);
-    if (match) mergePointers(user.data, run);
+    bool match = liveRecordIsCaller(user, *run) && nodeOfThisHost(node, run);
+    if (match) mergePointers(user.data, *run);
     closeSharedSegment(&user);
     if (match) return true;
   }
