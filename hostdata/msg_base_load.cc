@@ -14,8 +14,9 @@ Result loadMsgBaseRecord(const std::string& sesDir, int group,
   decode(bytes, record);
   if (group < 1 || group > 255) return rc::invalidParameter;
   Handle handle = kNoFile;
+  // The host owns msgbase.brv: a missing one is reported, never made here.
   Result result =
-      openFile(joinPath(sesDir, "msgbase.brv"), sharedCreate, &handle);
+      openFile(joinPath(sesDir, "msgbase.brv"), sharedExisting, &handle);
   if (result != rc::ok) return result;
   uint32_t done = 0;
   result = seekFile(

@@ -4,6 +4,7 @@
 #include "hostdata/msg_base_record.h"
 #include "hostdata/scramble_key.h"
 #include "hostdata/test_tree.h"
+#include "lib/file_access.h"
 
 namespace brv {
 namespace {
@@ -57,13 +58,13 @@ TEST(LoadMsgBaseRecordTest, GroupBeyondTheEndIsAbsent) {
   }
 }
 
-TEST(LoadMsgBaseRecordTest, MissingFileIsCreatedEmpty) {
+TEST(LoadMsgBaseRecordTest, MissingFileIsReportedNotCreated) {
   TestTree tree;
   MsgBaseRecord r;
   bool present = true;
-  EXPECT_EQ(loadMsgBaseRecord(tree.root(), 1, &r, &present), rc::ok);
+  EXPECT_EQ(loadMsgBaseRecord(tree.root(), 1, &r, &present), rc::fileNotFound);
   EXPECT_FALSE(present);
-  EXPECT_TRUE(readBytes(tree, "msgbase.brv").empty());
+  EXPECT_FALSE(fileExists(tree.root() + "/msgbase.brv"));
 }
 
 TEST(GroupDataFilePathTest, BlanksAreRemovedAndEmptyMeansSessionMsgDat) {
