@@ -7,6 +7,7 @@
 #include "tests/faults/small_disk.h"
 #include "tests/fbasefix/host_tree.h"
 #include "tests/support/program_run.h"
+#include "tests/support/whole_files.h"
 
 namespace brv::testing {
 namespace {
@@ -40,11 +41,11 @@ RunResult runLimited(const HostTree& tree, uint64_t limit, const std::string& op
 TEST(FbasefixFaults, RewriteCutByTheFileSizeLimitKeepsTheOldRecord) {
   HostTree tree;
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), missingFiles(30));
-  std::string before = readText(tree.c("BRV/SES/FILE.DAT"));
+  std::string before = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
   RunResult run = runLimited(tree, 20 * FileRecord::kSize + 90, "-c");  // record 20 is cut
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(has(run.output, " Error 112 Writing to \"C:\\BRV\\SES\\FILE.DAT\"")) << run.output;
-  std::string after = readText(tree.c("BRV/SES/FILE.DAT"));
+  std::string after = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
   ASSERT_EQ(after.size(), before.size());
   std::vector<FileRecord> records = tree.readDataFile(tree.c("BRV/SES/FILE.DAT"));
   for (int i = 0; i < 20; ++i) EXPECT_EQ(records[i].deleted, 1) << i;
