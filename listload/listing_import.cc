@@ -20,12 +20,35 @@ bool ListingImport::selectBase(const ListingSettings& settings) {
   return openDataFileOfBase(path);
 }
 
+namespace {
+
+// A size that ends inside a record is also what another node's append looks
+// like while it is being written (the size grows page by page); that record
+// is then locked by its writer. The size counts as wrong only when read
+// again under that record's lock.
+bool holdsWholeRecords(Handle data) {
+  constexpr uint32_t kLength = FileRecord::kSize;
+  for (int tries = 0; tries < 16; ++tries) {
+    uint32_t size = 0;
+    if (fileSizeOf(data, &size) != rc::ok) return false;
+    if (size % kLength == 0) return true;
+    const uint32_t start = size - size % kLength;
+    if (lockRegion(data, start, kLength) == rc::ok) {
+      Result sized = fileSizeOf(data, &size);
+      unlockRegion(data, start, kLength);
+      return sized == rc::ok && size % kLength == 0;
+    }
+    sleepMilliseconds(250);
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ListingImport::openDataFileOfBase(const std::string& path) {
   dataFilePath_ = path;
   if (openDataFile(path, &dataFile_) != rc::ok) return true;  // run goes on
-  uint32_t size = 0;
-  fileSizeOf(dataFile_, &size);
-  if (size % FileRecord::kSize != 0) {
+  if (!holdsWholeRecords(dataFile_)) {
     printText("<< Fatal Error: FileBase %u is the wrong size! >>",
               static_cast<unsigned>(currentBase_));
     return false;
