@@ -1,6 +1,8 @@
 // COMPRESS.LST lookups over an arbitrary list file: every archive kind and
-// operation letter is looked up in it; an answer is one cleaned line of at
-// most 78 characters (80 less the letter and "="), or a built-in command.
+// operation letter is looked up in it; an answer is one line of at most 78
+// characters (80 less the letter and "="), or a built-in command. (A line
+// of 80 characters or more is cut there uncleaned, as the host's reader
+// did, so a CR that is no line end may stay in it.)
 // Input: one byte that picks the letter, up to 8 bytes of an archive kind
 // of the input's own, ended by "\n", then the list file.
 #include <cstring>
@@ -17,8 +19,8 @@ using brv::fuzz::check;
 constexpr char kLetters[] = "CDLTKcdltkQ";
 
 void checkCommand(const std::string& command) {
-  check(command.find_first_of(std::string("\r\n\0", 3)) == std::string::npos,
-        "a command holds no line end or NUL");
+  check(command.find_first_of(std::string("\n\0", 2)) == std::string::npos,
+        "a command holds no LF or NUL");
   check(command.size() <= 78 || command.rfind("C:\\ARC\\", 0) == 0,
         "a listed command fits the list's line");
 }

@@ -1,13 +1,17 @@
 // The hostdata readers that open a host file over arbitrary contents: the
 // name index lookup (a live entry is found by its own names), CD-ROM
-// catalogue entries, USER.DAT records by ID (absurd IDs included) and a
-// short or long brvsinit file. Input: one byte that picks the reader, two
+// catalogue entries, USER.DAT records by ID (absurd IDs included), a short
+// or long brvsinit file, msgbase.brv groups, and where a FILE.DAT record's
+// file lies (catalogue, filebase.brv). Input: one byte that picks the reader, two
 // bytes of index or ID, then the file.
 #include <string>
 
 #include "fuzz/fuzz_support.h"
 #include "fuzz/quiet_console.h"
 #include "hostdata/catalogue_entry.h"
+#include "hostdata/file_paths.h"
+#include "hostdata/msg_base_record.h"
+#include "hostdata/scramble_key.h"
 #include "hostdata/name_index_entry.h"
 #include "hostdata/system_record.h"
 #include "hostdata/user_file.h"
@@ -80,6 +84,51 @@ void systemRecord(const uint8_t* data, size_t size) {
   brv::versionMatches(record, brv::VersionTest::wholeText);
 }
 
+// Any group number, stored or not, absurd or not: a record comes back
+// only when the file holds it whole.
+void msgBase(uint16_t number, const uint8_t* data, size_t size) {
+  writeScratchFile("msgbase.brv", data, size);
+  int group = number % 300 - 20;
+  brv::MsgBaseRecord record;
+  bool present = true;
+  brv::loadMsgBaseRecord(scratchDirectory(), group, &record, &present);
+  bool whole = group >= 1 && group <= 255 &&
+               uint64_t(group) * brv::MsgBaseRecord::kSize <= size;
+  check(present == whole, "a group is present when its record is whole");
+  check(!brv::groupDataFilePath("C:\\SES", record).empty(), "a MSG.DAT");
+}
+
+// A FILE.DAT record (the first 180 bytes) whose file is looked for in the
+// catalogue or filebase.brv that the rest of the input makes.
+void filePath(const uint8_t* data, size_t size) {
+  if (size < brv::FileRecord::kSize) return;
+  brv::FileRecord record;
+  decode(data, &record);
+  const uint8_t* rest = data + brv::FileRecord::kSize;
+  size_t restSize = size - brv::FileRecord::kSize;
+  writeScratchFile("filebase.brv", rest, restSize);
+  if (record.area != '/' && record.area != 0 && record.cdromDrive != '/' &&
+      record.cdromDrive != 0) {
+    std::string name =
+        brv::catalogueFileName("", record.baseNumber, record.area,
+                               record.cdromDrive).substr(1);
+    if (name.find('\\') == std::string::npos)
+      writeScratchFile(name, rest, restSize);
+  }
+  brv::SystemRecord system;
+  system.ses_dir() = scratchDirectory();
+  system.area_dir.fill("A:\\AREA");
+  brv::FilePathResolver resolver(system);
+  std::string path;
+  check(resolver.resolveFilePath(record, &path) == brv::rc::ok,
+        "filebase.brv opens");
+  check(path.size() >= record.fileName.size() &&
+            path.compare(path.size() - record.fileName.size(),
+                         std::string::npos, record.fileName) == 0,
+        "the path ends in the file's name");
+  brv::longDescPath(system, record);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -88,12 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint16_t number = static_cast<uint16_t>(data[1] | data[2] << 8);
   const uint8_t* file = data + 3;
   size_t fileSize = size - 3;
-  switch (data[0] % 5) {
+  switch (data[0] % 7) {
     case 0: nameIndex(file, fileSize); break;
     case 1: catalogue(number, file, fileSize); break;
     case 2: userRecord(number, file, fileSize); break;
     case 3: userRecord(0xFFFF0000u | number, file, fileSize); break;
-    default: systemRecord(file, fileSize); break;
+    case 4: systemRecord(file, fileSize); break;
+    case 5: msgBase(number, file, fileSize); break;
+    default: filePath(file, fileSize); break;
   }
   return 0;
 }

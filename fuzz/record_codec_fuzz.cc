@@ -1,7 +1,9 @@
 // Every record codec over arbitrary bytes: a record decoded and encoded
 // again is the same bytes (slots without NULs, absurd counts and all), and
 // encoding what was decoded a second time changes nothing. The first input
-// byte picks the codec; the rest, repeated, fills the record.
+// byte picks the codec; the rest, repeated, fills the record. (MsgPtrFile
+// is 255 MsgPtrBlocks through the block's codec; a whole 66300-byte file per
+// input would slow the run tenfold and test nothing more.)
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -113,8 +115,7 @@ constexpr Case kCases[] = {
     roundTrip<brv::MessageRecord>, roundTrip<brv::MsgBaseRecord>,
     roundTrip<brv::FileRecord>,    roundTrip<brv::FileBaseRecord>,
     roundTrip<brv::NameIndexEntry>, roundTrip<brv::QwkBlock>,
-    roundTrip<brv::MsgPtrBlock>,   roundTrip<brv::MsgPtrFile>,
-    roundTrip<brv::RemoteMailMap>,
+    roundTrip<brv::MsgPtrBlock>,   roundTrip<brv::RemoteMailMap>,
     catalogueEntry,                pointerEntries,
     slotText,
 };
