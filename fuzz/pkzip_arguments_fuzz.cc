@@ -26,18 +26,25 @@ std::vector<std::string> words(const std::string& text) {
 
 char folded(char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
 
-// The reference: tries every length for "*" (patterns here are short).
-bool referenceMatch(const char* name, const char* pattern) {
-  if (*pattern == '\0') return *name == '\0';
-  if (*pattern == '*') {
-    for (const char* rest = name;; ++rest) {
-      if (referenceMatch(rest, pattern + 1)) return true;
-      if (*rest == '\0') return false;
+// The reference: the textbook table, matches[i][j] when name[i..] matches
+// pattern[j..].
+bool referenceMatch(const std::string& name, const std::string& pattern) {
+  std::vector<std::vector<bool>> matches(
+      name.size() + 1, std::vector<bool>(pattern.size() + 1, false));
+  matches[name.size()][pattern.size()] = true;
+  for (size_t i = name.size() + 1; i-- > 0;) {
+    for (size_t j = pattern.size(); j-- > 0;) {
+      if (pattern[j] == '*') {
+        matches[i][j] = matches[i][j + 1] ||
+                        (i < name.size() && matches[i + 1][j]);
+      } else if (i < name.size()) {
+        matches[i][j] = (pattern[j] == '?' ||
+                         folded(pattern[j]) == folded(name[i])) &&
+                        matches[i + 1][j + 1];
+      }
     }
   }
-  if (*name == '\0') return false;
-  if (*pattern != '?' && folded(*pattern) != folded(*name)) return false;
-  return referenceMatch(name + 1, pattern + 1);
+  return matches[0][0];
 }
 
 void arguments(const std::vector<std::string>& args) {
@@ -53,12 +60,9 @@ void arguments(const std::vector<std::string>& args) {
 }
 
 void matching(const std::vector<std::string>& w) {
-  if (w.size() < 2 || w[0].size() > 40 || w[1].size() > 12) return;
-  if (w[0].find('\0') != std::string::npos ||
-      w[1].find('\0') != std::string::npos || w[1] == "*.*")
+  if (w.size() < 2 || w[0].size() > 300 || w[1].size() > 60 || w[1] == "*.*")
     return;
-  check(brv::matchesHostPattern(w[0], w[1]) ==
-            referenceMatch(w[0].c_str(), w[1].c_str()),
+  check(brv::matchesHostPattern(w[0], w[1]) == referenceMatch(w[0], w[1]),
         "the wildcard match agrees with the reference");
 }
 
