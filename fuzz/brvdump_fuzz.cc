@@ -1,8 +1,9 @@
 // brvdump's readers over arbitrary file contents: every file kind, text and
 // JSON lines. A JSON dump is lines of valid UTF-8 with no raw control
-// character, whatever bytes the file held. Input: one byte that picks the
-// kind, the format and a serial number or none; a file name up to the
-// first NUL (at most 40 bytes) for the name test; then the file.
+// character, a text dump lines of printable ASCII, whatever bytes the file
+// held. Input: one byte that picks the kind, the format and a serial
+// number or none; a file name up to the first NUL (at most 40 bytes) for
+// the name test; then the file.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ bool cleanJsonLines(const std::string& text) {
   return text.empty() || text.back() == '\n';
 }
 
+// Text output shows every host byte outside printable ASCII as \xNN.
+bool printableLines(const std::string& text) {
+  for (char c : text) {
+    if (c != '\n' && (c < 0x20 || c > 0x7e)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -55,6 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (data[0] & 0x40) options.serialNumber = 1000u * data[0] + restSize;
   DumpOutput out(json ? Format::json : Format::text, "F.DAT", info.typeName);
   dumpFile(bytes, info.kind, options, &out);
-  if (json) check(cleanJsonLines(out.text()), "JSON lines stay clean UTF-8");
+  if (json) {
+    check(cleanJsonLines(out.text()), "JSON lines stay clean UTF-8");
+  } else {
+    check(printableLines(out.text()), "text lines stay printable ASCII");
+  }
   return 0;
 }
