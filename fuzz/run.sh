@@ -37,9 +37,11 @@ run_target() {
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   found=$(find "$findings" -type f | wc -l)
   {
-    if [ "$code" -ne 0 ] || [ "$found" -ne 0 ] || [ -n "$missing" ]; then
-      echo "fuzz $name: FOUND something (exit $code)$missing after" \
-           "${runs:-?} runs; inputs in $findings, log $log"
+    if [ -n "$missing" ]; then
+      echo "fuzz $name: FAILED, no seed corpus in $seeds"
+    elif [ "$code" -ne 0 ] || [ "$found" -ne 0 ]; then
+      echo "fuzz $name: FOUND something (exit $code) after ${runs:-?} runs;" \
+           "inputs in $findings, log $log"
       grep -m 5 -E 'ERROR|runtime error|property failed' "$log" | sed 's/^/  /'
     else
       echo "fuzz $name: ${runs:-0} runs in $seconds s, nothing found"
@@ -63,7 +65,7 @@ status=0
 : >"$report"
 for name in "${names[@]}"; do
   cat "$build/fuzz-logs/$name.result"
-  grep -q FOUND "$build/fuzz-logs/$name.result" && status=1
+  grep -qE 'FOUND|FAILED' "$build/fuzz-logs/$name.result" && status=1
   cat "$build/fuzz-logs/$name.rows" >>"$report"
 done
 [ ${#names[@]} -gt 0 ] || { echo "no fuzz targets in $build/fuzz"; status=1; }
