@@ -15,6 +15,7 @@
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
 #include "hostdata/message_record.h"
+#include "hostdata/message_text.h"
 #include "hostdata/msg_base_record.h"
 #include "hostdata/msg_ptr_file.h"
 #include "hostdata/name_index_entry.h"
@@ -109,6 +110,21 @@ void slotText(const uint8_t* data, size_t size) {
   }
 }
 
+// A message text file scrambled with any key unscrambles to its text; a
+// file that does not begin with the mark is taken as it is.
+void messageText(const uint8_t* data, size_t size) {
+  if (size == 0) return;
+  uint8_t key = brv::messageTextKey(data[0] * 16777619u + size);
+  std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  std::string stored = brv::scrambleMessageText(text, key);
+  check(stored.size() == text.size() + 1 &&
+            static_cast<uint8_t>(stored[0]) == brv::kScrambledTextMark,
+        "a scrambled text is the mark and one byte per byte");
+  check(brv::unscrambleMessageText(stored, key) == text, "text round trip");
+  if (text.empty() || static_cast<uint8_t>(text[0]) != brv::kScrambledTextMark)
+    check(brv::unscrambleMessageText(text, key) == text, "plain text kept");
+}
+
 using Case = void (*)(const uint8_t*, size_t);
 constexpr Case kCases[] = {
     roundTrip<brv::SystemRecord>,  roundTrip<brv::UserRecord>,
@@ -117,7 +133,7 @@ constexpr Case kCases[] = {
     roundTrip<brv::NameIndexEntry>, roundTrip<brv::QwkBlock>,
     roundTrip<brv::MsgPtrBlock>,   roundTrip<brv::RemoteMailMap>,
     catalogueEntry,                pointerEntries,
-    slotText,
+    slotText,                      messageText,
 };
 constexpr size_t kCaseCount = sizeof kCases / sizeof kCases[0];
 
