@@ -65,13 +65,14 @@ std::string textFileName(char baseLetter, const DateTime& moment) {
 }
 
 std::string TextFileNamer::next(char baseLetter) {
-  std::string name = undottedName(baseLetter, currentDateTime());
-  while (name == last_) {
+  std::string name = textFileName(baseLetter, currentDateTime());
+  std::string& last = last_[static_cast<unsigned char>(name[0])];
+  while (name == last) {
     sleepMilliseconds(200);
-    name = undottedName(baseLetter, currentDateTime());
+    name = textFileName(baseLetter, currentDateTime());
   }
-  last_ = name;
-  return dottedUpperCase(name);
+  last = name;
+  return name;
 }
 
 std::string messageTextPath(const std::string& textRoot, char baseLetter,

@@ -6,6 +6,7 @@
 // complement, starting with the key, running on across lines.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -29,14 +30,16 @@ std::string unscrambleMessageText(const std::string& contents, uint8_t key);
 // the eighth character, upper case. 'B', 1996-12-31 23:59:59: BC1F1059.F3B.
 std::string textFileName(char baseLetter, const DateTime& moment);
 
-// New names for one run: never the same as the last one it made (waits in
-// 200 ms steps until the clock gives another name).
+// New names for one run, remembered per base letter: never the same as the
+// last one made for that letter, so messages to A, B and A within one second
+// never share a name (waits in 200 ms steps until the clock gives another).
 class TextFileNamer {
  public:
   std::string next(char baseLetter);
 
  private:
-  std::string last_;
+  // Indexed by a name's first byte, the base letter in upper case.
+  std::array<std::string, 256> last_;
 };
 
 // Text root, a backslash when missing, then "%c\\%s" (letter, name).

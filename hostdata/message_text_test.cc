@@ -57,5 +57,15 @@ TEST(MessageTextTest, NamesMadeInOneRunDiffer) {
   EXPECT_EQ(second[8], '.');
 }
 
+TEST(MessageTextTest, NamesAreRememberedPerBaseLetter) {
+  TextFileNamer namer;
+  std::string firstA = namer.next('A');
+  std::string b = namer.next('B');
+  std::string secondA = namer.next('A');
+  EXPECT_EQ(b[0], 'B');
+  EXPECT_NE(firstA, secondA);
+  EXPECT_EQ(secondA[0], 'A');
+}
+
 }  // namespace
 }  // namespace brv

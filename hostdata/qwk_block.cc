@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "hostdata/coding.h"
+#include "lib/decimal.h"
 
 namespace brv {
 namespace {
@@ -50,6 +51,15 @@ void encode(const QwkBlock& b, uint8_t* bytes) {
   putU16(bytes + kConference, b.conference);
   putU16(bytes + kLogicalNumber, b.logicalNumber);
   putU8(bytes + kNetworkTag, b.networkTag);
+}
+
+int64_t textBlockCount(const QwkBlock& header) {
+  std::string digits;
+  for (char c : header.blockCount) {
+    if (c != ' ') digits += c;
+  }
+  int64_t blocks = leadingDecimal(digits.c_str());
+  return blocks > 0 ? blocks - 1 : 0;
 }
 
 }  // namespace brv

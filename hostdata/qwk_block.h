@@ -52,4 +52,9 @@ void decode(const uint8_t* bytes, QwkBlock* block);
 // Text fields are cut or blank-padded to their widths.
 void encode(const QwkBlock& block, uint8_t* bytes);
 
+// The text blocks a header announces, as the importer reads blockCount:
+// blanks dropped, then its leading decimal, less the header block itself;
+// 0 when that leaves nothing.
+int64_t textBlockCount(const QwkBlock& header);
+
 }  // namespace brv

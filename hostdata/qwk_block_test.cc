@@ -105,6 +105,18 @@ TEST(MsgPtrFileTest, EntryOfGroupAndLetterLiesAtItsOffset) {
   EXPECT_EQ(back.groups[1].entries[1], std::string(10, '\0'));
 }
 
+TEST(QwkBlockTest, TextBlockCountAsTheImporterReadsIt) {
+  const std::pair<const char*, int64_t> cases[] = {
+      {"3     ", 2}, {"  1 2 ", 11}, {"1     ", 0}, {"0     ", 0},
+      {"      ", 0}, {"-4    ", 0},  {"+3    ", 2}, {"2x9   ", 1},
+  };
+  for (const auto& [field, expected] : cases) {
+    QwkBlock header;
+    header.blockCount = field;
+    EXPECT_EQ(textBlockCount(header), expected) << '"' << field << '"';
+  }
+}
+
 TEST(MsgPtrFileTest, PointerAndEntryConvert) {
   EXPECT_EQ(pointerFromEntry('B', "C1F1059F3B"), "BC1F1059.F3B");
   EXPECT_EQ(entryFromPointer("BC1F1059.F3B"), "C1F1059F3B");

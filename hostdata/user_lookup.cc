@@ -5,15 +5,10 @@
 #include "hostdata/user_file.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
-#include "lib/text.h"
+#include "lib/text_case.h"
 
 namespace brv {
 namespace {
-
-std::string upper(std::string text) {
-  upperCase(text.data());
-  return text;
-}
 
 struct WantedName {
   const std::string& first;
@@ -24,9 +19,9 @@ struct WantedName {
 bool matches(const NameIndexEntry& entry, const WantedName& wanted,
              bool withMiddle) {
   if (entry.deleted != 0) return false;
-  if (upper(entry.lastName) != wanted.last) return false;
-  if (withMiddle && upper(entry.middleName) != wanted.middle) return false;
-  return upper(entry.firstName) == wanted.first;
+  if (upperText(entry.lastName) != wanted.last) return false;
+  if (withMiddle && upperText(entry.middleName) != wanted.middle) return false;
+  return upperText(entry.firstName) == wanted.first;
 }
 
 std::vector<NameIndexEntry> readEntries(Handle handle) {

@@ -49,6 +49,17 @@ std::string sectionKey(const std::string& extension) {
   return key + ':';
 }
 
+// The archiver directory put before a built-in command's program; the
+// program's path is quoted when it holds a blank, so that the interpreter
+// takes it as one word.
+std::string inArchiverDir(const std::string& archiverDir, const char* command) {
+  const char* arguments = std::strchr(command, ' ');
+  std::string program =
+      joinPath(archiverDir, std::string(command, arguments - command));
+  if (program.find(' ') != std::string::npos) program = '"' + program + '"';
+  return program + arguments;
+}
+
 std::string builtInCommand(const std::string& key, char letter,
                            const std::string& archiverDir) {
   const char* slot = std::strchr(kLetters, letter);
@@ -56,7 +67,8 @@ std::string builtInCommand(const std::string& key, char letter,
   for (const BuiltInKind& kind : kBuiltInTable) {
     if (findText(0, key.c_str(), kind.name) < 0) continue;
     const char* command = kind.commands[slot - kLetters];
-    return command != nullptr ? joinPath(archiverDir, command) : std::string();
+    return command != nullptr ? inArchiverDir(archiverDir, command)
+                              : std::string();
   }
   return std::string();
 }

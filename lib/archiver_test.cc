@@ -52,6 +52,11 @@ TEST(ArchiverCommand, LookupsTable) {
       {".ARC:\nx=1\n.ZIP:\nT=test %s\n", "arc", 'T', "C:\\A",
        "C:\\A\\arc2.exe t %s"},
       {".ZIP:\nD=\n", "zip", 'd', "C:\\A", ""},
+      // A program path with blanks is quoted; a list's own entry never.
+      {nullptr, "zip", 'd', "C:\\MY ARCS",
+       "\"C:\\MY ARCS\\pkunzip2.exe\" -o %s"},
+      {nullptr, "lzh", 'c', "C:\\A B\\", "\"C:\\A B\\lh.exe\" A %s"},
+      {kZipOnly, "zip", 'd', "C:\\MY ARCS", "unzip -o %s"},
   };
   for (const LookupCase& c : cases) {
     testing::TempDir dir;

@@ -46,16 +46,18 @@ Result readWithRetry(Handle handle, void* buffer, uint32_t length,
   return result;
 }
 
+namespace {
+
 // A short write goes on with the rest, so that a record is never left half
-// written while the disk takes more.
-Result writeWithRetry(Handle handle, const void* buffer, uint32_t length,
-                      uint32_t* done) {
-  const auto* bytes = static_cast<const uint8_t*>(buffer);
+// written while the disk takes more. `writePart(at, part)` writes the bytes
+// from `at` on and stores the count in `*part`.
+template <typename WritePart>
+Result writeRetrying(uint32_t length, uint32_t* done, WritePart writePart) {
   uint32_t total = 0;
   Result result = rc::ok;
   for (int tries = 0; tries < kConflictTries && total < length;) {
     uint32_t part = 0;
-    result = writeFile(handle, bytes + total, length - total, &part);
+    result = writePart(total, &part);
     total += part;
     if (result == rc::ok && part == 0) break;  // the system takes no more
     if (isConflict(result)) {
@@ -67,6 +69,24 @@ Result writeWithRetry(Handle handle, const void* buffer, uint32_t length,
   }
   *done = total;
   return result;
+}
+
+}  // namespace
+
+Result writeWithRetry(Handle handle, const void* buffer, uint32_t length,
+                      uint32_t* done) {
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  return writeRetrying(length, done, [&](uint32_t at, uint32_t* part) {
+    return writeFile(handle, bytes + at, length - at, part);
+  });
+}
+
+Result writeAtWithRetry(Handle handle, uint32_t offset, const void* buffer,
+                        uint32_t length, uint32_t* done) {
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  return writeRetrying(length, done, [&](uint32_t at, uint32_t* part) {
+    return writeFileAt(handle, offset + at, bytes + at, length - at, part);
+  });
 }
 
 std::string joinPath(const std::string& directory, const std::string& name) {

@@ -23,6 +23,9 @@ Result readWithRetry(Handle handle, void* buffer, uint32_t length,
 // The same wait for writes.
 Result writeWithRetry(Handle handle, const void* buffer, uint32_t length,
                       uint32_t* done);
+// The same at `offset`, leaving the file position where it was.
+Result writeAtWithRetry(Handle handle, uint32_t offset, const void* buffer,
+                        uint32_t length, uint32_t* done);
 
 // Joins a directory and a name with a backslash unless the directory
 // already ends in one (an empty directory gives "\name").

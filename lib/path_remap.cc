@@ -103,10 +103,7 @@ Result PathRemapper::openRemapped(const std::string& path, uint16_t openFlag,
 
 int PathRemapper::fileExists(const std::string& path) {
   Handle handle = kNoFile;
-  if (openRemapped(path, readExisting.flag, readExisting.mode, &handle) !=
-      rc::ok) {
-    return 0;
-  }
+  if (openRemapped(path, readExisting, &handle) != rc::ok) return 0;
   closeFile(handle);
   return 1;
 }

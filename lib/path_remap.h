@@ -35,6 +35,10 @@ class PathRemapper {
   Result openRemapped(const std::string& path, uint16_t openFlag,
                       uint16_t openMode, Handle* handle,
                       uint16_t* action = nullptr);
+  Result openRemapped(const std::string& path, OpenKind kind, Handle* handle,
+                      uint16_t* action = nullptr) {
+    return openRemapped(path, kind.flag, kind.mode, handle, action);
+  }
   // 1 when the remapped `path` opens as readExisting (closed at once).
   int fileExists(const std::string& path);
 

@@ -115,10 +115,8 @@ Result writeSlot(DataFile file, uint32_t slot, uint8_t* record,
                  uint32_t* written) {
   record[0] = static_cast<uint8_t>(slot % 256);
   uint32_t start = slot * file.length;
-  Result result = seekFile(file.handle, static_cast<int32_t>(start), 0);
-  if (result == rc::ok) {
-    result = writeWithRetry(file.handle, record, file.length, written);
-  }
+  Result result =
+      writeAtWithRetry(file.handle, start, record, file.length, written);
   unlockRegion(file.handle, start, file.length);
   return result;
 }

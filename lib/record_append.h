@@ -33,7 +33,8 @@ struct AppendOptions {
 // in here from the slot the record lands in) at the end of the file. Never
 // writes where another record stands and never shrinks the file. When no
 // slot can be had prints "Error - unable to add record %u to %s database!"
-// and returns 33 with `*written` 0. Handle 0 returns 255.
+// and returns 33 with `*written` 0. Handle 0 returns 255. The record is
+// written at its slot; the file position is not moved.
 Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
                     uint32_t* written, AppendOptions options = {});
 

@@ -130,6 +130,31 @@ Result findNext(DirectorySearch* search, FoundFile* found) {
   return rc::ok;
 }
 
+Result findSubdirectories(const std::string& directory,
+                          std::vector<std::string>* names) {
+  names->clear();
+  std::string hostDirectory;
+  Result result = translatePath(directory, &hostDirectory);
+  if (result != rc::ok) return result;
+  DIR* dir = opendir(hostDirectory.c_str());
+  if (dir == nullptr)
+    return errno == EACCES ? rc::accessDenied : rc::pathNotFound;
+  while (const dirent* entry = readdir(dir)) {
+    std::string_view name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    bool isDirectory = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+      struct stat status;  // a link counts as what it points to
+      isDirectory = fstatat(dirfd(dir), entry->d_name, &status, 0) == 0 &&
+                    S_ISDIR(status.st_mode);
+    }
+    if (isDirectory) names->emplace_back(name);
+  }
+  closedir(dir);
+  std::sort(names->begin(), names->end());
+  return rc::ok;
+}
+
 void findClose(DirectorySearch* search) {
   search->entries.clear();
   search->entries.shrink_to_fit();

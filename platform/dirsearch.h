@@ -47,4 +47,10 @@ Result findFirst(const std::string& pattern, uint16_t attributeMask,
 Result findNext(DirectorySearch* search, FoundFile* found);
 void findClose(DirectorySearch* search);
 
+// The names of the subdirectories of `directory` ("L:\DIR"), hidden ones
+// too, in byte order. The entry type spares a stat per file, so walking a
+// drive's tree costs little more than its directories.
+Result findSubdirectories(const std::string& directory,
+                          std::vector<std::string>* names);
+
 }  // namespace brv

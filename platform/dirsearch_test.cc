@@ -58,6 +58,16 @@ TEST_F(DirSearchTest, EveryNameInByteOrderWithAttributes) {
                "b.zip:0", "link.zip:0"}));
 }
 
+TEST_F(DirSearchTest, SubdirectoriesHiddenAndLinkedTooInByteOrder) {
+  tree_.directory("c/Area/Sub/Deep");
+  symlink("Sub", tree_.path("c/Area/ToSub").c_str());
+  std::vector<std::string> names;
+  EXPECT_EQ(findSubdirectories("c:\\area", &names), rc::ok);
+  EXPECT_EQ(names, (std::vector<std::string>{".git", "Sub", "ToSub"}));
+  EXPECT_EQ(findSubdirectories("C:\\Missing", &names), rc::pathNotFound);
+  EXPECT_TRUE(names.empty());
+}
+
 TEST_F(DirSearchTest, PatternsIgnoreCase) {
   using V = std::vector<std::string>;
   EXPECT_EQ(search("C:\\Area\\*.ZIP", 0), (V{"b.zip:0", "link.zip:0"}));

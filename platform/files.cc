@@ -141,6 +141,26 @@ Result writeFile(Handle handle, const void* buffer, uint32_t length,
   return rc::ok;
 }
 
+Result writeFileAt(Handle handle, uint32_t offset, const void* buffer,
+                   uint32_t length, uint32_t* done) {
+  *done = 0;
+  if (isShared(handle)) {
+    Result result = checkRegionFreeAt(handle, offset, length, /*forWrite=*/true);
+    if (result != rc::ok) return result;
+  }
+  const char* bytes = static_cast<const char*>(buffer);
+  while (*done < length) {
+    ssize_t count = retryOnInterrupt([&] {
+      return pwrite(handle, bytes + *done, length - *done,
+                    off_t{offset} + *done);
+    });
+    if (count < 0) return resultFromErrno(errno);
+    if (count == 0) return rc::diskFull;
+    *done += static_cast<uint32_t>(count);
+  }
+  return rc::ok;
+}
+
 Result seekFile(Handle handle, int32_t distance, int origin,
                 uint32_t* position) {
   static constexpr int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};

@@ -57,6 +57,10 @@ Result readFile(Handle handle, void* buffer, uint32_t length, uint32_t* done);
 Result writeFile(Handle handle, const void* buffer, uint32_t length,
                  uint32_t* done);
 
+// Writes `length` bytes at `offset` without moving the file position.
+Result writeFileAt(Handle handle, uint32_t offset, const void* buffer,
+                   uint32_t length, uint32_t* done);
+
 // Origins: 0 from the start, 1 from the current position, 2 from the end.
 // `*position` (may be null) receives the new offset.
 Result seekFile(Handle handle, int32_t distance, int origin,

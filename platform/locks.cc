@@ -28,6 +28,43 @@ std::vector<bool>& sharedTable() {
   return table;
 }
 
+// The regions each handle holds locked itself: a write inside one needs no
+// test for other holders, since a held write lock excludes every other.
+struct Region {
+  uint32_t start;
+  uint32_t length;
+};
+std::vector<std::vector<Region>>& ownLocks() {
+  static std::vector<std::vector<Region>> table;
+  return table;
+}
+
+void rememberLock(Handle handle, uint32_t start, uint32_t length) {
+  auto& table = ownLocks();
+  if (static_cast<size_t>(handle) >= table.size()) table.resize(handle + 1);
+  table[handle].push_back({start, length});
+}
+
+void forgetLock(Handle handle, uint32_t start, uint32_t length) {
+  auto& table = ownLocks();
+  if (static_cast<size_t>(handle) >= table.size()) return;
+  auto& regions = table[handle];
+  std::erase_if(regions, [&](const Region& r) {
+    return r.start >= start && uint64_t{r.start} + r.length <=
+                                   uint64_t{start} + length;
+  });
+}
+
+bool heldByThisHandle(Handle handle, off_t start, uint32_t length) {
+  const auto& table = ownLocks();
+  if (static_cast<size_t>(handle) >= table.size()) return false;
+  for (const Region& r : table[handle]) {
+    if (r.start <= start && start + off_t{length} <= off_t{r.start} + r.length)
+      return true;
+  }
+  return false;
+}
+
 struct flock regionOf(short type, off_t start, off_t length) {
   struct flock region {};
   region.l_type = type;
@@ -62,6 +99,8 @@ bool heldByOther(Handle handle, short type, off_t start, off_t length) {
 void markShared(Handle handle, bool shared) {
   if (handle < 0) return;
   auto& table = sharedTable();
+  if (!shared && static_cast<size_t>(handle) < ownLocks().size())
+    ownLocks()[handle].clear();  // closing the handle drops its locks
   if (static_cast<size_t>(handle) >= table.size()) {
     if (!shared) return;
     table.resize(handle + 1);
@@ -79,6 +118,12 @@ Result checkRegionFree(Handle handle, uint32_t length, bool forWrite) {
   if (length == 0) return rc::ok;
   off_t position = lseek(handle, 0, SEEK_CUR);
   if (position < 0) return rc::ok;  // a pipe holds no locks
+  return checkRegionFreeAt(handle, position, length, forWrite);
+}
+
+Result checkRegionFreeAt(Handle handle, off_t position, uint32_t length,
+                         bool forWrite) {
+  if (length == 0 || heldByThisHandle(handle, position, length)) return rc::ok;
   if (forWrite) {
     return heldByOther(handle, F_WRLCK, position, length) ? rc::lockViolation
                                                           : rc::ok;
@@ -98,8 +143,9 @@ Result checkRegionFree(Handle handle, uint32_t length, bool forWrite) {
 Result lockRegion(Handle handle, uint32_t start, uint32_t length) {
   if (length == 0) return rc::ok;
   Result result = setLock(handle, F_WRLCK, start, length);
+  if (result == rc::ok) rememberLock(handle, start, length);
   // A handle open for reading only can hold a read lock, which still keeps
-  // every writer out.
+  // every writer out (and is not remembered: it lets no write through).
   if (result == rc::invalidHandle && fcntl(handle, F_GETFD) != -1)
     result = setLock(handle, F_RDLCK, start, length);
   return result;
@@ -107,6 +153,7 @@ Result lockRegion(Handle handle, uint32_t start, uint32_t length) {
 
 Result unlockRegion(Handle handle, uint32_t start, uint32_t length) {
   if (length == 0) return rc::ok;
+  forgetLock(handle, start, length);
   return setLock(handle, F_UNLCK, start, length);
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "lib/archiver.h"
 #include "tests/cmd/host_tree.h"
 #include "tests/cmd/stored_zip.h"
 
@@ -92,6 +93,20 @@ TEST(ArchiverRunTest, CreatesAndUpdatesAnArchive) {
   EXPECT_EQ(comment.code, 0) << comment.err;
   EXPECT_NE(tree.runSystem("unzip", {"-z", "MYBBS.REP"}).out.find("A comment"),
             std::string::npos);
+}
+
+TEST(ArchiverRunTest, BuiltInCommandRunsFromADirectoryWithBlanks) {
+  HostTree tree;
+  tree.makeDirectory("c/My Arcs");
+  std::filesystem::copy_file(binDirectory() + "/pkzip2",
+                             tree.path("c/My Arcs/pkzip2.exe"));
+  tree.writeFile("c/N.MSG", "n");
+  ArchiverDirs dirs{tree.path("c/SES"), "C:\\My Arcs"};
+  std::string command = archiverCommand(dirs, "zip", 'c');
+  command.replace(command.find("%s"), 2, "MYBBS.REP N.MSG");
+  ToolRun run = tree.run("cmd", {"/c", command});
+  EXPECT_EQ(run.code, 0) << command << "\n" << run.err;
+  EXPECT_EQ(members(tree, "MYBBS.REP"), "N.MSG\n");
 }
 
 TEST(ArchiverRunTest, FailuresGiveANonZeroExitCode) {

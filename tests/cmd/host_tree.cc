@@ -7,19 +7,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "tests/support/whole_files.h"
 
 namespace brv::test {
 namespace fs = std::filesystem;
-
-std::string binDirectory() {
-  const char* fromEnvironment = std::getenv("BRV_BIN_DIR");
-  if (fromEnvironment != nullptr && *fromEnvironment != '\0') {
-    return fromEnvironment;
-  }
-  return BRV_BIN_DIR;
-}
 
 HostTree::HostTree() {
   std::string pattern = (fs::temp_directory_path() / "brv-cmd-XXXXXX").string();
@@ -45,14 +37,11 @@ void HostTree::makeDirectory(const std::string& relative) const {
 
 void HostTree::writeFile(const std::string& relative,
                          const std::string& text) const {
-  std::ofstream(path(relative), std::ios::binary) << text;
+  testing::writeWholeFile(path(relative), text);
 }
 
 std::string HostTree::readFile(const std::string& relative) const {
-  std::ifstream in(path(relative), std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return testing::readWholeFile(path(relative));
 }
 
 bool HostTree::exists(const std::string& relative) const {

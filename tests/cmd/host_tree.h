@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/program_run.h"
+
 namespace brv::test {
 
 struct ToolRun {
@@ -52,7 +54,6 @@ class HostTree {
   std::map<std::string, std::string> environment_;
 };
 
-// Directory of the programs under test (env BRV_BIN_DIR, else the build's).
-std::string binDirectory();
+using brv::testing::binDirectory;
 
 }  // namespace brv::test

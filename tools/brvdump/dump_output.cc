@@ -21,9 +21,9 @@ std::string numberList(const std::vector<int64_t>& numbers,
   return text;
 }
 
-}  // namespace
-
-std::string quoted(const std::string& text) {
+// In double quotes, with \" and \\; a byte outside printable ASCII is
+// written with `byteFormat`.
+std::string escapedText(const std::string& text, const char* byteFormat) {
   std::string out = "\"";
   for (unsigned char c : text) {
     if (c == '"' || c == '\\') {
@@ -32,25 +32,20 @@ std::string quoted(const std::string& text) {
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
     } else {
-      out += hexEscape("\\x%02X", c);
+      out += hexEscape(byteFormat, c);
     }
   }
   return out + "\"";
 }
 
+}  // namespace
+
+std::string quoted(const std::string& text) {
+  return escapedText(text, "\\x%02X");
+}
+
 std::string jsonString(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      out += hexEscape("\\u%04x", c);
-    }
-  }
-  return out + "\"";
+  return escapedText(text, "\\u%04x");
 }
 
 void DumpOutput::summary(uint64_t size, uint32_t recordSize, uint64_t records) {

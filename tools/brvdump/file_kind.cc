@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "lib/text_case.h"
+
 namespace brv::dump {
 namespace {
 
@@ -24,12 +26,6 @@ const KindInfo kKinds[] = {
     {FileKind::qwk, "qwk", 128, "QWK message file blocks"},
     {FileKind::unknown, "unknown", 0, "unknown"},
 };
-
-std::string upper(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool isHexDigit(char c) {
   return std::isxdigit(static_cast<unsigned char>(c)) != 0;
@@ -71,7 +67,7 @@ std::string baseName(const std::string& path) {
 }  // namespace
 
 FileKind kindFromFileName(const std::string& path) {
-  std::string name = upper(baseName(path));
+  std::string name = upperText(baseName(path));
   if (name == "USER.DAT") return FileKind::user;
   if (name == "MSG.DAT") return FileKind::message;
   if (name == "MESSAGES.DAT" || endsWith(name, ".MSG")) return FileKind::qwk;

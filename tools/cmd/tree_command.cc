@@ -12,15 +12,7 @@ namespace {
 // Subdirectories of `directory` ("C:" for the root, "C:\A" below it).
 std::vector<std::string> subdirectories(const std::string& directory) {
   std::vector<std::string> names;
-  DirectorySearch search;
-  FoundFile found;
-  uint16_t mask = attr::directory | attr::hidden | attr::system;
-  Result result = findFirst(directory + "\\*.*", mask, &search, &found);
-  while (result == rc::ok) {
-    if ((found.attributes & attr::directory) != 0) names.push_back(found.name);
-    result = findNext(&search, &found);
-  }
-  findClose(&search);
+  findSubdirectories(directory + "\\", &names);
   return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "lib/text_lines.h"
 #include "platform/clock.h"
 #include "platform/dirsearch.h"
 #include "platform/paths.h"
@@ -10,21 +11,6 @@
 #include "platform/temporary_file.h"
 
 namespace brv {
-namespace {
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-}  // namespace
 
 void printArchiverError(const std::string& program, const std::string& text) {
   std::fflush(stdout);
@@ -64,7 +50,7 @@ int listArchiveMembers(const std::string& archive,
   redirect.restore();
   std::string text;
   if (code == 0 && listing.readAll(&text) != rc::ok) code = 1;
-  *names = splitLines(text);
+  *names = splitLines(text, LineCr::keep);
   return code;
 }
 

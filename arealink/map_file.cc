@@ -1,0 +1,112 @@
+#include "arealink/map_file.h"
+
+#include "lib/console.h"
+#include "lib/file_access.h"
+
+namespace brv {
+
+namespace {
+
+constexpr uint32_t kRecordSize = RemoteMailMap::kSize;
+
+void writeFirstTimeWarning() {
+  writeLine("Warning: \"RMAIL.MAP\" file not found.");
+  writeLine("         Disregard this warning if this is your first time using this");
+  writeLine("         program, otherwise, make sure you are in your SESSION DIRectory.");
+  writeLine(" ");
+}
+
+}  // namespace
+
+MapFile::MapFile(std::string name) : name_(std::move(name)) {}
+
+MapFile::~MapFile() {
+  if (handle_ != kNoFile) closeFile(handle_);
+}
+
+bool MapFile::open() {
+  if (!fileExists(name_)) {
+    writeFirstTimeWarning();
+    Result result = openFile(name_, sharedCreate, &handle_);
+    if (result == rc::ok) return true;
+    handle_ = kNoFile;
+    writeLine(formatText("Error %u creating \"%s\"", result, name_.c_str()));
+    return false;
+  }
+  Result result = openFile(name_, sharedExisting, &handle_);
+  if (result != rc::ok) {
+    handle_ = kNoFile;
+    writeLine(formatText("Error %u opening \"%s\"", result, name_.c_str()));
+    return false;
+  }
+  if (openFileSize(handle_) % kRecordSize != 0) {
+    writeLine(formatText("Error: FileSize of \"%s\" not a multiple of %u",
+                         name_.c_str(), kRecordSize));
+    return false;
+  }
+  return true;
+}
+
+uint32_t MapFile::recordCount() { return openFileSize(handle_) / kRecordSize; }
+
+// A record cut short by the end of the file is no record.
+bool MapFile::readNext(RemoteMailMap* record) {
+  uint8_t bytes[kRecordSize];
+  uint32_t done = 0;
+  if (readFile(handle_, bytes, kRecordSize, &done) != rc::ok ||
+      done != kRecordSize)
+    return false;
+  decode(bytes, record);
+  return true;
+}
+
+void MapFile::writeAt(uint32_t index, const RemoteMailMap& record) {
+  uint8_t bytes[kRecordSize];
+  encode(record, bytes);
+  uint32_t done = 0;
+  seekFile(handle_, static_cast<int32_t>(index * kRecordSize), 0);
+  writeFile(handle_, bytes, kRecordSize, &done);
+  flushFile(handle_);
+}
+
+int64_t MapFile::indexOf(uint32_t serial, RemoteMailMap* record) {
+  uint32_t count = recordCount();
+  seekFile(handle_, 0, 0);
+  for (uint32_t index = 0; index < count; ++index) {
+    if (!readNext(record)) break;
+    if (record->serialNumber == serial) return index;
+  }
+  return -1;
+}
+
+bool MapFile::findRecord(uint32_t serial, RemoteMailMap* record) {
+  if (indexOf(serial, record) >= 0) return true;
+  *record = RemoteMailMap{};
+  record->serialNumber = serial;
+  return false;
+}
+
+void MapFile::saveRecord(const RemoteMailMap& record) {
+  RemoteMailMap spare;
+  int64_t index = indexOf(record.serialNumber, &spare);
+  writeAt(index >= 0 ? static_cast<uint32_t>(index) : recordCount(), record);
+}
+
+void MapFile::changeSerialInFile(uint32_t from, uint32_t to) {
+  RemoteMailMap spare;
+  int64_t index = indexOf(from, &spare);
+  if (index < 0) return;
+  spare.serialNumber = to;
+  writeAt(static_cast<uint32_t>(index), spare);
+}
+
+void MapFile::readRecordsInOrder(
+    const std::function<bool(const RemoteMailMap&)>& visit) {
+  uint32_t count = recordCount();
+  seekFile(handle_, 0, 0);
+  RemoteMailMap record;
+  for (uint32_t index = 0; index < count; ++index)
+    if (!readNext(&record) || !visit(record)) return;
+}
+
+}  // namespace brv

@@ -1,0 +1,56 @@
+// RMAIL.MAP: a plain sequence of 260-byte RemoteMailMap records in the
+// order they were created. Opened once at start-up and kept open read/write
+// with no sharing restriction, since the host reads it while the editor
+// runs. A change reaches the file as one write of a whole record followed
+// by a buffer commit.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "hostdata/remote_mail_map.h"
+#include "platform/files.h"
+
+namespace brv {
+
+class MapFile {
+ public:
+  explicit MapFile(std::string name = "rmail.map");
+  ~MapFile();
+  MapFile(const MapFile&) = delete;
+  MapFile& operator=(const MapFile&) = delete;
+
+  // Opens the file, or creates it after the first-time warning. Prints the
+  // error and gives false when it cannot be opened or created, or when its
+  // size is not a whole number of records.
+  bool open();
+
+  uint32_t recordCount();
+
+  // The first record with `serial`: true and `*record` is it; otherwise
+  // false and `*record` is a fresh record of `serial` with every entry 0.
+  bool findRecord(uint32_t serial, RemoteMailMap* record);
+
+  // Rewrites the first record with the same serial in place, or appends.
+  void saveRecord(const RemoteMailMap& record);
+
+  // Renames the first stored record with serial `from` to `to`, keeping
+  // its stored entries. Nothing is written when there is none.
+  void changeSerialInFile(uint32_t from, uint32_t to);
+
+  // Each record in file order until `visit` answers false.
+  void readRecordsInOrder(
+      const std::function<bool(const RemoteMailMap&)>& visit);
+
+ private:
+  // Index of the first record with `serial` (read into `*record`), or -1.
+  int64_t indexOf(uint32_t serial, RemoteMailMap* record);
+  bool readNext(RemoteMailMap* record);
+  void writeAt(uint32_t index, const RemoteMailMap& record);
+
+  std::string name_;
+  Handle handle_ = kNoFile;
+};
+
+}  // namespace brv

@@ -1,0 +1,27 @@
+#include "arealink/paged_listing.h"
+
+#include "arealink/answers.h"
+#include "lib/console.h"
+
+namespace brv {
+
+bool PagedListing::write(const std::string& line) {
+  writeLine(line);
+  if (++lines_ < kPageLines) return true;
+  lines_ = 0;
+  writeLine(
+      "- - - - - - -  PRESS ENTER TO CONTINUE, ESC TO QUIT  - - - - - - -");
+  char key[kKeyAnswer + 1];
+  if (!readPlain(key, kKeyAnswer)) {
+    inputEnded_ = true;
+    return false;
+  }
+  return key[0] != kEsc;
+}
+
+void writeEndOfList() {
+  writeLine("- - - - - - -   E N D   O F   L I S T   - - - - - - -");
+  blankLine();
+}
+
+}  // namespace brv

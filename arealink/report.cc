@@ -1,0 +1,91 @@
+#include "arealink/report.h"
+
+#include "arealink/answers.h"
+#include "arealink/record_text.h"
+#include "arealink/message_bases.h"
+#include "lib/console.h"
+#include "lib/file_access.h"
+
+namespace brv {
+
+namespace {
+
+// Write errors on the target are not looked at: the report goes on to its
+// end, as a printer that is off line would have it.
+void put(Handle target, const std::string& text) {
+  uint32_t done = 0;
+  writeFile(target, text.data(), static_cast<uint32_t>(text.size()), &done);
+}
+
+void putRows(Handle target, const RemoteMailMap& record, uint32_t first) {
+  for (uint32_t row = first; row < first + kRowsPerScreen; ++row)
+    put(target, mappingRow(record, row) + "\r\n");
+}
+
+// The target is opened without cutting it, so that nothing is lost when
+// there is nothing to print; a regular file with contents is then emptied
+// before the report replaces it. Devices (size 0) are written as they are.
+Result emptyTarget(Handle target) {
+  if (openFileSize(target) == 0) return rc::ok;
+  Result result = setFileSize(target, 0);
+  if (result == rc::ok) seekFile(target, 0, 0);
+  return result;
+}
+
+}  // namespace
+
+void writeRecordBlock(Handle target, const RemoteMailMap& record,
+                      const std::string& description) {
+  put(target, recordHeader(record.serialNumber, description) + "\r\n\r\n");
+  putRows(target, record, 0);
+  put(target, "\r\n\r\n");
+  putRows(target, record, kSecondScreen);
+  put(target, "\r\n\r\n" + std::string(41, '-') + "\r\n\r\n");
+}
+
+void writeReportEnd(Handle target) {
+  std::string list;
+  Result error = rc::ok;
+  BaseListing outcome = messageBaseNames(
+      [&](uint32_t base, const std::string& name) {
+        list += formatText("MsgBase %lu: \"%s\"\r\n",
+                           static_cast<unsigned long>(base), name.c_str());
+        return true;
+      },
+      &error);
+  if (outcome == BaseListing::listed)
+    put(target, "\r\n* * *  MsgBase List * * *\r\n\r\n" + list);
+  put(target, "\r\n* * * END OF REPORT * * *\r\n");
+}
+
+bool printReport(Session& session) {
+  writeText("Print to what device/filename => ");
+  char name[kTargetAnswer + 1];
+  if (!readTyped(name, kTargetAnswer)) return false;
+  Handle target = kNoFile;
+  Result result = openFile(name, sharedCreate, &target);
+  if (result == rc::ok && session.map.recordCount() > 0)
+    result = emptyTarget(target);
+  if (result != rc::ok) {
+    if (target != kNoFile) closeFile(target);
+    colour(kLightRed);
+    writeLine(formatText("Error %u opening \"%s\"", result, name));
+    pause();  // the menu's banner clears the screen at once
+    return true;
+  }
+  if (session.map.recordCount() == 0) {
+    writeLine("Nothing to print!");
+    pause();
+  } else {
+    session.map.readRecordsInOrder([&](const RemoteMailMap& record) {
+      writeRecordBlock(target, record,
+                       session.remotes.description(record.serialNumber));
+      return true;
+    });
+    writeReportEnd(target);
+  }
+  closeFile(target);
+  return true;
+}
+
+}  // namespace brv

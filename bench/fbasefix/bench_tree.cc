@@ -1,0 +1,110 @@
+// Lays out a host tree for the record-check benchmark: `records` files
+// spread over `dirs` directories (25 areas of each extended base), every
+// record matching its file, so that -cst reads everything and changes
+// nothing. Usage: fbasefix_benchtree ROOT RECORDS DIRS
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "hostdata/file_base_record.h"
+#include "hostdata/file_record.h"
+#include "hostdata/scramble_key.h"
+#include "hostdata/system_record.h"
+
+namespace {
+
+constexpr int kAreasPerBase = 25;
+
+void writeBytes(const std::string& path, const void* data, size_t size) {
+  int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (out < 0 || write(out, data, size) != static_cast<ssize_t>(size)) {
+    std::perror(path.c_str());
+    std::exit(1);
+  }
+  struct timespec times[2] = {{820454400, 0}, {820454400, 0}};  // 01/01/1996 00:00 UTC
+  futimens(out, times);
+  close(out);
+}
+
+void writeSystem(const std::string& root) {
+  brv::SystemRecord system;
+  system.versionText = brv::kHostVersion;
+  system.dateStyle = 'U';
+  system.pgm_dir() = "C:\\BRV\\PGM";
+  system.ses_dir() = "C:\\BRV\\SES";
+  system.txt_dir() = "C:\\BRV\\TXT";
+  system.longDescSubdir = 'L';
+  std::vector<uint8_t> bytes(brv::SystemRecord::kSize);
+  encode(system, bytes.data());
+  writeBytes(root + "/c/BRV/PGM/brvsinit.1", bytes.data(), bytes.size());
+  writeBytes(root + "/c/BRV/SES/FILE.DAT", "", 0);
+}
+
+std::string dirName(int d) { return "D" + std::to_string(1000 + d).substr(1); }
+
+void writeBases(const std::string& root, int dirs) {
+  int bases = (dirs + kAreasPerBase - 1) / kAreasPerBase;
+  std::vector<uint8_t> bytes;
+  for (int b = 1; b <= bases; ++b) {
+    brv::FileBaseRecord base;
+    base.active = 1;
+    base.dataFilePath = "C:\\BRV\\SES\\BASE" + std::to_string(b) + ".DAT";
+    for (int a = 0; a < kAreasPerBase; ++a) base.areaDir[a] = "C:\\FILES\\" + dirName((b - 1) * kAreasPerBase + a);
+    uint8_t image[brv::FileBaseRecord::kSize];
+    encode(base, image);
+    brv::xorWithScrambleKey(image, sizeof image);
+    bytes.insert(bytes.end(), image, image + sizeof image);
+  }
+  writeBytes(root + "/c/BRV/SES/filebase.brv", bytes.data(), bytes.size());
+}
+
+void writeFiles(const std::string& root, int records, int dirs) {
+  std::vector<std::string> dataFiles((dirs + kAreasPerBase - 1) / kAreasPerBase);
+  std::string contents(200, 'x');
+  for (int i = 0; i < records; ++i) {
+    int d = i % dirs;
+    int base = d / kAreasPerBase + 1;
+    std::string name = "F" + std::to_string(i) + ".ZIP";
+    writeBytes(root + "/c/FILES/" + dirName(d) + "/" + name, contents.data(), i % 200);
+    brv::FileRecord record;
+    record.positionByte = static_cast<uint8_t>(dataFiles[base - 1].size() / brv::FileRecord::kSize);
+    record.area = static_cast<char>('A' + d % kAreasPerBase);
+    record.fileName = name;
+    record.fileDate = "01/01/1996";
+    record.fileTime = "00:00";
+    record.fileSize = static_cast<uint32_t>(i % 200);
+    record.baseNumber = static_cast<uint8_t>(base);
+    uint8_t image[brv::FileRecord::kSize];
+    encode(record, image);
+    dataFiles[base - 1].append(reinterpret_cast<char*>(image), sizeof image);
+  }
+  for (size_t b = 0; b < dataFiles.size(); ++b) {
+    writeBytes(root + "/c/BRV/SES/BASE" + std::to_string(b + 1) + ".DAT", dataFiles[b].data(),
+               dataFiles[b].size());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: fbasefix_benchtree ROOT RECORDS DIRS\n");
+    return 1;
+  }
+  std::string root = argv[1];
+  int records = std::atoi(argv[2]), dirs = std::atoi(argv[3]);
+  for (const char* dir : {"/c/BRV/PGM", "/c/BRV/SES", "/c/BRV/TXT/L"}) {
+    std::filesystem::create_directories(root + dir);
+  }
+  for (int d = 0; d < dirs; ++d) std::filesystem::create_directories(root + "/c/FILES/" + dirName(d));
+  writeSystem(root);
+  writeBases(root, dirs);
+  writeFiles(root, records, dirs);
+  return 0;
+}

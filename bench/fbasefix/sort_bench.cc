@@ -1,0 +1,82 @@
+// Times the date sort on data files of 32000 records in reverse and random
+// date order, and compares it with the exchange procedure on the file at
+// 2000 records. Prints "figure<TAB>value<TAB>unit" rows.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fbasefix/date_sort.h"
+#include "fbasefix/exchange_sort_on_file.h"
+#include "hostdata/file_record.h"
+#include "lib/console.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string dataFile(uint32_t count, bool reverse, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::string bytes;
+  for (uint32_t i = 0; i < count; ++i) {
+    brv::FileRecord record;
+    record.positionByte = static_cast<uint8_t>(i);
+    uint32_t day = reverse ? count - i : random() % 20000;
+    char date[48];
+    std::snprintf(date, sizeof date, "%02u/%02u/%04u", day / 28 % 12 + 1, day % 28 + 1,
+                  1950 + day / 336);
+    record.fileDate = date;
+    record.fileName = "F" + std::to_string(i) + ".ZIP";
+    uint8_t image[brv::FileRecord::kSize];
+    brv::encode(record, image);
+    bytes.append(reinterpret_cast<char*>(image), sizeof image);
+  }
+  return bytes;
+}
+
+template <typename Sort>
+double secondsToSort(const std::string& path, const std::string& bytes, Sort sort) {
+  int out = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+  if (write(out, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return -1;
+  close(out);
+  brv::Handle data = brv::kNoFile;
+  brv::openFile(path, brv::sharedExisting, &data);
+  auto start = Clock::now();
+  sort(data, path);
+  double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  brv::closeFile(data);
+  unlink(path.c_str());
+  return seconds;
+}
+
+void fast(brv::Handle data, const std::string& path) { brv::dateSort(data, path); }
+void onFile(brv::Handle data, const std::string&) { brv::exchangeSortOnFile(data); }
+
+void row(const std::string& figure, double value, const char* unit) {
+  std::printf("%s\t%.3f\t%s\n", figure.c_str(), value, unit);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dir = argc > 1 ? argv[1] : "/tmp";
+  std::string path = dir + "/FILE.DAT";
+  int nul = open("/dev/null", O_WRONLY);
+  brv::setConsoleHandle(nul);
+  for (bool reverse : {true, false}) {
+    const char* order = reverse ? "reverse" : "random";
+    row(std::string("fbasefix sort, 32000 records, ") + order + " order",
+        secondsToSort(path, dataFile(32000, reverse, 1), fast), "s");
+    double quick = secondsToSort(path, dataFile(2000, reverse, 2), fast);
+    double slow = secondsToSort(path, dataFile(2000, reverse, 2), onFile);
+    row(std::string("exchange procedure on the file, 2000 records, ") + order + " order", slow, "s");
+    row(std::string("fbasefix sort, 2000 records, ") + order + " order", quick, "s");
+    row(std::string("speed-up over the exchange procedure, 2000 records, ") + order,
+        slow / quick, "x");
+  }
+  return 0;
+}

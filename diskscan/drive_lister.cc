@@ -1,0 +1,107 @@
+#include "diskscan/drive_lister.h"
+
+#include <cstdio>
+#include <string>
+
+#include "diskscan/tree_lister.h"
+#include "lib/archiver.h"
+#include "lib/console.h"
+#include "platform/clock.h"
+#include "platform/dirsearch.h"
+#include "platform/paths.h"
+
+namespace brv {
+namespace {
+
+// A drive that is not mapped, or whose directory is missing, would list
+// as an empty drive and look like success.
+bool driveIsReadable(char drive) {
+  if (driveDirectory(drive).empty()) {
+    printText("\a Error %u: Drive %c: is not mapped (BRV_DRIVE_%c is not set)"
+              "\r\n", rc::invalidDrive, drive, drive);
+    return false;
+  }
+  DirectorySearch search;
+  FoundFile found;
+  std::string root = std::string(1, drive) + ":\\*.*";
+  Result rc = findFirst(root, attr::directory | attr::hidden, &search, &found);
+  findClose(&search);
+  if (rc == rc::ok || rc == rc::noMoreFiles) return true;
+  printText("\a Error %u: Drive %c: cannot be read (\"%s\")\r\n", rc, drive,
+            driveDirectory(drive).c_str());
+  return false;
+}
+
+std::string tempListName() {
+  DateTime now = currentDateTime();
+  char name[32];
+  std::snprintf(name, sizeof name, "$%02d%02d%02d$.tmp", now.hour, now.minute,
+                now.second);
+  return name;
+}
+
+// Refuses a tree with more directories than a listing can number; nothing
+// is written then.
+bool treeFitsListing(char drive, LineReader* tree) {
+  uint32_t directories = countTreeDirectories(tree);
+  tree->rewind();
+  if (directories <= kMostDirectories) return true;
+  printText("\a Error: Drive %c: has %lu directories; a listing holds at most "
+            "%lu\r\n", drive, static_cast<unsigned long>(directories),
+            static_cast<unsigned long>(kMostDirectories));
+  return false;
+}
+
+enum class Outcome {
+  listed,
+  refused,       // nothing written
+  outputFailed,  // the tree output is kept for a look
+};
+
+Outcome writeListing(char drive, Handle treeFile) {
+  LineReader tree(treeFile);
+  if (!treeFitsListing(drive, &tree)) return Outcome::refused;
+  char outName[8];
+  std::snprintf(outName, sizeof outName, "%c.DIR", drive);
+  deleteFile(outName);
+  Handle out = kNoFile;
+  Result rc = openFile(outName, sharedCreate, &out);
+  if (rc != rc::ok) {
+    printText("Error %u creating outfile \"%s\"\r\n", rc, outName);
+    return Outcome::outputFailed;
+  }
+  ListingOutput output(out);
+  TreeLister lister(drive, &output);
+  rc = lister.run(&tree);
+  closeFile(out);
+  if (rc != rc::ok) {
+    printText("Error %u writing to output file\r\n", rc);
+    return Outcome::outputFailed;
+  }
+  printText("\r\n* * * Summary: %lu files found\r\n",
+            static_cast<unsigned long>(lister.filesFound()));
+  return Outcome::listed;
+}
+
+}  // namespace
+
+int listDrive(char drive) {
+  if (!driveIsReadable(drive)) return 1;
+  std::string tempName = tempListName();
+  deleteFile(tempName);
+  runCommand(std::string("tree ") + drive + ": >" + tempName);
+  Handle treeFile = kNoFile;
+  Result rc = openFile(tempName, readExisting, &treeFile);
+  if (rc != rc::ok) {
+    printText("Error %u opening tmpfile \"%s\" - deleting file\r\n", rc,
+              tempName.c_str());
+    deleteFile(tempName);
+    return 1;
+  }
+  Outcome outcome = writeListing(drive, treeFile);
+  closeFile(treeFile);
+  if (outcome != Outcome::outputFailed) deleteFile(tempName);
+  return outcome == Outcome::listed ? 0 : 1;
+}
+
+}  // namespace brv

@@ -1,0 +1,49 @@
+#include "fbasefix/base_list.h"
+
+#include <algorithm>
+
+#include "fbasefix/upper_copy.h"
+#include "hostdata/file_base_record.h"
+#include "lib/console.h"
+#include "lib/file_access.h"
+
+namespace brv {
+namespace {
+
+bool namedBelow(const BaseList& list, int base, const std::string& path) {
+  return std::find(list.begin(), list.begin() + base, path) != list.begin() + base;
+}
+
+bool addExtendedBases(Handle fileBase, const std::string& fileBasePath, BaseList* list) {
+  for (int base = 1; base < kBaseSlots; ++base) {
+    FileBaseRecord record;
+    if (Result result = loadFileBaseRecord(fileBase, base, &record); result != rc::ok) {
+      printText("Error %u reading \"%s\"\r\n", result, fileBasePath.c_str());
+      return false;
+    }
+    if (record.dataFilePath.empty()) continue;
+    std::string path = upperCopy(record.dataFilePath);
+    if (record.active == 0 || namedBelow(*list, base, path)) continue;
+    (*list)[base] = path;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool buildBaseList(const SystemRecord& system, BaseList* list) {
+  list->fill(std::string());
+  (*list)[0] = upperCopy(joinPath(system.ses_dir(), "file.dat"));
+  std::string fileBasePath = joinPath(system.ses_dir(), "filebase.brv");
+  if (!fileExists(fileBasePath)) return true;
+  Handle fileBase = kNoFile;
+  if (Result result = openFile(fileBasePath, sharedExisting, &fileBase); result != rc::ok) {
+    printText("Error %u opening \"%s\"\r\n", result, fileBasePath.c_str());
+    return false;
+  }
+  bool ok = addExtendedBases(fileBase, fileBasePath, list);
+  closeFile(fileBase);
+  return ok;
+}
+
+}  // namespace brv

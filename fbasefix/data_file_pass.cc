@@ -1,0 +1,152 @@
+#include "fbasefix/data_file_pass.h"
+
+#include "fbasefix/date_sort.h"
+#include "fbasefix/record_source.h"
+#include "lib/console.h"
+#include "lib/file_access.h"
+
+namespace brv {
+namespace {
+
+struct PassCounts {
+  unsigned long updated = 0;
+  unsigned long sorted = 0;
+  unsigned long deleted = 0;
+};
+
+std::string extractTemplate(const ArchiverDirs& dirs) {
+  std::string command = archiverCommand(dirs, "zip", 'd');
+  return command.empty() ? "pkunzip2.exe -o %s" : command;
+}
+
+// Records read at once by the record loop; one at a time with option z,
+// whose extractions take long enough for the host to change later records.
+constexpr uint32_t kReadAhead = 64;
+
+bool readRecord(RecordSource& source, uint32_t j, const std::string& path, FileRecord* record) {
+  uint32_t done = 0;
+  if (Result result = source.read(j, record, &done); result != rc::ok) {
+    printText("\r\n Error %u Reading \"%s\"\r\n", result, path.c_str());
+    return false;
+  }
+  if (done < FileRecord::kSize) {
+    printText("\r\n Error with READ Operation - %u bytes requested, %u bytes returned\r\n",
+              FileRecord::kSize, done);
+    return false;
+  }
+  return true;
+}
+
+bool writeRecord(Handle data, uint32_t j, const std::string& path, const FileRecord& record) {
+  uint32_t done = 0;
+  if (Result result = writeFileRecord(data, j, record, &done); result != rc::ok) {
+    printText("\r\n Error %u Writing to \"%s\"\r\n", result, path.c_str());
+    return false;
+  }
+  if (done < FileRecord::kSize) {
+    printText("\r\n Write Error: %u bytes requested, %u bytes written\r\n", FileRecord::kSize,
+              done);
+    return false;
+  }
+  return true;
+}
+
+// "%lu of %lu" and CR, made without the formatter: it is written for every
+// record.
+std::string progressLine(uint32_t current, uint32_t count) {
+  return std::to_string(current) + " of " + std::to_string(count) + "\r";
+}
+
+bool recordLoop(PassContext& pass, Handle data, const std::string& path,
+                const std::string& extract, PassCounts* counts) {
+  uint32_t n = openFileSize(data) / FileRecord::kSize;
+  seekFile(data, 0, 0);
+  CheckContext checks{pass.system, pass.options, pass.files, pass.resolver, pass.cdromDrives,
+                      extract};
+  RecordSource ahead(data, n, pass.options.longDescriptions ? 1 : kReadAhead);
+  for (uint32_t j = 0; j < n; ++j) {
+    writeText(progressLine(j + 1, n));
+    FileRecord record;
+    if (!readRecord(ahead, j, path, &record)) return false;
+    CheckResult result = checkRecord(checks, record);
+    if (result.error == rc::ok && result.changed && !ahead.unchangedOnDisk(j)) {
+      // The host rewrote the record meanwhile: check what it holds now.
+      RecordSource now(data, n, 1);
+      if (!readRecord(now, j, path, &record)) return false;
+      result = checkRecord(checks, record);
+    }
+    if (result.error != rc::ok) return false;
+    if (result.deletedStepRan) ++counts->deleted;
+    if (!result.changed) continue;
+    if (!writeRecord(data, j, path, record)) return false;
+    ++counts->updated;
+  }
+  return true;
+}
+
+bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCounts* counts) {
+  SortResult result = dateSort(data, path);
+  switch (result.kind) {
+    case SortResult::Kind::sorted:
+      counts->sorted = result.changed;
+      pass.files.log(result.changed == 0
+                         ? std::string("Sort Summary: Database already in sorted order - nothing to do!")
+                         : formatText("Sort Summary: %u record positions changed - File numbers have changed!",
+                                      result.changed));
+      return true;
+    case SortResult::Kind::abandoned:
+      writeText(" Records changed on disk while sorting - the sort was taken back.\r\n");
+      pass.files.log("Sort Summary: records changed on disk during the sort - nothing done!");
+      return true;
+    case SortResult::Kind::failed:
+      break;
+  }
+  const char* what = result.step == SortResult::Step::read      ? " Error %u Reading \"%s\"\r\n"
+                     : result.step == SortResult::Step::journal ? " Error %u writing the sort journal of \"%s\"\r\n"
+                                                                : " Error %u Writing to \"%s\"\r\n";
+  writeText("\r\n");
+  printText(what, result.error, path.c_str());
+  return false;
+}
+
+void printSummary(const std::string& path, const PassCounts& counts) {
+  printText("\r\n FILE Processing for \"%s\" Complete!\r\n", path.c_str());
+  printText(" %lu files updated.\r\n\r\n", counts.updated);
+  if (counts.sorted != 0) {
+    printText("\r\n %lu record pairs swapped -- File numbers (#nnnn) have changed!\r\n",
+              counts.sorted);
+  }
+  if (counts.deleted != 0) {
+    printText(" %lu physical files deleted from disk (run Stats & Pack from BBS)\r\n",
+              counts.deleted);
+  }
+}
+
+}  // namespace
+
+bool processDataFile(PassContext& pass, const std::string& path) {
+  std::string extract = extractTemplate(pass.archiverDirs);
+  printText("Processing FILE DataBase \"%s\"...\r\n", path.c_str());
+  if (!fileExists(path)) {
+    printText("File \"%s\" Not Found.\r\n", path.c_str());
+    return false;
+  }
+  Handle data = kNoFile;
+  if (Result result = openFile(path, sharedExisting, &data); result != rc::ok) {
+    printText("Error %u opening \"%s\"\r\n", result, path.c_str());
+    return false;
+  }
+  PassCounts counts;
+  bool ok = !pass.options.anyRecordCheck() || recordLoop(pass, data, path, extract, &counts);
+  if (ok && pass.options.sort) ok = sortStep(pass, data, path, &counts);
+  Result closed = closeFile(data);
+  if (!ok) return false;
+  if (closed != rc::ok) {
+    printText("\r\n Error %u Closing \"%s\"\r\n", closed, path.c_str());
+    return false;
+  }
+  printSummary(path, counts);
+  return true;
+}
+
+}  // namespace brv

@@ -1,0 +1,30 @@
+// Option a: sorts a data file by `fileDate`, oldest first, in the exact
+// order of the host's exchange sort, but with that sort played in memory:
+// the data file is read once and each record is written at most once,
+// through a journal (sort_journal.h) so that a kill never loses or doubles
+// a record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/files.h"
+
+namespace brv {
+
+struct SortResult {
+  enum class Kind {
+    sorted,     // `changed` positions got another record (0: nothing to do)
+    abandoned,  // a record changed on disk meanwhile; the file is as it was
+    failed,     // `error` stopped it; `step` says what failed
+  } kind = Kind::sorted;
+  uint16_t changed = 0;
+  Result error = 0;
+  enum class Step { read, journal, write } step = Step::read;
+};
+
+// Sorts the open data file `data` found at `dataPath` (the journal is
+// written beside it). Prints the sort's progress lines.
+SortResult dateSort(Handle data, const std::string& dataPath);
+
+}  // namespace brv

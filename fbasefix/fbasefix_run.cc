@@ -1,0 +1,89 @@
+#include "fbasefix/fbasefix_run.h"
+
+#include <string>
+
+#include "fbasefix/base_list.h"
+#include "fbasefix/data_file_pass.h"
+#include "fbasefix/journal_report.h"
+#include "fbasefix/usage_text.h"
+#include "hostdata/scramble_key.h"
+#include "lib/console.h"
+#include "platform/clock.h"
+
+namespace brv {
+namespace {
+
+bool loadSystem(const std::string& path, SystemRecord* system) {
+  Handle handle = kNoFile;
+  if (Result result = openFile(path, sharedExisting, &handle); result != rc::ok) {
+    printText("\a Error %u opening \"%s\"\r\n", result, path.c_str());
+    return false;
+  }
+  uint32_t bytesRead = 0;
+  Result result = readSystemRecord(handle, system, &bytesRead);
+  closeFile(handle);
+  if (result != rc::ok) {
+    printText("\a Error %u reading \"%s\"\r\n", result, path.c_str());
+    return false;
+  }
+  if (!versionMatches(*system, VersionTest::wholeText)) {
+    printText("Version Error: BRVSINIT data is for v%s - FBASEFIX.EXE is for v%s\r\n",
+              system->versionText.c_str(), kHostVersion);
+    return false;
+  }
+  return true;
+}
+
+bool readOptions(const std::string& word, RunOptions* options) {
+  switch (parseOptionWord(word, options)) {
+    case OptionWord::ok:
+      return true;
+    case OptionWord::noLeadingDash:
+      writeText("\a Error - options parm does not start with a '-' character\r\n");
+      break;
+    case OptionWord::noOptions:
+      writeText("\a Error - No options Specified!\r\n");
+      break;
+  }
+  printSyntax();
+  return false;
+}
+
+bool processBases(const SystemRecord& system, const RunOptions& options, const RunFiles& files) {
+  BaseList bases;
+  if (!buildBaseList(system, &bases)) return false;
+  if (!recoverInterruptedSorts(&bases, files)) return false;
+  FilePathResolver resolver(system);
+  CdromDrives cdromDrives;
+  PassContext pass{system, options, files, resolver, cdromDrives,
+                   ArchiverDirs{system.ses_dir(), system.arc_dir(), nullptr}};
+  for (const std::string& dataPath : bases) {
+    if (!dataPath.empty() && !processDataFile(pass, dataPath)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int runFbasefix(int argc, char** argv) {
+  ensureStandardHandles();
+  printBanner();
+  DateTime started = currentDateTime();
+  if (argc < 3) {
+    printSyntax();
+    return 1;
+  }
+  SystemRecord system;
+  if (!loadSystem(argv[1], &system)) return 1;
+  RunOptions options;
+  if (!readOptions(argv[2], &options)) return 1;
+  if (scrambleKeySettingInvalid()) {
+    writeText("\a Error - BRV_SCRAMBLE_KEY is not a valid key (decimal or 0x..)\r\n");
+    return 1;
+  }
+  RunFiles files;
+  if (!files.open(system, started, options.reportOnly)) return 1;
+  return processBases(system, options, files) ? 0 : 1;
+}
+
+}  // namespace brv

@@ -1,0 +1,87 @@
+#include "fbasefix/file_move.h"
+
+#include <memory>
+#include <new>
+
+#include "fbasefix/upper_copy.h"
+#include "lib/console.h"
+#include "platform/clock.h"
+#include "platform/dirsearch.h"
+#include "platform/files.h"
+
+namespace brv {
+namespace {
+
+struct CopyBuffer {
+  std::unique_ptr<uint8_t[]> bytes;
+  uint32_t size = 0;
+};
+
+// 32768 bytes, or the largest power of two down to 128 that can be had.
+bool allocateCopyBuffer(CopyBuffer* buffer) {
+  for (uint32_t size = 32768; size >= 128; size /= 2) {
+    buffer->bytes.reset(new (std::nothrow) uint8_t[size]);
+    if (buffer->bytes) {
+      buffer->size = size;
+      return true;
+    }
+  }
+  writeText("\a\r\n<< Insufficient Memory [movefile()] >>\r\n");
+  return false;
+}
+
+void abortMove(Handle source, Handle target) {
+  closeFile(source);
+  closeFile(target);
+  writeText("\r\r\n<< Error Moving File -- move aborted >>\r\n");
+}
+
+// Copies until a short read; a failing read is an error, not the end.
+bool copyContents(Handle source, Handle target, const CopyBuffer& buffer) {
+  for (;;) {
+    uint32_t got = 0, put = 0;
+    if (readFile(source, buffer.bytes.get(), buffer.size, &got) != rc::ok) return false;
+    if (writeFile(target, buffer.bytes.get(), got, &put) != rc::ok || put != got) return false;
+    if (got < buffer.size) return flushFile(target) == rc::ok;
+  }
+}
+
+bool openBoth(const std::string& sourcePath, const std::string& targetPath, Handle* source,
+              Handle* target) {
+  if (Result result = openFile(sourcePath, readExisting, source); result != rc::ok) {
+    printText("\a\r\n<< Error %u opening \"%s\" source file >>\r\n", result, sourcePath.c_str());
+    return false;
+  }
+  if (Result result = openFile(targetPath, privateReplace, target); result != rc::ok) {
+    closeFile(*source);
+    printText("\a\r\n<< Error %u opening \"%s\" target file >>\r\n", result, targetPath.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool moveFile(const std::string& sourcePath, const std::string& targetPath) {
+  CopyBuffer buffer;
+  if (!allocateCopyBuffer(&buffer)) return false;
+  if (upperCopy(sourcePath) == upperCopy(targetPath)) return false;
+  uint16_t attributes = 0;
+  queryFileMode(sourcePath, &attributes);
+  attributes &= static_cast<uint16_t>(~attr::readOnly);
+  Handle source = kNoFile, target = kNoFile;
+  if (!openBoth(sourcePath, targetPath, &source, &target)) return false;
+  if (!copyContents(source, target, buffer)) {
+    abortMove(source, target);
+    return false;
+  }
+  FileInfo info;
+  if (queryFileInfo(source, &info) == rc::ok) setFileTimes(target, info.written, info.accessed);
+  closeFile(source);
+  closeFile(target);
+  deleteFile(sourcePath);
+  setFileMode(targetPath, attributes);
+  return true;
+}
+
+}  // namespace brv

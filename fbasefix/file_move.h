@@ -1,0 +1,16 @@
+// Moves a file by copying it: used to put an extracted file_id.diz in the
+// long-description directory, which may lie on another drive.
+#pragma once
+
+#include <string>
+
+namespace brv {
+
+// Copies `source` to `target` (replacing it), copies the dates, deletes the
+// source and gives the target the source's attributes (read-only cleared).
+// A source and target that differ only in letter case are refused. The
+// source is deleted only after the whole copy was written and flushed; a
+// failed read or write keeps it and says so. Messages go to the console.
+bool moveFile(const std::string& source, const std::string& target);
+
+}  // namespace brv

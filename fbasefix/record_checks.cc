@@ -1,0 +1,138 @@
+#include "fbasefix/record_checks.h"
+
+#include "fbasefix/date_text.h"
+#include "fbasefix/expiry.h"
+#include "fbasefix/file_lookup.h"
+#include "fbasefix/long_description.h"
+#include "fbasefix/safe_file_name.h"
+#include "lib/console.h"
+#include "lib/file_access.h"
+#include "platform/files.h"
+
+namespace brv {
+namespace {
+
+// One record's state while its checks run.
+struct Check {
+  Check(CheckContext& checkContext, FileRecord& checked)
+      : context(checkContext), record(checked),
+        disk(fullPath, checkContext.options.size || checkContext.options.date) {}
+
+  CheckContext& context;
+  FileRecord& record;
+  std::string fullPath;
+  bool unnamed = false;
+  bool offline = false;  // its CD-ROM is not in the drive
+  DiskView disk;
+  CheckResult result;
+
+  bool reportMode() const { return context.options.reportOnly; }
+  // A finding: to the report in report mode, else to the log; never for a
+  // record without a file name.
+  void note(const std::string& line) const {
+    if (!unnamed) context.files.finding(line, reportMode());
+  }
+};
+
+void checkExpiry(Check& c) {
+  if (!expiryHasCome(c.record.expiryDate, currentDateTime())) return;
+  c.note(formatText("%s Expired on %s", c.fullPath.c_str(), c.record.expiryDate.c_str()));
+  if (c.reportMode()) return;
+  c.record.deleted = 1;
+  c.record.expiryDate.clear();
+  // Only the deleted-record step writes such a record; it is skipped for a
+  // disc that is not in its drive, so the mark is written here.
+  if (c.offline) c.result.changed = true;
+}
+
+void checkExistence(Check& c) {
+  if (!c.disk.exists()) {
+    c.note(formatText("%s does not exist", c.fullPath.c_str()));
+    if (!c.reportMode()) c.record.deleted = 1;
+  } else if (c.record.hasLongDesc != 0 && !fileExists(longDescPath(c.context.system, c.record))) {
+    c.note(formatText("%s long description file missing", c.fullPath.c_str()));
+    if (c.reportMode()) return;
+    c.record.hasLongDesc = 0;
+    c.result.changed = true;
+  }
+}
+
+void checkSize(Check& c, bool found, const FoundOnDisk& disk) {
+  uint32_t onDisk = found ? disk.size : 0;
+  if (onDisk == c.record.fileSize) return;
+  c.note(formatText("%s size discrepancy (disk: %lu, recorded: %lu)", c.fullPath.c_str(),
+                    static_cast<unsigned long>(onDisk),
+                    static_cast<unsigned long>(c.record.fileSize)));
+  if (c.reportMode()) return;
+  c.record.fileSize = onDisk;
+  c.result.changed = true;
+}
+
+void checkDate(Check& c, const FoundOnDisk& disk) {
+  const DateTime& w = disk.written;
+  std::string date = dateText(w);
+  if (date == c.record.fileDate) return;
+  c.note(formatText("%s date discrepancy (disk: %s, recorded: %s)", c.fullPath.c_str(),
+                    date.c_str(), c.record.fileDate.c_str()));
+  if (c.reportMode()) return;
+  c.record.fileDate = date;
+  c.record.fileTime = timeText(w);
+  c.result.changed = true;
+}
+
+void checkLiveRecord(Check& c) {
+  const RunOptions& options = c.context.options;
+  if ((options.size || options.date) && !c.offline) {
+    FoundOnDisk disk;
+    bool found = c.disk.found(&disk);
+    if (options.size) checkSize(c, found, disk);
+    if (options.date && found) checkDate(c, disk);
+  }
+  if (options.longDescriptions) {
+    LongDescriptionImport import{c.context.system, c.context.extractTemplate, c.reportMode()};
+    if (importLongDescription(import, c.record, c.fullPath, [&c](const std::string& line) {
+          c.note(line);
+        })) {
+      c.result.changed = true;
+    }
+  }
+}
+
+// A record marked deleted loses its file, its long description and its name.
+void removeDeletedFile(Check& c) {
+  if (c.record.fileName.empty() || c.offline) return;
+  c.note(formatText("%s exists, deleted flag=TRUE", c.fullPath.c_str()));
+  if (c.reportMode()) return;
+  deleteFile(c.fullPath);
+  if (c.record.hasLongDesc != 0) {
+    deleteFile(longDescPath(c.context.system, c.record));
+    c.record.hasLongDesc = 0;
+  }
+  c.record.fileName.clear();
+  c.result.changed = true;
+  c.result.deletedStepRan = true;
+}
+
+}  // namespace
+
+CheckResult checkRecord(CheckContext& context, FileRecord& record) {
+  Check c(context, record);
+  c.result.error = context.resolver.resolveFilePath(record, &c.fullPath);
+  if (c.result.error != rc::ok) return c.result;
+  c.unnamed = !c.fullPath.empty() && c.fullPath.back() == '\\';
+  if (!fileNameIsSafe(record.fileName)) {
+    c.note(formatText("%s has an unsafe file name - record left alone", c.fullPath.c_str()));
+    return c.result;
+  }
+  c.offline = record.cdromDrive != 0 && !context.cdromDrives.available(record.cdromDrive);
+  if (context.options.expiry) checkExpiry(c);
+  if (context.options.existence && !c.offline) checkExistence(c);
+  if (record.deleted == 0) {
+    checkLiveRecord(c);
+  } else {
+    removeDeletedFile(c);
+  }
+  return c.result;
+}
+
+}  // namespace brv

@@ -1,0 +1,40 @@
+// FBASEFIX.LOG (always) and FBASEFIX.RPT (report mode) in the program
+// directory: replaced at every run, a header line in the host's date style,
+// a rule line, then one CR LF line per action or finding.
+#pragma once
+
+#include <string>
+
+#include "hostdata/system_record.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+namespace brv {
+
+class RunFiles {
+ public:
+  RunFiles() = default;
+  ~RunFiles();
+  RunFiles(const RunFiles&) = delete;
+  RunFiles& operator=(const RunFiles&) = delete;
+
+  // Opens the log, and the report too when `withReport`, and writes their
+  // headers. On failure prints BEL " Error %u opening FBASEFIX.LOG" (or
+  // .RPT) and returns false: the caller ends with exit code 1.
+  bool open(const SystemRecord& system, const DateTime& started, bool withReport);
+
+  // Writes `line` and CR LF with one write.
+  void log(const std::string& line) const;
+  void report(const std::string& line) const;
+  // To the report in report mode, else to the log.
+  void finding(const std::string& line, bool reportMode) const;
+
+ private:
+  Handle log_ = kNoFile;
+  Handle report_ = kNoFile;
+};
+
+// "FBASEFIX v9.00D2 - <kind> Generated on ..." in the record's date style.
+std::string runFileHeader(const char* kind, char dateStyle, const DateTime& when);
+
+}  // namespace brv

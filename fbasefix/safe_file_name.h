@@ -1,0 +1,23 @@
+// File names from a data file are outside input: they reach file deletions
+// and the extract command. A name that could reach another file or change
+// the command is never acted on.
+#pragma once
+
+#include <string>
+
+namespace brv {
+
+// False for a name holding a path separator ("\", "/", ":"), "..", a quote,
+// a wildcard, a character the command interpreter acts on (< > | & ^ %) or
+// a control character.
+bool fileNameIsSafe(const std::string& fileName);
+
+// False for a path holding a quote, a character the interpreter acts on or a
+// control character: it is never put into a command.
+bool pathIsSafeForCommand(const std::string& path);
+
+// The path as one argument of a command: in double quotes when it holds a
+// blank.
+std::string commandArgument(const std::string& path);
+
+}  // namespace brv

@@ -1,0 +1,87 @@
+// Fixture helpers of the sort tests (compiled into the test binary only).
+#include "fbasefix/sort_fixture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace brv::testing {
+namespace {
+
+std::string dateText(uint32_t day) {
+  char text[48];
+  // Monotonic in `day`, from 01/01/1940 on: dates before 1950 included.
+  std::snprintf(text, sizeof text, "%02u/%02u/%04u", day / 28 % 12 + 1, day % 28 + 1,
+                1940 + day / 336);
+  return text;
+}
+
+std::string oddDate(std::mt19937& random) {
+  static const char* const kOdd[] = {"", "1/02/1990", "12/31/1949", "\"03/04/1999\"",
+                                     "xx/yy/zzzz", "01/01/1950"};
+  return kOdd[random() % 6];
+}
+
+void putDate(RecordImage& image, const std::string& date) {
+  std::memset(&image[31], 0, 11);
+  std::memcpy(&image[31], date.data(), std::min<size_t>(date.size(), 10));
+}
+
+}  // namespace
+
+std::vector<RecordImage> makeRecords(uint32_t count, uint32_t distinctDates, DateOrder order,
+                                     uint32_t seed) {
+  std::mt19937 random(seed);
+  std::vector<uint32_t> days(count);
+  for (uint32_t& day : days) day = random() % std::max<uint32_t>(distinctDates, 1);
+  if (order == DateOrder::ascending) std::sort(days.begin(), days.end());
+  if (order == DateOrder::descending) std::sort(days.rbegin(), days.rend());
+  std::vector<RecordImage> records(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    for (uint8_t& byte : records[i]) byte = static_cast<uint8_t>(random());
+    records[i][0] = static_cast<uint8_t>(i);
+    bool odd = order == DateOrder::random && random() % 16 == 0;
+    putDate(records[i], odd ? oddDate(random) : dateText(days[i]));
+  }
+  return records;
+}
+
+std::string fileBytes(const std::vector<RecordImage>& records) {
+  std::string bytes;
+  for (const RecordImage& image : records) bytes.append(image.begin(), image.end());
+  return bytes;
+}
+
+std::string exchangeSortInMemory(std::vector<RecordImage> records, uint16_t* changed) {
+  const uint32_t n = static_cast<uint32_t>(records.size());
+  std::vector<uint16_t> key(n), index(n);
+  std::vector<uint8_t> moved(n, 0);
+  for (uint32_t i = 0; i < n; ++i) {
+    key[i] = recordSortKey(records[i]);
+    index[i] = static_cast<uint16_t>(i);
+  }
+  // Plain pointers keep this quick in unoptimised sanitizer builds too.
+  uint16_t* k = key.data();
+  uint16_t* x = index.data();
+  uint8_t* m = moved.data();
+  for (uint32_t d = 0; d + 1 < n; ++d) {
+    for (uint32_t i = d + 1; i < n; ++i) {
+      if (k[i] < k[d]) {
+        std::swap(k[i], k[d]);
+        std::swap(x[i], x[d]);
+        m[x[i]] = m[x[d]] = 1;
+      }
+    }
+  }
+  // Each exchange rewrote the position bytes of the two records it moved.
+  std::vector<RecordImage> sorted(n);
+  *changed = 0;
+  for (uint32_t p = 0; p < n; ++p) {
+    sorted[p] = records[index[p]];
+    if (moved[index[p]]) sorted[p][0] = static_cast<uint8_t>(p);
+    if (index[p] != p) ++*changed;
+  }
+  return fileBytes(sorted);
+}
+
+}  // namespace brv::testing

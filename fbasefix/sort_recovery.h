@@ -1,0 +1,23 @@
+// A run that finds the journal of an interrupted sort beside a data file
+// finishes that sort (or undoes it, when a record changed on disk since)
+// before anything else touches the file.
+#pragma once
+
+#include <string>
+
+#include "platform/result.h"
+
+namespace brv {
+
+enum class Recovery {
+  none,       // no journal
+  completed,  // the interrupted sort was finished
+  undone,     // a record had changed on disk; the sort was taken back
+  discarded,  // the journal was cut short: the data file was never touched
+  inUse,      // another run is sorting the file right now: leave it alone
+  failed,     // `*error`: the journal is kept for the next run
+};
+
+Recovery recoverSortJournal(const std::string& dataPath, Result* error);
+
+}  // namespace brv

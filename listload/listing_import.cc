@@ -1,0 +1,93 @@
+#include "listload/listing_import.h"
+
+#include "hostdata/catalogue_entry.h"
+#include "hostdata/data_file.h"
+#include "lib/console.h"
+#include "lib/record_append.h"
+#include "platform/clock.h"
+
+namespace brv {
+
+ListingImport::~ListingImport() {
+  if (dataFile_ != kNoFile) closeFile(dataFile_);
+}
+
+bool ListingImport::selectBase(const ListingSettings& settings) {
+  if (currentBase_ == settings.baseNumber) return true;
+  std::string path;
+  if (!findDataFilePath(settings, &path)) return false;
+  currentBase_ = settings.baseNumber;
+  return openDataFileOfBase(path);
+}
+
+bool ListingImport::openDataFileOfBase(const std::string& path) {
+  dataFilePath_ = path;
+  if (openDataFile(path, &dataFile_) != rc::ok) return true;  // run goes on
+  uint32_t size = 0;
+  fileSizeOf(dataFile_, &size);
+  if (size % FileRecord::kSize != 0) {
+    printText("<< Fatal Error: FileBase %u is the wrong size! >>",
+              static_cast<unsigned>(currentBase_));
+    return false;
+  }
+  return true;
+}
+
+void ListingImport::refreshPosition(const ListingSettings& settings) {
+  // The position byte, (data file size / 180) mod 256, is filled in by the
+  // append itself from the size it reads under the record's lock: the slot
+  // the record really lands in, also when another node appended meanwhile.
+  record_.cdromPathIndex = settings.catalogueIndex;
+}
+
+bool ListingImport::addPath(const ListingSettings& settings,
+                            const PathStatement& statement) {
+  std::string catalogue =
+      catalogueFileName(settings.sessionDir, static_cast<unsigned>(currentBase_),
+                        settings.areaLetter, settings.cdromDrive);
+  return writeCatalogueEntry(catalogue, statement.index, statement.directory) ==
+         rc::ok;
+}
+
+bool ListingImport::addFile(const ListingSettings& settings,
+                            const FileEntry& entry) {
+  if (dataFile_ == kNoFile) return false;  // its open failure was reported
+  fillRecord(settings, entry);
+  uint8_t bytes[FileRecord::kSize];
+  encode(record_, bytes);
+  uint32_t written = 0;
+  appendMode = 1;
+  Result rc = appendRecord(dataFile_, bytes, kFileRecord, &written,
+                           AppendOptions{true, false});
+  appendMode = 0;
+  if (rc == rc::ok && written == FileRecord::kSize) return true;
+  if (rc != rc::lockViolation) {  // a taken end of file has its own message
+    printText("\a\r\nError %u adding \"%s\" to \"%s\"\r\n", rc, entry.name,
+              dataFilePath_.c_str());
+  }
+  return false;
+}
+
+void ListingImport::fillRecord(const ListingSettings& settings,
+                               const FileEntry& entry) {
+  record_.deleted = 0;
+  record_.area = settings.areaLetter;
+  record_.markChar = '1';
+  record_.cdromDrive = settings.cdromDrive;
+  record_.fileName = entry.name;
+  record_.hasPassword = settings.password[0] != '\0' ? 1 : 0;
+  record_.password = settings.password;
+  DateTime now = currentDateTime();
+  record_.fileDate = formatText("%02d/%02d/%04d", now.month, now.day, now.year);
+  record_.fileTime = formatText("%02d:%02d", now.hour, now.minute);
+  record_.expiryDate.clear();
+  record_.description = entry.description;
+  record_.addedDate = record_.fileDate;
+  record_.reservedA = 0;
+  record_.hasLongDesc = 0;
+  record_.fileSize = entry.size;
+  record_.reservedB = 0;
+  record_.baseNumber = static_cast<uint8_t>(currentBase_);
+}
+
+}  // namespace brv

@@ -1,0 +1,41 @@
+// Carries out a listing in a file base: selects the base and opens its data
+// file, writes the catalogue entries of path statements and appends one
+// FileRecord per accepted file line, under the region lock the host's own
+// appends honour.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "hostdata/file_record.h"
+#include "listload/listing_sink.h"
+#include "platform/files.h"
+
+namespace brv {
+
+class ListingImport : public ListingSink {
+ public:
+  ListingImport() = default;
+  ~ListingImport() override;
+  ListingImport(const ListingImport&) = delete;
+  ListingImport& operator=(const ListingImport&) = delete;
+
+  bool selectBase(const ListingSettings& settings) override;
+  void refreshPosition(const ListingSettings& settings) override;
+  bool addPath(const ListingSettings& settings,
+               const PathStatement& statement) override;
+  bool addFile(const ListingSettings& settings,
+               const FileEntry& entry) override;
+
+ private:
+  bool findDataFilePath(const ListingSettings& settings, std::string* path);
+  bool openDataFileOfBase(const std::string& path);
+  void fillRecord(const ListingSettings& settings, const FileEntry& entry);
+
+  int currentBase_ = -1;  // none selected yet
+  Handle dataFile_ = kNoFile;
+  std::string dataFilePath_;
+  FileRecord record_;
+};
+
+}  // namespace brv

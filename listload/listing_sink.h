@@ -1,0 +1,28 @@
+// What the listing parser hands on: base selections, path statements and
+// accepted file lines. The import into a file base is one such receiver;
+// tests use others.
+#pragma once
+
+#include "listload/file_line.h"
+#include "listload/listing_settings.h"
+#include "listload/path_statement.h"
+
+namespace brv {
+
+class ListingSink {
+ public:
+  virtual ~ListingSink() = default;
+  // Makes `settings.baseNumber` the current base. False ends the run (the
+  // message has been printed).
+  virtual bool selectBase(const ListingSettings& settings) = 0;
+  // Before every path statement and file line, after any selection.
+  virtual void refreshPosition(const ListingSettings& settings) = 0;
+  // A valid path statement while a CD-ROM drive is set. False ends the run.
+  virtual bool addPath(const ListingSettings& settings,
+                       const PathStatement& statement) = 0;
+  // An accepted file line. True when its record was written.
+  virtual bool addFile(const ListingSettings& settings,
+                       const FileEntry& entry) = 0;
+};
+
+}  // namespace brv

@@ -1,0 +1,78 @@
+#include "reppost/command_line.h"
+
+#include <climits>
+
+#include "lib/console.h"
+#include "lib/decimal.h"
+
+namespace brv {
+
+void printBanner() {
+  printMessage("\r\n REPPOST version %s\r\n\r\n",
+               versionBeforeLetter(kProgramVersion).c_str());
+}
+
+void printSyntax() {
+  static const char* const kLines[] = {
+      "\aSyntax:  REPPOST  brvsinit.x  ID  [bbsid]",
+      "",
+      "Where: brvsinit.x = the COMPLETE FILESPEC of the BRVSINIT.x file being used",
+      "               ID = User ID of user running this program",
+      "   optional bbsid = BBSID of REP file, this parm allowed with account types",
+      "                    other than U or M",
+      "                    Note: if you add an extension of .QWK, REPPOST.EXE will",
+      "                          open that filename and convert it to a .REP packet",
+      "                          prior to processing.  Because of this capability,",
+      "                          you can import messages from any .QWK file you",
+      "                          wish, as long as you know its conference numbers",
+      "                          and provide it within the QWK.MAP file (ses_dir)",
+      "",
+  };
+  for (const char* line : kLines) printMessage("%s\r\n", line);
+}
+
+namespace {
+
+// Outside text shown on the console: control characters as "?".
+std::string printable(const char* text) {
+  std::string shown;
+  for (; *text != '\0'; ++text) {
+    unsigned char c = static_cast<unsigned char>(*text);
+    shown += c < 32 || c == 127 ? '?' : static_cast<char>(c);
+  }
+  return shown;
+}
+
+}  // namespace
+
+int32_t readCallerId(const char* argument) {
+  int64_t value = leadingDecimal(argument);
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
+int takeArguments(int argc, char** argv, RunState* run) {
+  if (argc < 3) {
+    printSyntax();
+    return 1;
+  }
+  int32_t id = readCallerId(argv[2]);
+  if (id < 0) {
+    printMessage("\aInvalid ID '%ld'\r\n", static_cast<long>(id));
+    printSyntax();
+    return 1;
+  }
+  run->callerId = static_cast<uint32_t>(id);
+  run->systemPath = argv[1];
+  if (argc > 3 && !parseOverride(argv[3], &run->override)) {
+    // The override goes into archiver commands and file names.
+    printMessage("\aError - BBS ID override \"%s\" refused: only a name of at most"
+                 " %u letters, digits, _ or -, optionally with .QWK, is allowed\r\n",
+                 printable(argv[3]).c_str(), static_cast<unsigned>(kOverrideMax));
+    return 1;
+  }
+  return kGoOn;
+}
+
+}  // namespace brv

@@ -1,0 +1,36 @@
+#include "reppost/conference_map_file.h"
+
+#include "lib/console.h"
+#include "lib/file_access.h"
+#include "lib/line_reader.h"
+
+namespace brv {
+
+int loadConferenceMap(RunState* run, ConferenceMap* map) {
+  map->reset();
+  std::string path = joinPath(run->system.ses_dir(), "QWK.MAP");
+  if (!run->remapper.fileExists(path)) return kGoOn;
+  Handle handle = kNoFile;
+  Result result = run->remapper.openRemapped(path, sharedExisting, &handle);
+  if (result != rc::ok) {
+    printMessage("Error %u opening map file \"%s\"\r\n", result, path.c_str());
+    return 1;
+  }
+  const std::string& id = run->override.text.empty() ? run->packetBbsId : run->override.text;
+  ConferenceMapParser parser(map, id);
+  LineReader reader(handle, kDefaultLineRules, true);
+  char line[91];
+  int lineNumber = 0;
+  int code = kGoOn;
+  while (reader.readLine(line, 90) > 0) {
+    std::string warning;
+    ConferenceMapParser::Step step = parser.feed(line, ++lineNumber, &warning);
+    if (!warning.empty()) printMessage("%s\r\n", warning.c_str());
+    if (step == ConferenceMapParser::Step::syntaxError) code = 1;
+    if (step != ConferenceMapParser::Step::more) break;
+  }
+  closeFile(handle);
+  return code;
+}
+
+}  // namespace brv

@@ -1,0 +1,23 @@
+// The end of a run: the caller's pointers and record handed to the host
+// (its live record when the caller is on line, else USER.DAT), the counts
+// in the run log, and the clean-up.
+#pragma once
+
+#include "reppost/pointer_keeper.h"
+#include "reppost/run_state.h"
+
+namespace brv {
+
+// When the packet is exhausted: a U caller's group-0 pointers to the live
+// record of the node where he is on line, or his record to USER.DAT; then
+// the pointer file packed back into its archive.
+void endOfRunUpdate(RunState* run, PointerKeeper* pointers);
+
+// After the packet loop: the caller record written back, the counts
+// logged, packet, message file and run log removed. Exit code 0.
+int writeBackAndClean(RunState* run);
+
+// Every exit: the message file is removed, whatever happened.
+int exitRun(RunState* run, int code);
+
+}  // namespace brv

@@ -1,0 +1,166 @@
+// The sender and the recipient of a message: local users by ID or name,
+// users of other systems, everybody, the sysop, or outside mail.
+#include "hostdata/user_file.h"
+#include "lib/console.h"
+#include "lib/text_case.h"
+#include "reppost/import_rules.h"
+
+namespace brv {
+
+bool ImportRules::insideUserFile(int64_t id) const {
+  return id >= 0 && id < run_->userCount;
+}
+
+bool ImportRules::userIdInRange(int64_t id, const char* field) {
+  if (insideUserFile(id)) return true;
+  printMessage("User ID (%s: /%lu) out of range\r\n", field, static_cast<unsigned long>(id));
+  return write_ = false;
+}
+
+NameLookup ImportRules::findNamedUser(const PersonName& name, int32_t* id) {
+  if (name.last.empty()) return NameLookup::notFound;
+  NameLookup found =
+      findUserByName(run_->system.ses_dir(), name.first, name.middle, name.last, id);
+  if (found == NameLookup::indexRefused) write_ = false;
+  return found;
+}
+
+std::string ImportRules::displayNameOf(int64_t id) {
+  UserRecord user;
+  uint32_t done = 0;
+  readUser(run_->userFile, static_cast<uint32_t>(id), &user, &done);
+  return displayName(user);
+}
+
+// An ordinary caller may post only as himself; other accounts import other
+// people's packets and only hear the warning.
+bool ImportRules::notUploader(int64_t id) {
+  printMessage("Warning: UserID (From: /%lu) not uploader (/%lu)\r\n",
+               static_cast<unsigned long>(id), static_cast<unsigned long>(run_->callerId));
+  if (!run_->ordinaryCaller()) return true;
+  write_ = false;
+  return false;
+}
+
+bool ImportRules::takeSender(const std::string& from, MessageRecord* record) {
+  switch (addressKind(from)) {
+    case AddressKind::userId: {
+      int64_t id = addressUserId(from);
+      userIdInRange(id, "From");
+      if (id != run_->callerId && !notUploader(id)) return false;
+      record->senderId = static_cast<int32_t>(id);
+      if (insideUserFile(id)) record->senderName = displayNameOf(id);
+      return true;
+    }
+    case AddressKind::remote: {
+      RemoteAddress address = parseRemoteSender(from);
+      if (address.systemGiven) record->senderSystem = address.system;
+      if (address.given) record->senderId = address.user;
+      bool local = record->senderSystem == run_->system.serialNumber;
+      if (local && record->senderId != static_cast<int64_t>(run_->callerId) &&
+          run_->ordinaryCaller()) {
+        return notUploader(record->senderId);
+      }
+      return true;
+    }
+    case AddressKind::name:
+      return takeNamedSender(from, record);
+  }
+  return true;
+}
+
+bool ImportRules::isCaller(const PersonName& name) const {
+  const UserRecord& caller = run_->caller;
+  if (name.last.empty() || upperText(caller.lastName) != name.last ||
+      upperText(caller.firstName) != name.first) {
+    return false;
+  }
+  return name.middle.empty() || caller.middleName.empty() ||
+         upperText(caller.middleName) == name.middle;
+}
+
+bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record) {
+  PersonName name = splitName(from);
+  if (run_->ordinaryCaller() && isCaller(name)) {
+    record->senderId = static_cast<int32_t>(run_->callerId);
+    record->senderName = displayName(run_->caller);
+    return true;
+  }
+  int32_t id = 0;
+  NameLookup found = findNamedUser(name, &id);
+  if (found == NameLookup::indexRefused) return false;
+  if (found == NameLookup::found) {
+    if (run_->ordinaryCaller() && id != static_cast<int64_t>(run_->callerId)) {
+      return notUploader(id);
+    }
+    record->senderId = id;
+    record->senderName = displayNameOf(id);
+    return true;
+  }
+  int32_t outsideId = 0;
+  if (!outsideMail(from, &outsideId, &record->senderName)) return false;
+  record->senderId = outsideId;
+  outsideSender_ = true;
+  return true;
+}
+
+// Mail to or from a person who is no local user, if the caller may.
+bool ImportRules::outsideMail(const std::string& field, int32_t* id, std::string* name) {
+  if (run_->caller.outsideMailAllowed == 0) {
+    printMessage("Outside Mail entry/reply not allowed for ID /%lu\r\n",
+                 static_cast<unsigned long>(run_->callerId));
+    return write_ = false;
+  }
+  *name = trimmedField(field);
+  *id = static_cast<int32_t>(run_->system.outsideMailUserId);
+  outside_ = true;
+  return true;
+}
+
+bool ImportRules::takeRecipient(const std::string& to, MessageRecord* record) {
+  switch (addressKind(to)) {
+    case AddressKind::userId: {
+      int64_t id = addressUserId(to);
+      if (!userIdInRange(id, "To")) return false;
+      record->recipientId = static_cast<int32_t>(id);
+      record->recipientName = displayNameOf(id);
+      return true;
+    }
+    case AddressKind::remote: {
+      RemoteAddress address = parseRemoteRecipient(to);
+      if (address.systemGiven) record->recipientSystem = address.system;
+      if (address.given) record->recipientId = address.user;
+      return true;
+    }
+    case AddressKind::name:
+      return takeNamedRecipient(to, record);
+  }
+  return true;
+}
+
+bool ImportRules::takeNamedRecipient(const std::string& to, MessageRecord* record) {
+  PersonName name = splitName(to);
+  switch (specialRecipient(name)) {
+    case SpecialRecipient::everybody:
+      record->recipientId = -1;
+      record->recipientName = "ALL";
+      return true;
+    case SpecialRecipient::sysop:
+      record->recipientId = 0;
+      record->recipientName = displayNameOf(0);
+      return true;
+    case SpecialRecipient::none:
+      break;
+  }
+  int32_t id = 0;
+  NameLookup found = findNamedUser(name, &id);
+  if (found == NameLookup::indexRefused) return false;
+  if (found == NameLookup::found) {
+    record->recipientId = id;
+    record->recipientName = displayNameOf(id);
+    return true;
+  }
+  return outsideMail(to, &record->recipientId, &record->recipientName);
+}
+
+}  // namespace brv

@@ -1,0 +1,83 @@
+#include "reppost/import_rules.h"
+
+#include <cctype>
+
+#include "hostdata/user_file.h"
+#include "lib/console.h"
+#include "reppost/qwk_date.h"
+
+namespace brv {
+
+namespace {
+
+// A header field as a text: up to its first NUL, padding kept.
+std::string fieldText(const std::string& field) {
+  return std::string(field.c_str());
+}
+
+bool privateStatus(char status) {
+  return status == '*' || status == '+' || status == '%' || status == '^';
+}
+
+}  // namespace
+
+bool ImportRules::apply(const QwkBlock& header, MessageRecord* record) {
+  write_ = true;
+  outside_ = false;
+  outsideSender_ = false;
+  record->positionByte = 0xFF;  // not yet placed
+  record->privateFlag = privateStatus(header.status) ? 1 : 0;
+  record->senderSystem = run_->system.serialNumber;
+  record->recipientSystem = run_->system.serialNumber;
+  std::string from = fieldText(header.from);
+  if (!takeSender(from, record)) return false;
+  if (!takeRecipient(fieldText(header.to), record)) return false;
+  return complete(header, record) && write_;
+}
+
+// Outside mail keeps the name its writer gave: the outside-mail account's
+// own name would hide who wrote it.
+void ImportRules::secondSenderName(const std::string& from, MessageRecord* record) {
+  if (record->senderSystem != run_->system.serialNumber) {
+    record->senderName = from;
+    return;
+  }
+  if (!write_ || outsideSender_ || !insideUserFile(record->senderId)) return;
+  UserRecord sender;
+  uint32_t done = 0;
+  readUser(run_->userFile, static_cast<uint32_t>(record->senderId), &sender, &done);
+  if (std::toupper(static_cast<unsigned char>(sender.accountType)) == 'U') {
+    record->senderName = fullName(sender);
+  }
+}
+
+bool ImportRules::complete(const QwkBlock& header, MessageRecord* record) {
+  record->recipientIdCopy = record->recipientId;
+  record->subject = fieldText(header.subject);
+  record->date = recordDate(header.date.c_str());
+  record->time = fieldText(header.time);
+  record->localRecipient = record->recipientSystem == run_->system.serialNumber ? 1 : 0;
+  secondSenderName(fieldText(header.from), record);
+  bool replaced = false;
+  uint16_t shown = 0;
+  int base = lookupConference(*map_, header.conference, &replaced, &shown);
+  if (replaced) {
+    printText("\r\n - Error: Conf# %u out of range (0-6655) - changing to %u\r\n", shown,
+              static_cast<unsigned>(map_->defaultConference));
+  }
+  int group = base >= 26 ? (base / 26) % 256 : 0;
+  record->group = static_cast<uint8_t>(group);
+  record->groupCopy = record->group;
+  record->baseLetter = static_cast<char>('A' + (base >= 26 ? base % 26 : base));
+  record->systemByte = outside_ ? 0 : run_->system.systemByte;
+  outside_ = false;
+  // A message refused already needs neither a base nor a name.
+  if (!write_) return false;
+  if (!writer_->selectBase(group)) return write_ = false;
+  record->textFileName = writer_->newTextFileName(record->baseLetter);
+  record->textFileNameAgain = record->textFileName;
+  if (group != 0 && writer_->baseRecord().baseFlag != 0) record->baseFlag = 1;
+  return true;
+}
+
+}  // namespace brv

@@ -1,0 +1,55 @@
+// Who sent a message to whom, whether the caller may post it, whether it
+// is private, and into which base it goes: fills the message record from
+// the QWK header, or refuses the message.
+#pragma once
+
+#include <string>
+
+#include "hostdata/message_record.h"
+#include "hostdata/qwk_block.h"
+#include "hostdata/user_file.h"
+#include "reppost/conference_map.h"
+#include "reppost/message_writer.h"
+#include "reppost/qwk_address.h"
+#include "reppost/run_state.h"
+
+namespace brv {
+
+class ImportRules {
+ public:
+  ImportRules(RunState* run, const ConferenceMap* map, MessageWriter* writer)
+      : run_(run), map_(map), writer_(writer) {}
+
+  // Fills `record` (zeroed by the caller). False when the message is
+  // refused: nothing of it is to be stored.
+  bool apply(const QwkBlock& header, MessageRecord* record);
+
+ private:
+  // Each answers false when the rules end there (the message refused).
+  bool takeSender(const std::string& from, MessageRecord* record);
+  bool takeNamedSender(const std::string& from, MessageRecord* record);
+  bool takeRecipient(const std::string& to, MessageRecord* record);
+  bool takeNamedRecipient(const std::string& to, MessageRecord* record);
+  bool outsideMail(const std::string& field, int32_t* id, std::string* name);
+  bool complete(const QwkBlock& header, MessageRecord* record);
+  void secondSenderName(const std::string& from, MessageRecord* record);
+  bool notUploader(int64_t id);
+  bool isCaller(const PersonName& name) const;
+  std::string displayNameOf(int64_t id);
+  bool insideUserFile(int64_t id) const;
+  // An ID beyond USER.DAT is reported for `field` ("From", "To") and keeps
+  // the message from being written; false then.
+  bool userIdInRange(int64_t id, const char* field);
+  // A local user by name; an index that cannot be read keeps the message
+  // from being written.
+  NameLookup findNamedUser(const PersonName& name, int32_t* id);
+
+  RunState* run_;
+  const ConferenceMap* map_;
+  MessageWriter* writer_;
+  bool write_ = true;
+  bool outside_ = false;
+  bool outsideSender_ = false;
+};
+
+}  // namespace brv

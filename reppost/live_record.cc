@@ -1,0 +1,80 @@
+#include "reppost/live_record.h"
+
+#include <cstring>
+
+#include "hostdata/coding.h"
+#include "lib/console.h"
+#include "lib/text_case.h"
+#include "reppost/pointer_names.h"
+
+namespace brv {
+
+namespace {
+
+constexpr uint32_t kPointerOffset = 994;
+constexpr uint32_t kSessionDirOffset = 1018;
+
+std::string userSegmentName(int node) {
+  return formatText("\\sharemem\\brvsuser.%d", node);
+}
+
+// The node serves this host when its data segment is missing or names the
+// same session directory.
+bool nodeOfThisHost(int node, const RunState& run) {
+  SharedSegment data;
+  std::string name = formatText("\\sharemem\\brvsdat.%d", node - 1);
+  if (openSharedSegment(name, kSessionDirOffset + SystemRecord::kDirectoryWidth, &data) !=
+      rc::ok) {
+    return true;
+  }
+  std::string sesDir = getText(data.data + kSessionDirOffset, SystemRecord::kDirectoryWidth);
+  closeSharedSegment(&data);
+  return sameTextIgnoringCase(sesDir, run.system.ses_dir());
+}
+
+void mergePointers(uint8_t* live, const RunState& run) {
+  uint8_t caller[UserRecord::kSize];
+  encode(run.caller, caller);
+  for (int i = 0; i < 26; ++i) {
+    uint8_t* slot = live + kPointerOffset + UserRecord::kPointerWidth * i;
+    const uint8_t* ours = caller + kPointerOffset + UserRecord::kPointerWidth * i;
+    if (callerPointerWins(slot, ours)) std::memcpy(slot, ours, UserRecord::kPointerWidth);
+  }
+}
+
+}  // namespace
+
+bool liveRecordIsCaller(const SharedSegment& segment, const RunState& run) {
+  if (segment.data[1] != run.callerId % 256) return false;
+  if (run.callerId < 256) return true;
+  UserRecord live;
+  decode(segment.data, &live);
+  return sameTextIgnoringCase(live.lastName, run.caller.lastName) &&
+         sameTextIgnoringCase(live.firstName, run.caller.firstName);
+}
+
+bool mergeLivePointers(const RunState& run) {
+  for (int node = 1; node <= 2; ++node) {
+    SharedSegment user;
+    if (openSharedSegment(userSegmentName(node), UserRecord::kSize, &user) != rc::ok) continue;
+    bool match = liveRecordIsCaller(user, run) && nodeOfThisHost(node, run);
+    if (match) mergePointers(user.data, run);
+    closeSharedSegment(&user);
+    if (match) return true;
+  }
+  return false;
+}
+
+bool writeLiveRecord(const RunState& run) {
+  SharedSegment user;
+  if (openSharedSegment(userSegmentName(run.system.nodeNumber), UserRecord::kSize, &user) !=
+      rc::ok) {
+    return false;
+  }
+  bool match = liveRecordIsCaller(user, run);
+  if (match) encode(run.caller, user.data);
+  closeSharedSegment(&user);
+  return match;
+}
+
+}  // namespace brv

@@ -1,0 +1,163 @@
+#include "reppost/message_writer.h"
+
+#include "hostdata/data_file.h"
+#include "hostdata/message_text.h"
+#include "lib/console.h"
+#include "lib/file_access.h"
+#include "lib/record_append.h"
+#include "reppost/text_loader.h"
+
+namespace brv {
+
+MessageWriter::~MessageWriter() {
+  if (dataFile_ != kNoFile) closeFile(dataFile_);
+}
+
+bool MessageWriter::refuseGroup(int group, const char* why) {
+  printMessage("Error - message group %d %s: message not stored\r\n", group, why);
+  return false;
+}
+
+bool MessageWriter::selectBase(int group) {
+  const SystemRecord& system = run_->system;
+  if (group == 0) {
+    textRoot_ = system.txt_dir();
+    dataPath_ = joinPath(system.ses_dir(), "MSG.DAT");
+  } else {
+    // msgbase.brv is the host's: never made here, never guessed at.
+    if (!fileExists(joinPath(system.ses_dir(), "msgbase.brv"))) {
+      return refuseGroup(group, "has no msgbase.brv to read");
+    }
+    bool present = false;
+    Result result = loadMsgBaseRecord(system.ses_dir(), group, &base_, &present);
+    if (result != rc::ok) return refuseGroup(group, "cannot be read from msgbase.brv");
+    if (!present) return refuseGroup(group, "has no record in msgbase.brv");
+    if (base_.textDirectory.empty()) return refuseGroup(group, "has no text directory");
+    textRoot_ = base_.textDirectory;
+    extendedGroup_ = group;
+    dataPath_ = groupDataFilePath(system.ses_dir(), base_);
+  }
+  if (!run_->remapWorkPath(&dataPath_)) {
+    return refuseGroup(group, "has a MSG.DAT path too long once remapped");
+  }
+  openDataFile(dataPath_, &dataFile_);
+  return true;
+}
+
+int MessageWriter::saveMessage(MessageRecord* record, uint32_t blocks, bool* stored) {
+  *stored = false;
+  if (blocks == 0) return kGoOn;
+  std::vector<uint8_t> text;
+  if (!reader_->readBlocks(blocks, &text)) return 1;
+  MessageText loaded;
+  loaded.load(text.data(), blocks);
+  std::string contents =
+      renderTextFile(&loaded, run_->system.scrambleMessageText != 0,
+                     messageTextKey(run_->system.serialNumber));
+  std::string path;
+  if (!writeTextFile(record, contents, &path)) return kGoOn;
+  if (!appendRecord(record)) {
+    deleteFile(path);
+    printMessage("Error - message not stored in \"%s\"; its text file \"%s\" was removed\r\n",
+                 dataPath_.c_str(), path.c_str());
+    return kGoOn;
+  }
+  countMessage(*record);
+  raiseSysopFlag(*record);
+  movePointers(*record);
+  *stored = true;
+  return kGoOn;
+}
+
+// The file is created new: a name that is taken (by another program, or a
+// run in the same second) is never overwritten; the next name is waited for.
+bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& contents,
+                                  std::string* path) {
+  Result result = rc::fileExists;
+  Handle handle = kNoFile;
+  for (int tries = 0; tries < 20 && result == rc::fileExists; ++tries) {
+    if (tries > 0) {
+      record->textFileName = newTextFileName(record->baseLetter);
+      record->textFileNameAgain = record->textFileName;
+    }
+    *path = messageTextPath(textRoot_, record->baseLetter, record->textFileName);
+    if (!run_->remapWorkPath(path)) return false;
+    result = openFile(*path, privateCreateNew.flag, privateCreateNew.mode | kNoInherit,
+                      &handle);
+  }
+  if (result != rc::ok) {
+    printMessage("Error %u saving message \"%s\"\r\n", result, path->c_str());
+    return false;
+  }
+  uint32_t done = 0;
+  result = writeFile(handle, contents.data(), static_cast<uint32_t>(contents.size()), &done);
+  closeFile(handle);
+  if (result == rc::ok && done != contents.size()) result = rc::diskFull;
+  if (result != rc::ok) {
+    printMessage("Error %u saving message \"%s\"\r\n", result, path->c_str());
+    deleteFile(*path);
+    return false;
+  }
+  return true;
+}
+
+// The slot is decided under the region lock; the position byte follows it.
+bool MessageWriter::appendRecord(MessageRecord* record) {
+  if (dataFile_ == kNoFile) return false;
+  flushFile(dataFile_);
+  uint32_t count = openFileSize(dataFile_) / MessageRecord::kSize;
+  record->positionByte = static_cast<uint8_t>(count % 256);
+  uint8_t bytes[MessageRecord::kSize];
+  encode(*record, bytes);
+  seekFile(dataFile_, 0, 2);
+  appendMode = count != 0 ? 1 : 0;
+  uint32_t written = 0;
+  Result result = brv::appendRecord(dataFile_, bytes, kMsgRecord, &written);
+  flushFile(dataFile_);
+  appendMode = 0;
+  if (result == rc::lockViolation) printMessage("\r\n");
+  record->positionByte = bytes[0];
+  return result == rc::ok && written == MessageRecord::kSize;
+}
+
+void MessageWriter::countMessage(const MessageRecord& record) {
+  UserRecord& caller = run_->caller;
+  if (record.privateFlag != 0) {
+    ++caller.privateMessageCount;
+    ++run_->privateCount;
+  } else {
+    ++caller.publicMessageCount;
+    ++run_->publicCount;
+  }
+}
+
+void MessageWriter::raiseSysopFlag(const MessageRecord& record) {
+  if (record.recipientSystem != run_->system.serialNumber || record.recipientId != 0) return;
+  std::string path = joinPath(run_->system.ses_dir(), "mail2sys.flg");
+  if (!run_->remapWorkPath(&path)) return;
+  deleteFile(path);
+  Handle handle = kNoFile;
+  if (openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, &handle) != rc::ok) {
+    return;
+  }
+  uint32_t done = 0;
+  writeFile(handle, " ", 1, &done);
+  closeFile(handle);
+}
+
+// The first message of a run updates twice, as the host's own importer did.
+void MessageWriter::movePointers(const MessageRecord& record) {
+  pointers_->update(record.group);
+  if (firstMessage_) pointers_->update(record.group);
+  firstMessage_ = false;
+  if (run_->pointerCaller()) return;
+  int letter = record.baseLetter - 'A';
+  if (letter < 0 || letter >= 26) return;
+  if (record.group == 0) {
+    run_->caller.lastMessagePointers[letter] = record.textFileName;
+  } else {
+    pointers_->table()[letter] = record.textFileName;
+  }
+}
+
+}  // namespace brv

@@ -1,0 +1,59 @@
+// Stores an accepted message: its text file under the base's text
+// directory and its record appended to the group's MSG.DAT under a region
+// lock; counts it and moves the caller's pointers.
+#pragma once
+
+#include <string>
+
+#include "hostdata/message_record.h"
+#include "hostdata/message_text.h"
+#include "hostdata/msg_base_record.h"
+#include "reppost/packet_reader.h"
+#include "reppost/pointer_keeper.h"
+#include "reppost/run_state.h"
+
+namespace brv {
+
+class MessageWriter {
+ public:
+  MessageWriter(RunState* run, PacketReader* reader, PointerKeeper* pointers)
+      : run_(run), reader_(reader), pointers_(pointers) {}
+  ~MessageWriter();
+  MessageWriter(const MessageWriter&) = delete;
+  MessageWriter& operator=(const MessageWriter&) = delete;
+
+  // Makes group 0 to 255 the current one and opens its MSG.DAT. False, with
+  // a message, when an extended group has no usable record in msgbase.brv.
+  bool selectBase(int group);
+  const MsgBaseRecord& baseRecord() const { return base_; }
+  int extendedGroup() const { return extendedGroup_; }
+
+  std::string newTextFileName(char letter) { return namer_.next(letter); }
+
+  // Reads the message's `blocks` text blocks and stores it. `*stored` tells
+  // whether text file and record were both written. kGoOn, or exit code 1
+  // when the packet cannot be read.
+  int saveMessage(MessageRecord* record, uint32_t blocks, bool* stored);
+
+ private:
+  bool writeTextFile(MessageRecord* record, const std::string& contents,
+                     std::string* path);
+  bool appendRecord(MessageRecord* record);
+  void countMessage(const MessageRecord& record);
+  void raiseSysopFlag(const MessageRecord& record);
+  void movePointers(const MessageRecord& record);
+  bool refuseGroup(int group, const char* why);
+
+  RunState* run_;
+  PacketReader* reader_;
+  PointerKeeper* pointers_;
+  TextFileNamer namer_;
+  Handle dataFile_ = kNoFile;
+  std::string dataPath_;
+  std::string textRoot_;
+  int extendedGroup_ = 0;
+  MsgBaseRecord base_;
+  bool firstMessage_ = true;
+};
+
+}  // namespace brv

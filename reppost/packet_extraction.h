@@ -1,0 +1,17 @@
+// Bringing the reply packet's message file out of its archive: the
+// optional QWK conversion, the extraction under the system's BBS ID and
+// then the override, and the check of the message file.
+#pragma once
+
+#include "reppost/run_state.h"
+
+namespace brv {
+
+// Turns <override>.QWK into <override>.REP. The .QWK is removed only once
+// the .REP exists; a failed step is reported and the .QWK kept.
+void convertQwkPacket(RunState* run);
+
+// Extracts, renames and opens the message file; kGoOn or the exit code.
+int extractMessageFile(RunState* run);
+
+}  // namespace brv

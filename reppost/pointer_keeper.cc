@@ -1,0 +1,175 @@
+#include "reppost/pointer_keeper.h"
+
+#include "hostdata/msg_ptr_file.h"
+#include "lib/archiver.h"
+#include "lib/console.h"
+#include "lib/file_access.h"
+#include "platform/paths.h"
+#include "reppost/pointer_names.h"
+#include "reppost/pointer_scripts.h"
+#include "reppost/texts.h"
+
+namespace brv {
+
+namespace {
+
+// A pointer's 10 entry bytes, whatever its length.
+std::string fixedEntry(const std::string& pointer) {
+  std::string entry = entryFromPointer(pointer);
+  entry.resize(MsgPtrBlock::kEntryWidth, '\0');
+  return entry;
+}
+
+}  // namespace
+
+std::string PointerKeeper::pointerFilePath() const {
+  return run_->packetPath(formatText("mp%lu.ptr", static_cast<unsigned long>(run_->callerId)));
+}
+
+std::string PointerKeeper::archivePath() const {
+  return joinPath(run_->system.ptr_dir(),
+                  formatText("dp%lu.zip", static_cast<unsigned long>(run_->callerId)));
+}
+
+void PointerKeeper::saveGroup(int group) {
+  if (!run_->pointerCaller() || file_ == kNoFile || group == 0) return;
+  std::string block;
+  for (const std::string& pointer : table_) block += fixedEntry(pointer);
+  uint32_t done = 0;
+  seekFile(file_, static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
+  writeFile(file_, block.data(), MsgPtrBlock::kSize, &done);
+  flushFile(file_);
+}
+
+void PointerKeeper::loadGroup(int group) {
+  uint8_t block[MsgPtrBlock::kSize] = {};
+  uint32_t done = 0;
+  seekFile(file_, static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
+  readWithRetry(file_, block, sizeof block, &done);
+  for (int i = 0; i < 26; ++i) {
+    std::string entry(reinterpret_cast<const char*>(block) + i * 10, 10);
+    table_[i] = pointerFromEntry(static_cast<char>('A' + i), entry);
+  }
+  loadedGroup_ = group;
+}
+
+void PointerKeeper::update(int group) {
+  if (!run_->pointerCaller()) return;
+  saveGroup(loadedGroup_);
+  if (group == 0 || group == loadedGroup_) return;
+  if (file_ == kNoFile) {
+    writePackScript();
+    if (defaultName_.empty()) {
+      defaultName_ = defaultPointerName(run_->caller.dateText, run_->caller.timeText);
+    }
+    for (int i = 0; i < 26; ++i) {
+      table_[i] = defaultName_;
+      table_[i][0] = static_cast<char>('A' + i);
+    }
+    if (!openPointerFile()) return;
+  }
+  loadGroup(group);
+}
+
+// Two passes at most: the file left in the packet directory, else the one
+// unpacked from the archive, else a new file of default pointers.
+bool PointerKeeper::openPointerFile() {
+  std::string path = pointerFilePath();
+  for (int pass = 1; pass <= 2; ++pass) {
+    if (fileExists(path)) {
+      Result result = openFile(path, sharedExisting, &file_);
+      if (result == rc::ok) return true;
+      file_ = kNoFile;
+      printText("<< Error %u opening MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+    }
+    deleteFile(path);
+    if (pass == 1 && fileExists(archivePath())) {
+      writeUnpackScript();
+      runCommand(formatText("cmd.exe /c %s",
+                            commandArgument(run_->packetPath("postunzp.cmd")).c_str()));
+      changeDirectory(withoutTrailingBackslash(run_->system.pgm_dir()));
+      continue;
+    }
+    break;
+  }
+  return createPointerFile(path);
+}
+
+bool PointerKeeper::createPointerFile(const std::string& path) {
+  Result result = openFile(path, sharedCreate, &file_);
+  if (result != rc::ok) {
+    file_ = kNoFile;
+    printText("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+    return false;
+  }
+  std::string entry = fixedEntry(table_[0]);
+  std::string contents;
+  contents.reserve(MsgPtrFile::kSize);
+  for (int n = 0; n < MsgPtrFile::kGroups * 26; ++n) contents += entry;
+  uint32_t done = 0;
+  result = setFileSize(file_, 0);
+  if (result == rc::ok) result = writeFile(file_, contents.data(), MsgPtrFile::kSize, &done);
+  if (result == rc::ok && done != MsgPtrFile::kSize) result = rc::diskFull;
+  if (result != rc::ok) {
+    printText("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+    closeFile(file_);
+    file_ = kNoFile;
+    deleteFile(path);
+    return false;
+  }
+  flushFile(file_);
+  return true;
+}
+
+}  // namespace brv
+
+namespace brv {
+
+bool PointerKeeper::writeScript(const std::string& path, const std::string& text) {
+  Handle handle = kNoFile;
+  if (openFile(path, sharedCreate, &handle) != rc::ok) return false;
+  uint32_t done = 0;
+  setFileSize(handle, 0);
+  writeFile(handle, text.data(), static_cast<uint32_t>(text.size()), &done);
+  closeFile(handle);
+  return true;
+}
+
+static ScriptDirs scriptDirs(const SystemRecord& system) {
+  return ScriptDirs{system.pkt_dir(), system.pgm_dir(), system.ptr_dir()};
+}
+
+// A pack script left by a run that did not finish packs its pointer file
+// first; then this run's script is written.
+void PointerKeeper::writePackScript() {
+  if (packScriptWritten_) return;
+  packScriptWritten_ = true;
+  std::string path = run_->packetPath("postfini.cmd");
+  if (fileExists(path)) {
+    runCommand(commandArgument(path));
+    deleteFile(path);
+  }
+  writeScript(path, packScript(scriptDirs(run_->system), run_->zipTemplate('c'),
+                               run_->callerId));
+}
+
+void PointerKeeper::writeUnpackScript() {
+  if (unpackScriptWritten_) return;
+  unpackScriptWritten_ = true;
+  std::string path = run_->packetPath("postunzp.cmd");
+  deleteFile(path);
+  writeScript(path, unpackScript(scriptDirs(run_->system), run_->zipTemplate('d'),
+                                 run_->callerId));
+}
+
+void PointerKeeper::finish() {
+  if (file_ == kNoFile) return;
+  saveGroup(loadedGroup_);
+  closeFile(file_);
+  file_ = kNoFile;
+  std::string path = run_->packetPath("postfini.cmd");
+  if (fileExists(path)) runCommand(commandArgument(path));
+  deleteFile(path);
+}
+
+}  // namespace brv

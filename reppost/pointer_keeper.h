@@ -1,0 +1,50 @@
+// A U caller's last-message pointers of the extended groups 1 to 255: the
+// pointer file mp<id>.ptr in the packet directory, unpacked from and packed
+// back into dp<id>.zip in the pointer directory by generated scripts, and
+// the table of the one group loaded from it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "reppost/run_state.h"
+
+namespace brv {
+
+class PointerKeeper {
+ public:
+  explicit PointerKeeper(RunState* run) : run_(run) {}
+
+  // After each stored message, with its group: writes back the group held
+  // and loads `group` (opening or creating the pointer file first).
+  void update(int group);
+
+  // At the end of the packet: saves the group held, closes the pointer
+  // file and runs the pack script.
+  void finish();
+
+  // The 26 pointers (A to Z) of the loaded group.
+  std::array<std::string, 26>& table() { return table_; }
+  bool pointerFileOpen() const { return file_ != kNoFile; }
+
+ private:
+  void saveGroup(int group);
+  void loadGroup(int group);
+  bool openPointerFile();
+  bool createPointerFile(const std::string& path);
+  void writePackScript();
+  void writeUnpackScript();
+  std::string pointerFilePath() const;
+  std::string archivePath() const;
+  bool writeScript(const std::string& path, const std::string& text);
+
+  RunState* run_;
+  std::array<std::string, 26> table_;
+  int loadedGroup_ = 0;
+  Handle file_ = kNoFile;
+  std::string defaultName_;
+  bool packScriptWritten_ = false;
+  bool unpackScriptWritten_ = false;
+};
+
+}  // namespace brv

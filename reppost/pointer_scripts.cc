@@ -1,0 +1,79 @@
+#include "reppost/pointer_scripts.h"
+
+#include <cctype>
+
+#include "lib/console.h"
+#include "lib/file_access.h"
+#include "reppost/texts.h"
+
+namespace brv {
+
+namespace {
+
+bool beginsWithDrive(const std::string& path) {
+  return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) &&
+         path[1] == ':';
+}
+
+// "L: >nul" and "cd <dir> >nul": to a directory, on its own drive.
+void addChangeTo(const std::string& directory, std::string* script) {
+  if (beginsWithDrive(directory)) {
+    *script += formatText("%c: >nul\r\n", directory[0]);
+  }
+  *script += "cd " + commandArgument(withoutTrailingBackslash(directory)) +
+             " >nul\r\n";
+}
+
+// The script's end: back to the program directory, delete itself, exit.
+void addEnding(const ScriptDirs& dirs, const char* scriptName,
+               std::string* script) {
+  addChangeTo(dirs.programDir, script);
+  *script += "del " + commandArgument(joinPath(dirs.packetDir, scriptName)) +
+             " >nul\r\n";
+  *script += "exit >nul\r\n";
+}
+
+}  // namespace
+
+std::string commandArgument(const std::string& path) {
+  if (path.find(' ') == std::string::npos) return path;
+  return "\"" + path + "\"";
+}
+
+std::string fillTemplate(const std::string& templateText,
+                         const std::string& argument) {
+  std::string text = templateText;
+  size_t slot = text.find("%s");
+  if (slot != std::string::npos) text.replace(slot, 2, argument);
+  return text;
+}
+
+std::string packScript(const ScriptDirs& dirs,
+                       const std::string& compressTemplate, uint32_t user) {
+  std::string archive = joinPath(dirs.pointerDir, formatText("dp%lu.zip",
+                                 static_cast<unsigned long>(user)));
+  std::string script = "@echo off >nul\r\n";
+  addChangeTo(dirs.packetDir, &script);
+  script += fillTemplate(compressTemplate,
+                         commandArgument(archive) +
+                             formatText(" mp%lu.ptr", static_cast<unsigned long>(user))) +
+            " >nul\r\n";
+  script += formatText("del mp%lu.ptr >nul\r\n", static_cast<unsigned long>(user));
+  addEnding(dirs, "postfini.cmd", &script);
+  return script;
+}
+
+std::string unpackScript(const ScriptDirs& dirs,
+                         const std::string& extractTemplate, uint32_t user) {
+  std::string archive = joinPath(dirs.pointerDir, formatText("dp%lu",
+                                 static_cast<unsigned long>(user)));
+  std::string script = "@echo off >nul\r\n";
+  addChangeTo(dirs.packetDir, &script);
+  script += fillTemplate(extractTemplate,
+                         commandArgument(archive) + formatText(" %cp*.ptr", 'm')) +
+            " >nul\r\n";
+  addEnding(dirs, "postunzp.cmd", &script);
+  return script;
+}
+
+}  // namespace brv

@@ -1,0 +1,42 @@
+#include "reppost/reppost_run.h"
+
+#include "reppost/caller_check.h"
+#include "reppost/command_line.h"
+#include "reppost/end_of_run.h"
+#include "reppost/packet_extraction.h"
+#include "reppost/packet_loop.h"
+#include "reppost/startup.h"
+
+namespace brv {
+
+namespace {
+
+int prepare(RunState* run) {
+  int code = loadSystemRecord(run);
+  if (code != kGoOn) return code;
+  openRunLog(run);
+  if ((code = checkVersion(*run)) != kGoOn) return code;
+  if ((code = enterPacketDirectory(run)) != kGoOn) return code;
+  if ((code = takeSystemBbsId(run)) != kGoOn) return code;
+  if (run->override.convertQwk) convertQwkPacket(run);
+  if ((code = extractMessageFile(run)) != kGoOn) return code;
+  return checkCaller(run);
+}
+
+}  // namespace
+
+int runReppost(int argc, char** argv) {
+  ensureStandardHandles();
+  RunState run;
+  printBanner();
+  int code = takeArguments(argc, argv, &run);
+  if (code != kGoOn) return code;
+  code = prepare(&run);
+  if (code != kGoOn) return exitRun(&run, code);
+  run.processingStarted = true;
+  code = processPacket(&run);
+  if (code != kGoOn) return exitRun(&run, code);
+  return exitRun(&run, writeBackAndClean(&run));
+}
+
+}  // namespace brv

@@ -1,0 +1,58 @@
+// What one REPPOST run keeps from its start to its end: the node's system
+// record, the caller, the open files and the counters.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "hostdata/system_record.h"
+#include "hostdata/user_record.h"
+#include "lib/path_remap.h"
+#include "platform/files.h"
+#include "reppost/packet_names.h"
+
+namespace brv {
+
+// A step either lets the run go on or ends it with an exit code.
+inline constexpr int kGoOn = -1;
+
+inline constexpr const char* kProgramVersion = kHostVersion;
+inline constexpr size_t kWorkPathMax = 200;  // the paths' work buffers
+
+struct RunState {
+  std::string systemPath;  // argument 1
+  SystemRecord system;
+  PathRemapper remapper;
+  uint32_t callerId = 0;
+  Override override;
+  std::string systemBbsId;
+  std::string packetBbsId;
+  std::string messageFile;  // in pkt_dir; empty until named
+  Handle log = 0;
+  std::string logPath;  // as opened
+  Handle packet = kNoFile;
+  Handle userFile = kNoFile;
+  std::string userFilePath;
+  UserRecord caller;
+  uint32_t userCount = 0;
+  uint16_t privateCount = 0;
+  uint16_t publicCount = 0;
+  bool processingStarted = false;
+
+  // The caller's account type, upper case.
+  char accountType() const;
+  // U and M are ordinary accounts: they may post only as themselves.
+  bool ordinaryCaller() const;
+  // Only U callers have their pointers kept by this program.
+  bool pointerCaller() const { return accountType() == 'U'; }
+  // pkt_dir joined with `name`.
+  std::string packetPath(const std::string& name) const;
+  // Remaps a work path in place. A path that would not fit its buffer once
+  // remapped is refused with a message (false), never used as it was.
+  bool remapWorkPath(std::string* path);
+  // The ZIP command template for `operation`: COMPRESS.LST opened remapped
+  // and read with retries, else the built-in table.
+  std::string zipTemplate(char operation);
+};
+
+}  // namespace brv

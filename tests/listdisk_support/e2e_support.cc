@@ -1,0 +1,92 @@
+#include "tests/listdisk_support/e2e_support.h"
+
+#include <filesystem>
+
+#include "hostdata/scramble_key.h"
+#include "hostdata/system_record.h"
+#include "tests/support/whole_files.h"
+
+namespace brv::e2e {
+
+std::string programPath(const std::string& program) {
+  return brv::testing::binDirectory() + "/" + program;
+}
+
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+               const std::string& cwd, const std::vector<std::string>& env,
+               int asUser) {
+  std::vector<std::string> argv;
+  if (asUser >= 0) {
+    argv = {"/usr/bin/setpriv", "--reuid=" + std::to_string(asUser),
+            "--regid=" + std::to_string(asUser), "--clear-groups"};
+  }
+  argv.push_back(programPath(program));
+  argv.insert(argv.end(), args.begin(), args.end());
+  return runCommandLine(argv, cwd, env);
+}
+
+RunResult runCommandLine(const std::vector<std::string>& commandLine,
+                   const std::string& cwd, const std::vector<std::string>& env) {
+  return brv::testing::runCaptured(commandLine, cwd, brv::testing::environmentWith(env));
+}
+
+void makeDirectories(const std::string& path) {
+  std::filesystem::create_directories(path);
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  brv::testing::writeWholeFile(path, bytes);
+}
+
+std::string readBytes(const std::string& path) {
+  return brv::testing::readWholeFile(path);
+}
+
+bool pathExists(const std::string& path) {
+  return std::filesystem::exists(path);
+}
+
+void writeSystemRecord(const std::string& path, const std::string& sesDir,
+                       const std::string& version, uint32_t size,
+                       const std::string& pgmDir) {
+  SystemRecord record;
+  record.versionText = version;
+  record.ses_dir() = sesDir;
+  record.pgm_dir() = pgmDir;
+  std::string bytes(SystemRecord::kSize, '\0');
+  encode(record, reinterpret_cast<uint8_t*>(bytes.data()));
+  bytes.resize(size, '\0');
+  writeBytes(path, bytes);
+}
+
+FileBaseRecord fileBase(bool active, const std::string& dataFilePath) {
+  FileBaseRecord record;
+  record.active = active ? 1 : 0;
+  record.dataFilePath = dataFilePath;
+  return record;
+}
+
+void writeFileBase(const std::string& path,
+                   const std::vector<FileBaseRecord>& bases) {
+  std::string bytes;
+  for (const FileBaseRecord& base : bases) {
+    uint8_t record[FileBaseRecord::kSize];
+    encode(base, record);
+    xorWithScrambleKey(record, sizeof record);
+    bytes.append(reinterpret_cast<char*>(record), sizeof record);
+  }
+  writeBytes(path, bytes);
+}
+
+std::vector<FileRecord> readFileRecords(const std::string& path) {
+  std::string bytes = readBytes(path);
+  std::vector<FileRecord> records;
+  for (size_t at = 0; at + FileRecord::kSize <= bytes.size(); at += FileRecord::kSize) {
+    FileRecord record;
+    decode(reinterpret_cast<const uint8_t*>(bytes.data() + at), &record);
+    records.push_back(record);
+  }
+  return records;
+}
+
+}  // namespace brv::e2e

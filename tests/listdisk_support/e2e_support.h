@@ -1,0 +1,52 @@
+// End-to-end helpers for the listing programs: temporary trees, running a
+// program of the build and capturing its console, and small host fixtures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "hostdata/file_base_record.h"
+#include "hostdata/file_record.h"
+#include "platform/test_tree.h"
+#include "tests/support/program_run.h"
+
+namespace brv::e2e {
+
+using RunResult = brv::testing::RunResult;
+
+// The path of build/bin/<program> (BRV_BIN_DIR when set).
+std::string programPath(const std::string& program);
+
+// Runs `argv` (argv[0] a path) in `cwd` with `env` ("NAME=value") added to
+// the environment, capturing its console.
+RunResult runCommandLine(const std::vector<std::string>& argv, const std::string& cwd,
+                   const std::vector<std::string>& env);
+
+// Runs build/bin/<program>. `asUser`: through setpriv as that unprivileged
+// uid.
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+               const std::string& cwd, const std::vector<std::string>& env,
+               int asUser = -1);
+
+// A directory below /tmp, removed at the end.
+using TempTree = brv::testing::TestTree;
+
+void makeDirectories(const std::string& path);
+void writeBytes(const std::string& path, const std::string& bytes);
+std::string readBytes(const std::string& path);
+bool pathExists(const std::string& path);
+
+// brvsinit.x with `sesDir` in ses_dir, `pgmDir` in pgm_dir and `version`
+// as its version text, `size` bytes long (18942 for a whole record).
+void writeSystemRecord(const std::string& path, const std::string& sesDir,
+                       const std::string& version = "9.00D2",
+                       uint32_t size = 18942, const std::string& pgmDir = "");
+// filebase.brv holding `bases` (base 1 first), scrambled.
+void writeFileBase(const std::string& path,
+                   const std::vector<FileBaseRecord>& bases);
+FileBaseRecord fileBase(bool active, const std::string& dataFilePath);
+// Every FileRecord of a data file.
+std::vector<FileRecord> readFileRecords(const std::string& path);
+
+}  // namespace brv::e2e

@@ -1,0 +1,55 @@
+// A full QWK packet converted to a reply packet and imported with the
+// override; a failed conversion keeps the QWK packet.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/standard_host.h"
+
+namespace brv::test {
+namespace {
+
+void writeQwkPacket(const HostTree& tree, const std::string& name, const std::string& messages) {
+  std::string work = tree.root() + "/qwkwork";
+  shell("mkdir -p '" + work + "'");
+  std::ofstream(work + "/MESSAGES.DAT", std::ios::binary) << messages;
+  std::ofstream(work + "/CONTROL.DAT") << "Other BBS\r\n";
+  shell("cd '" + work + "' && zip -q '" + tree.path("BRV/PKT/" + name) + "' MESSAGES.DAT CONTROL.DAT");
+}
+
+TEST(Conversion, QwkPacketIsConvertedAndImported) {
+  HostTree tree;
+  addStandardHost(&tree);
+  tree.writeFile("BRV/SES/QWK.MAP", "BBSID: MYBBS\r\n1=0:Z\r\nBBSID: MYPACK\r\n1=2:C\r\n");
+  QwkMessage m;
+  m.from = "Somebody Elsewhere";
+  m.to = "MARY ANN SMITH";
+  m.conference = 1;
+  writeQwkPacket(tree, "MyPack.QWK", qwkMessageFile("Produced by Other BBS", {m}));
+  RunResult run = tree.runFor(0, "MyPack.QWK");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::vector<MessageRecord> records = tree.messages("MSG2/MSG.DAT");
+  ASSERT_EQ(records.size(), 1u) << run.output;
+  EXPECT_EQ(records[0].baseLetter, 'C');
+  EXPECT_EQ(records[0].senderName, "Somebody Elsewhere");  // outside mail
+  EXPECT_EQ(records[0].recipientId, 2);
+  for (const char* gone : {"MyPack.QWK", "mypack.REP", "mypack.MSG", "MESSAGES.DAT", "ID0.TMP"}) {
+    EXPECT_FALSE(tree.packetDirHas(gone)) << gone;
+  }
+}
+
+TEST(Conversion, FailedConversionKeepsTheQwkPacket) {
+  HostTree tree;
+  addStandardHost(&tree);
+  tree.writeFile("BRV/PKT/broken.qwk", "this is no zip archive");
+  RunResult run = tree.runFor(0, "broken.qwk");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("\"broken.QWK\" could not be converted"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("not found!"), std::string::npos) << run.output;
+  EXPECT_TRUE(tree.packetDirHas("broken.qwk"));
+}
+
+}  // namespace
+}  // namespace brv::test

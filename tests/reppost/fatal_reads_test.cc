@@ -1,0 +1,81 @@
+// Stops that need a second process or another user: a message file whose
+// next block another process holds locked, and a QWK.MAP that cannot be
+// opened for writing.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/standard_host.h"
+
+namespace brv::test {
+namespace {
+
+// Waits for the extracted message file u<id>.* and locks its last block.
+[[noreturn]] void lockLastBlockWhenItAppears(const std::string& packetDir) {
+  for (int tries = 0; tries < 2000; ++tries) {
+    DIR* dir = opendir(packetDir.c_str());
+    std::string found;
+    while (dirent* entry = readdir(dir)) {
+      if (std::strncmp(entry->d_name, "u1.", 3) == 0) found = entry->d_name;
+    }
+    closedir(dir);
+    int fd = found.empty() ? -1 : open((packetDir + "/" + found).c_str(), O_RDWR);
+    if (fd >= 0) {
+      off_t size = lseek(fd, 0, SEEK_END);
+      struct flock lock = {};
+      lock.l_type = F_WRLCK;
+      lock.l_whence = SEEK_SET;
+      lock.l_start = size - 128;
+      lock.l_len = 128;
+      if (size > 0 && fcntl(fd, F_OFD_SETLK, &lock) == 0) {
+        sleep(8);
+        _exit(0);
+      }
+      close(fd);
+    }
+    usleep(5000);
+  }
+  _exit(1);
+}
+
+TEST(FatalReads, LockedMessageFileStopsWithCodeOne) {
+  HostTree tree;
+  addStandardHost(&tree);
+  // Four messages to base A: each waits for a new second for its name,
+  // so the lock is in place long before the last block is read.
+  std::vector<QwkMessage> messages(4);
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", messages));
+  pid_t holder = fork();
+  if (holder == 0) lockLastBlockWhenItAppears(tree.path("BRV/PKT"));
+  RunResult run = tree.runFor(1);
+  kill(holder, SIGTERM);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("Error 33 reading record 8 from response file"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(tree.messages().size(), 3u);               // stored messages stay
+  EXPECT_EQ(tree.readUser(1).publicMessageCount, 0);   // the caller record is not written
+  EXPECT_TRUE(tree.packetDirHas("MYBBS.rep"));
+  EXPECT_TRUE(tree.packetDirHas("ID1.TMP"));
+}
+
+TEST(FatalReads, QwkMapThatCannotBeOpenedStopsWithCodeOne) {
+  HostTree tree;
+  addStandardHost(&tree);
+  tree.writeFile("BRV/SES/QWK.MAP", "BBSID: MYBBS\r\n1=2\r\n");
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
+  RunResult run = tree.runUnprivileged({tree.systemArgument(), "1"}, {"BRV/SES/QWK.MAP"});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("Error 5 opening map file \"C:\\BRV\\SES\\QWK.MAP\""), std::string::npos)
+      << run.output;
+  EXPECT_TRUE(tree.messages().empty());
+}
+
+}  // namespace
+}  // namespace brv::test

@@ -1,0 +1,249 @@
+#include "tests/reppost/host_tree.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "hostdata/name_index_entry.h"
+#include "hostdata/scramble_key.h"
+#include "tests/support/whole_files.h"
+
+extern char** environ;
+
+namespace brv::test {
+
+namespace {
+
+void makeDirectories(const std::string& path) {
+  std::string partial;
+  std::stringstream parts(path);
+  std::string part;
+  while (std::getline(parts, part, '/')) {
+    partial += part + "/";
+    mkdir(partial.c_str(), 0755);
+  }
+}
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+}  // namespace
+
+int shell(const std::string& command) {
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+HostTree::HostTree() {
+  char pattern[] = "/tmp/reppost-e2e-XXXXXX";
+  root_ = mkdtemp(pattern);
+  for (const char* dir : {"c/BRV/SES", "c/BRV/ARC", "c/BRV/PKT", "c/BRV/PTR", "shm"}) {
+    makeDirectories(root_ + "/" + dir);
+  }
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    makeDirectories(root_ + "/c/BRV/TXT/" + letter);
+  }
+  system.versionText = "9.00D2";
+  system.nodeNumber = 1;
+  system.pgm_dir() = "C:\\BRV";
+  system.ses_dir() = "C:\\BRV\\SES";
+  system.arc_dir() = "C:\\BRV\\ARC";
+  system.txt_dir() = "C:\\BRV\\TXT";
+  system.pkt_dir() = "C:\\BRV\\PKT";
+  system.ptr_dir() = "C:\\BRV\\PTR";
+  system.serialNumber = kSerial;
+  system.qwkBbsId = "MYBBS";
+  system.outsideMailUserId = 9;
+  system.systemByte = 7;
+}
+
+HostTree::~HostTree() { shell("rm -rf " + quoted(root_)); }
+
+std::string HostTree::path(const std::string& onDrive) const {
+  return root_ + "/c/" + onDrive;
+}
+
+UserRecord& HostTree::addUser(uint32_t id, const std::string& first, const std::string& middle,
+                              const std::string& last, char type, bool outside) {
+  UserRecord& user = users[id];
+  user.userNumber = static_cast<int8_t>(id & 0xFF);
+  user.firstName = first;
+  user.middleName = middle;
+  user.lastName = last;
+  user.accountType = type;
+  user.outsideMailAllowed = outside ? 1 : 0;
+  user.dateText = "03/15/1996";
+  user.timeText = "14:30";
+  return user;
+}
+
+void HostTree::addGroup(int group, uint8_t flag) {
+  MsgBaseRecord& record = groups[group];
+  std::string dir = "MSG" + std::to_string(group);
+  record.baseName = "Group " + std::to_string(group);
+  record.textDirectory = "C:\\" + dir;
+  record.dataFilePath = "C:\\" + dir + "\\MSG.DAT";
+  record.baseFlag = flag;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) makeDirectories(path(dir + "/" + letter));
+}
+
+void HostTree::writeSystem() {
+  std::string bytes(SystemRecord::kSize, '\0');
+  encode(system, reinterpret_cast<uint8_t*>(bytes.data()));
+  writeFile("BRV/brvsinit.1", bytes);
+}
+
+void HostTree::writeUsers() {
+  uint32_t count = users.empty() ? 0 : users.rbegin()->first + 1;
+  std::string file(static_cast<size_t>(count) * UserRecord::kSize, '\0');
+  std::map<char, std::string> indexes;
+  for (const auto& [id, user] : users) {
+    encode(user, reinterpret_cast<uint8_t*>(file.data()) + id * UserRecord::kSize);
+    if (user.lastName.empty()) continue;
+    NameIndexEntry entry;
+    entry.userId = static_cast<int32_t>(id);
+    entry.lastName = user.lastName;
+    entry.firstName = user.firstName;
+    entry.middleName = user.middleName;
+    uint8_t bytes[NameIndexEntry::kSize] = {};
+    encode(entry, bytes);
+    char initial = static_cast<char>(std::tolower(user.lastName[0]));
+    indexes[initial].append(reinterpret_cast<const char*>(bytes), sizeof bytes);
+  }
+  writeFile("BRV/SES/USER.DAT", file);
+  for (const auto& [initial, entries] : indexes) {
+    writeFile(std::string("BRV/SES/user_") + initial + ".key", entries);
+  }
+}
+
+void HostTree::writeMsgBase() {
+  if (groups.empty()) return;
+  int count = groups.rbegin()->first;
+  std::string file(static_cast<size_t>(count) * MsgBaseRecord::kSize, '\0');
+  for (const auto& [group, record] : groups) {
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(file.data()) + (group - 1) * MsgBaseRecord::kSize;
+    encode(record, bytes);
+  }
+  // Empty records stay scrambled zeros, as the host writes them.
+  xorWithScrambleKey(reinterpret_cast<uint8_t*>(file.data()), file.size());
+  writeFile("BRV/SES/msgbase.brv", file);
+}
+
+void HostTree::writeAll() {
+  writeSystem();
+  writeUsers();
+  writeMsgBase();
+}
+
+void HostTree::writeFile(const std::string& onDrive, const std::string& contents) const {
+  std::string full = path(onDrive);
+  makeDirectories(full.substr(0, full.rfind('/')));
+  testing::writeWholeFile(full, contents);
+}
+
+std::string HostTree::readFile(const std::string& onDrive) const {
+  return testing::readWholeFile(path(onDrive));
+}
+
+bool HostTree::exists(const std::string& onDrive) const {
+  struct stat info;
+  return stat(path(onDrive).c_str(), &info) == 0;
+}
+
+bool HostTree::packetDirHas(const std::string& name) const {
+  DIR* dir = opendir(path("BRV/PKT").c_str());
+  bool found = false;
+  while (dirent* entry = readdir(dir)) {
+    if (strcasecmp(entry->d_name, name.c_str()) == 0) found = true;
+  }
+  closedir(dir);
+  return found;
+}
+
+void HostTree::writeReplyPacket(const std::string& bbsId, const std::string& messageFile) const {
+  std::string work = root_ + "/work";
+  makeDirectories(work);
+  std::ofstream(work + "/" + bbsId + ".MSG", std::ios::binary) << messageFile;
+  std::string archive = path("BRV/PKT/" + bbsId + ".rep");
+  shell("rm -f " + quoted(archive) + " && cd " + quoted(work) + " && zip -q -j " +
+        quoted(archive) + " " + quoted(bbsId + ".MSG") + " && rm -f " + quoted(bbsId + ".MSG"));
+}
+
+UserRecord HostTree::readUser(uint32_t id) const {
+  std::string file = readFile("BRV/SES/USER.DAT");
+  UserRecord user;
+  if (file.size() >= (id + 1) * UserRecord::kSize) {
+    decode(reinterpret_cast<const uint8_t*>(file.data()) + id * UserRecord::kSize, &user);
+  }
+  return user;
+}
+
+std::vector<MessageRecord> HostTree::messages(const std::string& dataFile) const {
+  std::string file = readFile(dataFile);
+  std::vector<MessageRecord> records(file.size() / MessageRecord::kSize);
+  for (size_t i = 0; i < records.size(); ++i) {
+    decode(reinterpret_cast<const uint8_t*>(file.data()) + i * MessageRecord::kSize,
+           &records[i]);
+  }
+  return records;
+}
+
+void HostTree::writeSegment(const std::string& name, const std::vector<uint8_t>& bytes) const {
+  std::ofstream(root_ + "/shm/" + name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> HostTree::readSegment(const std::string& name) const {
+  std::ifstream in(root_ + "/shm/" + name, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+RunResult HostTree::run(const std::vector<std::string>& arguments,
+                        const std::map<std::string, std::string>& environment) const {
+  std::vector<std::string> command = {testing::binDirectory() + "/reppost"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return runProgram(command, environment);
+}
+
+RunResult HostTree::runUnprivileged(const std::vector<std::string>& arguments,
+                                    const std::vector<std::string>& readOnly) const {
+  shell("chmod -R a+rwX " + quoted(root_));
+  for (const std::string& file : readOnly) shell("chmod 0444 " + quoted(path(file)));
+  std::vector<std::string> command = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                      "--clear-groups", testing::binDirectory() + "/reppost"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return runProgram(command, {});
+}
+
+RunResult HostTree::runProgram(const std::vector<std::string>& command,
+                               const std::map<std::string, std::string>& environment) const {
+  std::map<std::string, std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    std::string entry(*e);
+    size_t equals = entry.find('=');
+    if (equals != std::string::npos) env[entry.substr(0, equals)] = entry.substr(equals + 1);
+  }
+  env["BRV_DRIVE_C"] = root_ + "/c";
+  env["BRV_SHAREMEM"] = root_ + "/shm";
+  env["TZ"] = "UTC";
+  env.erase("COMSPEC");
+  for (const auto& [key, value] : environment) env[key] = value;
+  std::vector<std::string> envText;
+  for (const auto& [key, value] : env) envText.push_back(key + "=" + value);
+  return testing::runCaptured(command, root_, envText);
+}
+
+RunResult HostTree::runFor(uint32_t callerId, const std::string& override) const {
+  std::vector<std::string> arguments = {systemArgument(), std::to_string(callerId)};
+  if (!override.empty()) arguments.push_back(override);
+  return run(arguments);
+}
+
+}  // namespace brv::test

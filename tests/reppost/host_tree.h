@@ -1,0 +1,86 @@
+// A temporary host tree for the end-to-end tests: drive C: in a fresh
+// directory, the node's system record, USER.DAT with its name index,
+// msgbase.brv, reply packets zipped with the real zip, and runs of the
+// real reppost with its output and exit code.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hostdata/message_record.h"
+#include "hostdata/msg_base_record.h"
+#include "hostdata/system_record.h"
+#include "hostdata/user_record.h"
+#include "tests/support/program_run.h"
+
+namespace brv::test {
+
+inline constexpr uint32_t kSerial = 1996123456;
+
+using RunResult = brv::testing::RunResult;
+
+class HostTree {
+ public:
+  HostTree();
+  ~HostTree();
+  HostTree(const HostTree&) = delete;
+  HostTree& operator=(const HostTree&) = delete;
+
+  // The Linux path of a path below drive C: ("BRV/SES/USER.DAT").
+  std::string path(const std::string& onDrive) const;
+  std::string root() const { return root_; }
+
+  SystemRecord system;
+  std::map<uint32_t, UserRecord> users;
+  std::map<int, MsgBaseRecord> groups;
+
+  // Adds a user with names, account type and outside-mail permission.
+  UserRecord& addUser(uint32_t id, const std::string& first, const std::string& middle,
+                      const std::string& last, char type, bool outside = false);
+  // Adds extended group `group` with its text directory C:\MSG<group>.
+  void addGroup(int group, uint8_t flag = 0);
+
+  void writeSystem();
+  void writeUsers();    // USER.DAT and user_<letter>.key
+  void writeMsgBase();  // msgbase.brv
+  void writeAll();
+
+  void writeFile(const std::string& onDrive, const std::string& contents) const;
+  std::string readFile(const std::string& onDrive) const;
+  bool exists(const std::string& onDrive) const;
+  // A file of C:\BRV\PKT by any letter case.
+  bool packetDirHas(const std::string& name) const;
+
+  // <id>.rep in the packet directory, holding <id>.MSG (made with zip).
+  void writeReplyPacket(const std::string& bbsId, const std::string& messageFile) const;
+
+  UserRecord readUser(uint32_t id) const;
+  std::vector<MessageRecord> messages(const std::string& dataFile = "BRV/SES/MSG.DAT") const;
+  // Runs reppost with `arguments`; the first is normally systemArgument().
+  RunResult run(const std::vector<std::string>& arguments,
+                const std::map<std::string, std::string>& environment = {}) const;
+  // The same as an unprivileged user (the tree is opened to everybody
+  // first), for files that root could open whatever their permissions.
+  // `readOnly` files (on drive C:) are then made read-only.
+  RunResult runUnprivileged(const std::vector<std::string>& arguments,
+                            const std::vector<std::string>& readOnly) const;
+  RunResult runFor(uint32_t callerId, const std::string& override = "") const;
+  std::string systemArgument() const { return "C:\\BRV\\brvsinit.1"; }
+
+  // A live segment file in the segment directory.
+  void writeSegment(const std::string& name, const std::vector<uint8_t>& bytes) const;
+  std::vector<uint8_t> readSegment(const std::string& name) const;
+
+ private:
+  RunResult runProgram(const std::vector<std::string>& command,
+                       const std::map<std::string, std::string>& environment) const;
+
+  std::string root_;
+};
+
+// Runs a shell command line for fixture work (zip, unzip); its exit code.
+int shell(const std::string& command);
+
+}  // namespace brv::test

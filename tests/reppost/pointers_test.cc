@@ -1,0 +1,141 @@
+// A U caller's pointers of the extended groups: mp<id>.ptr made with
+// defaults, packed into dp<id>.zip by postfini.cmd, unpacked again by
+// postunzp.cmd on the next run; other callers touch no pointer file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/standard_host.h"
+
+namespace brv::test {
+namespace {
+
+constexpr size_t kPtrFileSize = 66300;
+
+QwkMessage inBase(int baseIndex) {
+  QwkMessage m;
+  m.conference = static_cast<uint16_t>(baseIndex);
+  return m;
+}
+
+class Pointers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    addStandardHost(&tree);
+    tree.addGroup(3);
+    tree.addGroup(7);
+    tree.writeMsgBase();
+  }
+
+  std::string archived(uint32_t id) {
+    std::string out = tree.root() + "/unzipped.ptr";
+    std::string archive = tree.path("BRV/PTR/dp" + std::to_string(id) + ".zip");
+    if (shell("unzip -p '" + archive + "' mp" + std::to_string(id) + ".ptr > '" + out + "'") != 0) {
+      return "";
+    }
+    std::ifstream in(out, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  void expectNoScriptsOrPointerFile(uint32_t id) {
+    for (const std::string& name : {"mp" + std::to_string(id) + ".ptr", std::string("postfini.cmd"),
+                                    std::string("postunzp.cmd")}) {
+      EXPECT_FALSE(tree.packetDirHas(name)) << name;
+    }
+  }
+
+  HostTree tree;
+};
+
+TEST_F(Pointers, FirstRunCreatesDefaultsAndPacksThem) {
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(26)}));  // group 1, A
+  RunResult run = tree.runFor(1);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(tree.messages("MSG1/MSG.DAT").size(), 1u);
+  std::string pointers = archived(1);
+  ASSERT_EQ(pointers.size(), kPtrFileSize) << run.output;
+  std::string expected;
+  for (int i = 0; i < 255 * 26; ++i) expected += "30F1036600";  // 03/15/1996 14:30
+  EXPECT_EQ(pointers, expected);
+  expectNoScriptsOrPointerFile(1);
+}
+
+TEST_F(Pointers, NextRunUnpacksAlternatesGroupsAndPacksBack) {
+  // The caller's archive: every entry names its own group and letter.
+  std::string file;
+  for (int g = 1; g <= 255; ++g) {
+    for (int l = 0; l < 26; ++l) {
+      char entry[11];
+      std::snprintf(entry, sizeof entry, "%03d%c%06d", g, 'A' + l, g * 26 + l);
+      file += entry;
+    }
+  }
+  ASSERT_EQ(file.size(), kPtrFileSize);
+  std::string work = tree.root() + "/ptrwork";
+  shell("mkdir -p '" + work + "'");
+  std::ofstream(work + "/mp1.ptr", std::ios::binary) << file;
+  ASSERT_EQ(shell("cd '" + work + "' && zip -q '" + tree.path("BRV/PTR/dp1.zip") + "' mp1.ptr"), 0);
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(3 * 26 + 2), inBase(7 * 26 + 4),
+                                                          inBase(3 * 26 + 5), inBase(0)}));
+  RunResult run = tree.runFor(1);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(tree.messages("MSG3/MSG.DAT").size(), 2u);
+  EXPECT_EQ(tree.messages("MSG7/MSG.DAT").size(), 1u);
+  EXPECT_EQ(archived(1), file);  // every group written back where it was read
+  expectNoScriptsOrPointerFile(1);
+}
+
+// A run that stopped early left its pack script and pointer file; the next
+// run that needs the pointers packs them first, then unpacks them again.
+TEST_F(Pointers, LeftoverPackScriptRunsFirst) {
+  std::string file(kPtrFileSize, '7');
+  tree.writeFile("BRV/PKT/mp1.ptr", file);
+  tree.writeFile("BRV/PKT/postfini.cmd",
+                 "@echo off >nul\r\nC: >nul\r\ncd C:\\BRV\\PKT >nul\r\n"
+                 "C:\\BRV\\ARC\\pkzip2.exe -u C:\\BRV\\PTR\\dp1.zip mp1.ptr >nul\r\n"
+                 "del mp1.ptr >nul\r\necho packed>C:\\BRV\\ran.txt\r\n"
+                 "C: >nul\r\ncd C:\\BRV >nul\r\n"
+                 "del C:\\BRV\\PKT\\postfini.cmd >nul\r\nexit >nul\r\n");
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(2 * 26)}));
+  RunResult run = tree.runFor(1);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(tree.readFile("BRV/ran.txt"), "packed\r\n");
+  EXPECT_EQ(archived(1), file);
+  expectNoScriptsOrPointerFile(1);
+}
+
+TEST_F(Pointers, GroupZeroOnlyWritesNoScripts) {
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(0), inBase(3)}));
+  ASSERT_EQ(tree.runFor(1).exitCode, 0);
+  EXPECT_FALSE(tree.exists("BRV/PTR/dp1.zip"));
+  expectNoScriptsOrPointerFile(1);
+}
+
+TEST_F(Pointers, OtherAccountsTouchNoPointerFile) {
+  for (uint32_t caller : {0u, 2u}) {  // S and M accounts
+    QwkMessage m = inBase(26);
+    m.from = caller == 0 ? "/0" : "/2";
+    tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
+    RunResult run = tree.runFor(caller);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(tree.exists("BRV/PTR/dp" + std::to_string(caller) + ".zip"));
+    expectNoScriptsOrPointerFile(caller);
+  }
+  EXPECT_EQ(tree.messages("MSG1/MSG.DAT").size(), 2u);
+}
+
+TEST_F(Pointers, NonUCallersPointerMovesToHisMessage) {
+  QwkMessage m = inBase(1);
+  m.from = "/2";
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
+  ASSERT_EQ(tree.runFor(2).exitCode, 0);
+  std::vector<MessageRecord> records = tree.messages();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(tree.readUser(2).lastMessagePointers[1], records[0].textFileName);
+  EXPECT_EQ(tree.readUser(1).lastMessagePointers[1], "");
+}
+
+}  // namespace
+}  // namespace brv::test

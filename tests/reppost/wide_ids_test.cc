@@ -1,0 +1,63 @@
+// Callers with user IDs of 128 and more: the user number byte is read
+// unsigned and compared modulo 256; names and positions use the ID itself.
+#include <gtest/gtest.h>
+
+#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/standard_host.h"
+
+namespace brv::test {
+namespace {
+
+class WideIds : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    addStandardHost(&tree);
+    tree.addUser(200, "HIGH", "", "BYTE", 'U');
+    tree.addUser(300, "WIDE", "", "NUMBER", 'U');
+    tree.addUser(44, "FORTY", "", "FOUR", 'U');  // shares the byte of 300
+    tree.writeUsers();
+  }
+  HostTree tree;
+};
+
+TEST_F(WideIds, CallersAbove127AreServed) {
+  for (uint32_t id : {200u, 300u}) {
+    SCOPED_TRACE(id);
+    QwkMessage m;
+    m.from = "/" + std::to_string(id);
+    m.conference = 26;  // group 1
+    tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
+    RunResult run = tree.runFor(id);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(tree.readUser(id).publicMessageCount, 1);
+    EXPECT_TRUE(tree.exists("BRV/PTR/dp" + std::to_string(id) + ".zip"));
+  }
+  EXPECT_EQ(tree.readUser(44).publicMessageCount, 0);
+  EXPECT_EQ(tree.messages("MSG1/MSG.DAT").size(), 2u);
+}
+
+TEST_F(WideIds, LiveRecordOfAnotherUserWithTheSameByteIsLeftAlone) {
+  std::vector<uint8_t> live(UserRecord::kSize);
+  encode(tree.users[44], live.data());
+  tree.writeSegment("brvsuser.1", live);
+  QwkMessage m;
+  m.from = "/300";
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
+  RunResult run = tree.runFor(300);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(tree.readSegment("brvsuser.1"), live);
+  EXPECT_EQ(tree.readUser(300).publicMessageCount, 1);
+}
+
+TEST_F(WideIds, ByteThatDoesNotMatchFailsTheOwnershipCheck) {
+  tree.users[300].userNumber = 45;
+  tree.writeUsers();
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
+  RunResult run = tree.runFor(300);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find("IDnum MisMatch (QWK=/300, USER.DAT=/45)"), std::string::npos)
+      << run.output;
+}
+
+}  // namespace
+}  // namespace brv::test

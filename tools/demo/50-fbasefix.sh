@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Demo step 50: FBASEFIX on the sample host. First every check in report
+# mode (nothing changes but the report), then a run that imports the
+# file_id.diz descriptions, drops missing files, corrects sizes and dates
+# and sorts every base by date; shows the log and the changed records.
+set -euo pipefail
+# shellcheck disable=SC1091
+. "$DEMO/env.sh"
+cd "$BRV_DRIVE_C/BRV"
+
+# The console's progress counters end in CR alone; keep the other lines.
+fbasefix() {
+  echo "\$ fbasefix brvsinit.1 $1"
+  local status=0
+  "$BRV_BIN/fbasefix" brvsinit.1 "$1" >"$DEMO/fbasefix.out" 2>&1 || status=$?
+  tr '\r' '\n' <"$DEMO/fbasefix.out" | sed 's/\x1b\[2J//' |
+    grep -Ev '^[0-9]+ of [0-9]+$|^[0-9]+ *$' | cat -s
+  echo "(exit code $status)"
+  echo
+}
+
+show() {
+  echo "--- $1"
+  tr -d '\r' <"$1"
+  echo
+}
+
+fbasefix -zdcstr
+show FBASEFIX.RPT
+show FBASEFIX.LOG
+
+fbasefix -zcsta
+show FBASEFIX.LOG
+for file in 'C:\BRV\SES\FILE.DAT' 'C:\FILES\UP\FILE.DAT' 'C:\FILES\CD\FILE.DAT'; do
+  echo "--- brvdump $file"
+  "$BRV_BIN/brvdump" "$file"
+done
+echo "--- long descriptions in C:\\BRV\\TXT\\D"
+for description in "$BRV_DRIVE_C"/BRV/TXT/D/*; do
+  [ -f "$description" ] || continue
+  echo "$(basename "$description"):"
+  tr -d '\r' <"$description"
+  echo
+done
