@@ -95,7 +95,12 @@ JournalState readSortJournal(const std::string& path, SortJournal* journal,
                              Result* error) {
   Handle handle = kNoFile;
   *error = openFile(path, sharedExisting, &handle);
-  if (*error == rc::fileNotFound || *error == rc::pathNotFound) return JournalState::absent;
+  // No journal can lie where no file can: the data file's own check then
+  // says it is missing.
+  if (*error == rc::fileNotFound || *error == rc::pathNotFound || *error == rc::invalidDrive ||
+      *error == rc::nameTooLong) {
+    return JournalState::absent;
+  }
   if (*error != rc::ok) return JournalState::unreadable;
   if (lockRegion(handle, 0, 1) == rc::lockViolation) {
     closeFile(handle);

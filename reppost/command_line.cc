@@ -65,7 +65,8 @@ int takeArguments(int argc, char** argv, RunState* run) {
   }
   run->callerId = static_cast<uint32_t>(id);
   run->systemPath = argv[1];
-  if (argc > 3 && !parseOverride(argv[3], &run->override)) {
+  // An empty third argument is no override, as the host read it.
+  if (argc > 3 && argv[3][0] != '\0' && !parseOverride(argv[3], &run->override)) {
     // The override goes into archiver commands and file names.
     printMessage("\aError - BBS ID override \"%s\" refused: only a name of at most"
                  " %u letters, digits, _ or -, optionally with .QWK, is allowed\r\n",

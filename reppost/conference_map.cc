@@ -17,6 +17,12 @@ bool insideBaseRange(int64_t value) {
   return value >= 0 && value < kBaseIndexCount;
 }
 
+// Each warning of a line is one line of its own.
+void addWarning(std::string* warnings, const std::string& line) {
+  if (!warnings->empty()) *warnings += "\r\n";
+  *warnings += line;
+}
+
 std::string withoutBlanks(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -115,14 +121,14 @@ ConferenceMapParser::Step ConferenceMapParser::mapping(const std::string& line,
     int64_t conference = leadingDecimal(token.substr(0, equals).c_str());
     int32_t value;
     if (!parseBaseValue(token.substr(equals + 1), &value)) {
-      *warning = formatText("Syntax Error, Line %d of QWK.MAP file", lineNumber);
+      addWarning(warning, formatText("Syntax Error, Line %d of QWK.MAP file", lineNumber));
       return Step::syntaxError;
     }
     if (!insideBaseRange(conference)) {
-      *warning = formatText(
+      addWarning(warning, formatText(
           "Warning - Conf# %lld on line %d of QWK.MAP out of range (0-6655)"
           " - ignored",
-          static_cast<long long>(conference), lineNumber);
+          static_cast<long long>(conference), lineNumber));
       continue;
     }
     map_->entries[conference] = static_cast<int16_t>(value);

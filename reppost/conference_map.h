@@ -26,7 +26,8 @@ class ConferenceMapParser {
   // `bbsId` names the wanted section (any case).
   ConferenceMapParser(ConferenceMap* map, const std::string& bbsId);
 
-  // Takes one raw line; `*warning` receives a line to print (else empty).
+  // Takes one raw line; `*warning` receives the lines to print, joined
+  // with CR LF (else empty).
   // `done` once the wanted section has ended.
   Step feed(const char* line, int lineNumber, std::string* warning);
 

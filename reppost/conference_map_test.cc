@@ -106,8 +106,19 @@ TEST(ConferenceMap, QOutsideRangeIsIgnoredWithWarning) {
   ConferenceMap map;
   Loaded loaded = feedAll(&map, "MYBBS", {"BBSID: MYBBS", "7000=3 -1=4 6=2"});
   EXPECT_EQ(loaded.step, ConferenceMapParser::Step::more);
-  EXPECT_NE(loaded.warning.find("out of range"), std::string::npos);
+  EXPECT_EQ(loaded.warning,
+            "Warning - Conf# 7000 on line 2 of QWK.MAP out of range (0-6655) - ignored\r\n"
+            "Warning - Conf# -1 on line 2 of QWK.MAP out of range (0-6655) - ignored");
   EXPECT_EQ(map.entries[6], 2);
+}
+
+TEST(ConferenceMap, WarningStaysShownBeforeASyntaxErrorOfItsLine) {
+  ConferenceMap map;
+  Loaded loaded = feedAll(&map, "MYBBS", {"BBSID: MYBBS", "7000=3 5=1:7"});
+  EXPECT_EQ(loaded.step, ConferenceMapParser::Step::syntaxError);
+  EXPECT_EQ(loaded.warning,
+            "Warning - Conf# 7000 on line 2 of QWK.MAP out of range (0-6655) - ignored\r\n"
+            "Syntax Error, Line 2 of QWK.MAP file");
 }
 
 TEST(ConferenceMap, SecondHeaderEndsSectionEvenForSameId) {

@@ -34,7 +34,7 @@ void logCounts(const RunState& run) {
 
 void endOfRunUpdate(RunState* run, PointerKeeper* pointers) {
   if (!run->processingStarted || !run->pointerCaller()) return;
-  if (!mergeLivePointers(*run)) writeCallerRecord(run);
+  if (!mergeLivePointers(run)) writeCallerRecord(run);
   pointers->finish();
 }
 

@@ -35,8 +35,10 @@ std::string ImportRules::displayNameOf(int64_t id) {
 // An ordinary caller may post only as himself; other accounts import other
 // people's packets and only hear the warning.
 bool ImportRules::notUploader(int64_t id) {
+  // The host's %lu is 32 bits wide: a remote user -5 shows as 4294967291.
   printMessage("Warning: UserID (From: /%lu) not uploader (/%lu)\r\n",
-               static_cast<unsigned long>(id), static_cast<unsigned long>(run_->callerId));
+               static_cast<unsigned long>(static_cast<uint32_t>(id)),
+               static_cast<unsigned long>(run_->callerId));
   if (!run_->ordinaryCaller()) return true;
   write_ = false;
   return false;

@@ -19,8 +19,9 @@ std::string userSegmentName(int node) {
 }
 
 // The node serves this host when its data segment is missing or names the
-// same session directory.
-bool nodeOfThisHost(int node, const RunState& run) {
+// same session directory. The node's text is taken as this node took its
+// own: remapped, without a trailing backslash.
+bool nodeOfThisHost(int node, RunState* run) {
   SharedSegment data;
   std::string name = formatText("\\sharemem\\brvsdat.%d", node - 1);
   if (openSharedSegment(name, kSessionDirOffset + SystemRecord::kDirectoryWidth, &data) !=
@@ -29,7 +30,8 @@ bool nodeOfThisHost(int node, const RunState& run) {
   }
   std::string sesDir = getText(data.data + kSessionDirOffset, SystemRecord::kDirectoryWidth);
   closeSharedSegment(&data);
-  return sameTextIgnoringCase(sesDir, run.system.ses_dir());
+  if (!run->remapper.remapDirectory(sesDir, SystemRecord::kDirectoryWidth)) return false;
+  return sameTextIgnoringCase(sesDir, run->system.ses_dir());
 }
 
 void mergePointers(uint8_t* live, const RunState& run) {
@@ -46,19 +48,21 @@ void mergePointers(uint8_t* live, const RunState& run) {
 
 bool liveRecordIsCaller(const SharedSegment& segment, const RunState& run) {
   if (segment.data[1] != run.callerId % 256) return false;
-  if (run.callerId < 256) return true;
+  // Caller 44 shares his byte with user 300 as much as 300 does with 44.
+  bool byteShared = run.callerId >= 256 || run.callerId + 256 < run.userCount;
+  if (!byteShared) return true;
   UserRecord live;
   decode(segment.data, &live);
   return sameTextIgnoringCase(live.lastName, run.caller.lastName) &&
          sameTextIgnoringCase(live.firstName, run.caller.firstName);
 }
 
-bool mergeLivePointers(const RunState& run) {
+bool mergeLivePointers(RunState* run) {
   for (int node = 1; node <= 2; ++node) {
     SharedSegment user;
     if (openSharedSegment(userSegmentName(node), UserRecord::kSize, &user) != rc::ok) continue;
-    bool match = liveRecordIsCaller(user, run) && nodeOfThisHost(node, run);
-    if (match) mergePointers(user.data, run);
+    bool match = liveRecordIsCaller(user, *run) && nodeOfThisHost(node, run);
+    if (match) mergePointers(user.data, *run);
     closeSharedSegment(&user);
     if (match) return true;
   }

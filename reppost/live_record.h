@@ -12,13 +12,13 @@
 namespace brv {
 
 // Whether the live record in `segment` is the caller's: its user number
-// byte (unsigned) is the caller ID modulo 256, and, for IDs of 256 and
-// more, whose byte other users share, the names agree too.
+// byte (unsigned) is the caller ID modulo 256, and, when another ID of
+// USER.DAT has the same byte (with 256 users and more), the names agree too.
 bool liveRecordIsCaller(const SharedSegment& segment, const RunState& run);
 
 // The caller's group-0 pointers merged into the live record of node 1 or 2
 // where the caller is on line at this host. False when no node matched.
-bool mergeLivePointers(const RunState& run);
+bool mergeLivePointers(RunState* run);
 
 // The whole caller record into the live record of this node when the
 // caller is on line here. False when not.

@@ -10,6 +10,8 @@ namespace brv {
 
 bool isPlainName(const std::string& name, size_t maxLength) {
   if (name.empty() || name.size() > maxLength) return false;
+  // A leading "-" would make the name an archiver option.
+  if (name[0] == '-') return false;
   for (char c : name) {
     bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                  (c >= '0' && c <= '9') || c == '_' || c == '-';

@@ -12,7 +12,8 @@ namespace brv {
 inline constexpr size_t kOverrideMax = 23;   // the override's buffer
 inline constexpr size_t kPacketIdMax = 34;   // the packet BBS ID's buffer
 
-// Letters, digits, "_" and "-" only; 1 to `maxLength` characters.
+// Letters, digits, "_" and "-" only, not beginning with "-"; 1 to
+// `maxLength` characters.
 bool isPlainName(const std::string& name, size_t maxLength);
 
 // The system's QWK BBS ID: the record's text when not empty, else the

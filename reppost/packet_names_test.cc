@@ -38,6 +38,8 @@ TEST(PacketNames, Overrides) {
       {"a|b", false, "", false},
       {"$(x)", false, "", false},
       {"a.rep", false, "", false},
+      {"-t", false, "", false},
+      {"-x.qwk", false, "", false},
   };
   for (const Case& c : cases) {
     Override override;
@@ -52,6 +54,7 @@ TEST(PacketNames, PlainNames) {
   EXPECT_TRUE(isPlainName("96123456", kPacketIdMax));
   EXPECT_FALSE(isPlainName("MY BBS", kPacketIdMax));
   EXPECT_FALSE(isPlainName("..", kPacketIdMax));
+  EXPECT_FALSE(isPlainName("-o", kPacketIdMax));
   EXPECT_FALSE(isPlainName(std::string(35, 'a'), kPacketIdMax));
 }
 

@@ -1,5 +1,6 @@
 #include "reppost/reppost_run.h"
 
+#include "platform/files.h"
 #include "reppost/caller_check.h"
 #include "reppost/command_line.h"
 #include "reppost/end_of_run.h"
@@ -10,6 +11,8 @@
 namespace brv {
 
 namespace {
+
+constexpr uint32_t kFileHandles = 20;
 
 int prepare(RunState* run) {
   int code = loadSystemRecord(run);
@@ -27,6 +30,7 @@ int prepare(RunState* run) {
 
 int runReppost(int argc, char** argv) {
   ensureStandardHandles();
+  setMaxFileHandles(kFileHandles);
   RunState run;
   printBanner();
   int code = takeArguments(argc, argv, &run);

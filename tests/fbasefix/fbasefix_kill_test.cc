@@ -84,7 +84,7 @@ TEST(FbasefixKill, ADataFileAnotherRunIsSortingIsLeftAlone) {
   HostTree tree;
   const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
   tree.writeDataFile(dataFile, reverseDated(20));
-  std::string before = readText(dataFile);
+  std::string before = readWholeFile(dataFile);
   tree.writeFile(dataFile + ".SRJ", "FBSORTJ1 being written");
   Handle journal = kNoFile;
   ASSERT_EQ(openFile(dataFile + ".SRJ", sharedExisting, &journal), rc::ok);
@@ -97,7 +97,7 @@ TEST(FbasefixKill, ADataFileAnotherRunIsSortingIsLeftAlone) {
   EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Processing FILE DataBase"), std::string::npos);
   EXPECT_EQ(bodyLines(tree.log()), std::vector<std::string>{line});
-  EXPECT_EQ(readText(dataFile), before);
+  EXPECT_EQ(readWholeFile(dataFile), before);
   EXPECT_TRUE(exists(dataFile + ".SRJ"));
 }
 

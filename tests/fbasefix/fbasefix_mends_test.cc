@@ -25,7 +25,7 @@ TEST(FbasefixMends, UnsafeFileNamesAreReportedAndLeftAlone) {
                                   HostTree::record("A.ZIP&DEL *.*", 'A')};
   records[0].deleted = 1;
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), records);
-  std::string before = readText(tree.c("BRV/SES/FILE.DAT"));
+  std::string before = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
   for (const char* options : {"-zdcst", "-zdcstr"}) {
     ProgramRun run = tree.fbasefix(options);
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -35,10 +35,10 @@ TEST(FbasefixMends, UnsafeFileNamesAreReportedAndLeftAlone) {
                   "C:\\FILES\\A\\..\\SECRET.TXT has an unsafe file name - record left alone",
                   "C:\\FILES\\A\\A.ZIP>OUT.TXT has an unsafe file name - record left alone",
                   "C:\\FILES\\A\\A.ZIP&DEL *.* has an unsafe file name - record left alone"}));
-    EXPECT_EQ(readText(tree.c("FILES/SECRET.TXT")), "keep me");
+    EXPECT_EQ(readWholeFile(tree.c("FILES/SECRET.TXT")), "keep me");
     EXPECT_TRUE(exists(tree.c("FILES/A/A.ZIP")));
     EXPECT_FALSE(exists(tree.c("BRV/PGM/OUT.TXT")));
-    EXPECT_EQ(readText(tree.c("BRV/SES/FILE.DAT")), before);
+    EXPECT_EQ(readWholeFile(tree.c("BRV/SES/FILE.DAT")), before);
   }
 }
 
@@ -52,7 +52,7 @@ TEST(FbasefixMends, ArchivePathWithBlanksIsQuotedInTheCommand) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(bodyLines(tree.log()),
             std::vector<std::string>{"C:\\FILES\\MY ZIPS\\DIZ.ZIP contains unused file_id.diz"});
-  EXPECT_EQ(readText(tree.c("BRV/TXT/L/DIZ.ZIP")), kDizText);
+  EXPECT_EQ(readWholeFile(tree.c("BRV/TXT/L/DIZ.ZIP")), kDizText);
 }
 
 TEST(FbasefixMends, ACdromNotInItsDriveIsSkipped) {
@@ -61,7 +61,7 @@ TEST(FbasefixMends, ACdromNotInItsDriveIsSkipped) {
     HostTree tree;
     layOutSample(tree);
     std::filesystem::remove_all(tree.path("e", "CDDIR"));
-    std::string before = readText(tree.c("BRV/SES/FILE.DAT"));
+    std::string before = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
     ProgramSetup setup = tree.setup();
     if (!mapped) setup.environment.erase(setup.environment.begin() + 1);
     ProgramRun run = runProgram(setup, "fbasefix", {"brvsinit.1", "-cst"});
@@ -77,7 +77,7 @@ TEST(FbasefixMends, ACdromNotInItsDriveIsSkipped) {
     EXPECT_EQ(run.output.find(notice, first + 1), std::string::npos);  // once per drive
     for (const std::string& line : bodyLines(tree.log())) EXPECT_FALSE(has(line, "E:\\")) << line;
     EXPECT_EQ(before.substr(kOnDisc * 180, 360),
-              readText(tree.c("BRV/SES/FILE.DAT")).substr(kOnDisc * 180, 360));
+              readWholeFile(tree.c("BRV/SES/FILE.DAT")).substr(kOnDisc * 180, 360));
   }
 }
 

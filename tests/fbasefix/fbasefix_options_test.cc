@@ -90,7 +90,7 @@ TEST(FbasefixOptions, ExpiredRecordIsEmptiedAndItsFileDeleted) {
 TEST(FbasefixOptions, MissingFilesAndDescriptions) {
   HostTree tree;
   layOutSample(tree);
-  std::string before = readText(tree.c("BRV/SES/FILE.DAT"));
+  std::string before = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
   ASSERT_EQ(tree.fbasefix("-c").exitCode, 0);
   auto records = tree.readDataFile(tree.c("BRV/SES/FILE.DAT"));
   EXPECT_EQ(records[kMissing].deleted, 1);
@@ -100,7 +100,7 @@ TEST(FbasefixOptions, MissingFilesAndDescriptions) {
   EXPECT_EQ(records[kLostDesc].hasLongDesc, 0u);
   EXPECT_EQ(records[kLostDesc].deleted, 0);
   // A record without a name is marked in memory only: nothing writes it.
-  std::string after = readText(tree.c("BRV/SES/FILE.DAT"));
+  std::string after = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
   EXPECT_EQ(after.substr(kUnnamed * 180), before.substr(kUnnamed * 180));
 }
 
@@ -124,7 +124,7 @@ TEST(FbasefixOptions, AnyNameHoldingZipIsTried) {
   ASSERT_EQ(tree.fbasefix("-z").exitCode, 0);
   EXPECT_EQ(bodyLines(tree.log()),
             std::vector<std::string>{"C:\\FILES\\C\\ARCHIVE.ZIPX contains unused file_id.diz"});
-  EXPECT_EQ(readText(tree.c("BRV/TXT/L/ARCHIVE.ZIPX")), kDizText);
+  EXPECT_EQ(readWholeFile(tree.c("BRV/TXT/L/ARCHIVE.ZIPX")), kDizText);
 }
 
 TEST(FbasefixOptions, LongDescriptionsFromZipArchives) {
@@ -136,8 +136,8 @@ TEST(FbasefixOptions, LongDescriptionsFromZipArchives) {
   EXPECT_EQ(records[kDizZip].hasLongDesc, 1u);
   EXPECT_EQ(records[kUpperDizZip].hasLongDesc, 1u);
   EXPECT_EQ(records[kPlainZip].hasLongDesc, 0u);
-  EXPECT_EQ(readText(tree.c("BRV/TXT/L/DIZ.ZIP")), kDizText);
-  EXPECT_EQ(readText(tree.c("BRV/TXT/L/UPPER.ZIP")), kDizText);
+  EXPECT_EQ(readWholeFile(tree.c("BRV/TXT/L/DIZ.ZIP")), kDizText);
+  EXPECT_EQ(readWholeFile(tree.c("BRV/TXT/L/UPPER.ZIP")), kDizText);
   EXPECT_FALSE(exists(tree.c("BRV/TXT/L/PLAIN.ZIP")));
   EXPECT_FALSE(exists(tree.c("BRV/PGM/file_id.diz")));
   EXPECT_FALSE(exists(tree.c("BRV/PGM/FILE_ID.DIZ")));
@@ -164,10 +164,10 @@ TEST(FbasefixOptions, SortAloneSkipsTheRecordLoop) {
 TEST(FbasefixOptions, ReportModeChangesNothingButTheReport) {
   HostTree tree;
   layOutSample(tree);
-  std::string before = readText(tree.c("BRV/SES/FILE.DAT"));
+  std::string before = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
   ProgramRun run = tree.fbasefix("-zdcstr");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(readText(tree.c("BRV/SES/FILE.DAT")), before);
+  EXPECT_EQ(readWholeFile(tree.c("BRV/SES/FILE.DAT")), before);
   EXPECT_EQ(bodyLines(tree.log()), std::vector<std::string>{});
   std::vector<std::string> expected{
       line(kExpired, " Expired on 01/01/2000"),

@@ -81,13 +81,28 @@ TEST(FbasefixRun, HeadersFollowTheDateStyle) {
   }
 }
 
-TEST(FbasefixRun, LogThatCannotBeOpenedStopsTheRun) {
-  HostTree tree;
-  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {});
-  std::filesystem::create_directories(tree.c("BRV/PGM/FBASEFIX.LOG"));
-  ProgramRun run = tree.fbasefix("-d");
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(has(run.output, "\a Error 5 opening FBASEFIX.LOG\r\n")) << run.output;
+TEST(FbasefixRun, ErrorStopsOfTheRun) {
+  const struct {
+    const char* options;
+    const char* directoryInTheWay;  // below C:, where a file is expected
+    std::vector<FileRecord> records;
+    std::string message;
+  } cases[] = {
+      {"-d", "BRV/PGM/FBASEFIX.LOG", {}, "\a Error 5 opening FBASEFIX.LOG\r\n"},
+      {"-dr", "BRV/PGM/FBASEFIX.RPT", {}, "\a Error 5 opening FBASEFIX.RPT\r\n"},
+      // A record of an extended base without filebase.brv to resolve it.
+      {"-s", "", {HostTree::record("A.TXT", 'A', 3)},
+       "1 of 1\rError 2 opening \"C:\\BRV\\SES\\filebase.brv\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    HostTree tree;
+    tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), c.records);
+    if (*c.directoryInTheWay != '\0') std::filesystem::create_directories(tree.c(c.directoryInTheWay));
+    ProgramRun run = tree.fbasefix(c.options);
+    EXPECT_EQ(run.exitCode, 1) << c.message;
+    EXPECT_TRUE(has(run.output, c.message)) << run.output;
+    EXPECT_FALSE(has(run.output, "Complete!")) << c.message;
+  }
 }
 
 FileBaseRecord base(const std::string& dataFile, uint16_t active) {
@@ -106,7 +121,7 @@ TEST(FbasefixRun, EachDataFileOnceInBaseOrder) {
   // A short filebase.brv: bases past its end are inactive.
   tree.writeFileBases({base("C:\\BRV\\SES\\EXT.DAT", 1), base("c:\\brv\\ses\\ext.dat", 1),
                        base("C:\\BRV\\SES\\NONE.DAT", 0), base("C:\\BRV\\SES\\FILE.DAT", 1),
-                       base("", 1)});
+                       base("", 1), base("C:\\BRV\\..\\BRV\\SES\\FILE.DAT", 1)});
   ProgramRun run = tree.fbasefix("-s");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::regex processing("Processing FILE DataBase \"([^\"]*)\"");
@@ -115,7 +130,9 @@ TEST(FbasefixRun, EachDataFileOnceInBaseOrder) {
        it != std::sregex_iterator(); ++it) {
     seen.push_back((*it)[1]);
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"C:\\BRV\\SES\\FILE.DAT", "C:\\BRV\\SES\\EXT.DAT"}));
+  // The same file under another spelling is another data file.
+  EXPECT_EQ(seen, (std::vector<std::string>{"C:\\BRV\\SES\\FILE.DAT", "C:\\BRV\\SES\\EXT.DAT",
+                                            "C:\\BRV\\..\\BRV\\SES\\FILE.DAT"}));
   // The extended base's record resolves through its own area directory,
   // and its data file was checked once.
   EXPECT_EQ(bodyLines(tree.log()),
@@ -123,26 +140,34 @@ TEST(FbasefixRun, EachDataFileOnceInBaseOrder) {
 }
 
 TEST(FbasefixRun, MissingDataFileStopsBeforeLaterBases) {
-  HostTree tree;
-  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {});
-  tree.writeDataFile(tree.c("BRV/SES/LATER.DAT"), {HostTree::record("B.TXT", 'A', 2)});
-  tree.writeFileBases({base("C:\\BRV\\SES\\GONE.DAT", 1), base("C:\\BRV\\SES\\LATER.DAT", 1)});
-  ProgramRun run = tree.fbasefix("-c");
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(has(run.output, "File \"C:\\BRV\\SES\\GONE.DAT\" Not Found.\r\n"));
-  EXPECT_FALSE(has(run.output, "LATER.DAT"));
-  EXPECT_EQ(tree.readDataFile(tree.c("BRV/SES/LATER.DAT"))[0].fileName, "B.TXT");
+  // Missing in a directory, or on a drive that is not mapped: base 0 is
+  // processed first either way.
+  for (const char* gone : {"C:\\BRV\\SES\\GONE.DAT", "X:\\GONE.DAT"}) {
+    HostTree tree;
+    tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {});
+    tree.writeDataFile(tree.c("BRV/SES/LATER.DAT"), {HostTree::record("B.TXT", 'A', 2)});
+    tree.writeFileBases({base(gone, 1), base("C:\\BRV\\SES\\LATER.DAT", 1)});
+    ProgramRun run = tree.fbasefix("-c");
+    EXPECT_EQ(run.exitCode, 1) << gone;
+    EXPECT_TRUE(has(run.output, " FILE Processing for \"C:\\BRV\\SES\\FILE.DAT\" Complete!\r\n"))
+        << run.output;
+    EXPECT_TRUE(has(run.output, std::string("Processing FILE DataBase \"") + gone +
+                                    "\"...\r\nFile \"" + gone + "\" Not Found.\r\n"))
+        << run.output;
+    EXPECT_FALSE(has(run.output, "LATER.DAT"));
+    EXPECT_EQ(tree.readDataFile(tree.c("BRV/SES/LATER.DAT"))[0].fileName, "B.TXT");
+  }
 }
 
 TEST(FbasefixRun, PartialRecordAtTheEndIsNeitherReadNorChanged) {
   HostTree tree;
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("GONE.TXT", 'A')});
-  std::string bytes = readText(tree.c("BRV/SES/FILE.DAT")) + "partial";
+  std::string bytes = readWholeFile(tree.c("BRV/SES/FILE.DAT")) + "partial";
   tree.writeFile(tree.c("BRV/SES/FILE.DAT"), bytes);
   ProgramRun run = tree.fbasefix("-c");
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_TRUE(has(run.output, "1 of 1\r"));
-  std::string after = readText(tree.c("BRV/SES/FILE.DAT"));
+  std::string after = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
   EXPECT_EQ(after.size(), bytes.size());
   EXPECT_EQ(after.substr(180), "partial");
 }

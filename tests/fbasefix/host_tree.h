@@ -17,6 +17,7 @@
 #include "hostdata/file_record.h"
 #include "hostdata/system_record.h"
 #include "tests/fbasefix/program_run.h"
+#include "tests/support/whole_files.h"
 
 namespace brv::testing {
 
@@ -59,7 +60,6 @@ class HostTree {
   std::string root_;
 };
 
-std::string readText(const std::string& linuxPath);
 bool exists(const std::string& linuxPath);
 // The lines of a log or report after its header and rule line.
 std::vector<std::string> bodyLines(const std::string& text);

@@ -9,10 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "hostdata/scramble_key.h"
+#include "tests/support/whole_files.h"
 
 namespace brv::testing {
 namespace fs = std::filesystem;
@@ -37,13 +36,6 @@ void setWritten(const std::string& path, const std::string& when) {
 }
 
 }  // namespace
-
-std::string readText(const std::string& linuxPath) {
-  std::ifstream in(linuxPath, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 bool exists(const std::string& linuxPath) {
   struct stat info;
@@ -107,7 +99,7 @@ void HostTree::writeSystem() const {
 void HostTree::writeFile(const std::string& linuxPath, const std::string& contents,
                          const std::string& written) const {
   fs::create_directories(fs::path(linuxPath).parent_path());
-  std::ofstream(linuxPath, std::ios::binary | std::ios::trunc) << contents;
+  writeWholeFile(linuxPath, contents);
   setWritten(linuxPath, written);
 }
 
@@ -153,7 +145,7 @@ void HostTree::writeDataFile(const std::string& linuxPath,
 }
 
 std::vector<FileRecord> HostTree::readDataFile(const std::string& linuxPath) const {
-  std::string bytes = readText(linuxPath);
+  std::string bytes = readWholeFile(linuxPath);
   std::vector<FileRecord> records(bytes.size() / FileRecord::kSize);
   for (size_t i = 0; i < records.size(); ++i) {
     decode(reinterpret_cast<const uint8_t*>(bytes.data()) + i * FileRecord::kSize, &records[i]);
@@ -181,7 +173,7 @@ ProgramRun HostTree::fbasefix(const std::vector<std::string>& arguments) const {
   return runProgram(setup(), "fbasefix", arguments);
 }
 
-std::string HostTree::log() const { return readText(c("BRV/PGM/FBASEFIX.LOG")); }
-std::string HostTree::report() const { return readText(c("BRV/PGM/FBASEFIX.RPT")); }
+std::string HostTree::log() const { return readWholeFile(c("BRV/PGM/FBASEFIX.LOG")); }
+std::string HostTree::report() const { return readWholeFile(c("BRV/PGM/FBASEFIX.RPT")); }
 
 }  // namespace brv::testing

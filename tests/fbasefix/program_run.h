@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/program_run.h"
+
 namespace brv::testing {
 
-struct ProgramRun {
-  int exitCode = -1;   // 128 + signal when a signal ended it
-  std::string output;  // standard output and error
-};
+using ProgramRun = RunResult;  // exit code (128 + signal), standard output and error
 
 struct ProgramSetup {
   std::string directory;                // current directory of the child
@@ -18,10 +17,14 @@ struct ProgramSetup {
 };
 
 // The path of a program of the build (BRV_BIN_DIR).
-std::string programPath(const std::string& name);
+inline std::string programPath(const std::string& name) { return binDirectory() + "/" + name; }
 
-ProgramRun runProgram(const ProgramSetup& setup, const std::string& program,
-                      const std::vector<std::string>& arguments);
+inline ProgramRun runProgram(const ProgramSetup& setup, const std::string& program,
+                             const std::vector<std::string>& arguments) {
+  std::vector<std::string> argv{programPath(program)};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return runCaptured(argv, setup.directory, environmentWith(setup.environment));
+}
 
 // Starts the program and kills it with SIGKILL after `delayMicroseconds`
 // (unless it ended before). Returns its exit code.

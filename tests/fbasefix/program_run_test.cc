@@ -7,10 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace brv::testing {
 namespace {
@@ -38,29 +35,6 @@ int exitCodeOf(int status) {
 }
 
 }  // namespace
-
-std::string programPath(const std::string& name) {
-  const char* dir = getenv("BRV_BIN_DIR");
-  return std::string(dir != nullptr ? dir : BRV_BIN_DIR) + "/" + name;
-}
-
-ProgramRun runProgram(const ProgramSetup& setup, const std::string& program,
-                      const std::vector<std::string>& arguments) {
-  char path[] = "/tmp/fbasefix-out.XXXXXX";
-  int output = mkstemp(path);
-  pid_t pid = startChild(setup, program, arguments, output);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ProgramRun run;
-  run.exitCode = exitCodeOf(status);
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  run.output = text.str();
-  close(output);
-  unlink(path);
-  return run;
-}
 
 int runAndKill(const ProgramSetup& setup, const std::string& program,
                const std::vector<std::string>& arguments, long delayMicroseconds) {

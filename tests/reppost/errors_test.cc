@@ -31,6 +31,7 @@ TEST_F(Errors, CommandLine) {
       {{"C:\\BRV\\brvsinit.1"}, 1, "Syntax:"},
       {{"C:\\BRV\\brvsinit.1", "-5"}, 1, "\aInvalid ID '-5'\r\n\aSyntax:"},
       {{"C:\\BRV\\nothere.1", "1"}, 0, "File \"C:\\BRV\\nothere.1\" not found!\r\n"},
+      {{"C:\\BRV\\brvsinit.1", "1", ""}, 0, " Summary: 1 messages written"},
   };
   for (const Case& c : cases) {
     RunResult run = tree.run(c.arguments);
@@ -168,7 +169,7 @@ TEST_F(Errors, OverrideRefusedForOrdinaryAccountsAfterTheUserRecord) {
 TEST_F(Errors, HostileNamesAreRefusedBeforeAnythingRuns) {
   const char* overrides[] = {"x&copy C:\\BRV\\brvsinit.1 pwned", "..\\..\\etc\\passwd",
                              "a b", "a;touch pwned", "$(touch pwned)", "a\"b", "a>pwned",
-                             "abcdefghijklmnopqrstuvwxyz", "pack.qwk.rep"};
+                             "abcdefghijklmnopqrstuvwxyz", "pack.qwk.rep", "-t"};
   for (const char* override : overrides) {
     SCOPED_TRACE(override);
     RunResult run = tree.runFor(0, override);

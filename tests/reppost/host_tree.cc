@@ -246,4 +246,13 @@ RunResult HostTree::runFor(uint32_t callerId, const std::string& override) const
   return run(arguments);
 }
 
+RunResult HostTree::runThrough(const std::vector<std::string>& wrapper,
+                               uint32_t callerId) const {
+  std::vector<std::string> command = wrapper;
+  command.push_back(testing::binDirectory() + "/reppost");
+  command.push_back(systemArgument());
+  command.push_back(std::to_string(callerId));
+  return runProgram(command, {});
+}
+
 }  // namespace brv::test

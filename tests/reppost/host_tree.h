@@ -67,6 +67,9 @@ class HostTree {
   RunResult runUnprivileged(const std::vector<std::string>& arguments,
                             const std::vector<std::string>& readOnly) const;
   RunResult runFor(uint32_t callerId, const std::string& override = "") const;
+  // runFor(callerId) started through `wrapper` (a program and its options
+  // that then runs reppost, such as prlimit).
+  RunResult runThrough(const std::vector<std::string>& wrapper, uint32_t callerId) const;
   std::string systemArgument() const { return "C:\\BRV\\brvsinit.1"; }
 
   // A live segment file in the segment directory.

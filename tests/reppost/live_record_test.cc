@@ -57,16 +57,34 @@ TEST_F(LiveRecord, PointersMergeIntoTheNodeWhereTheCallerIsOnLine) {
   EXPECT_EQ(tree.readUser(1).publicMessageCount, 1);
 }
 
-TEST_F(LiveRecord, NodeOfAnotherHostIsNotMerged) {
-  UserRecord live = tree.users[1];
-  live.lastMessagePointers[0] = "A31F1036.600";
-  tree.writeSegment("brvsuser.2", segmentOf(live));
-  std::vector<uint8_t> nodeData(SystemRecord::kSize, 0);
-  std::string otherSes = "C:\\OTHER\\SES";
-  std::copy(otherSes.begin(), otherSes.end(), nodeData.begin() + 1018);
-  tree.writeSegment("brvsdat.1", nodeData);
-  ASSERT_EQ(tree.runFor(1).exitCode, 0);
-  EXPECT_EQ(decoded(tree.readSegment("brvsuser.2")).lastMessagePointers[0], "A31F1036.600");
+// The node data segment names the node's session directory as its own
+// record does: with or without a trailing backslash, in any case, under the
+// name the remap rules give this node for it.
+TEST_F(LiveRecord, NodeOfThisHostIsKnownByItsSessionDirectory) {
+  tree.writeFile("BRV/remapdir.1", "D:\\HOST\\SES = C:\\BRV\\SES\r\n");
+  const struct {
+    const char* sesDir;
+    bool merged;
+  } kCases[] = {
+      {"C:\\BRV\\SES", true},  {"c:\\brv\\ses\\", true}, {"D:\\HOST\\SES\\", true},
+      {"C:\\OTHER\\SES", false}, {"C:\\BRV\\SES\\X", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.sesDir);
+    UserRecord live = tree.users[1];
+    live.lastMessagePointers[0] = "A31F1036.600";
+    tree.writeSegment("brvsuser.2", segmentOf(live));
+    std::vector<uint8_t> nodeData(SystemRecord::kSize, 0);
+    std::string sesDir = c.sesDir;
+    std::copy(sesDir.begin(), sesDir.end(), nodeData.begin() + 1018);
+    tree.writeSegment("brvsdat.1", nodeData);
+    QwkMessage message;
+    tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message}));
+    RunResult run = tree.runFor(1);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(decoded(tree.readSegment("brvsuser.2")).lastMessagePointers[0],
+              c.merged ? "A29F1036.600" : "A31F1036.600");
+  }
 }
 
 TEST_F(LiveRecord, CallerOnLineHereGetsTheWholeRecordLive) {

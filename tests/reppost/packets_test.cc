@@ -41,5 +41,17 @@ TEST(Packets, CountDownOverwritesItself) {
       << run.output;
 }
 
+// The host's importer asks for 20 file handles first: a process started
+// with fewer still has room for its log, packet, USER.DAT, MSG.DAT and text.
+TEST(Packets, FileHandleLimitIsRaisedToTwenty) {
+  HostTree tree;
+  addStandardHost(&tree);
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
+  RunResult run = tree.runThrough({"/usr/bin/prlimit", "--nofile=6:64"}, 1);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find(" Summary: 1 messages written"), std::string::npos) << run.output;
+  EXPECT_EQ(tree.messages().size(), 1u);
+}
+
 }  // namespace
 }  // namespace brv::test

@@ -46,6 +46,24 @@ class Pointers : public ::testing::Test {
     }
   }
 
+  // Caller 1's archive, every entry naming its own group and letter; the
+  // pointer file it holds.
+  std::string writeNumberedArchive() {
+    std::string file;
+    for (int g = 1; g <= 255; ++g) {
+      for (int l = 0; l < 26; ++l) {
+        char entry[11];
+        std::snprintf(entry, sizeof entry, "%03d%c%06d", g, 'A' + l, g * 26 + l);
+        file += entry;
+      }
+    }
+    std::string work = tree.root() + "/ptrwork";
+    shell("mkdir -p '" + work + "'");
+    std::ofstream(work + "/mp1.ptr", std::ios::binary) << file;
+    shell("cd '" + work + "' && zip -q '" + tree.path("BRV/PTR/dp1.zip") + "' mp1.ptr");
+    return file;
+  }
+
   HostTree tree;
 };
 
@@ -63,20 +81,8 @@ TEST_F(Pointers, FirstRunCreatesDefaultsAndPacksThem) {
 }
 
 TEST_F(Pointers, NextRunUnpacksAlternatesGroupsAndPacksBack) {
-  // The caller's archive: every entry names its own group and letter.
-  std::string file;
-  for (int g = 1; g <= 255; ++g) {
-    for (int l = 0; l < 26; ++l) {
-      char entry[11];
-      std::snprintf(entry, sizeof entry, "%03d%c%06d", g, 'A' + l, g * 26 + l);
-      file += entry;
-    }
-  }
+  std::string file = writeNumberedArchive();
   ASSERT_EQ(file.size(), kPtrFileSize);
-  std::string work = tree.root() + "/ptrwork";
-  shell("mkdir -p '" + work + "'");
-  std::ofstream(work + "/mp1.ptr", std::ios::binary) << file;
-  ASSERT_EQ(shell("cd '" + work + "' && zip -q '" + tree.path("BRV/PTR/dp1.zip") + "' mp1.ptr"), 0);
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(3 * 26 + 2), inBase(7 * 26 + 4),
                                                           inBase(3 * 26 + 5), inBase(0)}));
   RunResult run = tree.runFor(1);
@@ -85,6 +91,21 @@ TEST_F(Pointers, NextRunUnpacksAlternatesGroupsAndPacksBack) {
   EXPECT_EQ(tree.messages("MSG7/MSG.DAT").size(), 1u);
   EXPECT_EQ(archived(1), file);  // every group written back where it was read
   expectNoScriptsOrPointerFile(1);
+}
+
+// The last message selects group 7 but is not stored (no text): the end of
+// the run writes the pointers it holds back to group 3, where they came
+// from, and leaves group 7's alone.
+TEST_F(Pointers, AMessageNotStoredLeavesItsGroupsPointersAlone) {
+  std::string file = writeNumberedArchive();
+  QwkMessage empty = inBase(7 * 26 + 4);
+  empty.blockCount = "1";
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(3 * 26 + 2), empty}));
+  RunResult run = tree.runFor(1);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(tree.messages("MSG3/MSG.DAT").size(), 1u);
+  EXPECT_EQ(tree.messages("MSG7/MSG.DAT").size(), 0u);
+  EXPECT_EQ(archived(1), file);
 }
 
 // A run that stopped early left its pack script and pointer file; the next

@@ -25,6 +25,7 @@ const Case kCases[] = {
     {6, "MARY ANN SMITH", "ALL", false, 0, "Warning: UserID (From: /2) not uploader (/6)"},
     {6, "$1996123456/1", "ALL", false, 0, "Warning: UserID (From: /1) not uploader (/6)"},
     {6, "$1985000000/1", "ALL", false, 0, "Warning: UserID (From: /1) not uploader (/6)"},
+    {6, "$1996123456/-5", "ALL", false, 0, "Warning: UserID (From: /4294967291) not uploader (/6)"},
     {6, "/99", "ALL", false, 0, "User ID (From: /99) out of range"},
     {6, "Some Stranger", "ALL", false, 0, "Outside Mail entry/reply not allowed for ID /6"},
     {6, "PAT Q DOE", "Some Stranger", false, 0, "Outside Mail entry/reply not allowed for ID /6"},

@@ -36,17 +36,23 @@ TEST_F(WideIds, CallersAbove127AreServed) {
   EXPECT_EQ(tree.messages("MSG1/MSG.DAT").size(), 2u);
 }
 
+// Users 44 and 300 share a byte either way round: the one on line keeps
+// his live record when the other one's packet is imported.
 TEST_F(WideIds, LiveRecordOfAnotherUserWithTheSameByteIsLeftAlone) {
-  std::vector<uint8_t> live(UserRecord::kSize);
-  encode(tree.users[44], live.data());
-  tree.writeSegment("brvsuser.1", live);
-  QwkMessage m;
-  m.from = "/300";
-  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
-  RunResult run = tree.runFor(300);
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(tree.readSegment("brvsuser.1"), live);
-  EXPECT_EQ(tree.readUser(300).publicMessageCount, 1);
+  const uint32_t kCases[][2] = {{300, 44}, {44, 300}};  // caller, user on line
+  for (const auto& [caller, onLine] : kCases) {
+    SCOPED_TRACE(caller);
+    std::vector<uint8_t> live(UserRecord::kSize);
+    encode(tree.users[onLine], live.data());
+    tree.writeSegment("brvsuser.1", live);
+    QwkMessage m;
+    m.from = "/" + std::to_string(caller);
+    tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
+    RunResult run = tree.runFor(caller);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(tree.readSegment("brvsuser.1"), live);
+    EXPECT_EQ(tree.readUser(caller).publicMessageCount, 1);
+  }
 }
 
 TEST_F(WideIds, ByteThatDoesNotMatchFailsTheOwnershipCheck) {
