@@ -87,6 +87,39 @@ std::vector<std::string_view> componentsOf(std::string_view rest) {
   return parts;
 }
 
+// How many directories below its drive's root the current directory lies;
+// -1 when it lies on no mapped drive.
+int currentDepthBelowDrive() {
+  std::string here = currentHostDirectory();
+  if (!hasDriveLetter(here)) return -1;
+  int depth = 0;
+  for (std::string_view part : componentsOf(std::string_view(here).substr(2)))
+    depth += part == ".." ? -1 : 1;
+  return depth;
+}
+
+// On the host a ".." at a drive's root stays at the root; here it would
+// climb out of the drive's directory, so such a ".." is dropped. A path
+// relative to a directory on no mapped drive is left as it is.
+void stayOnDrive(bool onDrive, std::vector<std::string_view>* parts) {
+  bool climbs = false;
+  for (std::string_view part : *parts) climbs = climbs || part == "..";
+  if (!climbs) return;
+  int depth = onDrive ? 0 : currentDepthBelowDrive();
+  if (depth < 0) return;
+  std::vector<std::string_view> kept;
+  for (std::string_view part : *parts) {
+    if (part == "..") {
+      if (depth == 0) continue;
+      --depth;
+    } else {
+      ++depth;
+    }
+    kept.push_back(part);
+  }
+  parts->swap(kept);
+}
+
 std::string joined(const std::string& directory, std::string_view name) {
   if (directory.empty()) return std::string(name);
   std::string path = directory;
@@ -144,6 +177,8 @@ Result translatePath(const std::string& path, std::string* hostPath) {
   Result result = splitBase(path, &base, &rest);
   if (result != rc::ok) return result;
   std::vector<std::string_view> parts = componentsOf(rest);
+  if (path[0] != '/')
+    stayOnDrive(hasDriveLetter(path) || path[0] == '\\', &parts);
   std::string direct = base;
   for (std::string_view part : parts) {
     if (part.size() > NAME_MAX) return rc::nameTooLong;

@@ -59,6 +59,15 @@ TEST_F(PathsTest, TranslatesTable) {
       {"\\Ses\\User.DAT", "elsewhere", rc::pathNotFound, ""},
       {"user.dat", "c/Ses", rc::ok, "User.DAT"},
       {"..\\MIXED\\abc.txt", "c/Ses", rc::ok, "../Mixed/ABC.txt"},
+      // ".." at a drive's root stays there, as on the host: never out of
+      // the drive's directory.
+      {"C:\\..\\..\\elsewhere", nullptr, rc::ok, "c/elsewhere"},
+      {"C:\\Ses\\..\\..\\ses\\user.dat", nullptr, rc::ok,
+       "c/Ses/../Ses/User.DAT"},
+      {"\\..\\Ses\\user.dat", "c/Ses", rc::ok, "c/Ses/User.DAT"},
+      {"..\\..\\elsewhere", "c/Ses", rc::ok, "../elsewhere"},
+      {"..", "c", rc::ok, "."},
+      {"..\\c", "elsewhere", rc::ok, "../c"},  // on no drive: as given
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given);

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a fresh Debian machine:
 # with apt-get when running as root, otherwise it names what is missing.
+# With the argument "fuzz": also clang and its libFuzzer runtime.
 set -u
 need=()
 have_cmd() { command -v "$1" >/dev/null 2>&1; }
+if [ "${1:-}" = fuzz ]; then
+  have_cmd clang++ || need+=(clang)
+  compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" \
+    >/dev/null || need+=(libclang-rt-14-dev)
+fi
 have_cmd cmake || need+=(cmake)
 have_cmd g++ || need+=(g++)
 have_cmd zip || need+=(zip)

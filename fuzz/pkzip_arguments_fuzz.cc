@@ -1,0 +1,129 @@
+// The archiver stand-ins' command lines and member selection over arbitrary
+// words (the input split at LFs; the first byte picks what is tried): the
+// parsed request keeps the words it was given, the wildcard match agrees
+// with a plain recursive one, every chosen member is safe to extract into
+// the current directory, and an unzip literal unescapes to the name.
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_support.h"
+#include "tools/pkzip/archiver_arguments.h"
+#include "tools/pkzip/member_selection.h"
+
+namespace {
+
+using brv::fuzz::check;
+
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> result;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos;
+       start = end + 1)
+    result.push_back(text.substr(start, end - start));
+  result.push_back(text.substr(start));
+  return result;
+}
+
+char folded(char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+
+// The reference: the textbook table, matches[i][j] when name[i..] matches
+// pattern[j..].
+bool referenceMatch(const std::string& name, const std::string& pattern) {
+  std::vector<std::vector<bool>> matches(
+      name.size() + 1, std::vector<bool>(pattern.size() + 1, false));
+  matches[name.size()][pattern.size()] = true;
+  for (size_t i = name.size() + 1; i-- > 0;) {
+    for (size_t j = pattern.size(); j-- > 0;) {
+      if (pattern[j] == '*') {
+        matches[i][j] = matches[i][j + 1] ||
+                        (i < name.size() && matches[i + 1][j]);
+      } else if (i < name.size()) {
+        matches[i][j] = (pattern[j] == '?' ||
+                         folded(pattern[j]) == folded(name[i])) &&
+                        matches[i + 1][j + 1];
+      }
+    }
+  }
+  return matches[0][0];
+}
+
+void arguments(const std::vector<std::string>& args) {
+  brv::ZipRequest zip;
+  std::string error;
+  if (brv::parseZipArguments(args, &zip, &error)) {
+    check(zip.files.size() < args.size(), "the archive is one of the words");
+    brv::withZipEnding(zip.archive);
+  }
+  brv::UnzipRequest unzip;
+  if (brv::parseUnzipArguments(args, &unzip, &error))
+    check(unzip.members.size() < args.size(), "the archive is a word");
+}
+
+void matching(const std::vector<std::string>& w) {
+  if (w.size() < 2 || w[0].size() > 300 || w[1].size() > 60 || w[1] == "*.*")
+    return;
+  check(brv::matchesHostPattern(w[0], w[1]) == referenceMatch(w[0], w[1]),
+        "the wildcard match agrees with the reference");
+}
+
+bool climbsOut(const std::string& stored) {
+  if (stored.empty() || stored[0] == '/' || stored[0] == '\\') return true;
+  char first = folded(stored[0]);
+  if (stored.size() >= 2 && first >= 'a' && first <= 'z' && stored[1] == ':')
+    return true;
+  std::string component;
+  for (char c : stored + "/") {
+    if (c != '/' && c != '\\') {
+      component += c;
+    } else if (component == "..") {
+      return true;
+    } else {
+      component.clear();
+    }
+  }
+  return false;
+}
+
+std::string unescaped(const std::string& literal) {
+  std::string text;
+  for (size_t i = 0; i < literal.size(); ++i) {
+    if (literal[i] == '\\' && i + 1 < literal.size()) ++i;
+    text += literal[i];
+  }
+  return text;
+}
+
+// Words before the first empty word are stored names, the rest patterns.
+void selection(const std::vector<std::string>& w) {
+  std::vector<std::string> stored, patterns;
+  bool inPatterns = false;
+  for (const std::string& word : w) {
+    if (!inPatterns && word.empty()) {
+      inPatterns = true;
+      continue;
+    }
+    (inPatterns ? patterns : stored).push_back(word);
+  }
+  brv::MemberSelection chosen = brv::selectMembers(stored, patterns);
+  for (const std::string& member : chosen.chosen) {
+    check(!climbsOut(member), "a chosen member stays in the directory");
+    check(unescaped(brv::unzipLiteral(member)) == member, "unzip literal");
+  }
+  check(chosen.chosen.size() + chosen.refused.size() <= stored.size(),
+        "members are chosen or refused once");
+  check(chosen.unmatched.size() <= patterns.size(), "unmatched patterns");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  std::vector<std::string> w =
+      words(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+  switch (data[0] % 3) {
+    case 0: arguments(w); break;
+    case 1: matching(w); break;
+    default: selection(w); break;
+  }
+  return 0;
+}
