@@ -12,16 +12,7 @@
 namespace {
 
 using brv::fuzz::check;
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos;
-       start = end + 1)
-    result.push_back(text.substr(start, end - start));
-  result.push_back(text.substr(start));
-  return result;
-}
+using brv::fuzz::piecesAtLf;
 
 bool inRange(int32_t index) {
   return index >= 0 && index < brv::kBaseIndexCount;
@@ -33,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   brv::fuzz::quietConsole();
   std::string text(reinterpret_cast<const char*>(data), size);
   if (text.find('\0') != std::string::npos) return 0;  // lines are C texts
-  std::vector<std::string> all = lines(text);
+  std::vector<std::string> all = piecesAtLf(text);
   auto map = std::make_unique<brv::ConferenceMap>();
   brv::ConferenceMapParser parser(map.get(), all[0]);
   for (size_t n = 1; n < all.size(); ++n) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace brv::fuzz {
 
@@ -51,6 +52,18 @@ inline std::string writeScratchFile(const std::string& name,
 
 inline void check(bool holds, const char* what) {
   if (!holds) failed(what);
+}
+
+// The input cut at every LF, the piece after the last one included (so a
+// text of n LFs gives n + 1 pieces, empty ones too).
+inline std::vector<std::string> piecesAtLf(const std::string& text) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos;
+       start = end + 1)
+    pieces.push_back(text.substr(start, end - start));
+  pieces.push_back(text.substr(start));
+  return pieces;
 }
 
 }  // namespace brv::fuzz

@@ -13,16 +13,7 @@
 namespace {
 
 using brv::fuzz::check;
-
-std::vector<std::string> words(const std::string& text) {
-  std::vector<std::string> result;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos;
-       start = end + 1)
-    result.push_back(text.substr(start, end - start));
-  result.push_back(text.substr(start));
-  return result;
-}
+using brv::fuzz::piecesAtLf;
 
 char folded(char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
 
@@ -119,7 +110,7 @@ void selection(const std::vector<std::string>& w) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   std::vector<std::string> w =
-      words(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+      piecesAtLf(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
   switch (data[0] % 3) {
     case 0: arguments(w); break;
     case 1: matching(w); break;
