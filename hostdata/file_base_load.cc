@@ -1,23 +1,51 @@
+#include "hostdata/coding.h"
 #include "hostdata/file_base_record.h"
 #include "hostdata/scramble_key.h"
 #include "lib/file_access.h"
 
 namespace brv {
+namespace {
 
-Result loadFileBaseRecord(Handle fileBase, int base, FileBaseRecord* record) {
-  uint8_t bytes[FileBaseRecord::kSize] = {};
-  decode(bytes, record);
+constexpr uint32_t kAreaDirs = 88;
+
+// Reads the scrambled record of `base` into `bytes`; `*whole` tells whether
+// the file held all of it. A record that filebase.brv is too short to hold
+// is an unused base, not whatever the buffer held before.
+Result readBaseBytes(Handle fileBase, int base, uint8_t* bytes, bool* whole) {
+  *whole = false;
   if (base < 1 || base > 255) return rc::invalidParameter;
   uint32_t done = 0;
-  Result result = seekFile(
-      fileBase, (base - 1) * static_cast<int32_t>(FileBaseRecord::kSize), 0);
-  if (result == rc::ok)
-    result = readWithRetry(fileBase, bytes, sizeof bytes, &done);
-  // A record that filebase.brv is too short to hold is an unused base, not
-  // whatever the buffer held before.
-  if (result != rc::ok || done != sizeof bytes) return result;
+  Result result = readAtWithRetry(
+      fileBase, static_cast<uint32_t>(base - 1) * FileBaseRecord::kSize, bytes,
+      FileBaseRecord::kSize, &done);
+  *whole = result == rc::ok && done == FileBaseRecord::kSize;
+  return result;
+}
+
+}  // namespace
+
+Result loadFileBaseRecord(Handle fileBase, int base, FileBaseRecord* record) {
+  *record = FileBaseRecord{};
+  uint8_t bytes[FileBaseRecord::kSize];
+  bool whole = false;
+  Result result = readBaseBytes(fileBase, base, bytes, &whole);
+  if (!whole) return result;
   xorWithScrambleKey(bytes, sizeof bytes);
   decode(bytes, record);
+  return rc::ok;
+}
+
+Result loadFileBaseAreaDir(Handle fileBase, int base, int area,
+                           std::string* directory) {
+  directory->clear();
+  if (area < 0 || area > 25) return rc::invalidParameter;
+  uint8_t bytes[FileBaseRecord::kSize];
+  bool whole = false;
+  Result result = readBaseBytes(fileBase, base, bytes, &whole);
+  if (!whole) return result;
+  uint8_t* slot = bytes + kAreaDirs + FileBaseRecord::kAreaDirWidth * area;
+  xorWithScrambleKey(slot, FileBaseRecord::kAreaDirWidth);
+  *directory = getText(slot, FileBaseRecord::kAreaDirWidth);
   return rc::ok;
 }
 

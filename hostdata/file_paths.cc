@@ -79,8 +79,8 @@ Result FilePathResolver::areaDirectory(const FileRecord& record,
       return result;
     }
   }
-  loadFileBaseRecord(fileBase_, record.baseNumber, &baseRecord_);
-  if (area >= 0) *directory = baseRecord_.areaDir[area];
+  if (area >= 0)
+    loadFileBaseAreaDir(fileBase_, record.baseNumber, area, directory);
   return rc::ok;
 }
 

@@ -42,7 +42,6 @@ class FilePathResolver {
 
   const SystemRecord& system_;
   Handle fileBase_ = kNoFile;
-  FileBaseRecord baseRecord_;
 };
 
 }  // namespace brv

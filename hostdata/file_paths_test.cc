@@ -131,6 +131,34 @@ TEST(LoadFileBaseRecordTest, RecordMissingFromAShortFileIsInactive) {
   closeFile(h);
 }
 
+TEST(LoadFileBaseRecordTest, AreaDirectoryAloneAgreesWithTheWholeRecord) {
+  TestTree tree;
+  FileBaseRecord base;
+  base.active = 1;
+  base.areaDir[0] = "C:\\A";
+  base.areaDir[25] = std::string(40, 'Z');  // fills its slot to the NUL
+  std::vector<uint8_t> bytes = scrambledBase(base);
+  bytes.resize(bytes.size() + 500);  // base 2 cut short
+  writeBytes(tree, "filebase.brv", bytes);
+  Handle h = kNoFile;
+  ASSERT_EQ(openFile(tree.path("filebase.brv"), sharedExisting, &h), rc::ok);
+  FileBaseRecord whole;
+  ASSERT_EQ(loadFileBaseRecord(h, 1, &whole), rc::ok);
+  struct Case {
+    int base, area;
+    std::string directory;
+  };
+  for (const Case& c : {Case{1, 0, "C:\\A"}, Case{1, 25, whole.areaDir[25]},
+                        Case{1, 1, ""}, Case{2, 0, ""}, Case{3, 0, ""}}) {
+    std::string directory = "stale";
+    EXPECT_EQ(loadFileBaseAreaDir(h, c.base, c.area, &directory), rc::ok);
+    EXPECT_EQ(directory, c.directory) << c.base << "/" << c.area;
+  }
+  std::string directory;
+  EXPECT_EQ(loadFileBaseAreaDir(h, 1, 26, &directory), rc::invalidParameter);
+  closeFile(h);
+}
+
 TEST(CatalogueFileTest, WritesAndReadsEntries) {
   TestTree tree;
   std::string path = catalogueFileName(tree.root(), 5, 'C', 'F');

@@ -36,14 +36,29 @@ int fileExists(const std::string& path) {
   return 1;
 }
 
-Result readWithRetry(Handle handle, void* buffer, uint32_t length,
-                     uint32_t* done) {
-  Result result = readFile(handle, buffer, length, done);
+namespace {
+
+template <typename ReadOnce>
+Result readRetrying(ReadOnce readOnce) {
+  Result result = readOnce();
   for (int tries = 1; isConflict(result) && tries < kConflictTries; ++tries) {
     sleepMilliseconds(kConflictWaitMs);
-    result = readFile(handle, buffer, length, done);
+    result = readOnce();
   }
   return result;
+}
+
+}  // namespace
+
+Result readWithRetry(Handle handle, void* buffer, uint32_t length,
+                     uint32_t* done) {
+  return readRetrying([&] { return readFile(handle, buffer, length, done); });
+}
+
+Result readAtWithRetry(Handle handle, uint32_t offset, void* buffer,
+                       uint32_t length, uint32_t* done) {
+  return readRetrying(
+      [&] { return readFileAt(handle, offset, buffer, length, done); });
 }
 
 namespace {

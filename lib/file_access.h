@@ -20,6 +20,9 @@ int fileExists(const std::string& path);
 // 16 reads in all. Returns the last result; `*done` is the last read's count.
 Result readWithRetry(Handle handle, void* buffer, uint32_t length,
                      uint32_t* done);
+// The same at `offset`, leaving the file position where it was.
+Result readAtWithRetry(Handle handle, uint32_t offset, void* buffer,
+                       uint32_t length, uint32_t* done);
 // The same wait for writes.
 Result writeWithRetry(Handle handle, const void* buffer, uint32_t length,
                       uint32_t* done);

@@ -141,6 +141,20 @@ Result writeFile(Handle handle, const void* buffer, uint32_t length,
   return rc::ok;
 }
 
+Result readFileAt(Handle handle, uint32_t offset, void* buffer,
+                  uint32_t length, uint32_t* done) {
+  *done = 0;
+  if (isShared(handle)) {
+    Result result = checkRegionFreeAt(handle, offset, length, /*forWrite=*/false);
+    if (result != rc::ok) return result;
+  }
+  ssize_t count = retryOnInterrupt(
+      [&] { return pread(handle, buffer, length, off_t{offset}); });
+  if (count < 0) return resultFromErrno(errno);
+  *done = static_cast<uint32_t>(count);
+  return rc::ok;
+}
+
 Result writeFileAt(Handle handle, uint32_t offset, const void* buffer,
                    uint32_t length, uint32_t* done) {
   *done = 0;

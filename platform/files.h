@@ -57,6 +57,9 @@ Result readFile(Handle handle, void* buffer, uint32_t length, uint32_t* done);
 Result writeFile(Handle handle, const void* buffer, uint32_t length,
                  uint32_t* done);
 
+// Reads up to `length` bytes at `offset` without moving the file position.
+Result readFileAt(Handle handle, uint32_t offset, void* buffer,
+                  uint32_t length, uint32_t* done);
 // Writes `length` bytes at `offset` without moving the file position.
 Result writeFileAt(Handle handle, uint32_t offset, const void* buffer,
                    uint32_t length, uint32_t* done);
