@@ -1,14 +1,14 @@
 // REPPOST's import rules over arbitrary QWK headers, for callers of every
 // account type, on a small host made once per process: six users (aliases,
-// the sysop, the outside-mail account), their name index with a deleted
-// entry, and msgbase.brv with extended groups 1 and 2. Checked: a refused
-// message gets no text file name; an accepted one lies in a base index
-// 0 to 6655 of a group that exists, names fit their slots and survive the
-// record codec, local IDs are users of USER.DAT, everybody/the sysop where
-// the rules allow, or the outside-mail account; an ordinary caller never
-// posts as another local user. Input: byte 0 the caller's account type,
-// byte 1 bit 0 his outside-mail permission, byte 2 his user ID, then the
-// header (cut or zero-padded to 128 bytes).
+// the sysop, the outside-mail account), their name index with a deleted and
+// a stale entry, and msgbase.brv with extended groups 1 and 2. Checked: a
+// refused message gets no text file name; an accepted one lies in a base
+// index 0 to 6655 of a group that exists, names fit their slots and survive
+// the record codec, local IDs are users of the index, everybody where the
+// rules allow, or the outside-mail account; an ordinary caller never posts
+// as another local user. Input: byte 0 the caller's account type, byte 1
+// bit 0 his outside-mail permission, byte 2 his user ID, then the header
+// (cut or zero-padded to 128 bytes).
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -37,6 +37,9 @@ using brv::fuzz::check;
 constexpr uint32_t kSerial = 1996123456;
 constexpr uint32_t kOutsideUser = 4;
 constexpr int kExtendedGroups = 2;
+// A live index entry whose user is no longer in USER.DAT: the rules take
+// the index at its word, as the host's importer did.
+constexpr int32_t kStaleUser = 42;
 
 struct User {
   const char* first;
@@ -81,7 +84,7 @@ void writeUsers(const std::string& sesDir) {
   for (uint32_t id = 0; id < kUserCount; ++id)
     encode(userRecord(id), bytes.data() + brv::UserRecord::kSize * id);
   writeFile(brv::joinPath(sesDir, "USER.DAT"), bytes);
-  // One file per initial; LEE's holds a deleted entry of a user long gone.
+  // One file per initial; LEE's holds a deleted entry, GONE's a stale one.
   std::vector<brv::NameIndexEntry> entries;
   for (uint32_t id = 0; id < kUserCount; ++id) {
     brv::NameIndexEntry entry;
@@ -97,7 +100,12 @@ void writeUsers(const std::string& sesDir) {
   gone.firstName = "OLD";
   gone.lastName = "LEE";
   entries.push_back(gone);
-  for (char initial : std::string("ALSJM")) {
+  brv::NameIndexEntry stale;
+  stale.userId = kStaleUser;
+  stale.firstName = "EVE";
+  stale.lastName = "GONE";
+  entries.push_back(stale);
+  for (char initial : std::string("ALSJMG")) {
     std::vector<uint8_t> bytes;
     for (const brv::NameIndexEntry& entry : entries) {
       if (entry.lastName[0] != initial) continue;
@@ -146,7 +154,9 @@ brv::RunState* hostFixture() {
   return run;
 }
 
-bool localUser(int32_t id) { return id >= 0 && id < int32_t{kUserCount}; }
+bool localUser(int32_t id) {
+  return (id >= 0 && id < int32_t{kUserCount}) || id == kStaleUser;
+}
 
 void checkNames(const brv::MessageRecord& record) {
   check(record.senderName.size() < 53, "the sender name fits its slot");
