@@ -7,6 +7,7 @@ ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
+FUZZ_RUNS ?= 0
 
 .PHONY: all deps fuzz-deps build test asan fuzz install bench demo clean
 
@@ -32,12 +33,12 @@ asan: deps
 	  ctest --output-on-failure -j $(JOBS) --timeout 900
 
 # libFuzzer targets (clang) in a build of their own; each runs FUZZ_SECONDS,
-# FUZZ_JOBS targets at a time.
+# or until FUZZ_RUNS executions when that is set, FUZZ_JOBS runs at a time.
 fuzz: fuzz-deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRV_FUZZ=ON >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
-	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_RUNS)
 
 install: build
 	install -d $(PREFIX)/bin $(PREFIX)/libexec/brv
