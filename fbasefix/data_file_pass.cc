@@ -106,8 +106,10 @@ bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCount
                                       result.changed));
       return !pass.files.failed();
     case SortResult::Kind::abandoned:
-      writeText(" Records changed on disk while sorting - the sort was taken back.\r\n");
-      pass.files.log("Sort Summary: records changed on disk during the sort - nothing done!");
+      writeText(
+          " Records changed on disk while sorting - the sort was taken back where they stood.\r\n");
+      pass.files.log(
+          "Sort Summary: records changed on disk during the sort - taken back where they stood!");
       return !pass.files.failed();
     case SortResult::Kind::failed:
       break;

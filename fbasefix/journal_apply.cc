@@ -1,7 +1,10 @@
 #include "fbasefix/journal_apply.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "lib/file_access.h"
@@ -9,10 +12,11 @@
 namespace brv {
 namespace {
 
-// What a journal position holds on disk. A record the host rewrote after
-// the sort had moved the other record there still names that record's file:
-// it is an edit of `after`, and the sort must be completed around it.
-enum class Holds { before, after, editedAfter, other };
+// What a journal position holds on disk. A record the host rewrote keeps
+// its file name: naming the file of `after` alone it is an edit of the
+// record the sort moved there, naming that of `before` alone an edit of the
+// record that has not moved yet. Anything else is another record.
+enum class Holds { before, after, editedBefore, editedAfter, other };
 
 std::string fileNameOf(const uint8_t* image) {
   FileRecord record;
@@ -25,7 +29,9 @@ Holds imageHeld(const uint8_t* onDisk, const JournalEntry& entry) {
   if (std::memcmp(onDisk, entry.before.data(), kRecordSize) == 0) return Holds::before;
   std::string name = fileNameOf(onDisk);
   bool namesAfter = name == fileNameOf(entry.after.data());
-  return namesAfter && name != fileNameOf(entry.before.data()) ? Holds::editedAfter : Holds::other;
+  bool namesBefore = name == fileNameOf(entry.before.data());
+  if (namesAfter != namesBefore) return namesAfter ? Holds::editedAfter : Holds::editedBefore;
+  return Holds::other;
 }
 
 // The records from the first to the last journal position, read in one go;
@@ -54,22 +60,83 @@ Result writeRun(Handle data, uint32_t position, const std::vector<uint8_t>& imag
   return result;
 }
 
-// Writes `after` (or `before`) of each entry whose disk image is `from`,
+// For every entry, the entry whose `before` is the record its `after`
+// brings (the two differ only in the position byte). False when some
+// `after` matches no `before`: the journal is no plain rearrangement.
+bool findSources(const SortJournal& journal, std::vector<size_t>* source) {
+  auto body = [](const RecordImage& image) {
+    return std::string(image.begin() + 1, image.end());
+  };
+  std::unordered_map<std::string, std::vector<size_t>> origins;
+  for (size_t k = 0; k < journal.entries.size(); ++k) {
+    origins[body(journal.entries[k].before)].push_back(k);
+  }
+  source->assign(journal.entries.size(), 0);
+  for (size_t k = 0; k < journal.entries.size(); ++k) {
+    auto found = origins.find(body(journal.entries[k].after));
+    if (found == origins.end() || found->second.empty()) return false;
+    (*source)[k] = found->second.back();
+    found->second.pop_back();
+  }
+  return true;
+}
+
+// The records move round in cycles: entry k takes the record of source[k].
+// Each cycle is finished or taken back as a whole, so that every record
+// ends up in exactly one place; cycle[k] numbers the cycle of entry k.
+std::vector<size_t> cyclesOf(const std::vector<size_t>& source, size_t* count) {
+  constexpr size_t kNone = SIZE_MAX;
+  std::vector<size_t> cycle(source.size(), kNone);
+  *count = 0;
+  for (size_t k = 0; k < source.size(); ++k) {
+    if (cycle[k] != kNone) continue;
+    for (size_t j = k; cycle[j] == kNone; j = source[j]) cycle[j] = *count;
+    ++*count;
+  }
+  return cycle;
+}
+
+// The image entry k is to hold when its cycle is finished: the record
+// coming to it in its newest form. An edit at k of that record stays; an
+// edit the host made where the record still stood (or where its old copy
+// still stands) goes with it.
+const uint8_t* finishedImage(const SortJournal& journal, const std::vector<Holds>& held,
+                             const std::vector<size_t>& source, const uint8_t* span,
+                             uint32_t first, size_t k, RecordImage* carried) {
+  const JournalEntry& entry = journal.entries[k];
+  const uint8_t* onDisk = span + size_t{entry.position - first} * kRecordSize;
+  if (held[k] == Holds::editedAfter) return onDisk;
+  size_t from = source[k];
+  if (held[from] != Holds::editedBefore) return entry.after.data();
+  const uint8_t* edited = span + size_t{journal.entries[from].position - first} * kRecordSize;
+  std::memcpy(carried->data(), edited, kRecordSize);
+  (*carried)[0] = entry.after[0];
+  return carried->data();
+}
+
+// The image entry k is to hold when its cycle is taken back: `before`
+// where `after` stands; an edit or another record is left as it is.
+const uint8_t* undoneImage(const JournalEntry& entry, Holds held, const uint8_t* onDisk) {
+  return held == Holds::after ? entry.before.data() : onDisk;
+}
+
+// Writes the images chosen for the entries that differ from the disk,
 // joining neighbouring positions into one write.
-Result writeImages(Handle data, const SortJournal& journal, const std::vector<Holds>& held,
-                   Holds from, bool toAfter) {
+Result writeImages(Handle data, const SortJournal& journal, const uint8_t* span,
+                   uint32_t first, const std::vector<const uint8_t*>& images) {
   std::vector<uint8_t> run;
   uint32_t runStart = 0;
   for (size_t k = 0; k < journal.entries.size(); ++k) {
-    const JournalEntry& entry = journal.entries[k];
-    if (held[k] != from) continue;
-    if (!run.empty() && entry.position != runStart + run.size() / kRecordSize) {
+    uint32_t position = journal.entries[k].position;
+    if (std::memcmp(images[k], span + size_t{position - first} * kRecordSize, kRecordSize) == 0) {
+      continue;
+    }
+    if (!run.empty() && position != runStart + run.size() / kRecordSize) {
       if (Result result = writeRun(data, runStart, run); result != rc::ok) return result;
       run.clear();
     }
-    if (run.empty()) runStart = entry.position;
-    const RecordImage& image = toAfter ? entry.after : entry.before;
-    run.insert(run.end(), image.begin(), image.end());
+    if (run.empty()) runStart = position;
+    run.insert(run.end(), images[k], images[k] + kRecordSize);
   }
   return run.empty() ? rc::ok : writeRun(data, runStart, run);
 }
@@ -88,17 +155,41 @@ ApplyOutcome applySortJournal(Handle data, const SortJournal& journal, Result* e
   uint32_t first = firstPosition(journal);
   std::vector<uint8_t> span;
   if ((*error = readSpan(data, journal, first, &span)) != rc::ok) return ApplyOutcome::failed;
+  size_t n = journal.entries.size();
   std::vector<Holds> held;
-  bool intact = true;
   for (const JournalEntry& entry : journal.entries) {
     held.push_back(imageHeld(&span[size_t{entry.position - first} * kRecordSize], entry));
-    if (held.back() == Holds::other) intact = false;
   }
-  *error = intact ? writeImages(data, journal, held, Holds::before, true)
-                  : writeImages(data, journal, held, Holds::after, false);
+  // Without the cycles (a journal that is no rearrangement) all entries
+  // count as one cycle, and an edit cannot be carried.
+  std::vector<size_t> source, cycle(n, 0);
+  size_t cycles = 1;
+  bool rearranged = findSources(journal, &source);
+  if (rearranged) cycle = cyclesOf(source, &cycles);
+  std::vector<bool> undo(cycles, false);
+  for (size_t k = 0; k < n; ++k) {
+    if (held[k] == Holds::other || (!rearranged && held[k] == Holds::editedBefore)) {
+      undo[cycle[k]] = true;
+    }
+  }
+  std::vector<RecordImage> carried(n);
+  std::vector<const uint8_t*> images(n);
+  bool undone = false;
+  for (size_t k = 0; k < n; ++k) {
+    const uint8_t* onDisk = &span[size_t{journal.entries[k].position - first} * kRecordSize];
+    if (undo[cycle[k]]) {
+      images[k] = undoneImage(journal.entries[k], held[k], onDisk);
+      undone = true;
+    } else if (rearranged) {
+      images[k] = finishedImage(journal, held, source, span.data(), first, k, &carried[k]);
+    } else {
+      images[k] = held[k] == Holds::before ? journal.entries[k].after.data() : onDisk;
+    }
+  }
+  *error = writeImages(data, journal, span.data(), first, images);
   if (*error == rc::ok) *error = flushFile(data);
   if (*error != rc::ok) return ApplyOutcome::failed;
-  return intact ? ApplyOutcome::completed : ApplyOutcome::undone;
+  return undone ? ApplyOutcome::undone : ApplyOutcome::completed;
 }
 
 }  // namespace brv

@@ -1,7 +1,7 @@
 // Brings a data file to the images of its sort journal, or back to the
-// images it had before. A record is only ever overwritten while it still
-// holds one of its two journal images: a record that anyone else changed
-// since the sort read it is left as it is.
+// images it had before, one cycle of moved records at a time, so that every
+// record ends up in exactly one place. An edit the host made to a record
+// since the sort read it stays with that record.
 #pragma once
 
 #include "fbasefix/sort_journal.h"
@@ -11,15 +11,16 @@ namespace brv {
 
 enum class ApplyOutcome {
   completed,  // every entry holds its `after` image
-  undone,     // a record had changed on disk; every entry is back `before`
+  undone,     // a record under another name stood in a cycle: that cycle is back
+              // `before` (the rest are completed)
   failed,     // a read or write failed (`*error`); keep the journal
 };
 
-// Checks every entry first; when all hold `before` or `after` (or an edit
-// the host made after the record was moved there), writes the missing
-// `after` images, else puts `before` back where `after` stands. A record
-// holding neither is never overwritten.
-// The data file is flushed before returning.
+// Checks every entry first. A cycle is completed: each record goes to its
+// new place in its newest form (an edit where it stands now is carried
+// along). A cycle where a record naming another file stands is taken back
+// instead: `before` goes back where `after` stands, and that record and any
+// edit are left as they are. The data file is flushed before returning.
 ApplyOutcome applySortJournal(Handle data, const SortJournal& journal, Result* error);
 
 }  // namespace brv

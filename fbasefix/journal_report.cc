@@ -12,7 +12,7 @@ const char* recoveryLine(Recovery outcome) {
       return "Sort journal of \"%s\" found: the interrupted sort was completed.";
     case Recovery::undone:
       return "Sort journal of \"%s\" found: records had changed on disk, the interrupted sort "
-             "was undone.";
+             "was undone where they stood and completed elsewhere.";
     case Recovery::discarded:
       return "Sort journal of \"%s\" found: it was never completed and is removed; the data "
              "file was not touched.";

@@ -1,7 +1,10 @@
 #include "fbasefix/sort_recovery.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -87,33 +90,126 @@ TEST(SortRecovery, AJournalCutShortIsDiscardedAndTheFileLeftAlone) {
   }
 }
 
-TEST(SortRecovery, ARecordChangedOnDiskUndoesTheSort) {
+// The host's edits after a kill: the description of a record (offset 60),
+// or its file name (offset 5), which makes it another record.
+enum class Where {
+  moved,     // a record the sort had already moved
+  notMoved,  // a record still where it was, its new place not yet written
+  oldCopy,   // the old copy of a record already moved, not yet overwritten
+};
+struct HostEdit {
+  Where where;
+  size_t nth;  // which of those
+  size_t offset;
+};
+
+// A sort killed after every other journal entry was written, whose records
+// the host then edited.
+struct EditedAfterKill {
   Interrupted run;
   std::string file = run.original;
-  const JournalEntry& first = run.journal.entries[0];
-  std::memcpy(&file[first.position * kRecordSize], first.after.data(), kRecordSize);
-  const JournalEntry& last = run.journal.entries.back();
-  file[last.position * kRecordSize + 60] ^= 0x55;  // the host rewrote this one
-  testing::writeBytes(run.dataPath, file);
-  EXPECT_EQ(run.recover(), Recovery::undone);
-  std::string expected = run.original;
-  expected[last.position * kRecordSize + 60] ^= 0x55;
-  EXPECT_TRUE(testing::readBytes(run.dataPath) == expected);
-  EXPECT_FALSE(testing::pathExists(run.journalPath));
+  std::vector<size_t> moved, notMoved, oldCopies;  // journal entries
+
+  EditedAfterKill() {
+    const std::vector<JournalEntry>& entries = run.journal.entries;
+    for (size_t k = 0; k < entries.size(); k += 2) {
+      std::memcpy(&file[entries[k].position * kRecordSize], entries[k].after.data(), kRecordSize);
+      moved.push_back(k);
+    }
+    for (size_t k = 1; k < entries.size(); k += 2) {
+      bool arrived = false;
+      for (size_t j = 0; j < entries.size(); j += 2) {
+        arrived |= std::memcmp(entries[j].after.data() + 1, entries[k].before.data() + 1,
+                               kRecordSize - 1) == 0;
+      }
+      (arrived ? oldCopies : notMoved).push_back(k);
+    }
+    EXPECT_FALSE(oldCopies.empty());
+    EXPECT_FALSE(notMoved.empty());
+  }
+
+  // Applies the edit; returns the offset of the record it changed.
+  size_t edit(const HostEdit& change) {
+    const std::vector<size_t>& from = change.where == Where::moved      ? moved
+                                      : change.where == Where::notMoved ? notMoved
+                                                                        : oldCopies;
+    size_t at = run.journal.entries[from.at(change.nth)].position * kRecordSize;
+    file[at + change.offset] ^= 0x55;
+    return at;
+  }
+};
+
+// The record bodies of a file (all but the position byte), sorted: the same
+// for two files that hold the same records.
+std::vector<std::string> recordBodies(const std::string& file) {
+  std::vector<std::string> bodies;
+  for (size_t at = 0; at + kRecordSize <= file.size(); at += kRecordSize) {
+    bodies.push_back(file.substr(at + 1, kRecordSize - 1));
+  }
+  std::sort(bodies.begin(), bodies.end());
+  return bodies;
 }
 
-TEST(SortRecovery, AnEditOfAMovedRecordIsKeptAndTheSortCompleted) {
-  Interrupted run;
-  std::string file = run.original;
-  const JournalEntry& first = run.journal.entries[0];
-  size_t at = first.position * kRecordSize;
-  std::memcpy(&file[at], first.after.data(), kRecordSize);
-  file[at + 60] ^= 0x55;  // the host edited the description of the record now there
-  testing::writeBytes(run.dataPath, file);
-  EXPECT_EQ(run.recover(), Recovery::completed);
-  std::string expected = run.sorted;
-  expected[at + 60] ^= 0x55;
-  EXPECT_TRUE(testing::readBytes(run.dataPath) == expected);
+// Where the record whose body is `body` stands in `file`.
+size_t placeOf(const std::string& file, const std::string& body) {
+  for (size_t at = 0; at + kRecordSize <= file.size(); at += kRecordSize) {
+    if (file.compare(at + 1, kRecordSize - 1, body) == 0) return at;
+  }
+  return std::string::npos;
+}
+
+TEST(SortRecovery, EditsAfterAKillGoWithTheirRecordsAndTheSortIsCompleted) {
+  // Each record goes to its place in the sort with its newest bytes, whether
+  // the host edited it before or after the sort moved it; no record is lost
+  // or left twice.
+  const std::vector<std::vector<HostEdit>> cases = {
+      {{Where::notMoved, 0, 60}},
+      {{Where::moved, 0, 60}},
+      {{Where::oldCopy, 0, 60}},
+      {{Where::moved, 1, 60}, {Where::notMoved, 1, 60}, {Where::oldCopy, 1, 100}},
+  };
+  for (size_t c = 0; c < cases.size(); ++c) {
+    EditedAfterKill kill;
+    std::string expected = kill.run.sorted;
+    for (const HostEdit& change : cases[c]) {
+      std::string before = kill.file;
+      size_t at = kill.edit(change);
+      // The edited record's place once sorted, found by its old bytes.
+      size_t place = placeOf(kill.run.sorted, before.substr(at + 1, kRecordSize - 1));
+      ASSERT_NE(place, std::string::npos);
+      expected.replace(place + 1, kRecordSize - 1, kill.file, at + 1, kRecordSize - 1);
+    }
+    testing::writeBytes(kill.run.dataPath, kill.file);
+    EXPECT_EQ(kill.run.recover(), Recovery::completed) << c;
+    EXPECT_TRUE(testing::readBytes(kill.run.dataPath) == expected) << c;
+    EXPECT_FALSE(testing::pathExists(kill.run.journalPath));
+  }
+}
+
+TEST(SortRecovery, ARecordUnderAnotherNameIsLeftAndItsCycleUndone) {
+  // The file name of a record not moved yet changed: it is another record.
+  // Its place is not overwritten, the records moving with it go back, and
+  // every other record is where the sort puts it or where it was.
+  EditedAfterKill kill;
+  size_t at = kill.edit({Where::notMoved, 0, 5});
+  std::string hostRecord = kill.file.substr(at, kRecordSize);
+  std::string expectedRecords = kill.run.original;
+  expectedRecords.replace(at, kRecordSize, hostRecord);
+  testing::writeBytes(kill.run.dataPath, kill.file);
+  EXPECT_EQ(kill.run.recover(), Recovery::undone);
+  std::string result = testing::readBytes(kill.run.dataPath);
+  ASSERT_EQ(result.size(), kill.run.original.size());
+  EXPECT_EQ(result.substr(at, kRecordSize), hostRecord);
+  EXPECT_TRUE(recordBodies(result) == recordBodies(expectedRecords));
+  size_t sortedPlaces = 0;
+  for (size_t p = 0; p < result.size(); p += kRecordSize) {
+    std::string record = result.substr(p, kRecordSize);
+    bool asSorted = record == kill.run.sorted.substr(p, kRecordSize);
+    sortedPlaces += asSorted && record != kill.run.original.substr(p, kRecordSize);
+    EXPECT_TRUE(p == at || asSorted || record == kill.run.original.substr(p, kRecordSize)) << p;
+  }
+  EXPECT_GT(sortedPlaces, 0u);  // the cycles without it were completed
+  EXPECT_FALSE(testing::pathExists(kill.run.journalPath));
 }
 
 TEST(SortRecovery, AJournalHeldByARunningSortIsLeftAlone) {
