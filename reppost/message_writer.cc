@@ -140,13 +140,18 @@ void MessageWriter::raiseSysopFlag(const MessageRecord& record) {
   std::string path = joinPath(run_->system.ses_dir(), "mail2sys.flg");
   if (!run_->remapWorkPath(&path)) return;
   deleteFile(path);
+  // The message is stored either way; the sysop only learns of it later.
   Handle handle = kNoFile;
-  if (openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, &handle) != rc::ok) {
+  Result result = openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, &handle);
+  if (result != rc::ok) {
+    printMessage("Error %u creating \"%s\"\r\n", result, path.c_str());
     return;
   }
   uint32_t done = 0;
-  writeFile(handle, " ", 1, &done);
+  result = writeFile(handle, " ", 1, &done);
+  if (result == rc::ok && done != 1) result = rc::diskFull;
   closeFile(handle);
+  if (result != rc::ok) printMessage("Error %u writing \"%s\"\r\n", result, path.c_str());
 }
 
 // The first message of a run updates twice, as the host's own importer did.

@@ -1,6 +1,6 @@
 // REPPOST when its writes fail: a file size limit reached in the middle of
 // a MSG.DAT record or of a text file, a pointer file that cannot be made,
-// a text directory it may not write. Each failure is reported with its code
+// a text directory it may not write, a sysop flag it cannot make. Each failure is reported with its code
 // and file; nothing half-written stays; no count includes what is missing.
 #include <gtest/gtest.h>
 
@@ -125,6 +125,21 @@ TEST(ReppostFaults, TextDirectoryThatMayNotBeWrittenRefusesItsMessagesOnly) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(subjectOf(records[0]), "to B");
   EXPECT_EQ(tree.readUser(0).publicMessageCount, 1);
+}
+
+TEST(ReppostFaults, SysopFlagThatCannotBeMadeIsReportedAndTheMessageKept) {
+  HostTree tree;
+  addStandardHost(&tree);
+  shell("mkdir '" + tree.path("BRV/SES/mail2sys.flg") + "'");  // stops root too
+  QwkMessage m = message(0, "to the sysop");
+  m.to = "SYSOP";
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
+  RunResult run = tree.runFor(0);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "Error 5 creating \"C:\\BRV\\SES\\mail2sys.flg\"\r\n"))
+      << run.output;
+  EXPECT_TRUE(contains(run.output, " Summary: 1 messages written")) << run.output;
+  EXPECT_EQ(tree.messages().size(), 1u);
 }
 
 TEST(ReppostFaults, CallerRecordCutByTheLimitKeepsItsOldBytes) {
