@@ -107,13 +107,16 @@ void filePath(const uint8_t* data, size_t size) {
   const uint8_t* rest = data + brv::FileRecord::kSize;
   size_t restSize = size - brv::FileRecord::kSize;
   writeScratchFile("filebase.brv", rest, restSize);
+  // Each input names its own catalogue; it goes again after the input, or
+  // the directory grows by one name per input and every lookup lists it.
+  std::string cataloguePath;
   if (record.area != '/' && record.area != 0 && record.cdromDrive != '/' &&
       record.cdromDrive != 0) {
     std::string name =
         brv::catalogueFileName("", record.baseNumber, record.area,
                                record.cdromDrive).substr(1);
     if (name.find('\\') == std::string::npos)
-      writeScratchFile(name, rest, restSize);
+      cataloguePath = writeScratchFile(name, rest, restSize);
   }
   brv::SystemRecord system;
   system.ses_dir() = scratchDirectory();
@@ -127,6 +130,7 @@ void filePath(const uint8_t* data, size_t size) {
                          std::string::npos, record.fileName) == 0,
         "the path ends in the file's name");
   brv::longDescPath(system, record);
+  if (!cataloguePath.empty()) std::filesystem::remove(cataloguePath);
 }
 
 }  // namespace
