@@ -69,9 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string path(reinterpret_cast<const char*>(data + 1), size - 1);
   if (path.find('\0') != std::string::npos) return 0;
   // A path of this machine is searched as it is: kept inside the scratch
-  // tree, so that the fuzzer does not spend its time listing /proc and /dev.
+  // tree (no ".." to climb out of it), so that the fuzzer does not spend
+  // its time listing /proc and /dev.
+  bool onDisk = path[0] == '/' || pick == 2;
+  if (onDisk && path.find("..") != std::string::npos) return 0;
   if (path[0] == '/') path = root + path;
-  if (pick == 2 && path.find("..") != std::string::npos) return 0;
   std::string host;
   if (brv::translatePath(path, &host) != brv::rc::ok) return 0;
   if (host == "/dev/null" || host == "/dev/tty" || host == "/dev/stdout")
