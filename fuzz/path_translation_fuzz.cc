@@ -66,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char heres[] = {'C', 'C', 0, 'D'};
   int pick = data[0] % 4;
   Away away(root + cwds[pick]);
+  // A host path is at most 260 bytes; the cost of a path grows with the
+  // square of its length, and a longer one only slows the fuzzer down.
+  if (size > 1 + 512) return 0;
   std::string path(reinterpret_cast<const char*>(data + 1), size - 1);
   if (path.find('\0') != std::string::npos) return 0;
   // A path of this machine is searched as it is: kept inside the scratch
