@@ -22,6 +22,7 @@ piece=${5:-2500000}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 logs="$build/fuzz-logs"
 started=$(date -u '+%Y-%m-%d %H:%M UTC')
+commit=$(git -C "$source_dir" rev-parse --short HEAD 2>/dev/null || echo unknown)
 rm -rf "$logs" "$build/fuzz-findings"
 mkdir -p "$logs"
 
@@ -95,7 +96,7 @@ markdown="$build/fuzz-report.md"
 {
   echo "# Fuzz report"
   echo
-  echo "Commit $(git -C "$source_dir" rev-parse --short HEAD 2>/dev/null || echo unknown)," \
+  echo "Commit $commit," \
        "started $started on $(nproc) cores; $jobs runs at a time;" \
        "$( [ "$goal" -gt 0 ] && echo "goal $goal executions per target" ||
            echo "$seconds s per target")."
