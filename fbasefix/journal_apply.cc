@@ -60,6 +60,11 @@ Result writeRun(Handle data, uint32_t position, const std::vector<uint8_t>& imag
   return result;
 }
 
+// The bytes the span read for `position`.
+const uint8_t* imageAt(const uint8_t* span, uint32_t first, uint32_t position) {
+  return span + size_t{position - first} * kRecordSize;
+}
+
 // For every entry, the entry whose `before` is the record its `after`
 // brings (the two differ only in the position byte). False when some
 // `after` matches no `before`: the journal is no plain rearrangement.
@@ -104,12 +109,10 @@ const uint8_t* finishedImage(const SortJournal& journal, const std::vector<Holds
                              const std::vector<size_t>& source, const uint8_t* span,
                              uint32_t first, size_t k, RecordImage* carried) {
   const JournalEntry& entry = journal.entries[k];
-  const uint8_t* onDisk = span + size_t{entry.position - first} * kRecordSize;
-  if (held[k] == Holds::editedAfter) return onDisk;
+  if (held[k] == Holds::editedAfter) return imageAt(span, first, entry.position);
   size_t from = source[k];
   if (held[from] != Holds::editedBefore) return entry.after.data();
-  const uint8_t* edited = span + size_t{journal.entries[from].position - first} * kRecordSize;
-  std::memcpy(carried->data(), edited, kRecordSize);
+  std::memcpy(carried->data(), imageAt(span, first, journal.entries[from].position), kRecordSize);
   (*carried)[0] = entry.after[0];
   return carried->data();
 }
@@ -128,9 +131,7 @@ Result writeImages(Handle data, const SortJournal& journal, const uint8_t* span,
   uint32_t runStart = 0;
   for (size_t k = 0; k < journal.entries.size(); ++k) {
     uint32_t position = journal.entries[k].position;
-    if (std::memcmp(images[k], span + size_t{position - first} * kRecordSize, kRecordSize) == 0) {
-      continue;
-    }
+    if (std::memcmp(images[k], imageAt(span, first, position), kRecordSize) == 0) continue;
     if (!run.empty() && position != runStart + run.size() / kRecordSize) {
       if (Result result = writeRun(data, runStart, run); result != rc::ok) return result;
       run.clear();
@@ -158,14 +159,19 @@ ApplyOutcome applySortJournal(Handle data, const SortJournal& journal, Result* e
   size_t n = journal.entries.size();
   std::vector<Holds> held;
   for (const JournalEntry& entry : journal.entries) {
-    held.push_back(imageHeld(&span[size_t{entry.position - first} * kRecordSize], entry));
+    held.push_back(imageHeld(imageAt(span.data(), first, entry.position), entry));
   }
   // Without the cycles (a journal that is no rearrangement) all entries
-  // count as one cycle, and an edit cannot be carried.
+  // count as one cycle, each its own source: no edit is carried, and an
+  // edit of a record not yet moved takes the whole journal back.
   std::vector<size_t> source, cycle(n, 0);
   size_t cycles = 1;
   bool rearranged = findSources(journal, &source);
-  if (rearranged) cycle = cyclesOf(source, &cycles);
+  if (rearranged) {
+    cycle = cyclesOf(source, &cycles);
+  } else {
+    for (size_t k = 0; k < n; ++k) source[k] = k;
+  }
   std::vector<bool> undo(cycles, false);
   for (size_t k = 0; k < n; ++k) {
     if (held[k] == Holds::other || (!rearranged && held[k] == Holds::editedBefore)) {
@@ -176,14 +182,12 @@ ApplyOutcome applySortJournal(Handle data, const SortJournal& journal, Result* e
   std::vector<const uint8_t*> images(n);
   bool undone = false;
   for (size_t k = 0; k < n; ++k) {
-    const uint8_t* onDisk = &span[size_t{journal.entries[k].position - first} * kRecordSize];
+    const JournalEntry& entry = journal.entries[k];
     if (undo[cycle[k]]) {
-      images[k] = undoneImage(journal.entries[k], held[k], onDisk);
+      images[k] = undoneImage(entry, held[k], imageAt(span.data(), first, entry.position));
       undone = true;
-    } else if (rearranged) {
-      images[k] = finishedImage(journal, held, source, span.data(), first, k, &carried[k]);
     } else {
-      images[k] = held[k] == Holds::before ? journal.entries[k].after.data() : onDisk;
+      images[k] = finishedImage(journal, held, source, span.data(), first, k, &carried[k]);
     }
   }
   *error = writeImages(data, journal, span.data(), first, images);
