@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/process.h"
+
 namespace brv {
 
 class PathRemapper;
@@ -25,7 +27,8 @@ std::string archiverCommand(const ArchiverDirs& dirs,
 
 // Runs `command` through the command interpreter (COMSPEC, else the suite's
 // own cmd) as "/c <command>" and waits. Returns its exit code, -1 when the
-// interpreter cannot be started.
-int runCommand(const std::string& command);
+// interpreter cannot be started. `limits` bound the interpreter and what it
+// starts (a command that unpacks outside input).
+int runCommand(const std::string& command, const ChildLimits& limits = {});
 
 }  // namespace brv

@@ -6,7 +6,7 @@ namespace brv {
 
 // The interpreter gets "/c" and the command as two arguments; no shell ever
 // sees the text, so nothing in it can become a second command.
-int runCommand(const std::string& command) {
+int runCommand(const std::string& command, const ChildLimits& limits) {
   std::string interpreter = environmentValue("COMSPEC");
   std::string program;
   if (interpreter.empty()) {
@@ -15,7 +15,7 @@ int runCommand(const std::string& command) {
     return -1;
   }
   if (program.empty()) return -1;
-  return runProgram(program, {"/c", command});
+  return runProgram(program, {"/c", command}, limits);
 }
 
 }  // namespace brv

@@ -3,6 +3,7 @@
 
 #include <limits.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,8 +35,36 @@ int exitCodeOf(int status) {
 
 }  // namespace
 
+namespace {
+
+// Lowers this process's soft file size limit to `bytes` for the length of
+// one spawn (the child inherits it) and puts it back afterwards; the suite's
+// programs are single-threaded, so nothing else writes meanwhile.
+class FileSizeBound {
+ public:
+  explicit FileSizeBound(uint64_t bytes) {
+    if (bytes == 0 || getrlimit(RLIMIT_FSIZE, &saved_) != 0) return;
+    rlimit bounded = saved_;
+    if (bounded.rlim_cur == RLIM_INFINITY || bounded.rlim_cur > bytes)
+      bounded.rlim_cur = bytes;
+    active_ = setrlimit(RLIMIT_FSIZE, &bounded) == 0;
+  }
+  ~FileSizeBound() {
+    if (active_) setrlimit(RLIMIT_FSIZE, &saved_);
+  }
+  FileSizeBound(const FileSizeBound&) = delete;
+  FileSizeBound& operator=(const FileSizeBound&) = delete;
+
+ private:
+  rlimit saved_{};
+  bool active_ = false;
+};
+
+}  // namespace
+
 int runProgram(const std::string& hostPath,
-               const std::vector<std::string>& arguments) {
+               const std::vector<std::string>& arguments,
+               const ChildLimits& limits) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(hostPath.c_str()));
   for (const std::string& argument : arguments)
@@ -53,8 +82,12 @@ int runProgram(const std::string& hostPath,
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t child;
-  int started = posix_spawn(&child, hostPath.c_str(), nullptr, &attributes,
-                            argv.data(), environ);
+  int started;
+  {
+    FileSizeBound bound(limits.maxFileBytes);
+    started = posix_spawn(&child, hostPath.c_str(), nullptr, &attributes,
+                          argv.data(), environ);
+  }
   posix_spawnattr_destroy(&attributes);
   int code = -1;
   if (started == 0) {

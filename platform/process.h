@@ -1,10 +1,19 @@
 // Starting programs and waiting for them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace brv {
+
+// Bounds put on a child that works on outside input.
+struct ChildLimits {
+  // Largest file the child (and its own children) may write; 0: no bound.
+  // A write past it fails (or ends the child), so a packed bomb cannot fill
+  // the disk.
+  uint64_t maxFileBytes = 0;
+};
 
 // Runs the program at `hostPath` (a Linux path) with `arguments` (argv[1..]),
 // the caller's environment, console and current directory, and waits for
@@ -12,7 +21,8 @@ namespace brv {
 // it, and -1 when it could not be started. Afterwards the directory
 // listings cached by the path translation are forgotten.
 int runProgram(const std::string& hostPath,
-               const std::vector<std::string>& arguments);
+               const std::vector<std::string>& arguments,
+               const ChildLimits& limits = {});
 
 // Finds one of the suite's own programs or stand-ins by bare name ("cmd",
 // "pkzip2"): beside the running executable, then in ../libexec/brv beside

@@ -24,6 +24,25 @@ TEST(ProcessTest, ArgumentsPassedWhole) {
             0);
 }
 
+TEST(ProcessTest, FileSizeBoundHoldsForTheChildAndIsLiftedAfter) {
+  testing::TestTree tree;
+  std::string file = tree.path("big");
+  ChildLimits limits;
+  limits.maxFileBytes = 10000;
+  EXPECT_NE(runProgram("/bin/dd", {"if=/dev/zero", "of=" + file, "bs=1000",
+                                   "count=200", "status=none"},
+                       limits),
+            0);
+  struct stat status;
+  ASSERT_EQ(stat(file.c_str(), &status), 0);
+  EXPECT_LE(status.st_size, 10000);
+  EXPECT_EQ(runProgram("/bin/dd", {"if=/dev/zero", "of=" + file, "bs=1000",
+                                   "count=200", "status=none"}),
+            0);
+  ASSERT_EQ(stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_size, 200000);
+}
+
 TEST(ProcessTest, FindsPrograms) {
   std::string self = executablePath();
   ASSERT_FALSE(self.empty());
