@@ -170,20 +170,24 @@ void reportNoSlot(uint32_t slot, RecordKind kind, AppendOptions options) {
   }
 }
 
-// How long an appendMode search goes on: while the end moves or its slots
-// stay held, up to kSearchTime from the start of the append.
+// How long the search goes on. With appendMode: while the end moves or its
+// slots stay held, up to kSearchTime from the start of the append; without
+// it a held end has been waited for already, and a moving end is taken
+// afresh kMovedRetakes times.
 class SlotSearch {
  public:
-  SlotSearch() : deadline_(std::chrono::steady_clock::now() + kSearchTime) {}
+  explicit SlotSearch(bool appendMode)
+      : appendMode_(appendMode),
+        deadline_(std::chrono::steady_clock::now() + kSearchTime) {}
 
   // True when the search may go on after the end moved on.
   bool retakeMoved() {
-    return appendMode != 0 ? inTime() : ++movedRetakes_ <= kMovedRetakes;
+    return appendMode_ ? inTime() : ++movedRetakes_ <= kMovedRetakes;
   }
   // True, after a short sleep, when the search may go on while the end
   // and the slots beyond it stay held.
   bool waitStillHeld() {
-    if (appendMode == 0 || !inTime()) return false;
+    if (!appendMode_ || !inTime()) return false;
     sleepMilliseconds(kStillHeldWaitMs);
     return true;
   }
@@ -191,6 +195,7 @@ class SlotSearch {
  private:
   bool inTime() const { return std::chrono::steady_clock::now() < deadline_; }
 
+  bool appendMode_;
   std::chrono::steady_clock::time_point deadline_;
   int movedRetakes_ = 0;
 };
@@ -202,7 +207,7 @@ Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
   if (handle == 0) return 255;
   *written = 0;
   const DataFile file{handle, kind.length};
-  SlotSearch search;
+  SlotSearch search(appendMode != 0);
   int heldTries = 0, otherErrors = 0;
   uint32_t end = 0;
   Result error = rc::lockViolation;
