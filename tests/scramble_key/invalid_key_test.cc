@@ -55,6 +55,19 @@ Snapshot snapshotOf(const std::string& root) {
   return files;
 }
 
+// The files made, changed or removed between two snapshots, one a line.
+std::string changedFiles(const Snapshot& before, const Snapshot& after) {
+  std::string changed;
+  for (const auto& [path, file] : after) {
+    auto earlier = before.find(path);
+    if (earlier == before.end() || earlier->second != file) changed += path + "\n";
+  }
+  for (const auto& [path, file] : before) {
+    if (!after.contains(path)) changed += path + " (removed)\n";
+  }
+  return changed;
+}
+
 class InvalidScrambleKey : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -95,7 +108,7 @@ TEST_F(InvalidScrambleKey, EveryProgramStopsBeforeItTouchesAFile) {
       testing::RunResult result = run(program, key);
       EXPECT_EQ(result.exitCode, 1) << result.output;
       EXPECT_NE(result.output.find(kMessage), std::string::npos) << result.output;
-      EXPECT_TRUE(snapshotOf(tree.root()) == before);
+      EXPECT_EQ(changedFiles(before, snapshotOf(tree.root())), "");
     }
   }
 }
@@ -112,7 +125,7 @@ TEST_F(InvalidScrambleKey, TheSameRunsWithAGoodKeyChangeFiles) {
       EXPECT_EQ(result.exitCode, 0) << result.output;
       EXPECT_EQ(result.output.find("BRV_SCRAMBLE_KEY"), std::string::npos) << result.output;
     }
-    EXPECT_FALSE(snapshotOf(tree.root()) == before);
+    EXPECT_NE(changedFiles(before, snapshotOf(tree.root())), "");
   }
 }
 
