@@ -28,12 +28,16 @@ bool wantsDescription(const SystemRecord& system, const FileRecord& record) {
   return record.hasLongDesc == 0 || !fileExists(longDescPath(system, record));
 }
 
-// The archive's Linux path, named whole in the command since the command
-// runs elsewhere; false when no regular file is there.
+// The archive's Linux path from the root, since the command runs in another
+// directory; false when no regular file is there.
 bool archiveToExtract(const std::string& fullPath, std::string* archive) {
   FileKind kind = FileKind::other;
-  return translatePath(fullPath, archive) == rc::ok &&
-         queryFileKind(*archive, true, &kind) == rc::ok && kind == FileKind::regular;
+  if (translatePath(fullPath, archive) != rc::ok ||
+      queryFileKind(*archive, true, &kind) != rc::ok || kind != FileKind::regular) {
+    return false;
+  }
+  if ((*archive)[0] != '/') *archive = currentDirectory() + "/" + *archive;
+  return true;
 }
 
 // The file_id.diz the extractor left in `directory`, in any letter case; it
