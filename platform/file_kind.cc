@@ -29,4 +29,9 @@ Result queryFileKind(const std::string& path, bool followLink, FileKind* kind) {
   return rc::ok;
 }
 
+bool isPlainRegularFile(const std::string& path) {
+  FileKind kind = FileKind::other;
+  return queryFileKind(path, false, &kind) == rc::ok && kind == FileKind::regular;
+}
+
 }  // namespace brv

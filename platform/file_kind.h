@@ -17,4 +17,9 @@ enum class FileKind { regular, directory, link, other };
 // a socket.
 Result queryFileKind(const std::string& path, bool followLink, FileKind* kind);
 
+// True when `path` (translated) names a regular file itself: not a link (to
+// anything), a directory, a device, a FIFO or a socket. A program takes a
+// file out of outside input only when it is such a plain regular file.
+bool isPlainRegularFile(const std::string& path);
+
 }  // namespace brv
