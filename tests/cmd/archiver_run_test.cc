@@ -1,4 +1,5 @@
-// The archiver stand-ins as real processes over Info-ZIP zip and unzip.
+// The archiver stand-ins as real processes; archives checked with Info-ZIP
+// unzip.
 #include <gtest/gtest.h>
 
 #include <chrono>

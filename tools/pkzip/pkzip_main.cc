@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tools/archive/zip_file.h"
+#include "tools/cmd/command_names.h"
 #include "tools/pkzip/archiver_arguments.h"
 #include "tools/pkzip/archiver_messages.h"
 #include "tools/pkzip/named_files.h"
@@ -96,7 +97,7 @@ int packFiles(const std::string& archivePath,
       return exitcode::badArchive;
     }
     if (const char* word = changeWord(change))
-      std::printf("  %s: %s\r\n", word, file.c_str());
+      std::printf("  %s: %s\r\n", word, lastComponent(file).c_str());
   }
   if (!zip.commit(&error)) {
     printArchiverError(kProgram, error);
