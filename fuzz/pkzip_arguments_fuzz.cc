@@ -2,11 +2,13 @@
 // words (the input split at LFs; the first byte picks what is tried): the
 // parsed request keeps the words it was given, the wildcard match agrees
 // with a plain recursive one, every chosen member is safe to extract into
-// the current directory, and an unzip literal unescapes to the name.
+// the current directory and names no device, and an unzip literal
+// unescapes to the name.
 #include <string>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/device_names.h"
 #include "tools/pkzip/archiver_arguments.h"
 #include "tools/pkzip/member_selection.h"
 
@@ -95,13 +97,18 @@ void selection(const std::vector<std::string>& w) {
     }
     (inPatterns ? patterns : stored).push_back(word);
   }
-  brv::MemberSelection chosen = brv::selectMembers(stored, patterns);
-  for (const std::string& member : chosen.chosen) {
-    check(!climbsOut(member), "a chosen member stays in the directory");
-    check(unescaped(brv::unzipLiteral(member)) == member, "unzip literal");
+  std::vector<brv::StoredMember> members;
+  for (const std::string& name : stored) members.push_back({name, ""});
+  brv::MemberSelection chosen = brv::selectMembers(members, patterns);
+  for (const brv::SelectedMember& member : chosen.matched) {
+    const std::string& name = stored[member.index];
+    check(unescaped(brv::unzipLiteral(name)) == name, "unzip literal");
+    if (!member.reason.empty()) continue;
+    check(!climbsOut(name), "a chosen member stays in the directory");
+    check(!brv::isDeviceName(brv::memberBaseName(name)),
+          "a chosen member names no device");
   }
-  check(chosen.chosen.size() + chosen.refused.size() <= stored.size(),
-        "members are chosen or refused once");
+  check(chosen.matched.size() <= stored.size(), "members are matched once");
   check(chosen.unmatched.size() <= patterns.size(), "unmatched patterns");
 }
 

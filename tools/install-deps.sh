@@ -15,6 +15,10 @@ have_cmd g++ || need+=(g++)
 have_cmd zip || need+=(zip)
 have_cmd unzip || need+=(unzip)
 have_cmd setpriv || need+=(util-linux)
+have_cmd unshare || need+=(util-linux)
+have_cmd pkg-config || need+=(pkg-config)
+[ -f /usr/include/zip.h ] || need+=(libzip-dev)
+[ -f /usr/include/zlib.h ] || need+=(zlib1g-dev)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ ${#need[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ] && have_cmd apt-get; then

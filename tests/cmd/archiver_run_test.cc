@@ -1,4 +1,5 @@
-// The archiver stand-ins as real processes over Info-ZIP zip and unzip.
+// The archiver stand-ins as real processes; archives checked with Info-ZIP
+// unzip.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -93,6 +94,42 @@ TEST(ArchiverRunTest, CreatesAndUpdatesAnArchive) {
   EXPECT_EQ(comment.code, 0) << comment.err;
   EXPECT_NE(tree.runSystem("unzip", {"-z", "MYBBS.REP"}).out.find("A comment"),
             std::string::npos);
+}
+
+// Dates have 2-second steps and shift with the clock: -u goes by contents.
+TEST(ArchiverRunTest, UpdateReplacesAMemberWhoseContentsDifferWhateverTheDate) {
+  HostTree tree;
+  tree.writeFile("c/N.MSG", "abc");
+  ASSERT_EQ(tree.run("pkzip2", {"-u", "MYBBS.REP", "N.MSG"}).code, 0);
+  auto written = std::filesystem::last_write_time(tree.path("c/N.MSG"));
+  tree.writeFile("c/N.MSG", "xyz");
+  std::filesystem::last_write_time(tree.path("c/N.MSG"), written);
+  ToolRun same = tree.run("pkzip2", {"-u", "MYBBS.REP", "N.MSG"});
+  EXPECT_EQ(same.code, 0) << same.err;
+  EXPECT_EQ(tree.runSystem("unzip", {"-p", "MYBBS.REP", "N.MSG"}).out, "xyz");
+
+  // The same contents with a newer date: the archive stays as it is.
+  std::string archive = tree.readFile("c/MYBBS.REP");
+  std::filesystem::last_write_time(tree.path("c/N.MSG"),
+                                   written + std::chrono::hours(2));
+  EXPECT_EQ(tree.run("pkzip2", {"-u", "MYBBS.REP", "N.MSG"}).code, 0);
+  EXPECT_EQ(tree.readFile("c/MYBBS.REP"), archive);
+}
+
+TEST(ArchiverRunTest, UpdateReplacesAMemberSpeltInAnotherCase) {
+  HostTree tree;
+  tree.writeFile("c/dp57.zip", storedZip({{"mp57.ptr", "old"}, {"x.txt", "x"}}));
+  tree.writeFile("c/MP57.PTR", "new pointers");
+  ToolRun run = tree.run("pkzip2", {"-u", "DP57", "mp57.ptr"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(members(tree, "dp57.zip"), "MP57.PTR\nx.txt\n");
+  EXPECT_EQ(tree.runSystem("unzip", {"-p", "dp57.zip", "MP57.PTR"}).out,
+            "new pointers");
+  tree.writeFile("c/X.TXT", "x");
+  ToolRun freshen = tree.run("pkzip2", {"-f", "DP57", "X.TXT"});
+  EXPECT_EQ(freshen.code, 0) << freshen.err;
+  EXPECT_EQ(members(tree, "dp57.zip"), "MP57.PTR\nx.txt\n")
+      << "an unchanged member keeps its spelling";
 }
 
 TEST(ArchiverRunTest, BuiltInCommandRunsFromADirectoryWithBlanks) {

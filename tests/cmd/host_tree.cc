@@ -61,6 +61,10 @@ void HostTree::mapDrive(char letter, const std::string& relative) {
   environment_[std::string("BRV_DRIVE_") + letter] = path(relative);
 }
 
+void HostTree::setVariable(const std::string& name, const std::string& value) {
+  environment_[name] = value;
+}
+
 ToolRun HostTree::run(const std::string& program,
                       const std::vector<std::string>& arguments,
                       const std::string& relative,

@@ -33,6 +33,8 @@ class HostTree {
   std::vector<std::string> list(const std::string& relative) const;
   // Maps another drive letter to a directory of the tree.
   void mapDrive(char letter, const std::string& relative);
+  // Sets an environment variable for the programs the tree runs.
+  void setVariable(const std::string& name, const std::string& value);
 
   // Runs build/bin/`program` with `arguments` in directory `relative`, with
   // the tree's drive mappings and `input` as standard input.

@@ -52,8 +52,8 @@ TEST(FbasefixFaults, RewriteCutByTheFileSizeLimitKeepsTheOldRecord) {
   for (int i = 20; i < 30; ++i) EXPECT_EQ(recordBytes(after, i), recordBytes(before, i)) << i;
 }
 
-// The archive's file_id.diz is larger than the limit: the cut copy the
-// archiver leaves is not taken for the long description.
+// The archive's file_id.diz is larger than the limit: the archiver leaves
+// no cut copy, and nothing is taken for the long description.
 TEST(FbasefixFaults, DescriptionCutWhileExtractingIsNotTaken) {
   HostTree tree;
   std::string description;
@@ -65,8 +65,8 @@ TEST(FbasefixFaults, DescriptionCutWhileExtractingIsNotTaken) {
   EXPECT_FALSE(exists(tree.c("BRV/TXT/L/DIZ.ZIP"))) << run.output;
   EXPECT_FALSE(exists(tree.c("BRV/PGM/file_id.diz")));
   EXPECT_EQ(tree.readDataFile(tree.c("BRV/SES/FILE.DAT"))[0].hasLongDesc, 0u);
-  EXPECT_TRUE(has(tree.log(), "C:\\FILES\\A\\DIZ.ZIP: extracting file_id.diz failed (50)"))
-      << tree.log();
+  EXPECT_TRUE(has(run.output, "cannot extract file_id.diz: cannot write (error 112)"))
+      << run.output;
 }
 
 // The log lies in the program directory, on a file system with one page

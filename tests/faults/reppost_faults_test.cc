@@ -97,8 +97,8 @@ TEST(ReppostFaults, QwkPacketCutWhileConvertingIsKept) {
 }
 
 // The reply packet's message file is cut at 4096 bytes, a whole number of
-// blocks: what was extracted must not pass for the packet, and the packet
-// must stay for another try.
+// blocks: the archiver leaves no cut file that could pass for the packet,
+// and the packet stays for another try.
 TEST(ReppostFaults, ReplyPacketCutWhileExtractingIsKept) {
   HostTree tree;
   addStandardHost(&tree);
@@ -107,7 +107,8 @@ TEST(ReppostFaults, ReplyPacketCutWhileExtractingIsKept) {
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", messages));
   e2e::RunResult run = runReppostLimited(tree, 4096, 0);
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_TRUE(contains(run.output, "the packet is kept")) << run.output;
+  EXPECT_TRUE(contains(run.output, "cannot extract MYBBS.MSG: cannot write (error 112)"))
+      << run.output;
   EXPECT_TRUE(tree.messages().empty()) << run.output;
   EXPECT_TRUE(tree.packetDirHas("MYBBS.rep"));
   EXPECT_FALSE(tree.packetDirHas("MYBBS.MSG"));

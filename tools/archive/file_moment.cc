@@ -57,8 +57,7 @@ bool parseMoment(const std::string& date, const std::string& time,
   return true;
 }
 
-bool setFileMoment(const std::string& linuxPath, const FileMoment& m,
-                   std::string* error) {
+int64_t momentSeconds(const FileMoment& m) {
   std::tm local{};
   local.tm_year = m.year - 1900;
   local.tm_mon = m.month - 1;
@@ -67,7 +66,12 @@ bool setFileMoment(const std::string& linuxPath, const FileMoment& m,
   local.tm_min = m.minute;
   local.tm_sec = m.second;
   local.tm_isdst = -1;
-  std::time_t when = std::mktime(&local);
+  return static_cast<int64_t>(std::mktime(&local));
+}
+
+bool setFileMoment(const std::string& linuxPath, const FileMoment& m,
+                   std::string* error) {
+  std::time_t when = static_cast<std::time_t>(momentSeconds(m));
   auto moment = std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(when));
   std::error_code ec;
   std::filesystem::last_write_time(linuxPath, moment, ec);

@@ -2,6 +2,7 @@
 // file's last-write date to one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace brv {
@@ -14,6 +15,9 @@ struct FileMoment {
 // (midnight). False with a message on anything else.
 bool parseMoment(const std::string& date, const std::string& time,
                  FileMoment* moment, std::string* error);
+
+// The moment as seconds since the epoch (local time, TZ decides).
+int64_t momentSeconds(const FileMoment& moment);
 
 bool setFileMoment(const std::string& linuxPath, const FileMoment& moment,
                    std::string* error);

@@ -1,5 +1,5 @@
-// ZIP archives made and unpacked with Info-ZIP zip and unzip (found on
-// PATH), in a private temporary directory.
+// Whole ZIP archives for the host tools: made from members held in memory,
+// and read back into memory (libzip, through ZipFile).
 #pragma once
 
 #include <optional>
@@ -20,7 +20,8 @@ struct ArchiveMember {
 bool buildZip(const std::string& linuxArchive,
               const std::vector<ArchiveMember>& members, std::string* error);
 
-// Every member of the archive (directories left out), names as stored.
+// Every file member of the archive (directories and links left out), names
+// as stored, sorted by name.
 bool unpackZip(const std::string& linuxArchive,
                std::vector<ArchiveMember>* members, std::string* error);
 

@@ -1,4 +1,4 @@
-// ZIP archives made with the real zip from their described members.
+// ZIP archives made from their described members with the archive library.
 #include <string>
 
 #include "tools/archive/zip_archive.h"

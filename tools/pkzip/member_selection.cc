@@ -1,5 +1,6 @@
 #include "tools/pkzip/member_selection.h"
 
+#include "platform/device_names.h"
 #include "tools/cmd/command_names.h"
 
 namespace brv {
@@ -51,6 +52,20 @@ bool matchesAny(const std::string& name,
   return matched;
 }
 
+// The first of `names` equal to `name` without regard to case; empty when
+// none is.
+std::string sameNameAs(const std::string& name,
+                       const std::vector<std::string>& names) {
+  for (const std::string& other : names) {
+    if (other.size() != name.size()) continue;
+    bool same = true;
+    for (size_t i = 0; same && i < name.size(); ++i)
+      same = sameLetter(name[i], other[i]);
+    if (same) return other;
+  }
+  return {};
+}
+
 }  // namespace
 
 bool matchesHostPattern(const std::string& name, const std::string& pattern) {
@@ -59,8 +74,10 @@ bool matchesHostPattern(const std::string& name, const std::string& pattern) {
 }
 
 std::string memberBaseName(const std::string& stored) {
-  size_t cut = stored.find_last_of("/\\");
-  return cut == std::string::npos ? stored : stored.substr(cut + 1);
+  std::string path = stored;
+  if (!path.empty() && path.back() == '/') path.pop_back();
+  size_t cut = path.find_last_of("/\\");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 bool isSafeMemberPath(const std::string& stored) {
@@ -79,6 +96,15 @@ bool isSafeMemberPath(const std::string& stored) {
   return true;
 }
 
+std::string nameRefusal(const std::string& stored) {
+  if (!isSafeMemberPath(stored)) return "its path leads out of the directory";
+  if (stored.back() == '/') return "it is a directory";
+  std::string base = memberBaseName(stored);
+  if (base.empty() || base == ".") return "it has no file name";
+  if (isDeviceName(base)) return "it is a device name";
+  return {};
+}
+
 std::string unzipLiteral(const std::string& stored) {
   std::string literal;
   for (size_t i = 0; i < stored.size(); ++i) {
@@ -91,21 +117,21 @@ std::string unzipLiteral(const std::string& stored) {
   return literal;
 }
 
-MemberSelection selectMembers(const std::vector<std::string>& stored,
+MemberSelection selectMembers(const std::vector<StoredMember>& stored,
                               const std::vector<std::string>& patterns) {
   MemberSelection selection;
   std::vector<bool> used(patterns.size(), false);
-  for (const std::string& member : stored) {
-    if (member.empty() || member.back() == '/') continue;
-    if (!patterns.empty() &&
-        !matchesAny(memberBaseName(member), patterns, &used)) {
-      continue;
-    }
-    if (isSafeMemberPath(member)) {
-      selection.chosen.push_back(member);
-    } else {
-      selection.refused.push_back(member);
-    }
+  std::vector<std::string> taken;  // name parts of the members matched so far
+  for (size_t i = 0; i < stored.size(); ++i) {
+    std::string base = memberBaseName(stored[i].name);
+    if (!patterns.empty() && !matchesAny(base, patterns, &used)) continue;
+    SelectedMember member{i, nameRefusal(stored[i].name)};
+    if (member.reason.empty()) member.reason = stored[i].refusal;
+    std::string first = sameNameAs(base, taken);
+    if (member.reason.empty() && !first.empty())
+      member.reason = "the member " + first + " comes first under that name";
+    taken.push_back(base);
+    selection.matched.push_back(member);
   }
   for (size_t i = 0; i < patterns.size(); ++i) {
     if (!used[i]) selection.unmatched.push_back(patterns[i]);

@@ -1,15 +1,21 @@
-// pkunzip2: the host's default unpacker, over Info-ZIP unzip. Members are
-// extracted into the current directory only, under the name part of their
-// stored path, keeping the spelling stored in the archive.
+// pkunzip2: the host's default unpacker. The archive is read in process
+// (libzip) before anything is written, so each member's name, kind, size,
+// method and encryption are known; members are extracted into the current
+// directory only, under the name part of their stored path, keeping the
+// spelling stored in the archive.
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/paths.h"
-#include "tools/cmd/command_names.h"
+#include "tools/archive/zip_file.h"
+#include "tools/pkzip/archive_report.h"
 #include "tools/pkzip/archiver_arguments.h"
-#include "tools/pkzip/info_zip.h"
+#include "tools/pkzip/archiver_messages.h"
 #include "tools/pkzip/member_selection.h"
+#include "tools/pkzip/member_writer.h"
+#include "tools/pkzip/named_files.h"
 
 namespace brv {
 namespace {
@@ -20,43 +26,6 @@ void printUsage(const std::string& error) {
   printArchiverError(kProgram, error);
   printArchiverError(kProgram,
                      "usage: pkunzip2 [-o|-v|-t] archive[.zip] [members...]");
-}
-
-// The current directory may hold the member under another spelling: with
-// overwrite that file goes, so that exactly one file of the name remains;
-// without it the member is skipped.
-bool makeRoomFor(const std::string& member, bool overwrite) {
-  std::string base = memberBaseName(member);
-  std::string existing;
-  if (!findExistingFile(base, &existing)) return true;
-  if (lastComponent(existing) == base) return overwrite;
-  if (!overwrite) return false;
-  return deleteFile(existing) == rc::ok;
-}
-
-std::vector<std::string> memberArguments(const MemberSelection& selection,
-                                         bool extracting, bool overwrite) {
-  std::vector<std::string> arguments;
-  for (const std::string& member : selection.chosen) {
-    if (!extracting || makeRoomFor(member, overwrite)) {
-      arguments.push_back(unzipLiteral(member));
-    } else {
-      printArchiverError(kProgram,
-                         "kept the existing " + memberBaseName(member));
-    }
-  }
-  return arguments;
-}
-
-std::vector<std::string> unzipOptions(const UnzipRequest& request) {
-  switch (request.action) {
-    case UnzipAction::list:
-      return {"-v"};
-    case UnzipAction::test:
-      return {"-t"};
-    default:
-      return {"-j", "-C", request.overwrite ? "-o" : "-n"};
-  }
 }
 
 // A member argument is a name (or pattern), never a place to extract to.
@@ -73,52 +42,123 @@ bool membersAreNames(const std::vector<std::string>& members) {
   return true;
 }
 
-// Reports patterns without a member and (when extracting) refused members;
-// 1 when there were any.
-int reportSelection(const MemberSelection& selection, bool extracting) {
-  int failed = 0;
+// Why a member's kind keeps it from being extracted; empty for a plain,
+// unencrypted file.
+std::string kindRefusal(const ZipEntry& entry) {
+  switch (entry.type) {
+    case MemberType::directory:
+      return "it is a directory";
+    case MemberType::link:
+      return "it is a link";
+    case MemberType::special:
+      return "it is not a regular file";
+    default:
+      return entry.encrypted ? "it is encrypted" : "";
+  }
+}
+
+std::vector<StoredMember> storedMembers(const std::vector<ZipEntry>& entries) {
+  std::vector<StoredMember> stored;
+  for (const ZipEntry& entry : entries)
+    stored.push_back({entry.name, kindRefusal(entry)});
+  return stored;
+}
+
+int writeOutcomeCode(WriteOutcome outcome) {
+  switch (outcome) {
+    case WriteOutcome::written:
+    case WriteOutcome::kept:
+      return exitcode::ok;
+    case WriteOutcome::refused:
+      return exitcode::warning;
+    case WriteOutcome::damaged:
+      return exitcode::damaged;
+    default:
+      return exitcode::cannotWrite;
+  }
+}
+
+int extractMember(ZipFile& zip, const ZipEntry& entry, bool overwrite) {
+  std::string name = memberBaseName(entry.name);
+  std::string message;
+  WriteOutcome outcome = writeMember(zip, entry, name, overwrite, &message);
+  if (outcome == WriteOutcome::written) {
+    std::printf("  extracted: %s\r\n", name.c_str());
+  } else if (outcome == WriteOutcome::kept) {
+    printArchiverError(kProgram, message);
+  } else if (outcome == WriteOutcome::refused) {
+    printArchiverError(kProgram, "refused " + entry.name + ": " + message);
+  } else {
+    printArchiverError(kProgram, "cannot extract " + entry.name + ": " + message);
+  }
+  return writeOutcomeCode(outcome);
+}
+
+int extractMembers(ZipFile& zip, const std::vector<ZipEntry>& entries,
+                   const MemberSelection& selection, bool overwrite) {
+  int code = exitcode::ok;
+  for (const SelectedMember& member : selection.matched) {
+    const ZipEntry& entry = entries[member.index];
+    if (!member.reason.empty()) {
+      printArchiverError(kProgram, "refused " + entry.name + ": " + member.reason);
+      code = std::max(code, exitcode::warning);
+      continue;
+    }
+    code = std::max(code, extractMember(zip, entry, overwrite));
+  }
+  return code;
+}
+
+std::vector<ZipEntry> matchedEntries(const std::vector<ZipEntry>& entries,
+                                     const MemberSelection& selection) {
+  std::vector<ZipEntry> matched;
+  for (const SelectedMember& member : selection.matched)
+    matched.push_back(entries[member.index]);
+  return matched;
+}
+
+int unzipArchive(const UnzipRequest& request, const std::string& archive) {
+  ZipFile zip;
+  std::string error;
+  if (!zip.open(archive, OpenMode::read, &error)) {
+    printArchiverError(kProgram, error);
+    return exitcode::badArchive;
+  }
+  std::vector<ZipEntry> entries = zip.entries();
+  MemberSelection selection =
+      selectMembers(storedMembers(entries), request.members);
+  int code = exitcode::ok;
   for (const std::string& pattern : selection.unmatched) {
     printArchiverError(kProgram, "no member matches " + pattern);
-    failed = 1;
+    code = exitcode::noMatch;
   }
-  for (const std::string& member : selection.refused) {
-    if (!extracting) continue;
-    printArchiverError(kProgram, "refused " + member +
-                                     ": its path leads out of the directory");
-    failed = 1;
+  if (request.action == UnzipAction::list) {
+    listMembers(archive, matchedEntries(entries, selection));
+    return code;
   }
-  return failed;
+  if (request.action == UnzipAction::test)
+    return std::max(code, testMembers(zip, archive,
+                                      matchedEntries(entries, selection)));
+  if (selection.matched.empty() && request.members.empty()) {
+    printArchiverError(kProgram, "nothing to do: the archive is empty");
+    return exitcode::noMatch;
+  }
+  return std::max(code,
+                  extractMembers(zip, entries, selection, request.overwrite));
 }
 
 int run(const UnzipRequest& request) {
-  if (!membersAreNames(request.members)) return 1;
-  std::string archive;
-  if (!findExistingFile(withZipEnding(request.archive), &archive)) {
-    printArchiverError(kProgram,
-                       "archive not found: " + withZipEnding(request.archive));
-    return 1;
+  if (!membersAreNames(request.members)) return exitcode::usage;
+  std::string named = withZipEnding(request.archive);
+  std::vector<std::string> archives = filesNamed(named);
+  if (archives.empty()) {
+    printArchiverError(kProgram, "archive not found: " + named);
+    return exitcode::notFound;
   }
-  std::vector<std::string> stored;
-  int code = listArchiveMembers(archive, &stored);
-  if (code != 0) return code;
-  MemberSelection selection = selectMembers(stored, request.members);
-  bool extracting = request.action == UnzipAction::extract;
-  int failed = reportSelection(selection, extracting);
-  std::vector<std::string> arguments = unzipOptions(request);
-  arguments.push_back(archive);
-  if (extracting || !request.members.empty()) {
-    std::vector<std::string> members =
-        memberArguments(selection, extracting, request.overwrite);
-    if (members.empty()) {
-      // Every chosen member was kept as it stood: that is no failure.
-      if (!selection.chosen.empty()) return failed;
-      printArchiverError(kProgram, "nothing to do");
-      return 1;
-    }
-    arguments.insert(arguments.end(), members.begin(), members.end());
-  }
-  code = runInfoZip("unzip", arguments);
-  return code != 0 ? code : failed;
+  int code = exitcode::ok;
+  for (const std::string& archive : archives)
+    code = std::max(code, unzipArchive(request, archive));
+  return code;
 }
 
 }  // namespace
@@ -131,7 +171,7 @@ int main(int argc, char** argv) {
   if (!brv::parseUnzipArguments(std::vector<std::string>(argv + 1, argv + argc),
                                 &request, &error)) {
     brv::printUsage(error);
-    return 1;
+    return brv::exitcode::usage;
   }
   return brv::run(request);
 }

@@ -1,21 +1,24 @@
-// pkzip2: the host's default packer, over Info-ZIP zip. Files are found
-// through the path translation and stored under their own names, without
-// a directory.
+// pkzip2: the host's default packer. Files are found through the path
+// translation and stored under their own names, without a directory; the
+// archive is read and written in process (libzip) and replaced whole at the
+// end, so a failure leaves the old archive as it was.
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "platform/dirsearch.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "tools/archive/zip_file.h"
 #include "tools/cmd/command_names.h"
 #include "tools/pkzip/archiver_arguments.h"
-#include "tools/pkzip/info_zip.h"
+#include "tools/pkzip/archiver_messages.h"
+#include "tools/pkzip/named_files.h"
+#include "tools/pkzip/zip_update.h"
 
 namespace brv {
 namespace {
 
 const char kProgram[] = "pkzip2";
-const int kZipNothingToDo = 12;
 
 void printUsage(const std::string& error) {
   printArchiverError(kProgram, error);
@@ -24,64 +27,83 @@ void printUsage(const std::string& error) {
   printArchiverError(kProgram, "       pkzip2 -z archive[.zip] <comment");
 }
 
-std::string directoryOf(const std::string& name) {
-  size_t cut = name.find_last_of("\\/");
-  if (cut != std::string::npos) return name.substr(0, cut + 1);
-  char letter = 0;
-  return hasDriveLetter(name, &letter) ? name.substr(0, 2) : std::string();
-}
-
-// The files one name stands for, as Linux paths.
-std::vector<std::string> filesNamed(const std::string& name) {
-  std::vector<std::string> files;
-  std::string path;
-  if (!hasWildcards(lastComponent(name))) {
-    if (findExistingFile(name, &path)) files.push_back(path);
-    return files;
+// The comment as typed on standard input, up to its end or a line that
+// holds a "." alone.
+std::string commentFromInput() {
+  std::string text, line;
+  int c;
+  while ((c = std::fgetc(stdin)) != EOF) {
+    line += static_cast<char>(c);
+    if (c != '\n') continue;
+    if (line == ".\n" || line == ".\r\n") return text;
+    text += line;
+    line.clear();
   }
-  DirectorySearch search;
-  FoundFile found;
-  Result result = findFirst(name, attr::normal, &search, &found);
-  for (; result == rc::ok; result = findNext(&search, &found)) {
-    if ((found.attributes & attr::directory) == 0 &&
-        findExistingFile(directoryOf(name) + found.name, &path)) {
-      files.push_back(path);
-    }
-  }
-  findClose(&search);
-  return files;
-}
-
-// zip's own options: none adds and replaces, as the host's -a did.
-std::vector<std::string> actionOptions(ZipAction action) {
-  std::vector<std::string> options = {"-j", "-nw"};
-  if (action == ZipAction::update) options.push_back("-u");
-  if (action == ZipAction::freshen) options.push_back("-f");
-  return options;
+  return text + line;
 }
 
 int runComment(const std::string& archive) {
-  std::string path;
+  std::string path, error;
+  ZipFile zip;
   if (!findExistingFile(archive, &path)) {
     printArchiverError(kProgram, "archive not found: " + archive);
-    return 1;
+    return exitcode::notFound;
   }
-  return runInfoZip("zip", {"-z", "-q", path});
+  if (!zip.open(path, OpenMode::update, &error) ||
+      !zip.setComment(commentFromInput(), &error) || !zip.commit(&error)) {
+    printArchiverError(kProgram, error);
+    return exitcode::badArchive;
+  }
+  return exitcode::ok;
 }
 
-// Appends the files each name stands for; 1 when a name matched none.
-int appendFilesNamed(const std::vector<std::string>& names,
-                     std::vector<std::string>* arguments) {
-  int failed = 0;
+// The files the names stand for; a name that matches none is reported.
+std::vector<std::string> filesToPack(const std::vector<std::string>& names,
+                                     int* code) {
+  std::vector<std::string> files;
   for (const std::string& name : names) {
-    std::vector<std::string> files = filesNamed(name);
-    if (files.empty()) {
+    std::vector<std::string> found = filesNamed(name);
+    if (found.empty()) {
       printArchiverError(kProgram, "no file matches " + name);
-      failed = 1;
+      *code = exitcode::warning;
     }
-    arguments->insert(arguments->end(), files.begin(), files.end());
+    files.insert(files.end(), found.begin(), found.end());
   }
-  return failed;
+  return files;
+}
+
+const char* changeWord(FileChange change) {
+  switch (change) {
+    case FileChange::added: return "adding";
+    case FileChange::replaced: return "updating";
+    default: return nullptr;
+  }
+}
+
+int packFiles(const std::string& archivePath,
+              const std::vector<std::string>& files, ZipAction action) {
+  ZipFile zip;
+  std::string error;
+  if (!zip.open(archivePath, OpenMode::update, &error)) {
+    printArchiverError(kProgram, error);
+    return exitcode::badArchive;
+  }
+  ZipUpdate update(zip, action);
+  for (const std::string& file : files) {
+    if (file == archivePath) continue;  // the archive never packs itself
+    FileChange change = FileChange::unchanged;
+    if (!update.bring(file, &change, &error)) {
+      printArchiverError(kProgram, error);
+      return exitcode::badArchive;
+    }
+    if (const char* word = changeWord(change))
+      std::printf("  %s: %s\r\n", word, lastComponent(file).c_str());
+  }
+  if (!zip.commit(&error)) {
+    printArchiverError(kProgram, error);
+    return exitcode::cannotWrite;
+  }
+  return exitcode::ok;
 }
 
 int run(const ZipRequest& request) {
@@ -92,21 +114,16 @@ int run(const ZipRequest& request) {
   if (result != rc::ok) {
     printArchiverError(kProgram, "cannot use " + archive + " (error " +
                                      std::to_string(result) + ")");
-    return 1;
+    return exitcode::notFound;
   }
-  std::vector<std::string> arguments = actionOptions(request.action);
-  arguments.push_back(safeArgument(archivePath));
-  arguments.push_back("--");
-  size_t named = arguments.size();
-  int failed = appendFilesNamed(request.files, &arguments);
-  if (arguments.size() == named) {
+  int code = exitcode::ok;
+  std::vector<std::string> files = filesToPack(request.files, &code);
+  if (files.empty()) {
     printArchiverError(kProgram, "nothing to do");
-    return 1;
+    return exitcode::nothingToDo;
   }
-  int code = runInfoZip("zip", arguments);
-  // zip answers "nothing to do" when every file is already up to date.
-  if (code == kZipNothingToDo && request.action != ZipAction::add) code = 0;
-  return code != 0 ? code : failed;
+  int packed = packFiles(archivePath, files, request.action);
+  return packed != exitcode::ok ? packed : code;
 }
 
 }  // namespace
@@ -119,7 +136,7 @@ int main(int argc, char** argv) {
   if (!brv::parseZipArguments(std::vector<std::string>(argv + 1, argv + argc),
                               &request, &error)) {
     brv::printUsage(error);
-    return 1;
+    return brv::exitcode::usage;
   }
   return brv::run(request);
 }
