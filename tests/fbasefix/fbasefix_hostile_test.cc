@@ -163,5 +163,17 @@ TEST(FbasefixHostile, TheExtractCommandNamesTheArchiveByItsExactFullPath) {
       << run.output;
 }
 
+TEST(FbasefixHostile, AnArchiveNameIsNeverAPattern) {
+  HostTree tree;
+  tree.writeZip(tree.c("FILES/A/A.ZIP"), {{"file_id.diz", "the description of A.ZIP"}});
+  tree.writeZip(tree.c("FILES/A/[AB].ZIP"), {{"file_id.diz", "the description of [AB].ZIP"}});
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("[AB].ZIP", 'A')});
+  ProgramRun run = tree.fbasefix("-z");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(readWholeFile(tree.c("BRV/TXT/L/[AB].ZIP")), "the description of [AB].ZIP")
+      << run.output;
+}
+
+
 }  // namespace
 }  // namespace brv::testing
