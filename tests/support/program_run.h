@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -40,16 +41,18 @@ inline std::vector<std::string> environmentWith(
   return all;
 }
 
+// The argv/envp form of `texts`, ending in a null pointer.
+inline std::vector<char*> argumentPointers(std::vector<std::string>& texts) {
+  std::vector<char*> result;
+  for (std::string& t : texts) result.push_back(t.data());
+  result.push_back(nullptr);
+  return result;
+}
+
 // Runs `argv` (argv[0] a path) in `cwd` with exactly the environment
 // `envp` and waits. A signal gives 128 + its number, as on the host.
 inline RunResult runCaptured(std::vector<std::string> argv, const std::string& cwd,
                              std::vector<std::string> envp) {
-  auto pointers = [](std::vector<std::string>& texts) {
-    std::vector<char*> result;
-    for (std::string& t : texts) result.push_back(t.data());
-    result.push_back(nullptr);
-    return result;
-  };
   int fds[2];
   if (pipe(fds) != 0) return {};
   pid_t pid = fork();
@@ -59,8 +62,8 @@ inline RunResult runCaptured(std::vector<std::string> argv, const std::string& c
     close(fds[0]);
     close(fds[1]);
     if (chdir(cwd.c_str()) != 0) _exit(126);
-    std::vector<char*> a = pointers(argv);
-    std::vector<char*> e = pointers(envp);
+    std::vector<char*> a = argumentPointers(argv);
+    std::vector<char*> e = argumentPointers(envp);
     execve(a[0], a.data(), e.data());
     _exit(127);
   }
@@ -75,6 +78,48 @@ inline RunResult runCaptured(std::vector<std::string> argv, const std::string& c
   int status = 0;
   waitpid(pid, &status, 0);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return run;
+}
+
+struct SplitRunResult {
+  int exitCode = -1;
+  std::string output;  // standard output
+  std::string errors;  // standard error
+};
+
+inline std::string readWholeStream(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char buffer[4096];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  std::fclose(file);
+  return text;
+}
+
+// As runCaptured, with standard output and standard error kept apart
+// (each in a scratch file, so that neither can fill up and stall the child).
+inline SplitRunResult runSplit(std::vector<std::string> argv, const std::string& cwd,
+                               std::vector<std::string> envp) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  if (out == nullptr || err == nullptr) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fileno(out), 1);
+    dup2(fileno(err), 2);
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    std::vector<char*> a = argumentPointers(argv);
+    std::vector<char*> e = argumentPointers(envp);
+    execve(a[0], a.data(), e.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  SplitRunResult run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.output = readWholeStream(out);
+  run.errors = readWholeStream(err);
   return run;
 }
 

@@ -6,6 +6,7 @@
 
 #include "hostdata/scramble_key.h"
 #include "hostdata/system_record.h"
+#include "lib/standard_options.h"
 #include "platform/files.h"
 #include "tools/brvdump/dumper.h"
 #include "tools/brvdump/read_host_file.h"
@@ -15,8 +16,7 @@ namespace {
 using namespace brv;
 using namespace brv::dump;
 
-void printHelp() {
-  std::printf(
+constexpr char kUsage[] =
       "Usage: brvdump [--json] [--type NAME] [--serial N | --system FILE] "
       "FILE...\n"
       "\n"
@@ -46,12 +46,10 @@ void printHelp() {
       "                 message texts (default: the key that makes the last\n"
       "                 line end in CR LF)\n"
       "  --system FILE  take the serial number from this brvsinit file\n"
-      "  --help         this text\n"
       "\n"
       "Paths may be host paths or DOS paths on drives mapped by "
       "BRV_DRIVE_<L>.\n"
-      "Exit code 0 when every file was shown, 1 otherwise.\n");
-}
+      "Exit code 0 when every file was shown, 1 otherwise.\n";
 
 struct Arguments {
   Format format = Format::text;
@@ -141,12 +139,13 @@ bool dumpOne(const std::string& path, const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (brv::answeredStandardOption(argc, argv, "brvdump", kUsage)) return 0;
   brv::ensureStandardHandles();
   Arguments args;
   bool help = false;
   if (!parseArguments(argc, argv, &args, &help)) return 1;
   if (help) {
-    printHelp();
+    std::fputs(kUsage, stdout);
     return 0;
   }
   if (brv::scrambleKeySettingInvalid()) {
