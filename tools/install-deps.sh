@@ -15,6 +15,9 @@ have_cmd g++ || need+=(g++)
 have_cmd zip || need+=(zip)
 have_cmd unzip || need+=(unzip)
 have_cmd setpriv || need+=(util-linux)
+have_cmd scdoc || need+=(scdoc)                    # the manual pages
+have_cmd man || need+=(man-db)                     # their test renders them
+have_cmd dpkg-shlibdeps || need+=(dpkg-dev)        # make package
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ ${#need[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ] && have_cmd apt-get; then
