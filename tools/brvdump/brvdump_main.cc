@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "tools/brvdump/dumper.h"
 #include "tools/brvdump/read_host_file.h"
+#include "tools/brvdump/record_diff.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ using namespace brv::dump;
 constexpr char kUsage[] =
       "Usage: brvdump [--json] [--type NAME] [--serial N | --system FILE] "
       "FILE...\n"
+      "       brvdump [--type NAME] [--serial N | --system FILE] --diff OLD NEW\n"
       "\n"
       "Shows host data files as readable text, one block per record, every\n"
       "named field with its name; with --json, one JSON object per line.\n"
@@ -46,6 +48,10 @@ constexpr char kUsage[] =
       "                 message texts (default: the key that makes the last\n"
       "                 line end in CR LF)\n"
       "  --system FILE  take the serial number from this brvsinit file\n"
+      "  --diff         OLD and NEW are two copies of one host file (its type\n"
+      "                 from NEW's name): shows only the records that changed,\n"
+      "                 with their changed fields (old -> new), and the records\n"
+      "                 added or removed\n"
       "\n"
       "Paths may be host paths or DOS paths on drives mapped by "
       "BRV_DRIVE_<L>.\n"
@@ -55,6 +61,7 @@ struct Arguments {
   Format format = Format::text;
   FileKind forcedKind = FileKind::unknown;
   DumpOptions options;
+  bool diff = false;
   std::vector<std::string> files;
 };
 
@@ -95,6 +102,8 @@ bool parseArguments(int argc, char** argv, Arguments* args, bool* help) {
       return true;
     } else if (arg == "--json") {
       args->format = Format::json;
+    } else if (arg == "--diff") {
+      args->diff = true;
     } else if (arg == "--type" || arg == "--serial" || arg == "--system") {
       if (!hasValue) return fail(arg + " needs a value");
       std::string value = argv[++i];
@@ -114,26 +123,52 @@ bool parseArguments(int argc, char** argv, Arguments* args, bool* help) {
     }
   }
   if (args->files.empty()) return fail("no file given (see --help)");
+  if (args->diff && args->files.size() != 2)
+    return fail("--diff takes two files: OLD NEW (see --help)");
   return true;
 }
 
-bool dumpOne(const std::string& path, const Arguments& args) {
+// The type of `path` from --type or its name; unknown after a message.
+FileKind kindOf(const std::string& path, const Arguments& args) {
   FileKind kind = args.forcedKind != FileKind::unknown ? args.forcedKind
                                                        : kindFromFileName(path);
-  if (kind == FileKind::unknown) {
-    return fail("cannot tell the type of \"" + path +
-                "\" from its name: give --type");
-  }
+  if (kind == FileKind::unknown)
+    fail("cannot tell the type of \"" + path + "\" from its name: give --type");
+  return kind;
+}
+
+// Reads and decodes `path` as `kind` into `out`; false after a message.
+bool dumpInto(const std::string& path, FileKind kind, const Arguments& args,
+              DumpOutput* out) {
   std::vector<uint8_t> bytes;
   Result result = readHostFile(path, &bytes);
   if (result != rc::ok) {
     return fail("error " + std::to_string(result) + " reading \"" + path +
                 "\"");
   }
+  return dumpFile(bytes, kind, args.options, out);
+}
+
+bool dumpOne(const std::string& path, const Arguments& args) {
+  FileKind kind = kindOf(path, args);
+  if (kind == FileKind::unknown) return false;
   DumpOutput out(args.format, path, kindInfo(kind).typeName);
-  bool shown = dumpFile(bytes, kind, args.options, &out);
+  bool shown = dumpInto(path, kind, args, &out);
   std::fwrite(out.text().data(), 1, out.text().size(), stdout);
   return shown;
+}
+
+bool diffTwo(const std::string& oldPath, const std::string& newPath,
+             const Arguments& args) {
+  FileKind kind = kindOf(newPath, args);
+  if (kind == FileKind::unknown) return false;
+  DumpOutput before(Format::text, oldPath, kindInfo(kind).typeName);
+  DumpOutput after(Format::text, newPath, kindInfo(kind).typeName);
+  if (!dumpInto(oldPath, kind, args, &before) || !dumpInto(newPath, kind, args, &after))
+    return false;
+  std::string text = recordDiff(before, after);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return true;
 }
 
 }  // namespace
@@ -153,6 +188,7 @@ int main(int argc, char** argv) {
         "BRV_SCRAMBLE_KEY is not a key (decimal 0-255 or 0x00-0xFF); using "
         "0x5A");
   }
+  if (args.diff) return diffTwo(args.files[0], args.files[1], args) ? 0 : 1;
   bool allShown = true;
   for (const std::string& path : args.files)
     allShown = dumpOne(path, args) && allShown;
