@@ -3,6 +3,7 @@
 // Header-only, so that every test folder takes it without a library.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,56 @@ inline std::string binDirectory() {
   const char* dir = std::getenv("BRV_BIN_DIR");
   return dir != nullptr && *dir != '\0' ? dir : BRV_BIN_DIR;
 }
+
+// A folder every user can enter, holding copies of programs of
+// binDirectory(): the checkout may lie below a folder that other users
+// cannot enter, and a program run as an unprivileged user must reach itself
+// and the stand-ins it starts. Made once per test process, removed at exit.
+class ProgramsForEveryone {
+ public:
+  static ProgramsForEveryone& instance() {
+    static ProgramsForEveryone folder;
+    return folder;
+  }
+  // The path of the copy of `program`, with the stand-ins beside it.
+  std::string path(const std::string& program) {
+    for (const std::string& name : {program, std::string("cmd"), std::string("pkzip2"),
+                                    std::string("pkunzip2")})
+      place(name);
+    return directory_ + "/" + program;
+  }
+  ~ProgramsForEveryone() {
+    for (const std::string& name : placed_) unlink((directory_ + "/" + name).c_str());
+    rmdir(directory_.c_str());
+  }
+
+ private:
+  ProgramsForEveryone() {
+    char pattern[] = "/tmp/brv-programs-XXXXXX";
+    if (mkdtemp(pattern) != nullptr) directory_ = pattern;
+    chmod(directory_.c_str(), 0755);
+  }
+  // A hard link where the build lies on the same file system, else a copy.
+  void place(const std::string& name) {
+    std::string from = binDirectory() + "/" + name, to = directory_ + "/" + name;
+    if (access(to.c_str(), F_OK) == 0 || access(from.c_str(), F_OK) != 0) return;
+    if (link(from.c_str(), to.c_str()) != 0 && !copyProgram(from, to)) return;
+    placed_.push_back(name);
+  }
+  static bool copyProgram(const std::string& from, const std::string& to) {
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    std::FILE* out = std::fopen(to.c_str(), "wb");
+    bool copied = in != nullptr && out != nullptr;
+    char buffer[65536];
+    for (size_t got; copied && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+      copied = std::fwrite(buffer, 1, got, out) == got;
+    if (in != nullptr) std::fclose(in);
+    if (out != nullptr) copied = std::fclose(out) == 0 && copied;
+    return copied && chmod(to.c_str(), 0755) == 0;
+  }
+  std::string directory_;
+  std::vector<std::string> placed_;
+};
 
 struct RunResult {
   int exitCode = -1;
