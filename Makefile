@@ -5,11 +5,14 @@ PREFIX ?= /usr/local
 BUILD := build
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
+# make install and make package build without the tests, in a folder of their own.
+INSTALL_BUILD ?= build-install
+DESTDIR ?=
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 FUZZ_RUNS ?= 0
 
-.PHONY: all deps fuzz-deps build test asan fuzz install bench demo clean
+.PHONY: all deps fuzz-deps build test asan fuzz install-build install uninstall package bench demo clean
 
 all: build
 
@@ -40,12 +43,27 @@ fuzz: fuzz-deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_RUNS)
 
-install: build
-	install -d $(PREFIX)/bin $(PREFIX)/libexec/brv
-	for p in reppost fbasefix listload diskscan arealink brvhost brvdump qwkpack; do \
-	  if [ -x $(BUILD)/bin/$$p ]; then install -m 755 $(BUILD)/bin/$$p $(PREFIX)/bin/; fi; done
-	for p in cmd pkzip2 pkunzip2; do \
-	  if [ -x $(BUILD)/bin/$$p ]; then install -m 755 $(BUILD)/bin/$$p $(PREFIX)/libexec/brv/; fi; done
+install-build:
+	@./tools/install-deps.sh install
+	cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRV_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	cmake --build $(INSTALL_BUILD) -j $(JOBS)
+
+# Programs and host tools in $(PREFIX)/bin, the stand-ins in
+# $(PREFIX)/libexec/brv, manual pages in $(PREFIX)/share/man; stripped.
+# The list of what went where (DESTDIR included) is kept for make
+# uninstall: CMake's own manifest leaves DESTDIR out, and cpack rewrites it.
+install: install-build
+	DESTDIR="$(DESTDIR)" cmake --install $(INSTALL_BUILD) --strip
+	sed 's|^|$(DESTDIR)|' $(INSTALL_BUILD)/install_manifest.txt > $(INSTALL_BUILD)/installed-files.txt
+
+# Removes what the last make install put in place.
+uninstall:
+	cmake -DMANIFEST=$(INSTALL_BUILD)/installed-files.txt -P packaging/uninstall.cmake
+
+# A Debian package of the same files below /usr, in $(INSTALL_BUILD)/.
+package: install-build
+	cd $(INSTALL_BUILD) && cpack
 
 bench: build
 	./bench/run.sh $(BUILD)

@@ -1,5 +1,21 @@
 // AREALINK: the interactive editor of RMAIL.MAP, the host's table of where
 // mail from each message base of each remote system is placed.
 #include "arealink/arealink_run.h"
+#include "lib/standard_options.h"
 
-int main() { return brv::runAreaLink(); }
+namespace {
+
+constexpr char kUsage[] = R"(Usage: arealink
+Edits RMAIL.MAP, the table of which local message base receives mail from
+each message base of a remote system. Start it in the host's session
+directory: it opens msgbase.brv, ANCHOR.BRV and RMAIL.MAP there.
+Exit code 0 after Q; 1 when msgbase.brv is missing, RMAIL.MAP is damaged or
+redirected input ends while changes are unsaved.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (brv::answeredStandardOption(argc, argv, "arealink", kUsage)) return 0;
+  return brv::runAreaLink();
+}

@@ -1,6 +1,7 @@
 // DISKSCAN: writes a listing of every file on a drive for LISTLOAD.
 #include "diskscan/drive_lister.h"
 #include "lib/console.h"
+#include "lib/standard_options.h"
 #include "platform/files.h"
 
 namespace {
@@ -14,9 +15,17 @@ void printSyntax() {
                  "\r\n");
 }
 
+constexpr char kUsage[] = R"(Usage: diskscan L
+Writes L.DIR in the current directory: a listing of every file on drive L
+(the directory of BRV_DRIVE_L) in listload's input format, with empty
+#INIT:, #BASE:, #AREA: and #DESC: lines for the sysop to fill in.
+Exit code 0 after the summary, 1 on any error.
+)";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (brv::answeredStandardOption(argc, argv, "diskscan", kUsage)) return 0;
   brv::ensureStandardHandles();
   brv::printText("\r\nDISKSCAN version 1.00\r\n\r\n");
   if (argc < 2) {

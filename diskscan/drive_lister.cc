@@ -16,7 +16,7 @@ namespace {
 // A drive that is not mapped, or whose directory is missing, would list
 // as an empty drive and look like success.
 bool driveIsReadable(char drive) {
-  if (driveDirectory(drive).empty()) {
+  if (mappedDriveDirectory(drive).empty()) {
     printText("\a Error %u: Drive %c: is not mapped (BRV_DRIVE_%c is not set)"
               "\r\n", rc::invalidDrive, drive, drive);
     return false;

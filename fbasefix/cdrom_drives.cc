@@ -10,7 +10,7 @@ namespace brv {
 namespace {
 
 bool discInDrive(char letter) {
-  if (driveDirectory(letter).empty()) return false;
+  if (mappedDriveDirectory(letter).empty()) return false;
   DirectorySearch search;
   FoundFile found;
   std::string pattern = std::string(1, letter) + ":\\*.*";

@@ -2,6 +2,7 @@
 #include "hostdata/scramble_key.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/standard_options.h"
 #include "listload/listing_import.h"
 #include "listload/listing_parser.h"
 #include "platform/files.h"
@@ -34,9 +35,18 @@ constexpr const char* kSyntax[] = {
     "Lines starting with the ! or ; characters are ignored (comment lines).",
 };
 
+constexpr char kUsage[] = R"(Usage: listload LISTFILE
+Adds the files of a listing to one file base. The listing starts with the
+keyword lines #INIT: (a brvsinit.x), #BASE:, #AREA:, #NAME: and #SIZE:
+(columns), #DESC:, #CDROM: and #PASSWORD:; PATH[n]: lines write the CD-ROM
+catalogue; every other line is a file line. diskscan writes such listings.
+Exit code 0, or 1 on a rejected value or a record that could not be written.
+)";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (brv::answeredStandardOption(argc, argv, "listload", kUsage)) return 0;
   brv::ensureStandardHandles();
   brv::printText("\r\nLISTLOAD ver 9.00D2\r\n\r\n");
   if (argc < 2) {

@@ -41,6 +41,21 @@ std::string driveDirectory(char letter) {
   return directory;
 }
 
+std::string mappedDriveDirectory(char letter) {
+  std::string directory = driveDirectory(letter);
+  if (!directory.empty() || !std::isalpha(static_cast<unsigned char>(letter)))
+    return directory;
+  static bool told[26] = {};
+  char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  if (told[upper - 'A']) return directory;
+  told[upper - 'A'] = true;
+  std::string hint = std::string("drive ") + upper + ": is not mapped; set BRV_DRIVE_" +
+                     upper + " to its directory\n";
+  // A hint only: a console that takes no output changes nothing.
+  [[maybe_unused]] ssize_t written = write(STDERR_FILENO, hint.data(), hint.size());
+  return directory;
+}
+
 std::string currentDirectory() {
   char buffer[PATH_MAX];
   if (getcwd(buffer, sizeof buffer) == nullptr) return {};

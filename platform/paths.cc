@@ -56,7 +56,7 @@ bool deviceFor(std::string_view path, std::string* hostPath) {
 Result splitBase(std::string_view path, std::string* base,
                  std::string_view* rest) {
   if (hasDriveLetter(path)) {
-    *base = driveDirectory(path[0]);
+    *base = mappedDriveDirectory(path[0]);
     if (base->empty()) return rc::invalidDrive;
     *rest = path.substr(2);
   } else if (!path.empty() && path[0] == '/') {

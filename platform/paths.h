@@ -22,6 +22,11 @@ Result translatePath(const std::string& path, std::string* hostPath);
 // the drive is not mapped.
 std::string driveDirectory(char letter);
 
+// As driveDirectory, for a drive a path names: when it is not mapped, says
+// so on standard error, once per drive and process, with the variable that
+// maps it ("drive D: is not mapped; set BRV_DRIVE_D to its directory").
+std::string mappedDriveDirectory(char letter);
+
 // Upper-case letter of the mapped drive whose directory holds the current
 // directory, or 0 when there is none.
 char currentDrive();

@@ -1,3 +1,21 @@
+#include "lib/standard_options.h"
 #include "reppost/reppost_run.h"
 
-int main(int argc, char** argv) { return brv::runReppost(argc, argv); }
+namespace {
+
+constexpr char kUsage[] = R"(Usage: reppost BRVSINIT-PATH ID [BBSID]
+Imports the QWK reply packet of caller ID into the host's message bases.
+  BRVSINIT-PATH  the node's system record (brvsinit.x), read without remapping
+  ID             the caller's user ID (record number in USER.DAT)
+  BBSID          another packet to try: BBSID.REP, or BBSID.QWK converted first
+The packet is pkt_dir\<QWK BBS ID>.rep holding <ID>.MSG.
+Exit code 1 for a wrong command line, a refused BBS ID, a bad QWK.MAP or a
+damaged packet; 0 otherwise (reported errors included).
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (brv::answeredStandardOption(argc, argv, "reppost", kUsage)) return 0;
+  return brv::runReppost(argc, argv);
+}

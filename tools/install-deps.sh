@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a fresh Debian machine:
 # with apt-get when running as root, otherwise it names what is missing.
-# With the argument "fuzz": also clang and its libFuzzer runtime.
+# With the argument "fuzz": also clang and its libFuzzer runtime; with
+# "install" (make install, make package): without the test framework.
 set -u
 need=()
 have_cmd() { command -v "$1" >/dev/null 2>&1; }
@@ -19,7 +20,10 @@ have_cmd unshare || need+=(util-linux)
 have_cmd pkg-config || need+=(pkg-config)
 [ -f /usr/include/zip.h ] || need+=(libzip-dev)
 [ -f /usr/include/zlib.h ] || need+=(zlib1g-dev)
-[ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+have_cmd scdoc || need+=(scdoc)                    # the manual pages
+have_cmd man || need+=(man-db)                     # their test renders them
+have_cmd dpkg-shlibdeps || need+=(dpkg-dev)        # make package
+[ "${1:-}" = install ] || [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ ${#need[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ] && have_cmd apt-get; then
   echo "Installing: ${need[*]}"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "hostdata/file_base_record.h"
+#include "hostdata/file_record.h"
 #include "hostdata/message_text.h"
 #include "hostdata/scramble_key.h"
 #include "hostdata/test_tree.h"
@@ -73,6 +74,42 @@ TEST(BrvdumpTest, TypeOptionAndJsonForAnyName) {
   EXPECT_TRUE(
       contains(run.output, "\"scrambled\":1,\"key\":21,\"lines\":[\"Hi\"]}\n"))
       << run.output;
+}
+
+std::vector<uint8_t> fileRecords(const std::vector<FileRecord>& records) {
+  std::vector<uint8_t> bytes(records.size() * FileRecord::kSize);
+  for (size_t i = 0; i < records.size(); ++i) encode(records[i], &bytes[i * FileRecord::kSize]);
+  return bytes;
+}
+
+// Two copies of a FILE.DAT: the type comes from the new one's name, the
+// old copy may be called anything.
+TEST(BrvdumpTest, DiffShowsChangedFieldsAndAddedRecords) {
+  TestTree tree;
+  FileRecord first, second;
+  first.fileName = "README.TXT";
+  first.fileSize = 38;
+  second.positionByte = 1;
+  second.fileName = "TOOLS.ZIP";
+  writeBytes(tree, "before.bin", fileRecords({first}));
+  first.fileSize = 40;
+  first.deleted = 1;
+  writeBytes(tree, "FILE.DAT", fileRecords({first, second}));
+  DumpRun run = brvdump("--diff " + tree.path("before.bin") + " " + tree.path("FILE.DAT"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "FILE.DAT: filerecord, 1 changed, 1 added, 0 removed\n"
+                                   "\nrecord 0 (offset 0)\n  deleted: 0 -> 1\n"
+                                   "  fileSize: 38 -> 40\n"
+                                   "\nrecord 1 (offset 180): added\n  positionByte: 1\n"))
+      << run.output;
+  EXPECT_FALSE(contains(run.output, "README.TXT")) << run.output;
+  DumpRun same = brvdump("--diff " + tree.path("FILE.DAT") + " " + tree.path("FILE.DAT"));
+  EXPECT_TRUE(contains(same.output, "filerecord, no record changed\n")) << same.output;
+  for (const std::string& wrong : {"--diff " + tree.path("FILE.DAT"),
+                                   "--diff " + tree.path("FILE.DAT") + " " + tree.path("gone.DAT")}) {
+    DumpRun bad = brvdump(wrong);
+    EXPECT_EQ(bad.exitCode, 1) << wrong << ": " << bad.output;
+  }
 }
 
 TEST(BrvdumpTest, BadCommandLinesAndFilesFail) {

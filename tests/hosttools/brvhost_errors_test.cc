@@ -17,9 +17,11 @@ TEST(BrvhostErrors, NameTheLineAndExitWithOne) {
   struct Case {
     const char* description;
     const char* message;
+    const char* hint = "";  // on standard error before the message
   } cases[] = {
       {"drive C c\nsystem pgm_dir=C:\\B\nuser 1 tpye=U\n", "host.txt:3: unknown option tpye= for user"},
-      {"drive C c\nsystem pgm_dir=C:\\B ses_dir=Q:\\SES\n", "host.txt:2: cannot translate Q:\\SES (code 15: drive not mapped)"},
+      {"drive C c\nsystem pgm_dir=C:\\B ses_dir=Q:\\SES\n", "host.txt:2: cannot translate Q:\\SES (code 15: drive not mapped)",
+       "drive Q: is not mapped; set BRV_DRIVE_Q to its directory\n"},
       {"user 1 last=X\n", "host.txt:1: user needs a system line (for its directories)"},
       {"drive C c\nsystem pgm_dir=C:\\B\nzip C:\\Z.ZIP\n", "host.txt:3: zip needs at least one member line"},
       {"drive C c\nsystem pgm_dir=C:\\B\nfilerec 4 A X.ZIP\n",
@@ -36,7 +38,7 @@ TEST(BrvhostErrors, NameTheLineAndExitWithOne) {
     writeFile(tree.path("c/BLOCK"), "a file");
     auto run = runTool("brvhost", {"host.txt"}, tree.root());
     EXPECT_EQ(run.exitCode, 1) << c.description;
-    EXPECT_EQ(run.output.rfind(std::string("brvhost: ") + c.message, 0), 0u)
+    EXPECT_EQ(run.output.rfind(std::string(c.hint) + "brvhost: " + c.message, 0), 0u)
         << c.description << "\n" << run.output;
   }
 }

@@ -20,7 +20,8 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     argv = {"/usr/bin/setpriv", "--reuid=" + std::to_string(asUser),
             "--regid=" + std::to_string(asUser), "--clear-groups"};
   }
-  argv.push_back(programPath(program));
+  argv.push_back(asUser >= 0 ? brv::testing::ProgramsForEveryone::instance().path(program)
+                             : programPath(program));
   argv.insert(argv.end(), args.begin(), args.end());
   return runCommandLine(argv, cwd, env);
 }

@@ -217,7 +217,8 @@ RunResult HostTree::runUnprivileged(const std::vector<std::string>& arguments,
   shell("chmod -R a+rwX " + quoted(root_));
   for (const std::string& file : readOnly) shell("chmod 0444 " + quoted(path(file)));
   std::vector<std::string> command = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
-                                      "--clear-groups", testing::binDirectory() + "/reppost"};
+                                      "--clear-groups",
+                                      testing::ProgramsForEveryone::instance().path("reppost")};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return runProgram(command, {});
 }

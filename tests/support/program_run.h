@@ -3,9 +3,11 @@
 // Header-only, so that every test folder takes it without a library.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -21,6 +23,56 @@ inline std::string binDirectory() {
   const char* dir = std::getenv("BRV_BIN_DIR");
   return dir != nullptr && *dir != '\0' ? dir : BRV_BIN_DIR;
 }
+
+// A folder every user can enter, holding copies of programs of
+// binDirectory(): the checkout may lie below a folder that other users
+// cannot enter, and a program run as an unprivileged user must reach itself
+// and the stand-ins it starts. Made once per test process, removed at exit.
+class ProgramsForEveryone {
+ public:
+  static ProgramsForEveryone& instance() {
+    static ProgramsForEveryone folder;
+    return folder;
+  }
+  // The path of the copy of `program`, with the stand-ins beside it.
+  std::string path(const std::string& program) {
+    for (const std::string& name : {program, std::string("cmd"), std::string("pkzip2"),
+                                    std::string("pkunzip2")})
+      place(name);
+    return directory_ + "/" + program;
+  }
+  ~ProgramsForEveryone() {
+    for (const std::string& name : placed_) unlink((directory_ + "/" + name).c_str());
+    rmdir(directory_.c_str());
+  }
+
+ private:
+  ProgramsForEveryone() {
+    char pattern[] = "/tmp/brv-programs-XXXXXX";
+    if (mkdtemp(pattern) != nullptr) directory_ = pattern;
+    chmod(directory_.c_str(), 0755);
+  }
+  // A hard link where the build lies on the same file system, else a copy.
+  void place(const std::string& name) {
+    std::string from = binDirectory() + "/" + name, to = directory_ + "/" + name;
+    if (access(to.c_str(), F_OK) == 0 || access(from.c_str(), F_OK) != 0) return;
+    if (link(from.c_str(), to.c_str()) != 0 && !copyProgram(from, to)) return;
+    placed_.push_back(name);
+  }
+  static bool copyProgram(const std::string& from, const std::string& to) {
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    std::FILE* out = std::fopen(to.c_str(), "wb");
+    bool copied = in != nullptr && out != nullptr;
+    char buffer[65536];
+    for (size_t got; copied && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+      copied = std::fwrite(buffer, 1, got, out) == got;
+    if (in != nullptr) std::fclose(in);
+    if (out != nullptr) copied = std::fclose(out) == 0 && copied;
+    return copied && chmod(to.c_str(), 0755) == 0;
+  }
+  std::string directory_;
+  std::vector<std::string> placed_;
+};
 
 struct RunResult {
   int exitCode = -1;
@@ -41,6 +93,14 @@ inline std::vector<std::string> environmentWith(
   return all;
 }
 
+// The argv/envp form of `texts`, ending in a null pointer.
+inline std::vector<char*> argumentPointers(std::vector<std::string>& texts) {
+  std::vector<char*> result;
+  for (std::string& t : texts) result.push_back(t.data());
+  result.push_back(nullptr);
+  return result;
+}
+
 // Runs `argv` (argv[0] a path) in `cwd` with exactly the environment
 // `envp` and waits. A signal gives 128 + its number, as on the host.
 // `prepare` runs in the child just before; when it answers false the child
@@ -48,12 +108,6 @@ inline std::vector<std::string> environmentWith(
 template <typename Prepare>
 inline RunResult runCapturedPrepared(std::vector<std::string> argv, const std::string& cwd,
                                      std::vector<std::string> envp, Prepare prepare) {
-  auto pointers = [](std::vector<std::string>& texts) {
-    std::vector<char*> result;
-    for (std::string& t : texts) result.push_back(t.data());
-    result.push_back(nullptr);
-    return result;
-  };
   int fds[2];
   if (pipe(fds) != 0) return {};
   pid_t pid = fork();
@@ -64,8 +118,8 @@ inline RunResult runCapturedPrepared(std::vector<std::string> argv, const std::s
     close(fds[1]);
     if (!prepare()) _exit(125);
     if (chdir(cwd.c_str()) != 0) _exit(126);
-    std::vector<char*> a = pointers(argv);
-    std::vector<char*> e = pointers(envp);
+    std::vector<char*> a = argumentPointers(argv);
+    std::vector<char*> e = argumentPointers(envp);
     execve(a[0], a.data(), e.data());
     _exit(127);
   }
@@ -86,6 +140,48 @@ inline RunResult runCapturedPrepared(std::vector<std::string> argv, const std::s
 inline RunResult runCaptured(std::vector<std::string> argv, const std::string& cwd,
                              std::vector<std::string> envp) {
   return runCapturedPrepared(std::move(argv), cwd, std::move(envp), [] { return true; });
+}
+
+struct SplitRunResult {
+  int exitCode = -1;
+  std::string output;  // standard output
+  std::string errors;  // standard error
+};
+
+inline std::string readWholeStream(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char buffer[4096];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  std::fclose(file);
+  return text;
+}
+
+// As runCaptured, with standard output and standard error kept apart
+// (each in a scratch file, so that neither can fill up and stall the child).
+inline SplitRunResult runSplit(std::vector<std::string> argv, const std::string& cwd,
+                               std::vector<std::string> envp) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  if (out == nullptr || err == nullptr) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fileno(out), 1);
+    dup2(fileno(err), 2);
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    std::vector<char*> a = argumentPointers(argv);
+    std::vector<char*> e = argumentPointers(envp);
+    execve(a[0], a.data(), e.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  SplitRunResult run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.output = readWholeStream(out);
+  run.errors = readWholeStream(err);
+  return run;
 }
 
 }  // namespace brv::testing

@@ -7,19 +7,21 @@
 #include "hostdata/scramble_key.h"
 #include "hostdata/system_record.h"
 #include "lib/console.h"
+#include "lib/standard_options.h"
 #include "platform/files.h"
 #include "tools/brvdump/dumper.h"
 #include "tools/brvdump/read_host_file.h"
+#include "tools/brvdump/record_diff.h"
 
 namespace {
 
 using namespace brv;
 using namespace brv::dump;
 
-void printHelp() {
-  std::printf(
+constexpr char kUsage[] =
       "Usage: brvdump [--json] [--type NAME] [--serial N | --system FILE] "
       "FILE...\n"
+      "       brvdump [--type NAME] [--serial N | --system FILE] --diff OLD NEW\n"
       "\n"
       "Shows host data files as readable text, one block per record, every\n"
       "named field with its name; with --json, one JSON object per line.\n"
@@ -47,17 +49,20 @@ void printHelp() {
       "                 message texts (default: the key that makes the last\n"
       "                 line end in CR LF)\n"
       "  --system FILE  take the serial number from this brvsinit file\n"
-      "  --help         this text\n"
+      "  --diff         OLD and NEW are two copies of one host file (its type\n"
+      "                 from NEW's name): shows only the records that changed,\n"
+      "                 with their changed fields (old -> new), and the records\n"
+      "                 added or removed\n"
       "\n"
       "Paths may be host paths or DOS paths on drives mapped by "
       "BRV_DRIVE_<L>.\n"
-      "Exit code 0 when every file was shown, 1 otherwise.\n");
-}
+      "Exit code 0 when every file was shown, 1 otherwise.\n";
 
 struct Arguments {
   Format format = Format::text;
   FileKind forcedKind = FileKind::unknown;
   DumpOptions options;
+  bool diff = false;
   std::vector<std::string> files;
 };
 
@@ -98,6 +103,8 @@ bool parseArguments(int argc, char** argv, Arguments* args, bool* help) {
       return true;
     } else if (arg == "--json") {
       args->format = Format::json;
+    } else if (arg == "--diff") {
+      args->diff = true;
     } else if (arg == "--type" || arg == "--serial" || arg == "--system") {
       if (!hasValue) return fail(arg + " needs a value");
       std::string value = argv[++i];
@@ -117,31 +124,58 @@ bool parseArguments(int argc, char** argv, Arguments* args, bool* help) {
     }
   }
   if (args->files.empty()) return fail("no file given (see --help)");
+  if (args->diff && args->files.size() != 2)
+    return fail("--diff takes two files: OLD NEW (see --help)");
   return true;
 }
 
-bool dumpOne(const std::string& path, const Arguments& args) {
+// The type of `path` from --type or its name; unknown after a message.
+FileKind kindOf(const std::string& path, const Arguments& args) {
   FileKind kind = args.forcedKind != FileKind::unknown ? args.forcedKind
                                                        : kindFromFileName(path);
-  if (kind == FileKind::unknown) {
-    return fail("cannot tell the type of \"" + path +
-                "\" from its name: give --type");
-  }
+  if (kind == FileKind::unknown)
+    fail("cannot tell the type of \"" + path + "\" from its name: give --type");
+  return kind;
+}
+
+// Reads and decodes `path` as `kind` into `out`; false after a message.
+bool dumpInto(const std::string& path, FileKind kind, const Arguments& args,
+              DumpOutput* out) {
   std::vector<uint8_t> bytes;
   Result result = readHostFile(path, &bytes);
   if (result != rc::ok) {
     return fail("error " + std::to_string(result) + " reading \"" + path +
                 "\"");
   }
+  return dumpFile(bytes, kind, args.options, out);
+}
+
+bool dumpOne(const std::string& path, const Arguments& args) {
+  FileKind kind = kindOf(path, args);
+  if (kind == FileKind::unknown) return false;
   DumpOutput out(args.format, path, kindInfo(kind).typeName);
-  bool shown = dumpFile(bytes, kind, args.options, &out);
+  bool shown = dumpInto(path, kind, args, &out);
   std::fwrite(out.text().data(), 1, out.text().size(), stdout);
   return shown;
+}
+
+bool diffTwo(const std::string& oldPath, const std::string& newPath,
+             const Arguments& args) {
+  FileKind kind = kindOf(newPath, args);
+  if (kind == FileKind::unknown) return false;
+  DumpOutput before(Format::text, oldPath, kindInfo(kind).typeName);
+  DumpOutput after(Format::text, newPath, kindInfo(kind).typeName);
+  if (!dumpInto(oldPath, kind, args, &before) || !dumpInto(newPath, kind, args, &after))
+    return false;
+  std::string text = recordDiff(before, after);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (brv::answeredStandardOption(argc, argv, "brvdump", kUsage)) return 0;
   brv::ensureStandardHandles();
   brv::setConsoleHandle(2);  // messages apart from the dump
   if (!brv::scrambleKeySettingUsable()) return 1;
@@ -149,9 +183,10 @@ int main(int argc, char** argv) {
   bool help = false;
   if (!parseArguments(argc, argv, &args, &help)) return 1;
   if (help) {
-    printHelp();
+    std::fputs(kUsage, stdout);
     return 0;
   }
+  if (args.diff) return diffTwo(args.files[0], args.files[1], args) ? 0 : 1;
   bool allShown = true;
   for (const std::string& path : args.files)
     allShown = dumpOne(path, args) && allShown;

@@ -77,6 +77,7 @@ void DumpOutput::note(const std::string& text) {
 
 void DumpOutput::record(const std::string& label, uint64_t number,
                         uint64_t offset, const FieldList& fields) {
+  records_.push_back({label, number, offset, fields});
   if (format_ == Format::text) {
     textRecord(label, number, offset, fields);
   } else {
@@ -88,24 +89,23 @@ void DumpOutput::textRecord(const std::string& label, uint64_t number,
                             uint64_t offset, const FieldList& fields) {
   out_ += "\n" + label + " " + std::to_string(number) + " (offset " +
           std::to_string(offset) + ")\n";
-  for (const Field& f : fields.fields()) {
-    out_ += "  " + f.name + ":";
-    switch (f.kind) {
-      case Field::Kind::number:
-        out_ += " " + std::to_string(f.number);
-        break;
-      case Field::Kind::text:
-        out_ += " " + quoted(f.text);
-        break;
-      case Field::Kind::numbers:
-        out_ += " " + numberList(f.numbers, " ");
-        break;
-      case Field::Kind::lines:
-        for (const std::string& line : f.lines) out_ += "\n    " + quoted(line);
-        break;
-    }
-    out_ += "\n";
+  for (const Field& f : fields.fields()) out_ += "  " + f.name + ":" + fieldValueText(f) + "\n";
+}
+
+std::string fieldValueText(const Field& f) {
+  switch (f.kind) {
+    case Field::Kind::number:
+      return " " + std::to_string(f.number);
+    case Field::Kind::text:
+      return " " + quoted(f.text);
+    case Field::Kind::numbers:
+      return " " + numberList(f.numbers, " ");
+    case Field::Kind::lines:
+      break;
   }
+  std::string text;
+  for (const std::string& line : f.lines) text += "\n    " + quoted(line);
+  return text;
 }
 
 void DumpOutput::jsonRecord(const std::string& label, uint64_t number,

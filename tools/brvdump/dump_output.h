@@ -4,12 +4,21 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/brvdump/field_list.h"
 
 namespace brv::dump {
 
 enum class Format { text, json };
+
+// One record as it was shown, kept for comparing two files.
+struct ShownRecord {
+  std::string label;
+  uint64_t number = 0;
+  uint64_t offset = 0;
+  FieldList fields;
+};
 
 class DumpOutput {
  public:
@@ -28,6 +37,9 @@ class DumpOutput {
               const FieldList& fields);
 
   const std::string& text() const { return out_; }
+  const std::vector<ShownRecord>& records() const { return records_; }
+  const std::string& fileName() const { return fileName_; }
+  const std::string& type() const { return type_; }
 
  private:
   void textRecord(const std::string& label, uint64_t number, uint64_t offset,
@@ -40,7 +52,12 @@ class DumpOutput {
   std::string fileName_;
   std::string type_;
   std::string out_;
+  std::vector<ShownRecord> records_;
 };
+
+// A field's value as the text form shows it after "name:" (a lines field:
+// each line on its own indented line).
+std::string fieldValueText(const Field& field);
 
 // A host text for reading: in double quotes, with \" \\ and \xNN for every
 // byte outside printable ASCII.

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "lib/standard_options.h"
 #include "tools/brvhost/brvhost_usage.h"
 #include "tools/brvhost/host_files.h"
 #include "tools/brvhost/parse_description.h"
@@ -62,6 +63,7 @@ bool writeEnvFile(const std::string& name, const brv::HostDescription& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (brv::answeredStandardOption(argc, argv, "brvhost", brv::kBrvhostUsage)) return 0;
   Options options;
   bool help = false;
   if (int code = readOptions(argc, argv, &options, &help)) return code;

@@ -2,12 +2,28 @@
 #include <string>
 #include <vector>
 
+#include "lib/standard_options.h"
 #include "platform/files.h"
 #include "tools/cmd/interpreter.h"
 #include "tools/cmd/invocation.h"
 #include "platform/standard_handle.h"
 
+namespace {
+
+constexpr char kUsage[] = R"(Usage: cmd /c COMMAND-LINE
+       cmd [/c] SCRIPT.cmd
+       cmd          (command lines from standard input)
+The suite's command interpreter: runs one command line, or a batch script
+line by line. Internal commands: copy, ren, del, cd, L:, echo, rem, exit,
+dir, tree, call; redirections >f, >>f, <f, 2>f, 2>&1. Other programs are
+looked up as named, then among the suite's own, then on PATH. It never
+hands text to a shell. Exit code: that of the last command, or exit N.
+)";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (brv::answeredStandardOption(argc, argv, "cmd", kUsage)) return 0;
   brv::ensureStandardHandles();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   brv::Invocation invocation = brv::parseInvocation(arguments);

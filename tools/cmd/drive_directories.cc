@@ -45,7 +45,7 @@ std::string DriveDirectories::directoryOf(char letter) const {
 }
 
 Result DriveDirectories::changeDrive(char letter) {
-  if (driveDirectory(letter).empty()) return rc::invalidDrive;
+  if (mappedDriveDirectory(letter).empty()) return rc::invalidDrive;
   Result result = brv::changeDirectory(directoryOf(letter));
   if (result == rc::ok) rememberCurrent();
   return result;

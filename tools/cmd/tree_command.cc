@@ -41,7 +41,7 @@ int runTree(const std::vector<std::string>& arguments) {
     printError("The current directory lies on no mapped drive.");
     return 1;
   }
-  if (driveDirectory(letter).empty()) {
+  if (mappedDriveDirectory(letter).empty()) {
     printError(std::string("The system cannot find the drive specified: ") +
                letter + ":");
     return 1;

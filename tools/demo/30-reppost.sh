@@ -62,7 +62,9 @@ BBSID: OTHERBBS 2:C
 7=2:B 8=0:C
 END
 echo "--- reppost 'C:\\BRV\\brvsinit.1' 0 OTHERBBS.QWK (the sysop imports it)"
-"$BRV_BIN/reppost" 'C:\BRV\brvsinit.1' 0 OTHERBBS.QWK || echo "(exit code $?)"
+echo "(REPPOST tries the system's own packet DEMOBBS.rep first: the first run"
+echo " removed it, so pkunzip2 and cmd say it is not there; then OTHERBBS.REP)"
+"$BRV_BIN/reppost" 'C:\BRV\brvsinit.1' 0 OTHERBBS.QWK 2>&1 || echo "(exit code $?)"
 echo
 echo "--- brvdump C:\\BRV\\MSG2\\MSG.DAT (now with Fred Far's message)"
 "$BRV_BIN/brvdump" 'C:\BRV\MSG2\MSG.DAT' | sed -n '/^record 1 /,$p'

@@ -36,7 +36,8 @@ echo "--- the CD-ROM catalogue of base 2, area B, drive F"
 
 if [ -x "$BRV_BIN/fbasefix" ]; then
   echo "--- fbasefix -cr: the existence check, reported only"
-  "$BRV_BIN/fbasefix" 'C:\BRV\brvsinit.1' -cr | sed -e 's/\r$//' -e 's/.*\r//' || true
+  "$BRV_BIN/fbasefix" 'C:\BRV\brvsinit.1' -cr |
+    sed -e 's/\r$//' -e 's/.*\r//' -e 's/\x1b\[2J//' || true
   echo "--- FBASEFIX.RPT"
   tr -d '\r' <"$BRV_DRIVE_C/BRV/FBASEFIX.RPT" || true
 fi

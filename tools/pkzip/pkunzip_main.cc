@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/standard_options.h"
 #include "platform/files.h"
 #include "tools/archive/zip_file.h"
 #include "tools/pkzip/archive_report.h"
@@ -165,6 +166,12 @@ int run(const UnzipRequest& request) {
 }  // namespace brv
 
 int main(int argc, char** argv) {
+  if (brv::answeredStandardOption(argc, argv, "pkunzip2", R"(Usage: pkunzip2 [-o] ARCHIVE[.zip] [MEMBERS...]
+       pkunzip2 -v|-t ARCHIVE[.zip]
+Extracts members (names or wildcards, any letter case) into the current
+directory only; -o overwrites existing files, -v lists, -t tests.
+)"))
+    return 0;
   brv::ensureStandardHandles();
   brv::UnzipRequest request;
   std::string error;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/standard_options.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tools/archive/zip_file.h"
@@ -130,6 +131,12 @@ int run(const ZipRequest& request) {
 }  // namespace brv
 
 int main(int argc, char** argv) {
+  if (brv::answeredStandardOption(argc, argv, "pkzip2", R"(Usage: pkzip2 [-a|-u|-f] ARCHIVE[.zip] FILES...
+       pkzip2 -z ARCHIVE[.zip] <COMMENT
+Adds (-a, the default), updates (-u) or freshens (-f) files in a ZIP
+archive, stored without their directory; -z sets the archive comment.
+)"))
+    return 0;
   brv::ensureStandardHandles();
   brv::ZipRequest request;
   std::string error;

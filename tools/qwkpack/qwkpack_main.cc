@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "lib/standard_options.h"
 #include "platform/clock.h"
 #include "tools/archive/host_path.h"
 #include "tools/archive/zip_archive.h"
@@ -54,8 +55,9 @@ int list(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (brv::answeredStandardOption(argc, argv, "qwkpack", brv::kQwkpackUsage)) return 0;
   std::string command = argc > 1 ? argv[1] : "";
-  if (command == "--help" || command == "-h") {
+  if (command == "-h") {
     std::cout << brv::kQwkpackUsage;
     return 0;
   }

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs tools/demo.sh on the built programs into a scratch folder and checks
+# what a sysop reads: exit code 0, nothing on standard error, no error
+# paragraphs of an archiver that met a file that is no archive, raw escape
+# sequences nowhere, and every step after the first ending with what changed.
+set -eu
+source_dir=$1 build=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+status=0
+DEMO=$scratch/demo "$source_dir/tools/demo.sh" "$build" >"$scratch/out" 2>"$scratch/err" || status=$?
+[ "$status" -eq 0 ] || fail "demo exit code $status: $(tail -5 "$scratch/err")"
+[ ! -s "$scratch/err" ] || fail "demo wrote on standard error:"$'\n'"$(cat "$scratch/err")"
+if grep -nE 'zipinfo:|cannot find zipfile|End-of-central-directory|period\.$' "$scratch/out"; then
+  fail "error paragraphs in the demo's output"
+fi
+if grep -nP '\x1b' "$scratch/out" | head -3 | grep .; then fail "raw escape sequences"; fi
+steps=$(grep -c '^=== ' "$scratch/out")
+changes=$(grep -c "^--- what changed in the host's records" "$scratch/out")
+[ "$steps" -ge 2 ] && [ "$changes" -eq $(( steps - 1 )) ] ||
+  fail "$steps steps, $changes of them end with what changed"
+echo "demo: $steps steps, $(wc -l <"$scratch/out") lines, clean"
