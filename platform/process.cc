@@ -1,6 +1,7 @@
 // Starting programs and waiting for them; finding the suite's own programs.
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -100,6 +101,20 @@ int runProgram(const std::string& hostPath,
   return code;
 }
 
+bool isStartableProgram(const std::string& hostPath) {
+  if (!isExecutableFile(hostPath)) return false;
+  int fd = retryOnInterrupt(
+      [&] { return open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY); });
+  if (fd < 0) return false;
+  char magic[4] = {};
+  ssize_t got = retryOnInterrupt([&] { return read(fd, magic, sizeof magic); });
+  close(fd);
+  bool elf = got == 4 && magic[0] == 0x7f && magic[1] == 'E' &&
+             magic[2] == 'L' && magic[3] == 'F';
+  bool script = got >= 2 && magic[0] == '#' && magic[1] == '!';
+  return elf || script;
+}
+
 std::string executablePath() {
   char buffer[PATH_MAX];
   ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -134,9 +149,12 @@ std::string searchExecutablePath(const std::string& name) {
     size_t end = path.find(':', start);
     if (end == std::string::npos) end = path.size();
     std::string folder = path.substr(start, end - start);
-    std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
-    if (isExecutableFile(candidate)) return candidate;
     start = end + 1;
+    // An empty or relative entry would search the current directory, where
+    // outside input may lie.
+    if (folder.empty() || folder[0] != '/') continue;
+    std::string candidate = folder + "/" + name;
+    if (isExecutableFile(candidate)) return candidate;
   }
   return {};
 }

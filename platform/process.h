@@ -32,7 +32,12 @@ std::string suiteProgramPath(const std::string& name);
 std::string suiteProgramPathFrom(const std::string& executable,
                                  const std::string& name);
 
-// Searches PATH for an executable `name`; empty when not found.
+// True when `hostPath` is an executable regular file in a format this
+// machine starts: an ELF program or a "#!" script. A host's own .EXE is not.
+bool isStartableProgram(const std::string& hostPath);
+
+// Searches PATH for an executable `name`; empty when not found. Empty and
+// relative PATH entries are skipped: they would search the current directory.
 std::string searchExecutablePath(const std::string& name);
 
 // The Linux path of the running executable.
