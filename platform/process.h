@@ -13,11 +13,16 @@ struct ChildLimits {
   // A write past it fails (or ends the child), so a packed bomb cannot fill
   // the disk.
   uint64_t maxFileBytes = 0;
+  // Standard input from /dev/null instead of the caller's: a command the
+  // suite runs never waits for a key (the command runner and cmd set it).
+  bool inputFromNul = false;
 };
 
 // Runs the program at `hostPath` (a Linux path) with `arguments` (argv[1..]),
-// the caller's environment, console and current directory, and waits for
-// it. Returns its exit code, 128 + the signal number when a signal ended
+// the caller's environment, console and current directory, in a session of
+// its own without a controlling terminal, and waits for it. A stop signal
+// (SIGINT, SIGTERM, SIGHUP) that ends this program meanwhile is passed on
+// to the child, which is waited for first. Returns its exit code, 128 + the signal number when a signal ended
 // it, and -1 when it could not be started. Afterwards the directory
 // listings cached by the path translation are forgotten.
 int runProgram(const std::string& hostPath,
