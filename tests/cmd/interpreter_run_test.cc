@@ -197,6 +197,20 @@ TEST(InterpreterRunTest, TreeListsEveryDirectoryBelowTheRoot) {
   EXPECT_NE(empty.run("cmd", {"/c", "tree Q:"}).code, 0);
 }
 
+TEST(InterpreterRunTest, TreeNeverFollowsALink) {
+  HostTree tree;
+  tree.makeDirectory("c/Alpha/Sub");
+  tree.makeDirectory("elsewhere/Far");
+  namespace fs = std::filesystem;
+  fs::create_directory_symlink("..", tree.path("c/Alpha/Up"));
+  fs::create_directory_symlink("../..", tree.path("c/Alpha/Sub/Top"));
+  fs::create_directory_symlink(tree.path("elsewhere"), tree.path("c/Away"));
+  ToolRun run = tree.run("cmd", {"/c", "tree C:"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, crlfLines({"Directory listing of drive C:",
+                                "Path: \\Alpha", "Path: \\Alpha\\Sub"}));
+}
+
 }  // namespace
 }  // namespace brv::test
 
