@@ -47,6 +47,8 @@ bool isConsole(Handle handle) {
 
 bool isDevicePath(const std::string& path, const std::string& hostPath) {
   if (consoleOrNull(path) != DeviceName::none) return true;
+  // What the names translate to, given as Linux paths.
+  if (hostPath == "/dev/null" || hostPath == "/dev/stdout") return true;
   struct stat status;
   return lstat(hostPath.c_str(), &status) == 0 &&
          (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode));

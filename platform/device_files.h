@@ -20,8 +20,8 @@ Result openDevice(DeviceName device, int flags, int* fd);
 void markConsole(Handle handle, bool console);
 bool isConsole(Handle handle);
 
-// True when `path` (as given) names NUL or CON, or `hostPath` is a device
-// node: such a name is never deleted or renamed.
+// True when `path` (as given) names NUL or CON, or `hostPath` is what they
+// translate to or a device node: such a name is never deleted or renamed.
 bool isDevicePath(const std::string& path, const std::string& hostPath);
 
 }  // namespace brv

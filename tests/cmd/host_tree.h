@@ -51,15 +51,15 @@ class HostTree {
   ToolRun runSystem(const std::string& program,
                     const std::vector<std::string>& arguments,
                     const std::string& relative = "c") const;
+  // In a forked child: the tree's environment and directory, then exec.
+  [[noreturn]] void execInTree(const std::string& executable,
+                               const std::vector<std::string>& arguments,
+                               const std::string& relative) const;
 
  private:
   ToolRun start(const std::string& executable,
                 const std::vector<std::string>& arguments,
                 const std::string& relative, const std::string& input) const;
-  // In a forked child: the tree's environment and directory, then exec.
-  [[noreturn]] void execInTree(const std::string& executable,
-                               const std::vector<std::string>& arguments,
-                               const std::string& relative) const;
 
   std::string top_;
   std::map<std::string, std::string> environment_;
