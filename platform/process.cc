@@ -36,10 +36,6 @@ int exitCodeOf(int status) {
   return -1;
 }
 
-}  // namespace
-
-namespace {
-
 // Lowers this process's soft file size limit to `bytes` for the length of
 // one spawn (the child inherits it) and puts it back afterwards; the suite's
 // programs are single-threaded, so nothing else writes meanwhile.
@@ -62,10 +58,6 @@ class FileSizeBound {
   rlimit saved_{};
   bool active_ = false;
 };
-
-}  // namespace
-
-namespace {
 
 // The child now running, which a stop signal ends first.
 volatile sig_atomic_t runningChild = 0;
