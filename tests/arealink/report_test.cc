@@ -7,6 +7,7 @@
 #include "hostdata/remote_mail_map.h"
 #include "tests/arealink/arealink_runner.h"
 #include "tests/arealink/session_tree.h"
+#include "tests/support/scratch_dev.h"
 
 namespace brv::testing {
 namespace {
@@ -86,6 +87,19 @@ TEST_F(Report, DevicesAndUnopenableTargets) {
   EXPECT_EQ(countOf(run.output, "Error"), 1u);
   EXPECT_NE(run.output.find("sub \r\nError 5 opening \"sub\"\r\n"), std::string::npos);
   EXPECT_FALSE(tree_.exists("NUL"));
+}
+
+// `arealink > run.log`, printing to CON: the report lands in run.log after
+// what was already written there, and nothing before it is cut.
+TEST_F(Report, PrintToConKeepsWhatTheRunLogHolds) {
+  tree_.write("rmail.map", mapRecord(1990000001u, 1));
+  std::string output = inScratchDev([&] {
+    return runScript(tree_.root(), "PCON\rQ").output;
+  });
+  EXPECT_EQ(output.rfind("\033[2J\r\nAREALINK - Remote Mail MsgBase Mapping", 0),
+            0u) << output;
+  EXPECT_NE(output.find(kReportEnd), std::string::npos) << output;
+  EXPECT_TRUE(machineDevicesIntact());
 }
 
 // msgbase.brv is required at start-up; one removed later is left out of
