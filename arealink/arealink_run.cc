@@ -5,6 +5,7 @@
 #include "arealink/map_file.h"
 #include "arealink/remote_systems.h"
 #include "arealink/session.h"
+#include "hostdata/scramble_key.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "platform/files.h"
@@ -52,6 +53,7 @@ int runAreaLink() {
   ensureStandardHandles();
   setMaxFileHandles(kFileHandles);
   showBanner();
+  if (!scrambleKeySettingUsable()) return 1;
   if (!checkSessionDirectory()) return 1;
   MapFile map;
   if (!map.open()) return 1;

@@ -4,94 +4,130 @@
 #include <cstddef>
 
 namespace brv {
+
+// How the exchange procedure treats the records of one key v, seen from the
+// records with a key not above v (larger keys never decide where these go):
+//  - Step d exchanges along the chain of running minima from d. A record of
+//    key v is on that chain only while it is the first record of key <= v
+//    in the rest of the table; it then moves to the place of the first
+//    smaller record after it.
+//  - So while smaller keys remain, the records of key v that stand before
+//    the first smaller one form a queue: each step that finds that queue
+//    non-empty moves its front to its back; each step also passes one
+//    smaller record, and the records of key v behind it join the queue.
+//  - Once every smaller key is placed, the queue's records are placed in
+//    its order. Each step removes the first table place that holds a key
+//    <= v, so the place of the j-th record of key v at that moment is the
+//    (k + j)-th of the original places holding keys <= v (k: records of a
+//    smaller key). It is then at its final place, untouched, exactly when
+//    the first k + j + 1 records of the table all had keys <= v.
+// This gives the order and the "took part in an exchange" marks without
+// playing the exchanges, in O(n log n) plus the queue's moves (at most
+// about n^1.5 for the worst spread of equal keys).
 namespace {
 
-// One table entry: key in bits 32-47, "took part in an exchange" in bit 16,
-// original position in bits 0-15. Comparing an entry with a key alone
-// (low bits clear) compares the keys.
-constexpr uint64_t kMovedBit = uint64_t{1} << 16;
-constexpr uint64_t kKeyBits = uint64_t{0xFFFF} << 32;
-constexpr size_t kBlock = 64;
-
-uint64_t entryKey(uint64_t entry) { return entry & kKeyBits; }
-
-// The tables while the exchanges are played. blockMin[b] is never more
-// than the smallest key in block b: an exchange only raises the key at its
-// position, so a block whose bound is not below the held key holds no
-// smaller key and is stepped over whole.
-class ExchangeTables {
+// Counts, for every record, the records of a smaller key before it.
+class SmallerBefore {
  public:
-  explicit ExchangeTables(const std::vector<uint16_t>& keys)
-      : n_(keys.size()), entries_(n_), blockMin_((n_ + kBlock - 1) / kBlock, kKeyBits) {
-    for (size_t i = 0; i < n_; ++i) {
-      entries_[i] = uint64_t{keys[i]} << 32 | i;
-      uint64_t& bound = blockMin_[i / kBlock];
-      bound = std::min(bound, entryKey(entries_[i]));
-    }
+  explicit SmallerBefore(size_t n) : tree_(n + 1, 0) {}
+  void add(size_t position) {
+    for (size_t i = position + 1; i < tree_.size(); i += i & (0 - i)) ++tree_[i];
   }
-
-  // One outer step: every later key smaller than the held one is exchanged
-  // with it, in ascending order; the entry held at the end goes to d.
-  void step(size_t d) {
-    uint64_t held = entries_[d];
-    for (size_t i = d + 1; i < n_;) {
-      size_t b = i / kBlock;
-      size_t end = std::min(n_, (b + 1) * kBlock);
-      bool wholeBlock = i == b * kBlock;
-      if (!wholeBlock || blockMin_[b] < entryKey(held)) {
-        uint64_t least = exchangeWithin(i, end, &held);
-        if (wholeBlock) blockMin_[b] = least;
-      }
-      i = end;
-    }
-    entries_[d] = held;
-  }
-
-  void fill(SortPlan* plan, std::vector<uint16_t>& keys) const {
-    plan->origin.resize(n_);
-    plan->moved.assign(n_, 0);
-    for (size_t p = 0; p < n_; ++p) {
-      uint16_t origin = static_cast<uint16_t>(entries_[p]);
-      plan->origin[p] = origin;
-      plan->moved[origin] = (entries_[p] & kMovedBit) != 0;
-      keys[p] = static_cast<uint16_t>(entries_[p] >> 32);
-      if (origin != p) ++plan->changedPositions;
-    }
+  uint32_t before(size_t position) const {
+    uint32_t count = 0;
+    for (size_t i = position; i > 0; i -= i & (0 - i)) count += tree_[i];
+    return count;
   }
 
  private:
-  // Exchanges each entry of [i, end) whose key is smaller than the held
-  // one with it. Written without branches: which way a comparison goes is
-  // hard to guess. Returns the smallest key left in the range.
-  uint64_t exchangeWithin(size_t i, size_t end, uint64_t* heldEntry) {
-    uint64_t held = *heldEntry;
-    uint64_t least = kKeyBits;
-    uint64_t* entries = entries_.data();
-    for (; i < end; ++i) {
-      uint64_t entry = entries[i];
-      uint64_t smaller = 0 - static_cast<uint64_t>(entry < (held & kKeyBits));
-      uint64_t placed = entry ^ ((entry ^ (held | kMovedBit)) & smaller);
-      held ^= (held ^ (entry | kMovedBit)) & smaller;
-      entries[i] = placed;
-      uint64_t placedKey = placed & kKeyBits;
-      least = placedKey < least ? placedKey : least;
-    }
-    *heldEntry = held;
-    return least;
-  }
+  std::vector<uint32_t> tree_;
+};
 
-  size_t n_;
-  std::vector<uint64_t> entries_;
-  std::vector<uint64_t> blockMin_;
+// The queue of one key's records: front to back, with the marks of the
+// records that were moved from its front.
+class KeyQueue {
+ public:
+  KeyQueue(std::vector<uint16_t>* slots, std::vector<uint8_t>* moved)
+      : slots_(*slots), moved_(*moved) {}
+
+  void start() {
+    slots_.clear();
+    head_ = 0;
+  }
+  void push(uint16_t record) { slots_.push_back(record); }
+  // `steps` steps, each moving the front record to the back.
+  void rotate(uint32_t steps) {
+    size_t size = slots_.size() - head_;
+    if (size == 0 || steps == 0) return;
+    if (steps >= size) {
+      for (size_t i = head_; i < slots_.size(); ++i) moved_[slots_[i]] = 1;
+      steps %= size;
+    }
+    for (; steps > 0; --steps) {
+      uint16_t front = slots_[head_++];
+      moved_[front] = 1;
+      slots_.push_back(front);
+    }
+    if (head_ > slots_.size() / 2) {
+      slots_.erase(slots_.begin(), slots_.begin() + static_cast<ptrdiff_t>(head_));
+      head_ = 0;
+    }
+  }
+  uint16_t at(size_t j) const { return slots_[head_ + j]; }
+
+ private:
+  std::vector<uint16_t>& slots_;
+  std::vector<uint8_t>& moved_;
+  size_t head_ = 0;
 };
 
 }  // namespace
 
 SortPlan replayExchanges(std::vector<uint16_t>& keys) {
-  ExchangeTables tables(keys);
-  for (size_t d = 0; d + 1 < keys.size(); ++d) tables.step(d);
+  const size_t n = keys.size();
   SortPlan plan;
-  tables.fill(&plan, keys);
+  plan.origin.resize(n);
+  plan.moved.assign(n, 0);
+  // Records by key, each key's records in table order.
+  std::vector<uint16_t> byKey(n);
+  for (size_t i = 0; i < n; ++i) byKey[i] = static_cast<uint16_t>(i);
+  std::stable_sort(byKey.begin(), byKey.end(),
+                   [&](uint16_t a, uint16_t b) { return keys[a] < keys[b]; });
+  // untouchedPrefix: how many leading records have keys <= the current key.
+  size_t untouchedPrefix = 0;
+  uint16_t prefixMax = 0;
+  SmallerBefore smaller(n);
+  std::vector<uint16_t> slots;
+  KeyQueue queue(&slots, &plan.moved);
+  for (size_t first = 0; first < n;) {
+    const uint16_t key = keys[byKey[first]];
+    size_t last = first;
+    while (last < n && keys[byKey[last]] == key) ++last;
+    while (untouchedPrefix < n && std::max(prefixMax, keys[untouchedPrefix]) <= key)
+      prefixMax = std::max(prefixMax, keys[untouchedPrefix++]);
+    const uint32_t k = static_cast<uint32_t>(first);  // records of a smaller key
+    queue.start();
+    uint32_t stepsDone = 0;
+    for (size_t r = first; r < last; ++r) {
+      uint32_t passed = smaller.before(byKey[r]);
+      queue.rotate(passed - stepsDone);
+      stepsDone = passed;
+      queue.push(byKey[r]);
+    }
+    queue.rotate(k - stepsDone);
+    for (size_t j = 0; j < last - first; ++j) {
+      uint16_t record = queue.at(j);
+      plan.origin[k + j] = record;
+      if (k + j + 1 > untouchedPrefix) plan.moved[record] = 1;
+    }
+    for (size_t r = first; r < last; ++r) smaller.add(byKey[r]);
+    first = last;
+  }
+  const std::vector<uint16_t> unsorted = keys;
+  for (size_t p = 0; p < n; ++p) {
+    keys[p] = unsorted[plan.origin[p]];
+    if (plan.origin[p] != p) ++plan.changedPositions;
+  }
   return plan;
 }
 

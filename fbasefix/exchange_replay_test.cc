@@ -1,5 +1,6 @@
 #include "fbasefix/exchange_replay.h"
 
+#include <algorithm>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,63 @@ TEST(ExchangeReplay, MatchesTheLiteralProcedure) {
     SortPlan plan = replayExchanges(keys);
     EXPECT_EQ(plan.origin, expected.origin) << shape.n;
     EXPECT_EQ(plan.moved, expected.moved) << shape.n;
+  }
+}
+
+// Shapes where equal keys are spread between smaller ones, so that records
+// of one key are carried past each other many times.
+TEST(ExchangeReplay, MatchesTheLiteralProcedureOnOrderedShapes) {
+  std::mt19937 random(29);
+  const struct {
+    const char* name;
+    uint16_t (*key)(size_t i, size_t n, std::mt19937& random);
+  } shapes[] = {
+      {"reverse", [](size_t i, size_t n, std::mt19937&) { return uint16_t(n - i); }},
+      {"sorted", [](size_t i, size_t, std::mt19937&) { return uint16_t(i); }},
+      {"all equal", [](size_t, size_t, std::mt19937&) { return uint16_t(9); }},
+      {"two alternating", [](size_t i, size_t, std::mt19937&) { return uint16_t(i % 2 ? 1 : 7); }},
+      {"saw", [](size_t i, size_t, std::mt19937&) { return uint16_t(i % 37); }},
+      {"falling steps", [](size_t i, size_t n, std::mt19937&) { return uint16_t((n - i) / 50); }},
+      {"large keys first", [](size_t i, size_t n, std::mt19937& r) {
+         return uint16_t(i < n / 3 ? 60000 + r() % 3 : r() % 5000);
+       }},
+      {"rising with dips", [](size_t i, size_t, std::mt19937& r) {
+         return uint16_t(r() % 8 == 0 ? r() % 10 : i / 3);
+       }},
+      {"sqrt spread", [](size_t i, size_t n, std::mt19937&) {
+         size_t root = 1;
+         while (root * root < n) ++root;
+         return uint16_t(i % root);
+       }},
+  };
+  for (const auto& shape : shapes) {
+    for (size_t n : {2, 3, 4, 17, 129, 2500}) {
+      std::vector<uint16_t> keys(n);
+      for (size_t i = 0; i < n; ++i) keys[i] = shape.key(i, n, random);
+      Literal expected = literalExchanges(keys);
+      std::vector<uint16_t> sorted = keys;
+      std::stable_sort(sorted.begin(), sorted.end());
+      SortPlan plan = replayExchanges(keys);
+      EXPECT_EQ(plan.origin, expected.origin) << shape.name << " " << n;
+      EXPECT_EQ(plan.moved, expected.moved) << shape.name << " " << n;
+      EXPECT_EQ(keys, sorted) << shape.name << " " << n;
+    }
+  }
+}
+
+// Every table of up to six keys drawn from three values.
+TEST(ExchangeReplay, MatchesTheLiteralProcedureOnEverySmallTable) {
+  for (size_t n = 2; n <= 6; ++n) {
+    size_t tables = 1;
+    for (size_t i = 0; i < n; ++i) tables *= 3;
+    for (size_t code = 0; code < tables; ++code) {
+      std::vector<uint16_t> keys(n);
+      for (size_t i = 0, c = code; i < n; ++i, c /= 3) keys[i] = uint16_t(c % 3);
+      Literal expected = literalExchanges(keys);
+      SortPlan plan = replayExchanges(keys);
+      ASSERT_EQ(plan.origin, expected.origin) << n << " " << code;
+      ASSERT_EQ(plan.moved, expected.moved) << n << " " << code;
+    }
   }
 }
 

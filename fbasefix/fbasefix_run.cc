@@ -73,14 +73,11 @@ int runFbasefix(int argc, char** argv) {
     printSyntax();
     return 1;
   }
+  if (!scrambleKeySettingUsable()) return 1;
   SystemRecord system;
   if (!loadSystem(argv[1], &system)) return 1;
   RunOptions options;
   if (!readOptions(argv[2], &options)) return 1;
-  if (scrambleKeySettingInvalid()) {
-    writeText("\a Error - BRV_SCRAMBLE_KEY is not a valid key (decimal or 0x..)\r\n");
-    return 1;
-  }
   RunFiles files;
   if (!files.open(system, started, options.reportOnly)) return 1;
   return processBases(system, options, files) ? 0 : 1;

@@ -1,9 +1,15 @@
 #include "fbasefix/file_lookup.h"
 
 #include "platform/dirsearch.h"
+#include "platform/file_kind.h"
 #include "platform/files.h"
 
 namespace brv {
+
+bool existsButIsNoFile(const std::string& path) {
+  FileKind kind = FileKind::regular;
+  return queryFileKind(path, true, &kind) == rc::ok && kind != FileKind::regular;
+}
 
 bool lookUpFile(const std::string& path, FoundOnDisk* found) {
   FileInfo info;

@@ -14,6 +14,11 @@ struct FoundOnDisk {
   DateTime written;
 };
 
+// True when something is at `path` that is not a regular file (a FIFO, a
+// device, a directory, a link to one of these): it is never opened, since
+// an open of a FIFO waits for a writer and one of a device acts on it.
+bool existsButIsNoFile(const std::string& path);
+
 // True when `path` names a file (normal, read-only or hidden; never a
 // directory), with its size and last-write date and time.
 bool lookUpFile(const std::string& path, FoundOnDisk* found);

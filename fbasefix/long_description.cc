@@ -1,22 +1,74 @@
 #include "fbasefix/long_description.h"
 
+#include "fbasefix/extraction_directory.h"
 #include "fbasefix/file_move.h"
 #include "fbasefix/safe_file_name.h"
 #include "fbasefix/upper_copy.h"
 #include "hostdata/file_paths.h"
-#include "lib/archiver.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
-#include "platform/files.h"
+#include "platform/clock.h"
+#include "platform/file_kind.h"
+#include "platform/paths.h"
 
 namespace brv {
 namespace {
 
 constexpr const char* kDescriptionMember = "file_id.diz";
+// The largest description taken. The extractor may write a little more, so
+// that a member just too long is seen whole and refused rather than cut;
+// a bomb ends at the bound instead of filling the disk.
+constexpr uint32_t kLargestDescription = 64 * 1024;
+constexpr uint64_t kExtractBound = kLargestDescription + 4 * 1024;
+
+enum class Extracted { none, taken, notAFile, tooLarge };
 
 bool wantsDescription(const SystemRecord& system, const FileRecord& record) {
   if (upperCopy(record.fileName).find(".ZIP") == std::string::npos) return false;
   return record.hasLongDesc == 0 || !fileExists(longDescPath(system, record));
+}
+
+// The archive's Linux path from the root, since the command runs in another
+// directory; false when no regular file is there.
+bool archiveToExtract(const std::string& fullPath, std::string* archive) {
+  FileKind kind = FileKind::other;
+  if (translatePath(fullPath, archive) != rc::ok ||
+      queryFileKind(*archive, true, &kind) != rc::ok || kind != FileKind::regular) {
+    return false;
+  }
+  if ((*archive)[0] != '/') *archive = currentDirectory() + "/" + *archive;
+  return true;
+}
+
+// The file_id.diz the extractor left in `directory`, in any letter case; it
+// is taken only as a regular file, never through a link.
+Extracted extractedDescription(const std::string& directory, std::string* diz) {
+  FileKind kind = FileKind::other;
+  if (translatePath(directory + "/" + kDescriptionMember, diz) != rc::ok ||
+      queryFileKind(*diz, false, &kind) != rc::ok) {
+    return Extracted::none;
+  }
+  if (kind != FileKind::regular) return Extracted::notAFile;
+  FileInfo info;
+  if (queryPathInfo(*diz, &info) != rc::ok) return Extracted::none;
+  return info.size > kLargestDescription ? Extracted::tooLarge : Extracted::taken;
+}
+
+// Why an extracted file_id.diz is not taken; empty when it is.
+std::string refusal(Extracted extracted, int exitCode, const std::string& fullPath) {
+  // An archiver that ended in error (a disk full, say; 1 is a warning) may
+  // have left the description cut.
+  if (exitCode >= 2) {
+    return formatText("%s: extracting file_id.diz failed (%d) - record left alone",
+                      fullPath.c_str(), exitCode);
+  }
+  if (extracted == Extracted::notAFile) {
+    return formatText("%s: file_id.diz is not a regular file - not taken", fullPath.c_str());
+  }
+  if (extracted == Extracted::tooLarge) {
+    return formatText("%s: file_id.diz is larger than 64 KiB - not taken", fullPath.c_str());
+  }
+  return {};
 }
 
 }  // namespace
@@ -28,32 +80,42 @@ std::string extractCommand(const std::string& extractTemplate, const std::string
   return command + " " + kDescriptionMember;
 }
 
-bool importLongDescription(const LongDescriptionImport& import, FileRecord& record,
-                           const std::string& fullPath,
-                           const std::function<void(const std::string&)>& note) {
-  if (!wantsDescription(import.system, record)) return false;
-  if (!pathIsSafeForCommand(fullPath)) {
+Result importLongDescription(const LongDescriptionImport& import, FileRecord& record,
+                             const std::string& fullPath,
+                             const std::function<void(const std::string&)>& note,
+                             bool* changed) {
+  *changed = false;
+  std::string archive;
+  if (!wantsDescription(import.system, record) || !archiveToExtract(fullPath, &archive)) {
+    return rc::ok;
+  }
+  if (!pathIsSafeForCommand(archive) || archive.find('\\') != std::string::npos) {
     note(formatText("%s has an unsafe path - no command run", fullPath.c_str()));
-    return false;
+    return rc::ok;
   }
-  deleteFile(kDescriptionMember);
-  int extracted = runCommand(extractCommand(import.extractTemplate, fullPath));
-  if (!fileExists(kDescriptionMember)) return false;
-  // An archiver that ended in error (a disk full, say; 1 is a warning) may
-  // have left the description cut: it is not taken.
-  if (extracted >= 2) {
-    deleteFile(kDescriptionMember);
-    note(formatText("%s: extracting file_id.diz failed (%d) - record left alone", fullPath.c_str(),
-                    extracted));
-    return false;
+  ExtractionDirectory scratch;
+  if (Result made = scratch.make(); made != rc::ok) {
+    note(formatText("%s: no directory to extract file_id.diz in (error %u) - record left alone",
+                    fullPath.c_str(), made));
+    return rc::ok;
   }
-  bool changed = false;
-  if (!import.reportOnly && moveFile(kDescriptionMember, longDescPath(import.system, record))) {
+  int exitCode = -1;
+  Result back = scratch.run(extractCommand(import.extractTemplate, archive),
+                            ChildLimits{kExtractBound}, &exitCode);
+  if (back != rc::ok) return back;
+  std::string diz;
+  Extracted extracted = extractedDescription(scratch.path(), &diz);
+  if (extracted == Extracted::none) return rc::ok;
+  if (std::string why = refusal(extracted, exitCode, fullPath); !why.empty()) {
+    note(why);
+    return rc::ok;
+  }
+  if (!import.reportOnly && moveFile(diz, longDescPath(import.system, record))) {
     record.hasLongDesc = 1;
-    changed = true;
+    *changed = true;
   }
   note(formatText("%s contains unused file_id.diz", fullPath.c_str()));
-  return changed;
+  return rc::ok;
 }
 
 }  // namespace brv

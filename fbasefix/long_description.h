@@ -7,6 +7,7 @@
 
 #include "hostdata/file_record.h"
 #include "hostdata/system_record.h"
+#include "platform/result.h"
 
 namespace brv {
 
@@ -21,11 +22,14 @@ struct LongDescriptionImport {
 std::string extractCommand(const std::string& extractTemplate, const std::string& archive);
 
 // For a record whose name holds ".ZIP" and that has no long description
-// file yet: extracts file_id.diz into the current directory and moves it to
-// the long-description path. `note` receives the finding line. Returns true
-// when the record changed (hasLongDesc set).
-bool importLongDescription(const LongDescriptionImport& import, FileRecord& record,
-                           const std::string& fullPath,
-                           const std::function<void(const std::string&)>& note);
+// file yet: extracts file_id.diz in a private directory and moves it to the
+// long-description path when it is a regular file of at most 64 KiB.
+// `note` receives the finding line; `*changed` is set when the record
+// changed (hasLongDesc set). Fails only when the run must stop (its current
+// directory is lost).
+Result importLongDescription(const LongDescriptionImport& import, FileRecord& record,
+                             const std::string& fullPath,
+                             const std::function<void(const std::string&)>& note,
+                             bool* changed);
 
 }  // namespace brv

@@ -90,11 +90,10 @@ void checkLiveRecord(Check& c) {
   }
   if (options.longDescriptions) {
     LongDescriptionImport import{c.context.system, c.context.extractTemplate, c.reportMode()};
-    if (importLongDescription(import, c.record, c.fullPath, [&c](const std::string& line) {
-          c.note(line);
-        })) {
-      c.result.changed = true;
-    }
+    bool changed = false;
+    c.result.error = importLongDescription(
+        import, c.record, c.fullPath, [&c](const std::string& line) { c.note(line); }, &changed);
+    if (changed) c.result.changed = true;
   }
 }
 
@@ -125,6 +124,10 @@ CheckResult checkRecord(CheckContext& context, FileRecord& record) {
     return c.result;
   }
   c.offline = record.cdromDrive != 0 && !context.cdromDrives.available(record.cdromDrive);
+  if (!c.unnamed && !c.offline && existsButIsNoFile(c.fullPath)) {
+    c.note(formatText("%s is not a regular file - record left alone", c.fullPath.c_str()));
+    return c.result;
+  }
   if (context.options.expiry) checkExpiry(c);
   if (context.options.existence && !c.offline) checkExistence(c);
   if (record.deleted == 0) {

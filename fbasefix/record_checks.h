@@ -29,7 +29,7 @@ struct CheckContext {
 struct CheckResult {
   bool changed = false;         // the record must be written back
   bool deletedStepRan = false;  // counts toward the files deleted
-  Result error = 0;             // not 0: filebase.brv failed; stop the run
+  Result error = 0;  // not 0: filebase.brv failed or the current directory is lost; stop the run
 };
 
 CheckResult checkRecord(CheckContext& context, FileRecord& record);

@@ -1,5 +1,7 @@
 #include "fbasefix/safe_file_name.h"
 
+#include "platform/device_names.h"
+
 namespace brv {
 namespace {
 
@@ -11,7 +13,7 @@ bool interpreterActsOn(unsigned char c) {
 }  // namespace
 
 bool fileNameIsSafe(const std::string& fileName) {
-  if (fileName.find("..") != std::string::npos) return false;
+  if (fileName.find("..") != std::string::npos || isDeviceName(fileName)) return false;
   for (unsigned char c : fileName) {
     if (interpreterActsOn(c) || c == '\\' || c == '/' || c == ':' || c == '*' || c == '?') {
       return false;

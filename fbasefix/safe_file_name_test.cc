@@ -16,6 +16,9 @@ TEST(SafeFileName, TableOfNames) {
       {"A>B", false},          {"A<B", false},          {"A|B", false},
       {"A&DEL", false},        {"A^B", false},          {"%PATH%", false},
       {"*.*", false},          {"A?.ZIP", false},       {"A\rB", false},
+      {"NUL", false},          {"con", false},          {"LPT1.TXT", false},
+      {"Clock$", false},       {"COM9.ZIP", false},     {"NULL.TXT", true},
+      {"CONFIG.SYS", true},    {"COM10.ZIP", true},
   };
   for (const auto& c : cases) EXPECT_EQ(fileNameIsSafe(c.name), c.safe) << c.name;
 }

@@ -1,5 +1,6 @@
 #include "hostdata/scramble_key.h"
 
+#include "lib/console.h"
 #include "platform/paths.h"
 
 namespace brv {
@@ -56,7 +57,12 @@ bool parseScrambleKey(const std::string& text, uint8_t* key) {
 
 uint8_t baseScrambleKey() { return keySetting().key; }
 
-bool scrambleKeySettingInvalid() { return keySetting().invalid; }
+bool scrambleKeySettingUsable() {
+  if (!keySetting().invalid) return true;
+  printText("\a Error - BRV_SCRAMBLE_KEY is not a valid key (decimal 0-255 "
+            "or 0x00-0xFF)\r\n");
+  return false;
+}
 
 void xorWithScrambleKey(uint8_t* bytes, size_t length) {
   uint8_t key = baseScrambleKey();

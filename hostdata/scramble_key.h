@@ -18,9 +18,12 @@ uint8_t baseScrambleKey();
 // digits. False (key untouched) for anything else.
 bool parseScrambleKey(const std::string& text, uint8_t* key);
 
-// True when BRV_SCRAMBLE_KEY is set but not a valid key (so a program can
-// say so instead of reading the bases with the wrong key unnoticed).
-bool scrambleKeySettingInvalid();
+// True when BRV_SCRAMBLE_KEY is unset or a valid key. Otherwise prints
+// "Error - BRV_SCRAMBLE_KEY is not a valid key" on the console and returns
+// false: every program that reads scrambled records asks before it touches
+// a file and ends with exit code 1, rather than read and write the bases
+// with a key the host does not use.
+bool scrambleKeySettingUsable();
 
 // XORs `length` bytes with baseScrambleKey(); scrambles and descrambles.
 void xorWithScrambleKey(uint8_t* bytes, size_t length);

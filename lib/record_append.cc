@@ -1,5 +1,7 @@
 #include "lib/record_append.h"
 
+#include <chrono>
+
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "platform/clock.h"
@@ -15,6 +17,12 @@
 // A record may land beyond a held slot (the slot search), and the slot's
 // holder may look at the end only afterwards: it then finds its slot a
 // hole of zeros within the file, and fills it rather than leave a gap.
+//
+// With appendMode, an end and the slots beyond it that are all held are
+// held only for the instant their holders need to write them: the search
+// starts again from the new end, at once when it moved and after a short
+// sleep while the same slots stay held, for about as long as the wait
+// without appendMode, before the record is refused.
 //
 // Slots lie on the grid of whole records. Another process's write may be
 // seen half done (the size grows page by page), so a size that ends inside
@@ -32,6 +40,8 @@ constexpr uint32_t kHeldWaitMs = 250;
 constexpr int kSlotsBeyond = 3;       // beyond a held end
 constexpr int kMovedRetakes = 64;     // new ends taken before giving up
 constexpr int kOtherErrorTries = 16;  // lock results other than 33
+constexpr std::chrono::milliseconds kSearchTime{kHeldTries * kHeldWaitMs};
+constexpr uint32_t kStillHeldWaitMs = 1;  // the holders are mid-write
 
 enum class Claim { claimed, moved, held, failed };
 
@@ -160,6 +170,36 @@ void reportNoSlot(uint32_t slot, RecordKind kind, AppendOptions options) {
   }
 }
 
+// How long the search goes on. With appendMode: while the end moves or its
+// slots stay held, up to kSearchTime from the start of the append; without
+// it a held end has been waited for already, and a moving end is taken
+// afresh kMovedRetakes times.
+class SlotSearch {
+ public:
+  explicit SlotSearch(bool appendMode)
+      : appendMode_(appendMode),
+        deadline_(std::chrono::steady_clock::now() + kSearchTime) {}
+
+  // True when the search may go on after the end moved on.
+  bool retakeMoved() {
+    return appendMode_ ? inTime() : ++movedRetakes_ <= kMovedRetakes;
+  }
+  // True, after a short sleep, when the search may go on while the end
+  // and the slots beyond it stay held.
+  bool waitStillHeld() {
+    if (!appendMode_ || !inTime()) return false;
+    sleepMilliseconds(kStillHeldWaitMs);
+    return true;
+  }
+
+ private:
+  bool inTime() const { return std::chrono::steady_clock::now() < deadline_; }
+
+  bool appendMode_;
+  std::chrono::steady_clock::time_point deadline_;
+  int movedRetakes_ = 0;
+};
+
 }  // namespace
 
 Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
@@ -167,10 +207,11 @@ Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
   if (handle == 0) return 255;
   *written = 0;
   const DataFile file{handle, kind.length};
-  int heldTries = 0, movedRetakes = 0, otherErrors = 0;
+  SlotSearch search(appendMode != 0);
+  int heldTries = 0, otherErrors = 0;
   uint32_t end = 0;
   Result error = rc::lockViolation;
-  while (movedRetakes <= kMovedRetakes && otherErrors < kOtherErrorTries) {
+  while (otherErrors < kOtherErrorTries) {
     error = endSlot(file, &end);
     if (error != rc::ok) break;
     uint32_t slot = end;
@@ -185,15 +226,18 @@ Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
       case Claim::claimed:
         return writeSlot(file, slot, record, written);
       case Claim::moved:
-        ++movedRetakes;
+        if (search.retakeMoved()) continue;
+        error = rc::lockViolation;
         break;
       case Claim::failed:
         ++otherErrors;
-        break;
+        continue;
       case Claim::held:
-        reportNoSlot(end, kind, options);
-        return rc::lockViolation;
+        if (search.waitStillHeld()) continue;
+        error = rc::lockViolation;
+        break;
     }
+    break;
   }
   reportNoSlot(end, kind, options);
   return error == rc::ok ? rc::lockViolation : error;

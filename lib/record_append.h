@@ -19,7 +19,9 @@ inline constexpr RecordKind kFileRecord{180, "FILE"};
 // One flag per process: set by the caller right around an append whose file
 // position is already at the end of a data file that other writers may be
 // extending. With it a held end of file moves the record to the next free
-// slot at once; without it the end is retried for about 4 seconds first.
+// slot at once, and an end whose next three slots are held too is searched
+// again from the new end for about 4 seconds; without it the end is retried
+// for about 4 seconds first.
 extern int appendMode;
 
 struct AppendOptions {

@@ -124,8 +124,9 @@ TEST_F(RecordAppendTest, HandleZeroWritesNothing) {
   EXPECT_EQ(written, 77u);
 }
 
-// Every slot from the end on held by other handles (locks conflict between
-// handles of one process too): nothing is written, the failure is told.
+// The end and the three slots beyond it held by other handles (locks
+// conflict between handles of one process too) for longer than an
+// appendMode search goes on: nothing is written, the failure is told.
 TEST_F(RecordAppendTest, NoFreeSlotIsReportedAndNothingWritten) {
   Handle handle = openData();
   ASSERT_EQ(append(handle, 1, 0), rc::ok);
@@ -160,15 +161,17 @@ TEST_F(RecordAppendTest, NoFreeSlotIsReportedAndNothingWritten) {
   closeFile(handle);
 }
 
-// Another process that holds the lock on the end of the file, as an
-// appender between its lock and its write does. It writes its own record
-// into the held slot when told to, or by itself after `ownWriteAfterMs`.
+// Another process that holds the lock on the end of the file (and on the
+// `slots` - 1 slots after it), as appenders between their lock and their
+// write do. It writes its own record into each held slot when told to, or
+// by itself after `ownWriteAfterMs`.
 class EndHolder {
  public:
-  EndHolder(const std::string& path, uint32_t slot, int ownWriteAfterMs = -1) {
+  EndHolder(const std::string& path, uint32_t slot, int ownWriteAfterMs = -1,
+            uint32_t slots = 1) {
     if (pipe(ready_) != 0 || pipe(go_) != 0) return;
     pid_ = fork();
-    if (pid_ == 0) run(path, slot, ownWriteAfterMs);
+    if (pid_ == 0) run(path, slot, ownWriteAfterMs, slots);
     char signal = 0;
     if (read(ready_[0], &signal, 1) != 1) pid_ = -1;
   }
@@ -183,11 +186,11 @@ class EndHolder {
   }
 
  private:
-  [[noreturn]] void run(const std::string& path, uint32_t slot,
-                        int ownWriteAfterMs) {
+  [[noreturn]] void run(const std::string& path, uint32_t first,
+                        int ownWriteAfterMs, uint32_t slots) {
     Handle handle = kNoFile;
     if (openFile(path, sharedExisting, &handle) != rc::ok ||
-        lockRegion(handle, slot * kMsg, kMsg) != rc::ok) {
+        lockRegion(handle, first * kMsg, slots * kMsg) != rc::ok) {
       _exit(1);
     }
     if (write(ready_[1], "L", 1) != 1) _exit(1);
@@ -197,12 +200,14 @@ class EndHolder {
       char signal = 0;
       if (read(go_[0], &signal, 1) != 1) _exit(1);
     }
-    std::vector<uint8_t> record = makeRecord(kMsg, 9, slot);
-    record[0] = static_cast<uint8_t>(slot);
-    uint32_t done = 0;
-    seekFile(handle, static_cast<int32_t>(slot * kMsg), 0);
-    if (writeFile(handle, record.data(), kMsg, &done) != rc::ok) _exit(1);
-    unlockRegion(handle, slot * kMsg, kMsg);
+    for (uint32_t slot = first; slot < first + slots; ++slot) {
+      std::vector<uint8_t> record = makeRecord(kMsg, 9, slot);
+      record[0] = static_cast<uint8_t>(slot);
+      uint32_t done = 0;
+      seekFile(handle, static_cast<int32_t>(slot * kMsg), 0);
+      if (writeFile(handle, record.data(), kMsg, &done) != rc::ok) _exit(1);
+    }
+    unlockRegion(handle, first * kMsg, slots * kMsg);
     _exit(0);
   }
 
@@ -267,17 +272,36 @@ TEST_F(RecordAppendTest, RetriedEndThatMovesIsTakenAfresh) {
   closeFile(handle);
 }
 
-// Eight processes append at once. Every record must be there exactly once,
-// whole, in a slot whose position byte is right, with no gap. A child whose
-// append found no free slot (33, nothing written) appends that record again.
-TEST_F(RecordAppendTest, EightProcessesAppendingAtOnce) {
-  constexpr int kWriters = 8;
-  constexpr uint32_t kEach = 2500;
-  testing::writeWholeFile(path_, "");
+// The end and the three slots beyond it held by appenders that write a
+// while later: with appendMode the record waits for them and lands after
+// their records instead of being refused.
+TEST_F(RecordAppendTest, AppendModeWaitsForHeldSlotsBeyondTheEnd) {
+  Handle handle = openData();
+  ASSERT_EQ(append(handle, 1, 0), rc::ok);
+  ASSERT_EQ(append(handle, 1, 1), rc::ok);
+  EndHolder holders(path_, 2, 300, 4);
+  appendMode = 1;
+  EXPECT_EQ(append(handle, 1, 6), rc::ok);
+  appendMode = 0;
+  ASSERT_TRUE(holders.finish());
+  std::string bytes = data();
+  ASSERT_EQ(bytes.size(), 7u * kMsg);
+  for (uint32_t i = 0; i < 7; ++i) EXPECT_TRUE(wholeRecordAt(bytes, i, kMsg)) << i;
+  for (uint32_t i = 2; i < 6; ++i) EXPECT_EQ(writerOf(bytes, i, kMsg), 9) << i;
+  EXPECT_EQ(writerOf(bytes, 6, kMsg), 1);
+  closeFile(handle);
+}
+
+// `writers` processes append `each` records at once. With `mixedModes`
+// half the appends run without appendMode and a record refused (33,
+// nothing written) is appended again; otherwise every append has appendMode
+// and a refusal ends the child with 3. Every child's status is expected 0.
+void appendFromProcesses(const std::string& path, int writers, uint32_t each,
+                         bool mixedModes) {
   int start[2];
   ASSERT_EQ(pipe(start), 0);
   std::vector<pid_t> children;
-  for (int writer = 0; writer < kWriters; ++writer) {
+  for (int writer = 0; writer < writers; ++writer) {
     pid_t child = fork();
     if (child == 0) {
       close(start[1]);
@@ -285,15 +309,16 @@ TEST_F(RecordAppendTest, EightProcessesAppendingAtOnce) {
       if (read(start[0], &signal, 1) != 0) _exit(4);  // wait for the start
       setConsoleHandle(open("/dev/null", O_WRONLY));
       Handle handle = kNoFile;
-      if (openFile(path_, sharedExisting, &handle) != rc::ok) _exit(1);
-      for (uint32_t seq = 0; seq < kEach; ++seq) {
+      if (openFile(path, sharedExisting, &handle) != rc::ok) _exit(1);
+      for (uint32_t seq = 0; seq < each; ++seq) {
         for (uint8_t attempt = 0;; ++attempt) {
           std::vector<uint8_t> record = makeRecord(kMsg, writer, seq, attempt);
           uint32_t written = 0;
-          appendMode = (seq + writer) % 2;
+          appendMode = mixedModes ? (seq + writer) % 2 : 1;
           Result result =
               appendRecord(handle, record.data(), kMsgRecord, &written);
           if (result == rc::ok && written == kMsg) break;
+          if (!mixedModes) _exit(3);
           if (result != rc::lockViolation || written != 0 || attempt > 200)
             _exit(2);
         }
@@ -309,22 +334,42 @@ TEST_F(RecordAppendTest, EightProcessesAppendingAtOnce) {
     waitpid(child, &status, 0);
     EXPECT_EQ(status, 0);
   }
-  std::string bytes = data();
-  ASSERT_EQ(bytes.size(), uint64_t{kWriters} * kEach * kMsg);
-  std::vector<std::vector<int>> seen(kWriters, std::vector<int>(kEach, 0));
+}
+
+// Every record of every writer is there exactly once, whole, in a slot
+// whose position byte is right, with no gap.
+void expectEveryRecordOnce(const std::string& bytes, int writers,
+                           uint32_t each) {
+  ASSERT_EQ(bytes.size(), uint64_t{each} * kMsg * static_cast<uint32_t>(writers));
+  std::vector<std::vector<int>> seen(writers, std::vector<int>(each, 0));
   for (uint32_t i = 0; i < bytes.size() / kMsg; ++i) {
     ASSERT_TRUE(wholeRecordAt(bytes, i, kMsg)) << "slot " << i;
     uint8_t writer = writerOf(bytes, i, kMsg);
     uint32_t seq = seqOf(bytes, i, kMsg);
-    ASSERT_LT(writer, kWriters);
-    ASSERT_LT(seq, kEach);
+    ASSERT_LT(writer, writers);
+    ASSERT_LT(seq, each);
     ++seen[writer][seq];
   }
-  for (int writer = 0; writer < kWriters; ++writer) {
-    for (uint32_t seq = 0; seq < kEach; ++seq) {
+  for (int writer = 0; writer < writers; ++writer) {
+    for (uint32_t seq = 0; seq < each; ++seq) {
       ASSERT_EQ(seen[writer][seq], 1) << writer << "/" << seq;
     }
   }
+}
+
+// Eight processes append at once, with and without appendMode.
+TEST_F(RecordAppendTest, EightProcessesAppendingAtOnce) {
+  testing::writeWholeFile(path_, "");
+  ASSERT_NO_FATAL_FAILURE(appendFromProcesses(path_, 8, 2500, true));
+  expectEveryRecordOnce(data(), 8, 2500);
+}
+
+// Eight processes append at once, every append with appendMode, as
+// REPPOST does on a base that has messages: none is refused.
+TEST_F(RecordAppendTest, EightAppendModeProcessesRefuseNothing) {
+  testing::writeWholeFile(path_, "");
+  ASSERT_NO_FATAL_FAILURE(appendFromProcesses(path_, 8, 3000, false));
+  expectEveryRecordOnce(data(), 8, 3000);
 }
 
 // In a child whose files may not grow beyond `limit` bytes (SIGXFSZ

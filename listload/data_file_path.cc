@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "hostdata/file_base_record.h"
-#include "hostdata/scramble_key.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/text.h"
@@ -18,11 +17,6 @@ bool loadExtendedBase(const std::string& sessionDir, int base,
   std::string path = joinPath(sessionDir, "filebase.brv");
   if (!fileExists(path)) {
     printText("\a\r\nError: Extended FileBase not found!\r\n");
-    return false;
-  }
-  if (scrambleKeySettingInvalid()) {  // the record would read as garbage
-    printText("\a Error - BRV_SCRAMBLE_KEY is not a valid key (decimal or "
-              "0x..)\r\n");
     return false;
   }
   Handle handle = kNoFile;

@@ -1,4 +1,5 @@
 // LISTLOAD: adds the files of a directory listing to a file base.
+#include "hostdata/scramble_key.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "listload/listing_import.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     for (const char* line : kSyntax) brv::printText("%s\r\n", line);
     return 1;
   }
+  if (!brv::scrambleKeySettingUsable()) return 1;
   const char* path = argv[1];
   if (!brv::fileExists(path)) {
     brv::printText("\a\r\nError: InputFile \"%s\" not found!\r\n", path);

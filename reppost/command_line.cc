@@ -1,9 +1,8 @@
 #include "reppost/command_line.h"
 
-#include <climits>
+#include <cstdint>
 
 #include "lib/console.h"
-#include "lib/decimal.h"
 
 namespace brv {
 
@@ -45,11 +44,18 @@ std::string printable(const char* text) {
 
 }  // namespace
 
-int32_t readCallerId(const char* argument) {
-  int64_t value = leadingDecimal(argument);
-  if (value > INT32_MAX) return INT32_MAX;
-  if (value < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(value);
+constexpr uint64_t kLargestUserId = 2147483647;
+
+bool readCallerId(const char* argument, uint32_t* id) {
+  if (*argument == '\0') return false;
+  uint64_t value = 0;
+  for (const char* c = argument; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(*c - '0');
+    if (value > kLargestUserId) return false;
+  }
+  *id = static_cast<uint32_t>(value);
+  return true;
 }
 
 int takeArguments(int argc, char** argv, RunState* run) {
@@ -57,13 +63,12 @@ int takeArguments(int argc, char** argv, RunState* run) {
     printSyntax();
     return 1;
   }
-  int32_t id = readCallerId(argv[2]);
-  if (id < 0) {
-    printMessage("\aInvalid ID '%ld'\r\n", static_cast<long>(id));
+  // A typo must never become ID 0, the sysop's account with every right.
+  if (!readCallerId(argv[2], &run->callerId)) {
+    printMessage("\aInvalid ID '%s'\r\n", printable(argv[2]).c_str());
     printSyntax();
     return 1;
   }
-  run->callerId = static_cast<uint32_t>(id);
   run->systemPath = argv[1];
   // An empty third argument is no override, as the host read it.
   if (argc > 3 && argv[3][0] != '\0' && !parseOverride(argv[3], &run->override)) {

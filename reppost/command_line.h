@@ -9,9 +9,9 @@ namespace brv {
 void printBanner();
 void printSyntax();
 
-// The ID argument as the host read it: signed 32-bit decimal, leading
-// blanks and a sign allowed, letters read as 0.
-int32_t readCallerId(const char* argument);
+// The ID argument: decimal digits only, at most 2147483647 (user IDs are
+// signed 32-bit). False for anything else (a sign, a blank, a letter).
+bool readCallerId(const char* argument, uint32_t* id);
 
 // Takes the arguments into `run`; prints the syntax text or the refusal
 // and answers the exit code, or kGoOn.

@@ -5,14 +5,28 @@
 namespace brv {
 namespace {
 
-TEST(CommandLine, CallerIdIsReadAsTheHostDid) {
+TEST(CommandLine, CallerIdIsDecimalDigitsWithinSigned32Bits) {
   struct Case {
     const char* argument;
-    int32_t id;
+    bool valid;
+    uint32_t id;
   };
-  const Case cases[] = {{"57", 57},   {"  +12", 12}, {"-5", -5},  {"abc", 0},
-                        {"12xyz", 12}, {"", 0},      {"99999999999", INT32_MAX}};
-  for (const Case& c : cases) EXPECT_EQ(readCallerId(c.argument), c.id) << c.argument;
+  const Case cases[] = {
+      {"57", true, 57},           {"0", true, 0},     {"007", true, 7},
+      {"2147483647", true, 2147483647u},
+      {"2147483648", false, 0},   {"4294967296", false, 0}, {"4294967353", false, 0},
+      {"99999999999999999999999", false, 0},
+      {"-5", false, 0},           {"+12", false, 0},  {"  12", false, 0},
+      {"12 ", false, 0},          {"abc", false, 0},  {"12x", false, 0},
+      {"", false, 0},
+  };
+  for (const Case& c : cases) {
+    uint32_t id = 12345;
+    EXPECT_EQ(readCallerId(c.argument, &id), c.valid) << c.argument;
+    if (c.valid) {
+      EXPECT_EQ(id, c.id) << c.argument;
+    }
+  }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ std::string normaliseMapLine(const char* line) {
   return out + ' ';
 }
 
-bool parseBaseValue(const std::string& text, int32_t* value) {
+bool parseBaseValue(const std::string& text, int32_t* value, LetterTest letterTest) {
   size_t colon = text.find(':');
   int64_t result;
   if (colon == std::string::npos) {
@@ -60,8 +60,11 @@ bool parseBaseValue(const std::string& text, int32_t* value) {
   } else {
     char letter = colon + 1 < text.size() ? text[colon + 1] : '\0';
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (letter < 'A' || letter > 'Z') return false;
-    result = leadingDecimal(text.substr(0, colon).c_str()) * 26 + (letter - 'A');
+    bool isLetter = letter >= 'A' && letter <= 'Z';
+    if (!isLetter && letterTest == LetterTest::letterOnly) return false;
+    // The host takes the character as a signed byte.
+    int offset = static_cast<signed char>(letter) - 'A';
+    result = leadingDecimal(text.substr(0, colon).c_str()) * 26 + offset;
   }
   if (!insideBaseRange(result)) return false;
   *value = static_cast<int32_t>(result);
@@ -94,6 +97,8 @@ ConferenceMapParser::Step ConferenceMapParser::feed(const char* line,
 }
 
 // The header's optional value is the default conference and fills the map.
+// Its character after the colon is taken as it comes ("1:7" gives 16); only
+// a result outside the bases is refused.
 ConferenceMapParser::Step ConferenceMapParser::header(const std::string& line) {
   std::string rest = line.size() > key_.size() ? line.substr(key_.size()) : "";
   rest = withoutBlanks(rest);
@@ -101,7 +106,7 @@ ConferenceMapParser::Step ConferenceMapParser::header(const std::string& line) {
     return Step::more;
   }
   int32_t value;
-  if (!parseBaseValue(rest, &value)) return Step::syntaxError;
+  if (!parseBaseValue(rest, &value, LetterTest::anyCharacter)) return Step::syntaxError;
   map_->defaultConference = static_cast<int16_t>(value);
   for (int16_t& entry : map_->entries) entry = static_cast<int16_t>(value);
   return Step::more;

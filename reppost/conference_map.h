@@ -45,9 +45,12 @@ class ConferenceMapParser {
 // comment line.
 std::string normaliseMapLine(const char* line);
 
-// Reads a value "N" or "G:L" (L a letter). False when the part after the
-// colon is not a letter or the result lies outside 0-6655.
-bool parseBaseValue(const std::string& text, int32_t* value);
+// Reads a value "N" or "G:L" (G * 26 + L - 'A'). False when the result lies
+// outside 0-6655, and on a mapping line also when L is not a letter; a
+// section header's L may be any character.
+enum class LetterTest { letterOnly, anyCharacter };
+bool parseBaseValue(const std::string& text, int32_t* value,
+                    LetterTest letterTest = LetterTest::letterOnly);
 
 // The base index for a header's conference number. `*replaced` tells that
 // the number was out of range and the default conference was used.

@@ -88,11 +88,22 @@ TEST(ConferenceMap, HeaderDefaults) {
     int defaultConference;
   };
   const Case cases[] = {
+      {"BBSID: MYBBS", ConferenceMapParser::Step::more, 0},
       {"BBSID: MYBBS X", ConferenceMapParser::Step::more, 0},
       {"BBSID: MYBBS 30", ConferenceMapParser::Step::more, 30},
+      {"BBSID: MYBBS 30X", ConferenceMapParser::Step::more, 30},
+      {"BBSID: MYBBS 3 0", ConferenceMapParser::Step::more, 30},   // blanks removed
+      {"BBSID: MYBBS\t0,:C", ConferenceMapParser::Step::more, 2},  // tabs, commas
       {"bbsid: mybbs 1 : b", ConferenceMapParser::Step::more, 27},
+      {"BBSID: MYBBS 255:Z", ConferenceMapParser::Step::more, 6655},
+      // The character after the colon is taken without a letter test.
+      {"BBSID: MYBBS 1:7", ConferenceMapParser::Step::more, 16},
+      {"BBSID: MYBBS 2:!", ConferenceMapParser::Step::more, 20},
+      {"BBSID: MYBBS 3:", ConferenceMapParser::Step::more, 13},     // the NUL
+      // Only a result outside the bases is refused.
       {"BBSID: MYBBS 300:A", ConferenceMapParser::Step::syntaxError, 0},
       {"BBSID: MYBBS 0:5", ConferenceMapParser::Step::syntaxError, 0},
+      {"BBSID: MYBBS 9999", ConferenceMapParser::Step::syntaxError, 0},
   };
   for (const Case& c : cases) {
     ConferenceMap map;

@@ -11,9 +11,9 @@ bool ImportRules::insideUserFile(int64_t id) const {
   return id >= 0 && id < run_->userCount;
 }
 
-bool ImportRules::userIdInRange(int64_t id, const char* field) {
+bool ImportRules::userIdInRange(int64_t id, const std::string& digits, const char* field) {
   if (insideUserFile(id)) return true;
-  printMessage("User ID (%s: /%lu) out of range\r\n", field, static_cast<unsigned long>(id));
+  printMessage("User ID (%s: /%s) out of range\r\n", field, digits.c_str());
   return write_ = false;
 }
 
@@ -34,10 +34,10 @@ std::string ImportRules::displayNameOf(int64_t id) {
 
 // An ordinary caller may post only as himself; other accounts import other
 // people's packets and only hear the warning.
-bool ImportRules::notUploader(int64_t id) {
+bool ImportRules::notUploader(int64_t id, const std::string& digits) {
   // The host's %lu is 32 bits wide: a remote user -5 shows as 4294967291.
-  printMessage("Warning: UserID (From: /%lu) not uploader (/%lu)\r\n",
-               static_cast<unsigned long>(static_cast<uint32_t>(id)),
+  std::string shown = digits.empty() ? std::to_string(static_cast<uint32_t>(id)) : digits;
+  printMessage("Warning: UserID (From: /%s) not uploader (/%lu)\r\n", shown.c_str(),
                static_cast<unsigned long>(run_->callerId));
   if (!run_->ordinaryCaller()) return true;
   write_ = false;
@@ -48,8 +48,9 @@ bool ImportRules::takeSender(const std::string& from, MessageRecord* record) {
   switch (addressKind(from)) {
     case AddressKind::userId: {
       int64_t id = addressUserId(from);
-      userIdInRange(id, "From");
-      if (id != run_->callerId && !notUploader(id)) return false;
+      std::string digits = addressDigits(from);
+      userIdInRange(id, digits, "From");
+      if (id != run_->callerId && !notUploader(id, digits)) return false;
       record->senderId = static_cast<int32_t>(id);
       if (insideUserFile(id)) record->senderName = displayNameOf(id);
       return true;
@@ -99,6 +100,12 @@ bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record
     record->senderName = displayNameOf(id);
     return true;
   }
+  // Another user's alias is that user, though the name index lacks it.
+  if (run_->ordinaryCaller()) {
+    int64_t owner = aliases_.ownerOf(normalisedName(from), run_->callerId, run_->userFile,
+                                     run_->userCount);
+    if (owner >= 0) return notUploader(owner);
+  }
   int32_t outsideId = 0;
   if (!outsideMail(from, &outsideId, &record->senderName)) return false;
   record->senderId = outsideId;
@@ -123,7 +130,7 @@ bool ImportRules::takeRecipient(const std::string& to, MessageRecord* record) {
   switch (addressKind(to)) {
     case AddressKind::userId: {
       int64_t id = addressUserId(to);
-      if (!userIdInRange(id, "To")) return false;
+      if (!userIdInRange(id, addressDigits(to), "To")) return false;
       record->recipientId = static_cast<int32_t>(id);
       record->recipientName = displayNameOf(id);
       return true;

@@ -8,6 +8,7 @@
 #include "hostdata/message_record.h"
 #include "hostdata/qwk_block.h"
 #include "hostdata/user_file.h"
+#include "reppost/alias_index.h"
 #include "reppost/conference_map.h"
 #include "reppost/message_writer.h"
 #include "reppost/qwk_address.h"
@@ -33,13 +34,14 @@ class ImportRules {
   bool outsideMail(const std::string& field, int32_t* id, std::string* name);
   bool complete(const QwkBlock& header, MessageRecord* record);
   void secondSenderName(const std::string& from, MessageRecord* record);
-  bool notUploader(int64_t id);
+  // `digits`: the ID as the caller wrote it, when he wrote one.
+  bool notUploader(int64_t id, const std::string& digits = "");
   bool isCaller(const PersonName& name) const;
   std::string displayNameOf(int64_t id);
   bool insideUserFile(int64_t id) const;
   // An ID beyond USER.DAT is reported for `field` ("From", "To") and keeps
   // the message from being written; false then.
-  bool userIdInRange(int64_t id, const char* field);
+  bool userIdInRange(int64_t id, const std::string& digits, const char* field);
   // A local user by name; an index that cannot be read keeps the message
   // from being written.
   NameLookup findNamedUser(const PersonName& name, int32_t* id);
@@ -47,6 +49,7 @@ class ImportRules {
   RunState* run_;
   const ConferenceMap* map_;
   MessageWriter* writer_;
+  AliasIndex aliases_;
   bool write_ = true;
   bool outside_ = false;
   bool outsideSender_ = false;

@@ -1,11 +1,11 @@
 #include "reppost/packet_extraction.h"
 
-
 #include "lib/archiver.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/text_case.h"
 #include "platform/clock.h"
+#include "reppost/packet_member.h"
 #include "reppost/pointer_scripts.h"
 
 namespace brv {
@@ -25,43 +25,58 @@ bool packetFileExists(RunState* run, const std::string& name) {
   return run->remapper.fileExists(run->packetPath(name)) == 1;
 }
 
-// One try: extract <id>.rep, rename its message file to a name of the
+// 1 is a warning (a member skipped); 2 and more, or none run, a failure.
+bool archiverSucceeded(int code) { return code >= 0 && code < 2; }
+
+// One try: take <id>.MSG out of <id>.rep and give it a name of the
 // moment. True when the renamed file is there.
 bool extractUnder(RunState* run, const std::string& bbsId) {
   run->packetBbsId = bbsId;
-  int extracted = runArchiver(run, 'd', ".rep", bbsId);
+  PacketMember member(run);
+  int extracted = member.extract(bbsId + ".rep", bbsId + ".MSG");
   DateTime now = currentDateTime();
   run->messageFile = messageFileName(run->callerId, now.minute, now.second);
   // A file of that name is a leftover of a run that was stopped before its
-  // end: the rename would fail and that old file be imported instead.
-  deleteFile(run->packetPath(run->messageFile));
-  runCommand(formatText("ren %s.msg %s", bbsId.c_str(), run->messageFile.c_str()));
-  if (!packetFileExists(run, run->messageFile)) return false;
-  // An archiver that ended in error (a disk full, say; 1 is a warning) may
-  // have left the message file cut: its messages would be taken for the
-  // whole packet, and the packet removed at the end.
-  if (extracted < 2) return true;
-  printMessage("\aError %d extracting \"%s.rep\" - the packet is kept\r\n", extracted,
-               bbsId.c_str());
-  deleteFile(run->packetPath(run->messageFile));
-  return false;
+  // end: that old file must not be imported instead.
+  std::string path = run->packetPath(run->messageFile);
+  deleteFile(path);
+  // An archiver that ended in error (a disk full, a file beyond the size
+  // bound) may have left the message file cut: its messages would be taken
+  // for the whole packet, and the packet removed at the end.
+  if (extracted >= 2) {
+    printMessage("\aError %d extracting \"%s.rep\" - the packet is kept\r\n", extracted,
+                 bbsId.c_str());
+    return false;
+  }
+  return member.moveTo(path);
+}
+
+// The .REP just packed proves the conversion only when its message file
+// comes out again whole: an old .REP of the name may have stayed as it was.
+bool replyPacketHolds(RunState* run, const std::string& name) {
+  PacketMember member(run);
+  int code = member.extract(name + ".REP", name + ".MSG");
+  return archiverSucceeded(code) && member.holdsSameAs(run->packetPath(name + ".MSG"));
 }
 
 }  // namespace
 
 void convertQwkPacket(RunState* run) {
   const std::string& name = run->override.text;
-  // An archiver that failed (a disk full, say) may leave a cut file: the QWK
-  // packet is then kept, whatever was converted.
-  bool extracted = runArchiver(run, 'd', ".QWK MESSAGES.DAT", name) == 0 &&
-                   packetFileExists(run, "MESSAGES.DAT");
-  runCommand("copy MESSAGES.DAT " + name + ".MSG");
-  bool copied = packetFileExists(run, name + ".MSG");
-  deleteFile(run->packetPath("MESSAGES.DAT"));
-  runArchiver(run, 'c', ".REP " + name + ".MSG", name);
-  bool packed = packetFileExists(run, name + ".REP");
-  deleteFile(run->packetPath(name + ".MSG"));
-  if (extracted && copied && packed) {
+  std::string messageFile = run->packetPath(name + ".MSG");
+  bool extracted = false;
+  {
+    PacketMember member(run);
+    extracted = archiverSucceeded(member.extract(name + ".QWK", "MESSAGES.DAT")) &&
+                member.moveTo(messageFile);
+  }
+  bool packed = false;
+  if (extracted) {
+    runArchiver(run, 'c', ".REP " + name + ".MSG", name);
+    packed = packetFileExists(run, name + ".REP") && replyPacketHolds(run, name);
+  }
+  deleteFile(messageFile);
+  if (packed) {
     deleteFile(run->packetPath(name + ".QWK"));
     return;
   }

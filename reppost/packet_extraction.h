@@ -8,7 +8,8 @@
 namespace brv {
 
 // Turns <override>.QWK into <override>.REP. The .QWK is removed only once
-// the .REP exists; a failed step is reported and the .QWK kept.
+// the .REP packed gives its message file back whole; a failed step is
+// reported and the .QWK kept.
 void convertQwkPacket(RunState* run);
 
 // Extracts, renames and opens the message file; kGoOn or the exit code.

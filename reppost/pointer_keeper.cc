@@ -4,6 +4,7 @@
 #include "lib/archiver.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "platform/file_kind.h"
 #include "platform/paths.h"
 #include "reppost/pointer_names.h"
 #include "reppost/pointer_scripts.h"
@@ -12,6 +13,8 @@
 namespace brv {
 
 namespace {
+
+constexpr uint32_t kPackScriptMax = 4096;
 
 // A pointer's 10 entry bytes, whatever its length.
 std::string fixedEntry(const std::string& pointer) {
@@ -152,16 +155,42 @@ static ScriptDirs scriptDirs(const SystemRecord& system) {
   return ScriptDirs{system.pkt_dir(), system.pgm_dir(), system.ptr_dir()};
 }
 
+// A postfini.cmd in pkt_dir runs only when it is a pack script this program
+// writes now; anything else under the name (a packet's member, a link, an
+// edited copy) is removed unrun. Either way it is gone afterwards.
+void PointerKeeper::runPackScript(const std::string& path) {
+  if (!fileExists(path)) return;
+  if (holdsPackScript(path)) {
+    runCommand(commandArgument(path));
+  } else {
+    printText("\a<< \"%s\" is not a pack script of this program: removed, not run >>\r\n",
+              path.c_str());
+  }
+  deleteFile(path);
+}
+
+bool PointerKeeper::holdsPackScript(const std::string& path) {
+  if (!isPlainRegularFile(path)) return false;
+  Handle handle = kNoFile;
+  if (openFile(path, readExisting, &handle) != rc::ok) return false;
+  // A script of this program is a few hundred bytes; one byte more than
+  // the buffer tells a longer file.
+  std::string text(kPackScriptMax + 1, '\0');
+  uint32_t done = 0;
+  Result result = readWithRetry(handle, text.data(), static_cast<uint32_t>(text.size()), &done);
+  closeFile(handle);
+  if (result != rc::ok || done > kPackScriptMax) return false;
+  text.resize(done);
+  return isPackScript(text, scriptDirs(run_->system), run_->zipTemplate('c'));
+}
+
 // A pack script left by a run that did not finish packs its pointer file
 // first; then this run's script is written.
 void PointerKeeper::writePackScript() {
   if (packScriptWritten_) return;
   packScriptWritten_ = true;
   std::string path = run_->packetPath("postfini.cmd");
-  if (fileExists(path)) {
-    runCommand(commandArgument(path));
-    deleteFile(path);
-  }
+  runPackScript(path);
   writeScript(path, packScript(scriptDirs(run_->system), run_->zipTemplate('c'),
                                run_->callerId));
 }
@@ -180,9 +209,7 @@ void PointerKeeper::finish() {
   saveGroup(loadedGroup_);
   closeFile(file_);
   file_ = kNoFile;
-  std::string path = run_->packetPath("postfini.cmd");
-  if (fileExists(path)) runCommand(commandArgument(path));
-  deleteFile(path);
+  runPackScript(run_->packetPath("postfini.cmd"));
 }
 
 }  // namespace brv

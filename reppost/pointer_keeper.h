@@ -33,6 +33,8 @@ class PointerKeeper {
   bool openPointerFile();
   bool createPointerFile(const std::string& path);
   void writePackScript();
+  void runPackScript(const std::string& path);
+  bool holdsPackScript(const std::string& path);
   void writeUnpackScript();
   std::string pointerFilePath() const;
   std::string archivePath() const;

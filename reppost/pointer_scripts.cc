@@ -63,6 +63,24 @@ std::string packScript(const ScriptDirs& dirs,
   return script;
 }
 
+// The user number is read from the script's "del mp<n>.ptr" line; the
+// script of that number is then made afresh and compared whole.
+bool isPackScript(const std::string& text, const ScriptDirs& dirs,
+                  const std::string& compressTemplate) {
+  const std::string marker = "\r\ndel mp";
+  size_t start = text.find(marker);
+  if (start == std::string::npos) return false;
+  start += marker.size();
+  uint64_t user = 0;
+  size_t end = start;
+  for (; end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])); ++end) {
+    user = user * 10 + static_cast<uint64_t>(text[end] - '0');
+    if (user > 0xFFFFFFFFull) return false;
+  }
+  if (end == start) return false;
+  return text == packScript(dirs, compressTemplate, static_cast<uint32_t>(user));
+}
+
 std::string unpackScript(const ScriptDirs& dirs,
                          const std::string& extractTemplate, uint32_t user) {
   std::string archive = joinPath(dirs.pointerDir, formatText("dp%lu",

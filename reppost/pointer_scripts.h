@@ -27,6 +27,11 @@ std::string fillTemplate(const std::string& templateText,
 // template for zip, operation C.
 std::string packScript(const ScriptDirs& dirs,
                        const std::string& compressTemplate, uint32_t user);
+// True when `text` is exactly the postfini.cmd packScript writes now for
+// some user number: only such a script found in pkt_dir may run.
+bool isPackScript(const std::string& text, const ScriptDirs& dirs,
+                  const std::string& compressTemplate);
+
 // postunzp.cmd; `extractTemplate` is the template for zip, operation D.
 std::string unpackScript(const ScriptDirs& dirs,
                          const std::string& extractTemplate, uint32_t user);

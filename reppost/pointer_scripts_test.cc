@@ -51,5 +51,29 @@ TEST(PointerScripts, TemplatesAreFilledOnlyAtTheirFirstPlaceholder) {
   EXPECT_EQ(commandArgument("C:\\AB"), "C:\\AB");
 }
 
+TEST(PointerScripts, OnlyTheScriptOfSomeUserNumberIsAPackScript) {
+  ScriptDirs dirs{"C:\\PKT", "D:\\BRV", "C:\\PTR"};
+  const std::string zip = "C:\\ARC\\pkzip2.exe -u %s";
+  std::string own = packScript(dirs, zip, 57);
+  std::string wrongUser = own;
+  wrongUser.replace(wrongUser.find("dp57"), 4, "dp58");  // packs 58, deletes 57
+  struct Case {
+    std::string text;
+    bool packScript;
+  };
+  const Case cases[] = {
+      {own, true},
+      {packScript(dirs, zip, 0), true},
+      {packScript(dirs, zip, 4294967295u), true},
+      {own + "copy C:\\BRV\\SES\\USER.DAT C:\\PKT\r\n", false},
+      {"@echo off\r\ndel mp57.ptr\r\n", false},
+      {wrongUser, false},
+      {packScript(dirs, "C:\\ARC\\other.exe -u %s", 57), false},  // not the template now
+      {packScript(ScriptDirs{"C:\\PKT", "D:\\BRV", "C:\\ELSE"}, zip, 57), false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isPackScript(c.text, dirs, zip), c.packScript) << c.text;
+}
+
 }  // namespace
 }  // namespace brv

@@ -51,6 +51,12 @@ int64_t addressUserId(const std::string& field) {
   return leadingDecimal(field.c_str() + 1);
 }
 
+std::string addressDigits(const std::string& field) {
+  size_t end = 1;
+  while (end < field.size() && field[end] >= '0' && field[end] <= '9') ++end;
+  return field.substr(1, end - 1);
+}
+
 RemoteAddress parseRemoteSender(const std::string& field) {
   RemoteAddress address;
   std::string system, user;
@@ -85,14 +91,19 @@ RemoteAddress parseRemoteRecipient(const std::string& field) {
   return address;
 }
 
-PersonName splitName(const std::string& field) {
+std::string normalisedName(const std::string& field) {
   std::vector<char> buffer(field.begin(), field.end());
   buffer.push_back('\0');
   squeezeBlanks(buffer.data());
   upperCase(buffer.data());
-  std::string text(buffer.data());
+  if (isBlank(buffer.data())) return std::string();
+  return std::string(buffer.data());
+}
+
+PersonName splitName(const std::string& field) {
+  std::string text = normalisedName(field);
   PersonName name;
-  if (isBlank(text.c_str())) return name;
+  if (text.empty()) return name;
   size_t first = text.find(' ');
   if (first == std::string::npos) {
     name.single = text;
@@ -120,7 +131,8 @@ SpecialRecipient specialRecipient(const PersonName& name) {
 
 std::string trimmedField(const std::string& field) {
   size_t begin = field.find_first_not_of(' ');
-  if (begin == std::string::npos) return std::string();
+  // A field of blanks only stays as it was, as the host's trims leave it.
+  if (begin == std::string::npos) return field;
   size_t end = field.find_last_not_of(' ');
   return field.substr(begin, end - begin + 1);
 }

@@ -20,6 +20,9 @@ AddressKind addressKind(const std::string& field);
 
 // The digits after the "/" of the "/n" form (0 when there are none).
 int64_t addressUserId(const std::string& field);
+// Those digits as the caller wrote them, for messages: a number too wide
+// for any ID is shown as written, not as what it was read as.
+std::string addressDigits(const std::string& field);
 
 // The "$" form. Without a "/" nothing is given.
 struct RemoteAddress {
@@ -38,6 +41,10 @@ RemoteAddress parseRemoteRecipient(const std::string& field);
 // first blank is the first name, up to the second blank the middle name,
 // the rest the last name. A one-word name gives three empty parts and
 // keeps the word in `single`.
+// A name trimmed, with runs of blanks made single, upper case; empty for
+// a name of blanks only.
+std::string normalisedName(const std::string& field);
+
 struct PersonName {
   std::string first, middle, last;
   std::string single;
@@ -48,7 +55,8 @@ PersonName splitName(const std::string& field);
 enum class SpecialRecipient { none, everybody, sysop };
 SpecialRecipient specialRecipient(const PersonName& name);
 
-// The field with leading and trailing blanks removed, as written.
+// The field with leading and trailing blanks removed, as written; a field
+// of blanks only is kept whole.
 std::string trimmedField(const std::string& field);
 
 }  // namespace brv

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace brv {
 namespace {
 
@@ -94,6 +96,23 @@ TEST(QwkAddress, SpecialRecipients) {
   EXPECT_EQ(specialRecipient(splitName("postmaster")), SpecialRecipient::sysop);
   EXPECT_EQ(specialRecipient(splitName("SYSOP JONES")), SpecialRecipient::none);
   EXPECT_EQ(trimmedField("  Joe  Bloggs  "), "Joe  Bloggs");
+}
+
+TEST(QwkAddress, TrimsKeepAFieldOfBlanksOnly) {
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string(25, ' '), std::string(25, ' ')}, {" ", " "}, {"", ""}, {" a ", "a"}};
+  for (const auto& [field, trimmed] : cases) {
+    EXPECT_EQ(trimmedField(field), trimmed) << "[" << field << "]";
+  }
+  EXPECT_EQ(normalisedName("  the   Sysop "), "THE SYSOP");
+  EXPECT_EQ(normalisedName("     "), "");
+}
+
+TEST(QwkAddress, UserIdDigitsAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/99999999999", "99999999999"}, {"/12xyz", "12"}, {"/007 ", "007"},
+      {"/4294967353", "4294967353"}};
+  for (const auto& [field, digits] : cases) EXPECT_EQ(addressDigits(field), digits) << field;
 }
 
 }  // namespace

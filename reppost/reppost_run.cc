@@ -1,5 +1,6 @@
 #include "reppost/reppost_run.h"
 
+#include "hostdata/scramble_key.h"
 #include "platform/files.h"
 #include "reppost/caller_check.h"
 #include "reppost/command_line.h"
@@ -35,6 +36,7 @@ int runReppost(int argc, char** argv) {
   printBanner();
   int code = takeArguments(argc, argv, &run);
   if (code != kGoOn) return code;
+  if (!scrambleKeySettingUsable()) return 1;
   code = prepare(&run);
   if (code != kGoOn) return exitRun(&run, code);
   run.processingStarted = true;

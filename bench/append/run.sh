@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Locked appends: records per second for one appender and for four processes
-# appending at once, and system calls per appended record (strace -c -f, the
+# Locked appends: records per second for one appender, for four and eight
+# processes appending at once and for eight LISTLOAD runs on one FILE.DAT,
+# with the appends refused under contention, and system calls per appended record (strace -c -f, the
 # difference of two runs, so that start-up calls do not count).
 set -u
 build=$1
@@ -8,12 +9,18 @@ bench=$build/bench/append_bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-one=$("$bench" "$work/one.dat" 1 20000 2>/dev/null) || one=failed
-printf 'append, one appender\t%s\trecords/s\n' "$one"
-four=$("$bench" "$work/four1.dat" 4 5000 1 2>/dev/null) || four=failed
-printf 'append, four processes at once (appendMode 1)\t%s\trecords/s\n' "$four"
-four0=$("$bench" "$work/four0.dat" 4 5000 0 2>/dev/null) || four0=failed
-printf 'append, four processes at once (appendMode 0)\t%s\trecords/s\n' "$four0"
+# append_bench prints records/s and the number of appends refused.
+figure() {  # name file processes records mode
+  local result
+  result=$("$bench" "$2" "$3" "$4" "$5" 2>/dev/null) || result="failed failed"
+  printf '%s\t%s\trecords/s\n' "$1" "${result% *}"
+  if [ "$3" -gt 4 ]; then printf '%s, refused\t%s\tappends\n' "$1" "${result#* }"; fi
+}
+figure 'append, one appender' "$work/one.dat" 1 20000 0
+figure 'append, four processes at once (appendMode 1)' "$work/four1.dat" 4 5000 1
+figure 'append, four processes at once (appendMode 0)' "$work/four0.dat" 4 5000 0
+figure 'append, eight processes x 3000 at once (appendMode 1)' "$work/eight1.dat" 8 3000 1
+bash "$(dirname "$0")/listload.sh" "$build"
 
 if ! command -v strace >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ] &&
    command -v apt-get >/dev/null 2>&1; then

@@ -1,7 +1,12 @@
-// Lays out a host tree for the record-check benchmark: `records` files
-// spread over `dirs` directories (25 areas of each extended base), every
-// record matching its file, so that -cst reads everything and changes
-// nothing. Usage: fbasefix_benchtree ROOT RECORDS DIRS
+// Lays out a host tree for the fbasefix benchmarks.
+//   fbasefix_benchtree ROOT RECORDS DIRS: for the record checks, `records`
+//   files spread over `dirs` directories (25 areas of each extended base),
+//   every record matching its file, so that -cst reads everything and
+//   changes nothing.
+//   fbasefix_benchtree ROOT sort RECORDS ORDER: for the date sort, base 0's
+//   FILE.DAT with `records` records dated in ORDER (reverse, random or few:
+//   ten distinct dates), and ROOT/keys.txt with their day numbers, one a
+//   line, for sort(1) to sort the same keys.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,14 +95,53 @@ void writeFiles(const std::string& root, int records, int dirs) {
   }
 }
 
+// The day `i` of `count` records has in `order`, counted from 01/01/1950.
+uint32_t dayOf(uint32_t i, uint32_t count, const std::string& order) {
+  static uint32_t state = 12345;
+  state = state * 1103515245 + 12345;
+  if (order == "reverse") return count - i;
+  if (order == "few") return 1 + (state >> 16) % 10 * 400;
+  return (state >> 8) % 20000;
+}
+
+void writeSortBase(const std::string& root, uint32_t count, const std::string& order) {
+  std::string data, keys;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint32_t day = dayOf(i, count, order);
+    // 336-day years of 28-day months: every text a valid date, ordered as its day.
+    uint32_t year = 1950 + (day - 1) / 336, month = (day - 1) % 336 / 28 + 1, date = (day - 1) % 28 + 1;
+    brv::FileRecord record;
+    record.positionByte = static_cast<uint8_t>(i);
+    record.area = 'A';
+    char text[48];
+    std::snprintf(text, sizeof text, "%02u/%02u/%04u", month, date, year);
+    record.fileDate = text;
+    record.fileName = "F" + std::to_string(i) + ".ZIP";
+    uint8_t image[brv::FileRecord::kSize];
+    encode(record, image);
+    data.append(reinterpret_cast<char*>(image), sizeof image);
+    keys += std::to_string(day) + "\n";
+  }
+  writeBytes(root + "/c/BRV/SES/FILE.DAT", data.data(), data.size());
+  writeBytes(root + "/keys.txt", keys.data(), keys.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: fbasefix_benchtree ROOT RECORDS DIRS\n");
+    std::fprintf(stderr, "usage: fbasefix_benchtree ROOT RECORDS DIRS | ROOT sort RECORDS ORDER\n");
     return 1;
   }
   std::string root = argv[1];
+  if (std::string(argv[2]) == "sort" && argc >= 5) {
+    for (const char* dir : {"/c/BRV/PGM", "/c/BRV/SES", "/c/BRV/TXT/L"}) {
+      std::filesystem::create_directories(root + dir);
+    }
+    writeSystem(root);
+    writeSortBase(root, static_cast<uint32_t>(std::atoi(argv[3])), argv[4]);
+    return 0;
+  }
   int records = std::atoi(argv[2]), dirs = std::atoi(argv[3]);
   for (const char* dir : {"/c/BRV/PGM", "/c/BRV/SES", "/c/BRV/TXT/L"}) {
     std::filesystem::create_directories(root + dir);

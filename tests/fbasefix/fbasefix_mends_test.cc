@@ -42,17 +42,30 @@ TEST(FbasefixMends, UnsafeFileNamesAreReportedAndLeftAlone) {
   }
 }
 
-TEST(FbasefixMends, ArchivePathWithBlanksIsQuotedInTheCommand) {
+// Option z on DIZ.ZIP in area D, whose directory is `areaDir` (the Linux
+// folder `below` drive C:): its description is taken, logged for `logged`.
+void expectDescriptionFromArea(const std::string& areaDir, const std::string& below,
+                               const std::string& logged) {
   HostTree tree;
-  tree.system.area_dir[3] = "C:\\FILES\\MY ZIPS";
+  tree.system.area_dir[3] = areaDir;
   tree.writeSystem();
-  tree.writeZip(tree.c("FILES/MY ZIPS/DIZ.ZIP"), {{"file_id.diz", kDizText}});
+  tree.writeZip(tree.c(below + "/DIZ.ZIP"), {{"file_id.diz", kDizText}});
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("DIZ.ZIP", 'D')});
   ProgramRun run = tree.fbasefix("-z");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(bodyLines(tree.log()),
-            std::vector<std::string>{"C:\\FILES\\MY ZIPS\\DIZ.ZIP contains unused file_id.diz"});
+            std::vector<std::string>{logged + "\\DIZ.ZIP contains unused file_id.diz"});
   EXPECT_EQ(readWholeFile(tree.c("BRV/TXT/L/DIZ.ZIP")), kDizText);
+}
+
+TEST(FbasefixMends, ArchivePathWithBlanksIsQuotedInTheCommand) {
+  expectDescriptionFromArea("C:\\FILES\\MY ZIPS", "FILES/MY ZIPS", "C:\\FILES\\MY ZIPS");
+}
+
+TEST(FbasefixMends, AnAreaRelativeToTheCurrentDirectoryStillGetsDescriptions) {
+  // The extraction runs in a directory of its own: the archive is named
+  // from the root.
+  expectDescriptionFromArea("..\\..\\FILES\\D", "FILES/D", "..\\..\\FILES\\D");
 }
 
 TEST(FbasefixMends, ACdromNotInItsDriveIsSkipped) {

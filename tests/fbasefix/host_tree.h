@@ -38,9 +38,14 @@ class HostTree {
   // Files on disk, with a last-write time ("mm/dd/yyyy HH:MM", local time).
   void writeFile(const std::string& linuxPath, const std::string& contents,
                  const std::string& written = "06/15/1995 10:20") const;
-  // A ZIP archive holding `members` (name, contents), built with zip.
+  // A ZIP archive holding `members` (name, contents), built with zip and
+  // `zipOptions` ("-e -P pw" encrypts).
   void writeZip(const std::string& linuxPath,
-                const std::vector<std::pair<std::string, std::string>>& members) const;
+                const std::vector<std::pair<std::string, std::string>>& members,
+                const std::string& zipOptions = "") const;
+  // A ZIP archive whose one member `name` is a symbolic link to `target`.
+  void writeZipOfLink(const std::string& linuxPath, const std::string& name,
+                      const std::string& target) const;
 
   // A live record of file `name` in `area` of `base`, dated like writeFile.
   static FileRecord record(const std::string& name, char area, uint8_t base = 0);
@@ -57,6 +62,10 @@ class HostTree {
   std::string report() const;
 
  private:
+  // Zips the names staged in zip-staging, then removes the staging.
+  void zipStaged(const std::string& linuxPath, const std::string& zipOptions,
+                 const std::string& names) const;
+
   std::string root_;
 };
 

@@ -104,14 +104,31 @@ void HostTree::writeFile(const std::string& linuxPath, const std::string& conten
 }
 
 void HostTree::writeZip(const std::string& linuxPath,
-                        const std::vector<std::pair<std::string, std::string>>& members) const {
+                        const std::vector<std::pair<std::string, std::string>>& members,
+                        const std::string& zipOptions) const {
   std::string staging = root_ + "/zip-staging";
   fs::create_directories(staging);
-  std::string command = "cd '" + staging + "' && zip -q -X '" + linuxPath + "'";
+  std::string names;
   for (const auto& [name, contents] : members) {
     writeFile(staging + "/" + name, contents);
-    command += " '" + name + "'";
+    names += " '" + name + "'";
   }
+  zipStaged(linuxPath, "-X " + zipOptions, names);
+}
+
+void HostTree::writeZipOfLink(const std::string& linuxPath, const std::string& name,
+                              const std::string& target) const {
+  std::string staging = root_ + "/zip-staging";
+  fs::create_directories(staging);
+  fs::create_symlink(target, staging + "/" + name);
+  zipStaged(linuxPath, "--symlinks", " '" + name + "'");
+}
+
+void HostTree::zipStaged(const std::string& linuxPath, const std::string& zipOptions,
+                         const std::string& names) const {
+  std::string staging = root_ + "/zip-staging";
+  std::string command = "cd '" + staging + "' && zip -q " + zipOptions + " '" + linuxPath + "'" +
+                        names;
   fs::create_directories(fs::path(linuxPath).parent_path());
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "zip failed: %s\n", command.c_str());
   fs::remove_all(staging);

@@ -39,6 +39,7 @@ QwkMessage to(const std::string& recipient, uint16_t conference, char status = '
 
 constexpr uint32_t S = kSerial;
 constexpr uint32_t kOther = 1997000001;
+constexpr const char* kBlankField = "                         ";  // 25 blanks
 
 // QWK.MAP: default 0:A; 1 -> 0:B, 2 -> 0:C, 3 -> 0:D, 10 -> 1:D, 11 -> 2:E,
 // 12 -> 2:F.
@@ -61,6 +62,9 @@ const Case kCases[] = {
      {'A', 0, 0, 5, -1, kOther, S, "$1997000001/5            ", "ALL", 7, 0}},
     {to("ALL", 7000), {'A', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
     {to("ALL", 0x2001), {'B', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
+    // Fields of blanks only are outside mail and keep their blanks.
+    {to(kBlankField, 3), {'D', 0, 0, 1, 5, S, S, "JOHN Q PUBLIC", kBlankField, 0, 0}},
+    {to("ALL", 3, ' ', kBlankField), {'D', 0, 0, 5, -1, S, S, kBlankField, "ALL", 0, 0}},
 };
 
 // One run serves every test of the suite: messages to one base within a

@@ -34,7 +34,10 @@ TEST(Conversion, QwkPacketIsConvertedAndImported) {
   EXPECT_EQ(records[0].baseLetter, 'C');
   EXPECT_EQ(records[0].senderName, "Somebody Elsewhere");  // outside mail
   EXPECT_EQ(records[0].recipientId, 2);
-  for (const char* gone : {"MyPack.QWK", "mypack.REP", "mypack.MSG", "MESSAGES.DAT", "ID0.TMP"}) {
+  // Only MESSAGES.DAT was taken out of the QWK packet, in a private
+  // directory that is gone again.
+  for (const char* gone : {"MyPack.QWK", "mypack.REP", "mypack.MSG", "MESSAGES.DAT", "ID0.TMP",
+                           "CONTROL.DAT", "ID0.DIR"}) {
     EXPECT_FALSE(tree.packetDirHas(gone)) << gone;
   }
 }
@@ -49,6 +52,29 @@ TEST(Conversion, FailedConversionKeepsTheQwkPacket) {
       << run.output;
   EXPECT_NE(run.output.find("not found!"), std::string::npos) << run.output;
   EXPECT_TRUE(tree.packetDirHas("broken.qwk"));
+}
+
+// An old .REP of the same name that the archiver cannot update proves
+// nothing: the .QWK stays, and the run says the conversion failed.
+TEST(Conversion, DamagedOldReplyPacketKeepsTheQwkPacket) {
+  HostTree tree;
+  addStandardHost(&tree);
+  QwkMessage m;
+  m.from = "Somebody Elsewhere";
+  writeQwkPacket(tree, "MyPack.QWK", qwkMessageFile("Produced by Other BBS", {m}));
+  const std::string damaged = "PK\x03\x04 not really an archive";
+  tree.writeFile("BRV/PKT/mypack.REP", damaged);
+  RunResult run = tree.runFor(0, "MyPack.QWK");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("\"mypack.QWK\" could not be converted to \"mypack.REP\";"
+                            " the QWK packet is kept"),
+            std::string::npos)
+      << run.output;
+  EXPECT_TRUE(tree.packetDirHas("MyPack.QWK"));
+  EXPECT_TRUE(tree.messages().empty());
+  for (const char* gone : {"mypack.MSG", "MESSAGES.DAT", "CONTROL.DAT", "ID0.DIR"}) {
+    EXPECT_FALSE(tree.packetDirHas(gone)) << gone;
+  }
 }
 
 }  // namespace

@@ -41,13 +41,26 @@ TEST_F(Errors, CommandLine) {
   }
 }
 
-TEST_F(Errors, LettersAsIdReadAsZero) {
+// An ID that is not plain decimal digits, or beyond signed 32 bits, is
+// refused like a negative one: a typo must not import into user 0 (or a
+// wrapped-around ID into somebody else).
+TEST_F(Errors, MalformedIdsAreRefusedBeforeAnythingRuns) {
   QwkMessage m;
   m.from = "/0";
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
-  RunResult run = tree.run({tree.systemArgument(), "abc"});
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(tree.messages().size(), 1u);
+  for (const char* id : {"abc", "12x", "+1", " 1", "2147483648", "4294967296", "4294967353", ""}) {
+    SCOPED_TRACE(id);
+    RunResult run = tree.run({tree.systemArgument(), id});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(has(run, std::string("\aInvalid ID '") + id + "'\r\n\aSyntax:  REPPOST"))
+        << run.output;
+    EXPECT_TRUE(tree.messages().empty());
+    EXPECT_TRUE(tree.packetDirHas("MYBBS.rep"));
+    EXPECT_FALSE(tree.packetDirHas("ID0.TMP"));
+  }
+  RunResult largest = tree.run({tree.systemArgument(), "2147483647"});
+  EXPECT_EQ(largest.exitCode, 0) << largest.output;
+  EXPECT_TRUE(has(largest, "IDnum MisMatch (QWK=/2147483647, USER.DAT=/0)")) << largest.output;
 }
 
 TEST_F(Errors, SystemRecordChecks) {
@@ -148,6 +161,26 @@ TEST_F(Errors, MapWarningsDoNotStop) {
   EXPECT_TRUE(has(run, "Conf# 7000 on line 2 of QWK.MAP out of range")) << run.output;
   ASSERT_EQ(tree.messages().size(), 1u);
   EXPECT_EQ(tree.messages()[0].baseLetter, 'B');
+}
+
+// A section header's default takes the character after its colon as it
+// comes: "1:7" is 26 + ('7' - 'A') = 16, base Q of group 0.
+TEST_F(Errors, MapHeaderDefaultNeedsNoLetter) {
+  tree.writeFile("BRV/SES/QWK.MAP", "BBSID: MYBBS 1:7\r\n");
+  QwkMessage unmapped, outOfRange;
+  unmapped.conference = 3;
+  outOfRange.conference = 7000;
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {unmapped, outOfRange}));
+  RunResult run = tree.runFor(1);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(has(run, " - Error: Conf# 7000 out of range (0-6655) - changing to 16"))
+      << run.output;
+  std::vector<MessageRecord> records = tree.messages();
+  ASSERT_EQ(records.size(), 2u) << run.output;
+  for (const MessageRecord& record : records) {
+    EXPECT_EQ(record.group, 0);
+    EXPECT_EQ(record.baseLetter, 'Q');
+  }
 }
 
 TEST_F(Errors, OverrideRefusedForOrdinaryAccountsAfterTheUserRecord) {

@@ -110,21 +110,36 @@ TEST_F(Pointers, AMessageNotStoredLeavesItsGroupsPointersAlone) {
 
 // A run that stopped early left its pack script and pointer file; the next
 // run that needs the pointers packs them first, then unpacks them again.
-TEST_F(Pointers, LeftoverPackScriptRunsFirst) {
-  std::string file(kPtrFileSize, '7');
-  tree.writeFile("BRV/PKT/mp1.ptr", file);
-  tree.writeFile("BRV/PKT/postfini.cmd",
-                 "@echo off >nul\r\nC: >nul\r\ncd C:\\BRV\\PKT >nul\r\n"
-                 "C:\\BRV\\ARC\\pkzip2.exe -u C:\\BRV\\PTR\\dp1.zip mp1.ptr >nul\r\n"
-                 "del mp1.ptr >nul\r\necho packed>C:\\BRV\\ran.txt\r\n"
-                 "C: >nul\r\ncd C:\\BRV >nul\r\n"
-                 "del C:\\BRV\\PKT\\postfini.cmd >nul\r\nexit >nul\r\n");
-  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(2 * 26)}));
-  RunResult run = tree.runFor(1);
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(tree.readFile("BRV/ran.txt"), "packed\r\n");
-  EXPECT_EQ(archived(1), file);
-  expectNoScriptsOrPointerFile(1);
+// A leftover postfini.cmd runs only when it is exactly a script this
+// program writes; one with a line of its own is removed unrun. The pointer
+// file it should have packed is then packed by the run's own script.
+TEST_F(Pointers, LeftoverPackScriptRunsFirstOnlyWhenItIsOurs) {
+  const std::string ours =
+      "@echo off >nul\r\nC: >nul\r\ncd C:\\BRV\\PKT >nul\r\n"
+      "C:\\BRV\\ARC\\pkzip2.exe -u C:\\BRV\\PTR\\dp1.zip mp1.ptr >nul\r\n"
+      "del mp1.ptr >nul\r\nC: >nul\r\ncd C:\\BRV >nul\r\n"
+      "del C:\\BRV\\PKT\\postfini.cmd >nul\r\nexit >nul\r\n";
+  std::string foreign = ours;
+  foreign.insert(foreign.find("C: >nul\r\ncd C:\\BRV >nul"), "echo ran>C:\\BRV\\ran.txt\r\n");
+  struct Case {
+    std::string script;
+    bool runs;
+  };
+  for (const Case& c : {Case{ours, true}, Case{foreign, false}}) {
+    SCOPED_TRACE(c.runs ? "ours" : "foreign");
+    std::string file(kPtrFileSize, '7');
+    tree.writeFile("BRV/PKT/mp1.ptr", file);
+    tree.writeFile("BRV/PKT/postfini.cmd", c.script);
+    tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(2 * 26)}));
+    RunResult run = tree.runFor(1);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(tree.exists("BRV/ran.txt"));
+    bool refused = run.output.find("\"C:\\BRV\\PKT\\postfini.cmd\" is not a pack script of"
+                                   " this program: removed, not run") != std::string::npos;
+    EXPECT_EQ(refused, !c.runs) << run.output;
+    EXPECT_EQ(archived(1), file);
+    expectNoScriptsOrPointerFile(1);
+  }
 }
 
 TEST_F(Pointers, GroupZeroOnlyWritesNoScripts) {

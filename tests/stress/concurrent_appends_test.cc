@@ -3,7 +3,8 @@
 // records going to the one MSG.DAT), three LISTLOAD runs into FILE.DAT, and
 // a host stand-in appending to both the whole time. Afterwards every record
 // is there exactly once, whole, with its position byte, and agrees with the
-// packet, the listing or the text file it came from.
+// packet, the listing or the text file it came from. And eight LISTLOAD
+// runs alone on one FILE.DAT, whose appends all contend for its end.
 //
 // BRV_STRESS_SCALE (default 1) multiplies the number of records.
 #include <gtest/gtest.h>
@@ -26,8 +27,8 @@ std::string hostDir(const HostTree& tree) { return tree.root() + "/c"; }
 
 class ConcurrentAppends : public ::testing::Test {
  protected:
-  void SetUp() override {
-    s = scale();
+  void build(const Scale& sizes) {
+    s = sizes;
     buildHost(&tree, s);
   }
 
@@ -48,20 +49,28 @@ class ConcurrentAppends : public ::testing::Test {
                             tree.root(), environment(),
                             tree.root() + "/reppost" + std::to_string(node) + ".out"));
     }
-    for (int loader = 1; loader <= s.loaders; ++loader) {
-      loads.push_back(spawn({brv::testing::binDirectory() + "/listload", "LIST.TXT"},
-                            tree.path("LL" + std::to_string(loader)), environment(),
-                            tree.root() + "/listload" + std::to_string(loader) + ".out"));
-    }
+    startLoaders();
     for (size_t i = 0; i < posts.size(); ++i) postCodes.push_back(waitFor(posts[i]));
-    for (size_t i = 0; i < loads.size(); ++i) loadCodes.push_back(waitFor(loads[i]));
+    waitForLoaders();
     tree.writeFile("../STOP", "");
     hostCode = waitFor(host);
     hostRecords = -1;
     std::sscanf(outputOf(host).c_str(), "appended %d", &hostRecords);
   }
 
+  void startLoaders() {
+    for (int loader = 1; loader <= s.loaders; ++loader) {
+      loads.push_back(spawn({brv::testing::binDirectory() + "/listload", "LIST.TXT"},
+                            tree.path("LL" + std::to_string(loader)), environment(),
+                            tree.root() + "/listload" + std::to_string(loader) + ".out"));
+    }
+  }
+  void waitForLoaders() {
+    for (size_t i = 0; i < loads.size(); ++i) loadCodes.push_back(waitFor(loads[i]));
+  }
+
   void checkRuns();
+  void checkLoaderRuns();
   void checkMessages();
   void checkFileRecords();
 
@@ -91,15 +100,21 @@ void ConcurrentAppends::checkRuns() {
               std::string::npos) << out;
     EXPECT_EQ(out.find("Error"), std::string::npos) << out;
   }
+  checkLoaderRuns();
+  ASSERT_EQ(hostCode, 0) << outputOf(host);
+  ASSERT_GT(hostRecords, 0);
+}
+
+// Every LISTLOAD run added every line of its listing and refused none.
+void ConcurrentAppends::checkLoaderRuns() {
   for (size_t i = 0; i < loads.size(); ++i) {
     std::string out = outputOf(loads[i]);
     EXPECT_EQ(loadCodes[i], 0) << out;
     EXPECT_NE(out.find("Summary: " + std::to_string(s.filesPerLoader) +
                        " FileNames successfully processed"),
               std::string::npos) << out;
+    EXPECT_EQ(out.find("unable to add record"), std::string::npos) << out;
   }
-  ASSERT_EQ(hostCode, 0) << outputOf(host);
-  ASSERT_GT(hostRecords, 0);
 }
 
 // MSG.DAT: the stand-in's records and every message of every packet, each
@@ -183,6 +198,7 @@ void ConcurrentAppends::checkFileRecords() {
 }
 
 TEST_F(ConcurrentAppends, EveryRecordOnceWholeAndInItsSlot) {
+  build(scale());
   runAll();
   ASSERT_NO_FATAL_FAILURE(checkRuns());
   ASSERT_NO_FATAL_FAILURE(checkMessages());
@@ -191,6 +207,24 @@ TEST_F(ConcurrentAppends, EveryRecordOnceWholeAndInItsSlot) {
   for (int node = 1; node <= s.nodes; ++node) {
     EXPECT_EQ(countFiles(tree.path("BRV/PKT" + std::to_string(node))), 0) << node;
   }
+}
+
+// Eight LISTLOAD runs of 3000 lines each onto one FILE.DAT at once, every
+// append with appendMode and nothing else running: no record is refused,
+// each is there once, whole, in its slot.
+TEST_F(ConcurrentAppends, EightListloadRunsOnOneFileDataRefuseNothing) {
+  Scale eight;
+  eight.nodes = 1;
+  eight.messagesPerNode = 1;
+  eight.loaders = 8;
+  eight.filesPerLoader = 3000;
+  eight.hostRecords = 0;
+  build(eight);
+  startLoaders();
+  waitForLoaders();
+  hostRecords = 0;
+  ASSERT_NO_FATAL_FAILURE(checkLoaderRuns());
+  ASSERT_NO_FATAL_FAILURE(checkFileRecords());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -43,8 +44,11 @@ inline std::vector<std::string> environmentWith(
 
 // Runs `argv` (argv[0] a path) in `cwd` with exactly the environment
 // `envp` and waits. A signal gives 128 + its number, as on the host.
-inline RunResult runCaptured(std::vector<std::string> argv, const std::string& cwd,
-                             std::vector<std::string> envp) {
+// `prepare` runs in the child just before; when it answers false the child
+// ends with exit code 125 and the program never starts.
+template <typename Prepare>
+inline RunResult runCapturedPrepared(std::vector<std::string> argv, const std::string& cwd,
+                                     std::vector<std::string> envp, Prepare prepare) {
   auto pointers = [](std::vector<std::string>& texts) {
     std::vector<char*> result;
     for (std::string& t : texts) result.push_back(t.data());
@@ -62,6 +66,7 @@ inline RunResult runCaptured(std::vector<std::string> argv, const std::string& c
     dup2(fds[1], 2);
     close(fds[0]);
     close(fds[1]);
+    if (!prepare()) _exit(125);
     if (chdir(cwd.c_str()) != 0) _exit(126);
     std::vector<char*> a = pointers(argv);
     std::vector<char*> e = pointers(envp);
@@ -80,6 +85,11 @@ inline RunResult runCaptured(std::vector<std::string> argv, const std::string& c
   waitpid(pid, &status, 0);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return run;
+}
+
+inline RunResult runCaptured(std::vector<std::string> argv, const std::string& cwd,
+                             std::vector<std::string> envp) {
+  return runCapturedPrepared(std::move(argv), cwd, std::move(envp), [] { return true; });
 }
 
 }  // namespace brv::testing

@@ -6,6 +6,7 @@
 
 #include "hostdata/scramble_key.h"
 #include "hostdata/system_record.h"
+#include "lib/console.h"
 #include "platform/files.h"
 #include "tools/brvdump/dumper.h"
 #include "tools/brvdump/read_host_file.h"
@@ -142,17 +143,14 @@ bool dumpOne(const std::string& path, const Arguments& args) {
 
 int main(int argc, char** argv) {
   brv::ensureStandardHandles();
+  brv::setConsoleHandle(2);  // messages apart from the dump
+  if (!brv::scrambleKeySettingUsable()) return 1;
   Arguments args;
   bool help = false;
   if (!parseArguments(argc, argv, &args, &help)) return 1;
   if (help) {
     printHelp();
     return 0;
-  }
-  if (brv::scrambleKeySettingInvalid()) {
-    fail(
-        "BRV_SCRAMBLE_KEY is not a key (decimal 0-255 or 0x00-0xFF); using "
-        "0x5A");
   }
   bool allShown = true;
   for (const std::string& path : args.files)

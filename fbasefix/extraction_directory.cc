@@ -1,0 +1,29 @@
+#include "fbasefix/extraction_directory.h"
+
+#include "lib/archiver.h"
+#include "lib/console.h"
+#include "platform/paths.h"
+#include "platform/private_directory.h"
+
+namespace brv {
+
+ExtractionDirectory::~ExtractionDirectory() {
+  if (!path_.empty()) removeTree(path_);
+}
+
+Result ExtractionDirectory::make() {
+  return makeUniquePrivateDirectory(currentDirectory(), "fbasefix-diz.", &path_);
+}
+
+Result ExtractionDirectory::run(const std::string& command, const ChildLimits& limits,
+                                int* exitCode) {
+  *exitCode = -1;
+  std::string home = currentDirectory();
+  if (changeDirectory(path_) != rc::ok) return rc::ok;
+  *exitCode = runCommand(command, limits);
+  Result back = changeDirectory(home);
+  if (back != rc::ok) printText("\r\n Error %u changing back to \"%s\"\r\n", back, home.c_str());
+  return back;
+}
+
+}  // namespace brv
