@@ -7,7 +7,7 @@
 #include "hostdata/remote_mail_map.h"
 #include "tests/arealink/arealink_runner.h"
 #include "tests/arealink/session_tree.h"
-#include "tests/support/scratch_dev.h"
+#include "tests/support/scratch_devices.h"
 
 namespace brv::testing {
 namespace {
@@ -89,17 +89,25 @@ TEST_F(Report, DevicesAndUnopenableTargets) {
   EXPECT_FALSE(tree_.exists("NUL"));
 }
 
-// `arealink > run.log`, printing to CON: the report lands in run.log after
-// what was already written there, and nothing before it is cut.
+// `arealink <keys >run.log`, printing to CON, with a scratch /dev: the
+// report lands in run.log after what was already written there, and
+// nothing before it is cut.
 TEST_F(Report, PrintToConKeepsWhatTheRunLogHolds) {
   tree_.write("rmail.map", mapRecord(1990000001u, 1));
-  std::string output = inScratchDev([&] {
-    return runScript(tree_.root(), "PCON\rQ").output;
-  });
-  EXPECT_EQ(output.rfind("\033[2J\r\nAREALINK - Remote Mail MsgBase Mapping", 0),
-            0u) << output;
-  EXPECT_NE(output.find(kReportEnd), std::string::npos) << output;
-  EXPECT_TRUE(machineDevicesIntact());
+  tree_.write("keys.txt", "PCON\rQ");
+  std::string devices = tree_.path("dev");
+  makeScratchDevices(devices);
+  std::string before = deviceListing(devices);
+  RunResult run = runWithScratchDevices(
+      devices, {"/bin/sh", "-c", "\"$0\" <keys.txt >run.log 2>&1", arealinkPath()},
+      tree_.root(), environmentWith({}));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::string log = tree_.read("run.log");
+  EXPECT_EQ(log.rfind("\033[2J\r\nAREALINK - Remote Mail MsgBase Mapping", 0), 0u)
+      << log;
+  EXPECT_NE(log.find(kReportEnd), std::string::npos) << log;
+  EXPECT_EQ(deviceListing(devices), before);
+  EXPECT_TRUE(machineDevicesAreWhole());
 }
 
 // msgbase.brv is required at start-up; one removed later is left out of

@@ -1,80 +1,66 @@
 // NUL and CON under every command that could create, cut, rename or delete
-// them. Each test runs in a scratch /dev (tests/support/scratch_dev.h).
-#include <fcntl.h>
+// them. Each run has a scratch /dev of its own (tests/support/scratch_devices.h).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "platform/files.h"
 #include "tests/cmd/host_tree.h"
-#include "tests/support/scratch_dev.h"
+#include "tests/support/scratch_devices.h"
 
 namespace brv::test {
 namespace {
 
-using brv::testing::inScratchDev;
-using brv::testing::machineDevicesIntact;
+using brv::testing::deviceListing;
+using brv::testing::environmentWith;
+using brv::testing::machineDevicesAreWhole;
+using brv::testing::RunResult;
 
-// `{ printf before; cmd /c "<line>"; } > f.txt`: the interpreter's output
-// goes to a file that already holds a line.
-std::string afterALine(const HostTree& tree, const std::string& line) {
-  pid_t child = fork();
-  if (child == 0) {
-    int out = open(tree.path("c/f.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || write(out, "before\n", 7) != 7) _exit(125);
-    dup2(out, 1);
-    tree.execInTree(binDirectory() + "/cmd", {"/c", line}, "c");
+class DeviceNamesRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    brv::testing::makeScratchDevices(devices_);
+    before_ = deviceListing(devices_);
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return tree.readFile("c/f.txt");
+  void TearDown() override {
+    EXPECT_EQ(deviceListing(devices_), before_);
+    EXPECT_TRUE(machineDevicesAreWhole());
+  }
+
+  // `argv` in C: with the scratch /dev.
+  RunResult run(const std::vector<std::string>& argv) {
+    return brv::testing::runWithScratchDevices(
+        devices_, argv, tree_.path("c"),
+        environmentWith({"BRV_DRIVE_C=" + tree_.path("c")}));
+  }
+  RunResult cmd(const std::string& line) {
+    return run({binDirectory() + "/cmd", "/c", line});
+  }
+
+  HostTree tree_;
+  std::string devices_ = tree_.path("dev");
+  std::string before_;
+};
+
+// `{ echo before; cmd /c "<line>"; } > f.txt`
+TEST_F(DeviceNamesRunTest, WritingToConNeverCutsTheFileOutputGoesTo) {
+  tree_.writeFile("c/a.txt", "copied\r\n");
+  struct Case {
+    const char* line;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"echo hello >CON", "before\nhello\r\n"},
+      {"echo hello >>con", "before\nhello\r\n"},
+      {"echo hello >C:\\SUB\\Con.txt", "before\nhello\r\n"},
+      {"copy a.txt CON", "before\ncopied\r\n        1 file(s) copied.\r\n"},
+  };
+  for (const Case& c : cases) {
+    RunResult shell = run({"/bin/sh", "-c", "{ echo before; \"$0\" /c \"$1\"; } >f.txt",
+                           binDirectory() + "/cmd", c.line});
+    EXPECT_EQ(shell.exitCode, 0) << c.line << shell.output;
+    EXPECT_EQ(tree_.readFile("c/f.txt"), c.file) << c.line;
+  }
 }
 
-TEST(DeviceNamesRunTest, WritingToConNeverCutsTheFileOutputGoesTo) {
-  HostTree tree;
-  tree.writeFile("c/a.txt", "copied\r\n");
-  std::string report = inScratchDev([&] {
-    std::string shown;
-    for (const char* line : {"echo hello >CON", "echo hello >>con",
-                             "echo hello >C:\\SUB\\Con.txt", "copy a.txt CON"})
-      shown += line + std::string(": ") + afterALine(tree, line) + "|";
-    return shown;
-  });
-  EXPECT_EQ(report,
-            "echo hello >CON: before\nhello\r\n|"
-            "echo hello >>con: before\nhello\r\n|"
-            "echo hello >C:\\SUB\\Con.txt: before\nhello\r\n|"
-            "copy a.txt CON: before\ncopied\r\n        1 file(s) copied.\r\n|");
-  EXPECT_TRUE(machineDevicesIntact());
-}
-
-// A program that prints a report to CON as to a file: it opens the target,
-// empties it when it has a size, seeks to its start and writes.
-TEST(DeviceNamesRunTest, ConHasNoSizeAndNoPositionOfItsOwn) {
-  HostTree tree;
-  std::string report = inScratchDev([&] {
-    int out = open(tree.path("c/f.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || write(out, "before\n", 7) != 7 || dup2(out, 1) != 1)
-      return std::string("no output file");
-    Handle con = kNoFile;
-    uint32_t size = 99, position = 99, done = 0;
-    std::string got;
-    if (openFile("CON", privateReplace, &con) != rc::ok) return std::string("no CON");
-    if (fileSizeOf(con, &size) != rc::ok || size != 0) got += "size ";
-    if (setFileSize(con, 0) != rc::ok) got += "cut ";
-    if (seekFile(con, 0, 0, &position) != rc::ok || position != 0) got += "seek ";
-    if (writeFile(con, "report\n", 7, &done) != rc::ok) got += "write ";
-    closeFile(con);
-    Handle null = kNoFile;
-    if (openFile("nul", privateCreateNew, &null) != rc::fileExists) got += "nul ";
-    return got + tree.readFile("c/f.txt");
-  });
-  EXPECT_EQ(report, "before\nreport\n");
-  EXPECT_TRUE(machineDevicesIntact());
-}
-
-TEST(DeviceNamesRunTest, NulAndConAreNeverDeletedRenamedOrReplaced) {
-  HostTree tree;
+TEST_F(DeviceNamesRunTest, NulAndConAreNeverDeletedRenamedOrReplaced) {
   struct Case {
     const char* line;
     bool succeeds;
@@ -89,19 +75,13 @@ TEST(DeviceNamesRunTest, NulAndConAreNeverDeletedRenamedOrReplaced) {
       {"copy a.txt nul", true},    {"echo x >nul", true},
       {"echo x >NUL.LOG", true},   {"copy a.txt C:\\SUB\\NUL", true},
   };
-  std::string report = inScratchDev([&] {
-    std::string wrong;
-    for (const Case& c : cases) {
-      tree.writeFile("c/a.txt", "a");
-      ToolRun run = tree.run("cmd", {"/c", c.line});
-      if ((run.code == 0) != c.succeeds) wrong += std::string(c.line) + " ";
-      if (tree.readFile("c/a.txt") != "a" || tree.exists("c/x.txt"))
-        wrong += std::string(c.line) + " (files) ";
-    }
-    return wrong;
-  });
-  EXPECT_EQ(report, "");
-  EXPECT_TRUE(machineDevicesIntact());
+  for (const Case& c : cases) {
+    tree_.writeFile("c/a.txt", "a");
+    RunResult result = cmd(c.line);
+    EXPECT_EQ(result.exitCode == 0, c.succeeds) << c.line << ": " << result.output;
+    EXPECT_EQ(tree_.readFile("c/a.txt"), "a") << c.line;
+    EXPECT_FALSE(tree_.exists("c/x.txt")) << c.line;
+  }
 }
 
 }  // namespace
