@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/dirsearch.h"
 #include "platform/paths.h"
+#include "platform/stop_signals.h"
 
 namespace brv {
 namespace {
@@ -55,7 +56,7 @@ bool treeFitsListing(char drive, LineReader* tree) {
 enum class Outcome {
   listed,
   refused,       // nothing written
-  outputFailed,  // the tree output is kept for a look
+  outputFailed,  // the listing stands as far as it was written
 };
 
 Outcome writeListing(char drive, Handle treeFile) {
@@ -85,22 +86,26 @@ Outcome writeListing(char drive, Handle treeFile) {
 
 }  // namespace
 
+// The tree file goes on every exit: after the listing, after any failure,
+// and when a stop signal ends the run (the tree command first).
 int listDrive(char drive) {
   if (!driveIsReadable(drive)) return 1;
   std::string tempName = tempListName();
   deleteFile(tempName);
+  removeOnStopSignal(tempName);
   runCommand(std::string("tree ") + drive + ": >" + tempName);
   Handle treeFile = kNoFile;
   Result rc = openFile(tempName, readExisting, &treeFile);
+  Outcome outcome = Outcome::refused;
   if (rc != rc::ok) {
     printText("Error %u opening tmpfile \"%s\" - deleting file\r\n", rc,
               tempName.c_str());
-    deleteFile(tempName);
-    return 1;
+  } else {
+    outcome = writeListing(drive, treeFile);
+    closeFile(treeFile);
   }
-  Outcome outcome = writeListing(drive, treeFile);
-  closeFile(treeFile);
-  if (outcome != Outcome::outputFailed) deleteFile(tempName);
+  deleteFile(tempName);
+  removeOnStopSignal("");
   return outcome == Outcome::listed ? 0 : 1;
 }
 

@@ -5,11 +5,14 @@
 #include "diskscan/tree_output.h"
 #include "lib/console.h"
 #include "platform/dirsearch.h"
+#include "platform/link_target.h"
 
 namespace brv {
 namespace {
 
-constexpr uint16_t kFileAttributes = attr::readOnly | attr::hidden | attr::system;
+// Directories are asked for only to name the links among them.
+constexpr uint16_t kFileAttributes =
+    attr::readOnly | attr::hidden | attr::system | attr::directory;
 // The loader refuses longer path statements.
 constexpr size_t kLongestLoadablePath = 65;
 
@@ -95,7 +98,7 @@ Result TreeLister::listFiles(const std::string& path, bool isRoot) {
   }
   for (; searched == rc::ok && rc == rc::ok;
        searched = findNext(&search, &found)) {
-    if ((found.attributes & attr::directory) != 0) continue;
+    if (!isListable(found, path)) continue;
     char line[kFileLineCapacity];
     size_t length = formatFileLine(found.name.c_str(), found.size, line);
     rc = output_->add(line, length);
@@ -104,6 +107,25 @@ Result TreeLister::listFiles(const std::string& path, bool isRoot) {
   }
   findClose(&search);
   return rc;
+}
+
+// A file, or a link to a file of this drive. A link that leads off the
+// drive or to a directory is named and left out: the listing stays within
+// the drive and finite.
+bool TreeLister::isListable(const FoundFile& found, const std::string& path) {
+  bool directory = (found.attributes & attr::directory) != 0;
+  if (!found.link) return !directory;
+  if (directory) {
+    printText("Warning: \"%s\" in %s is a link to a directory; not followed"
+              "\r\n", found.name.c_str(), path.c_str());
+    return false;
+  }
+  if (!resolvesInsideDrive(path + "\\" + found.name, drive_)) {
+    printText("Warning: \"%s\" in %s is a link that leads off drive %c:; not "
+              "listed\r\n", found.name.c_str(), path.c_str(), drive_);
+    return false;
+  }
+  return true;
 }
 
 void TreeLister::warnAboutLine(const std::string& name, uint32_t size,

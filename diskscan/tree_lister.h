@@ -7,6 +7,7 @@
 
 #include "diskscan/listing_output.h"
 #include "lib/line_reader.h"
+#include "platform/dirsearch.h"
 
 namespace brv {
 
@@ -30,6 +31,7 @@ class TreeLister {
  private:
   Result listDirectory(const char* fromRoot);
   Result listFiles(const std::string& path, bool isRoot);
+  bool isListable(const FoundFile& found, const std::string& path);
   void warnAboutLine(const std::string& name, uint32_t size,
                      const std::string& path);
 

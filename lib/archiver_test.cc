@@ -116,6 +116,20 @@ TEST_F(RunCommandTest, InterpreterGetsSlashCAndTheText) {
             "/c\ndir *.zip & echo $(id)\n");
 }
 
+// Field 6 of /proc/self/stat is the session: a leader's is its own pid.
+TEST_F(RunCommandTest, InterpreterReadsNulInASessionOfItsOwn) {
+  std::string fake = dir_.file("fakecmd");
+  testing::writeWholeFile(
+      fake,
+      "#!/bin/sh\nreadlink /proc/$$/fd/0 > \"$0.in\"\n"
+      "set -- $(cat /proc/$$/stat)\n[ \"$6\" = \"$1\" ] && echo own > \"$0.sid\"\n");
+  chmod(fake.c_str(), 0755);
+  setenv("COMSPEC", fake.c_str(), 1);
+  EXPECT_EQ(runCommand("x"), 0);
+  EXPECT_EQ(testing::readWholeFile(fake + ".in"), "/dev/null\n");
+  EXPECT_EQ(testing::readWholeFile(fake + ".sid"), "own\n");
+}
+
 TEST_F(RunCommandTest, MissingInterpreterGivesMinusOne) {
   setenv("COMSPEC", dir_.file("nothing-here").c_str(), 1);
   EXPECT_EQ(runCommand("dir"), -1);

@@ -15,7 +15,9 @@ int runCommand(const std::string& command, const ChildLimits& limits) {
     return -1;
   }
   if (program.empty()) return -1;
-  return runProgram(program, {"/c", command}, limits);
+  ChildLimits bounded = limits;
+  bounded.inputFromNul = true;  // no command may wait for a key
+  return runProgram(program, {"/c", command}, bounded);
 }
 
 }  // namespace brv

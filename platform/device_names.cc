@@ -32,4 +32,11 @@ bool isDeviceName(std::string_view path) {
          stem[3] >= '1' && stem[3] <= '9';
 }
 
+DeviceName consoleOrNull(std::string_view path) {
+  std::string stem = upperStem(path);
+  if (stem == "NUL") return DeviceName::null;
+  if (stem == "CON") return DeviceName::console;
+  return DeviceName::none;
+}
+
 }  // namespace brv

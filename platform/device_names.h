@@ -12,4 +12,8 @@ namespace brv {
 // case, with or without an ending ("nul.txt", "LPT1.DAT").
 bool isDeviceName(std::string_view path);
 
+// Which of the two devices this machine has `path` names, on the same terms.
+enum class DeviceName { none, null, console };
+DeviceName consoleOrNull(std::string_view path);
+
 }  // namespace brv

@@ -76,14 +76,23 @@ bool worthStat(const dirent& entry, uint16_t mask) {
   return entry.d_type != DT_DIR || (mask & attr::directory);
 }
 
-bool makeEntry(int directoryFd, const char* name, uint16_t mask,
+bool isLink(int directoryFd, const dirent& entry) {
+  if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_LNK;
+  struct stat status;
+  return fstatat(directoryFd, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISLNK(status.st_mode);
+}
+
+bool makeEntry(int directoryFd, const dirent& entry, uint16_t mask,
                FoundFile* found) {
+  const char* name = entry.d_name;
   struct stat status;
   if (fstatat(directoryFd, name, &status, 0) != 0) return false;
   if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) return false;
   uint16_t attributes = attributesOf(status, name);
   if ((attributes & kSpecial & ~mask) != 0) return false;
   found->name = name;
+  found->link = isLink(directoryFd, entry);
   found->attributes = attributes;
   found->size = S_ISDIR(status.st_mode) ? 0 : clampedSize(status.st_size);
   found->written = localDateTime(status.st_mtim);
@@ -100,7 +109,7 @@ Result listMatches(const std::string& directory, const std::string& pattern,
   while (const dirent* entry = readdir(dir)) {
     if (!worthStat(*entry, mask) || !matchesPattern(pattern, entry->d_name))
       continue;
-    if (makeEntry(dirfd(dir), entry->d_name, mask, &found))
+    if (makeEntry(dirfd(dir), *entry, mask, &found))
       entries->push_back(std::move(found));
   }
   closedir(dir);
@@ -143,9 +152,10 @@ Result findSubdirectories(const std::string& directory,
     std::string_view name(entry->d_name);
     if (name == "." || name == "..") continue;
     bool isDirectory = entry->d_type == DT_DIR;
-    if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-      struct stat status;  // a link counts as what it points to
-      isDirectory = fstatat(dirfd(dir), entry->d_name, &status, 0) == 0 &&
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat status;  // a link is never taken for a directory
+      isDirectory = fstatat(dirfd(dir), entry->d_name, &status,
+                            AT_SYMLINK_NOFOLLOW) == 0 &&
                     S_ISDIR(status.st_mode);
     }
     if (isDirectory) names->emplace_back(name);

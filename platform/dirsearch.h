@@ -26,6 +26,7 @@ inline constexpr uint16_t archive = 0x20;
 
 struct FoundFile {
   std::string name;
+  bool link = false;  // a symbolic link; the other fields are its target's
   uint16_t attributes = 0;
   uint32_t size = 0;  // 4294967295 for 4 GiB and more
   DateTime written;
@@ -48,7 +49,8 @@ Result findNext(DirectorySearch* search, FoundFile* found);
 void findClose(DirectorySearch* search);
 
 // The names of the subdirectories of `directory` ("L:\DIR"), hidden ones
-// too, in byte order. The entry type spares a stat per file, so walking a
+// too, in byte order. A symbolic link is never taken for a subdirectory, so
+// a walk of a tree always ends. The entry type spares a stat per file, so walking a
 // drive's tree costs little more than its directories.
 Result findSubdirectories(const std::string& directory,
                           std::vector<std::string>* names);

@@ -58,12 +58,17 @@ TEST_F(DirSearchTest, EveryNameInByteOrderWithAttributes) {
                "b.zip:0", "link.zip:0"}));
 }
 
-TEST_F(DirSearchTest, SubdirectoriesHiddenAndLinkedTooInByteOrder) {
+// A link is never a subdirectory: one to its own parent would make a walk
+// of the tree endless.
+TEST_F(DirSearchTest, SubdirectoriesHiddenTooInByteOrderLinksNever) {
   tree_.directory("c/Area/Sub/Deep");
   symlink("Sub", tree_.path("c/Area/ToSub").c_str());
+  symlink("..", tree_.path("c/Area/Sub/Up").c_str());
   std::vector<std::string> names;
   EXPECT_EQ(findSubdirectories("c:\\area", &names), rc::ok);
-  EXPECT_EQ(names, (std::vector<std::string>{".git", "Sub", "ToSub"}));
+  EXPECT_EQ(names, (std::vector<std::string>{".git", "Sub"}));
+  EXPECT_EQ(findSubdirectories("c:\\area\\sub", &names), rc::ok);
+  EXPECT_EQ(names, (std::vector<std::string>{"Deep"}));
   EXPECT_EQ(findSubdirectories("C:\\Missing", &names), rc::pathNotFound);
   EXPECT_TRUE(names.empty());
 }
@@ -84,8 +89,12 @@ TEST_F(DirSearchTest, SizesDatesAndCurrentDirectory) {
   ASSERT_EQ(findFirst("B.ZIP", 0, &search, &found), rc::ok);
   EXPECT_EQ(found.name, "b.zip");
   EXPECT_EQ(found.size, 2u);
+  EXPECT_FALSE(found.link);
   EXPECT_GE(found.written.year, 2024);
   EXPECT_EQ(findNext(&search, &found), rc::noMoreFiles);
+  ASSERT_EQ(findFirst("link.zip", 0, &search, &found), rc::ok);
+  EXPECT_TRUE(found.link);
+  EXPECT_EQ(found.size, 2u) << "the size is the target's";
   ASSERT_EQ(truncate("b.zip", 5LL << 30), 0);  // sparse
   ASSERT_EQ(findFirst("b.zip", 0, &search, &found), rc::ok);
   EXPECT_EQ(found.size, 4294967295u);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/device_files.h"
 #include "platform/files.h"
 #include "platform/path_result.h"
 #include "platform/paths.h"
@@ -44,6 +45,7 @@ Result deleteFile(const std::string& path) {
   std::string hostPath;
   Result result = translatePath(path, &hostPath);
   if (result != rc::ok) return result;
+  if (isDevicePath(path, hostPath)) return rc::accessDenied;
   if (unlink(hostPath.c_str()) != 0) return resultForPath(errno, hostPath);
   forgetDirectoryOf(hostPath);
   return rc::ok;
@@ -54,6 +56,8 @@ Result renameFile(const std::string& from, const std::string& to) {
   Result result = translatePath(from, &fromHost);
   if (result == rc::ok) result = translatePath(to, &toHost);
   if (result != rc::ok) return result;
+  if (isDevicePath(from, fromHost) || isDevicePath(to, toHost))
+    return rc::accessDenied;
   int done;
   if (fromHost == toHost) {
     // The new name differs only in case: give the file that spelling.

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "platform/device_files.h"
 #include "platform/eintr.h"
 #include "platform/path_result.h"
 #include "platform/paths.h"
@@ -77,6 +78,22 @@ int usableHandle(int fd, bool noInherit) {
   return moved;
 }
 
+// NUL and CON exist always and are opened as they are; "create new" on
+// them fails as on any existing file.
+Result openDeviceFile(DeviceName device, const OpenActions& actions,
+                      int flags, bool noInherit, Handle* handle,
+                      uint16_t* action) {
+  if (!actions.openExisting) return rc::fileExists;
+  int fd = -1;
+  Result result = openDevice(device, flags, &fd);
+  if (result != rc::ok) return result;
+  fd = usableHandle(fd, noInherit);
+  markConsole(fd, device == DeviceName::console);
+  *handle = fd;
+  if (action != nullptr) *action = kActionExisted;
+  return rc::ok;
+}
+
 uint32_t clamped(off_t value) {
   return value > static_cast<off_t>(kLargestSize)
              ? kLargestSize
@@ -91,6 +108,11 @@ Result openFile(const std::string& path, uint16_t openFlag, uint16_t openMode,
   int flags = 0;
   Result result = decodeOpen(openFlag, openMode, &actions, &flags);
   if (result != rc::ok) return result;
+  DeviceName device = consoleOrNull(path);
+  if (device != DeviceName::none) {
+    return openDeviceFile(device, actions, flags,
+                          (openMode & kNoInherit) != 0, handle, action);
+  }
   std::string hostPath;
   result = translatePath(path, &hostPath);
   if (result != rc::ok) return result;
@@ -179,6 +201,10 @@ Result seekFile(Handle handle, int32_t distance, int origin,
                 uint32_t* position) {
   static constexpr int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
   if (origin < 0 || origin > 2) return rc::invalidParameter;
+  if (isConsole(handle)) {
+    if (position != nullptr) *position = 0;
+    return rc::ok;
+  }
   off_t offset = lseek(handle, distance, kWhence[origin]);
   if (offset < 0) return resultFromErrno(errno);
   if (position != nullptr) *position = clamped(offset);
@@ -186,6 +212,10 @@ Result seekFile(Handle handle, int32_t distance, int origin,
 }
 
 Result fileSizeOf(Handle handle, uint32_t* size) {
+  if (isConsole(handle)) {
+    *size = 0;
+    return rc::ok;
+  }
   struct stat status;
   if (fstat(handle, &status) != 0) return resultFromErrno(errno);
   *size = clamped(status.st_size);
@@ -193,6 +223,7 @@ Result fileSizeOf(Handle handle, uint32_t* size) {
 }
 
 Result setFileSize(Handle handle, uint32_t size) {
+  if (isConsole(handle)) return rc::ok;  // never the file behind the console
   if (retryOnInterrupt([&] { return ftruncate(handle, size); }) != 0)
     return resultFromErrno(errno);
   return rc::ok;
@@ -210,6 +241,7 @@ Result flushFile(Handle handle) {
 Result closeFile(Handle handle) {
   if (handle < 0) return rc::invalidHandle;
   markShared(handle, false);
+  markConsole(handle, false);
   // Never retried: after EINTR the descriptor is already gone on Linux.
   if (close(handle) != 0 && errno != EINTR) return resultFromErrno(errno);
   return rc::ok;

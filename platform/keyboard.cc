@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <initializer_list>
 
 #include "platform/eintr.h"
+#include "platform/stop_signals.h"
 
 namespace brv {
 namespace {
@@ -24,28 +24,16 @@ termios savedTerminal;
 volatile sig_atomic_t terminalIsRaw = 0;
 bool handlersInstalled = false;
 
-void restoreOnSignal(int signalNumber) {
+void restoreOnSignal(int) {
   if (terminalIsRaw) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
   terminalIsRaw = 0;
-  // SA_RESETHAND gave the signal its default action back: raised again it
-  // ends the program once this handler returns, so the exit shows it.
-  raise(signalNumber);
 }
 
 void installRestorers() {
   if (handlersInstalled) return;
   handlersInstalled = true;
   atexit(restoreTerminal);
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction previous {};
-    sigaction(signalNumber, nullptr, &previous);
-    if (previous.sa_handler != SIG_DFL) continue;  // the program's own choice
-    struct sigaction action {};
-    action.sa_handler = restoreOnSignal;
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    sigaction(signalNumber, &action, nullptr);
-  }
+  runOnStopSignal(restoreOnSignal);
 }
 
 void enterRawMode() {

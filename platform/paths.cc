@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/device_names.h"
 #include "platform/listing_cache.h"
 #include "platform/path_result.h"
 
@@ -23,33 +24,21 @@ bool hasDriveLetter(std::string_view path) {
          std::isalpha(static_cast<unsigned char>(path[0]));
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
-std::string_view lastComponent(std::string_view path) {
-  if (hasDriveLetter(path)) path.remove_prefix(2);
-  size_t cut = path.find_last_of("\\/");
-  return cut == std::string_view::npos ? path : path.substr(cut + 1);
-}
-
-// NUL and CON name devices in any directory, mapped drive or not.
+// NUL and CON name devices in any directory, mapped drive or not, with or
+// without an ending. The console is where output goes: the terminal, or the
+// redirection (a child in a session of its own has no /dev/tty).
 bool deviceFor(std::string_view path, std::string* hostPath) {
-  std::string_view name = lastComponent(path);
-  if (equalsIgnoringCase(name, "NUL")) {
-    *hostPath = "/dev/null";
-  } else if (equalsIgnoringCase(name, "CON")) {
-    // The console is where output goes: the terminal, or the redirection.
-    *hostPath = isatty(STDOUT_FILENO) ? "/dev/tty" : "/dev/stdout";
-  } else {
-    return false;
+  switch (consoleOrNull(path)) {
+    case DeviceName::null:
+      *hostPath = "/dev/null";
+      return true;
+    case DeviceName::console:
+      *hostPath = "/dev/stdout";
+      return true;
+    case DeviceName::none:
+      return false;
   }
-  return true;
+  return false;
 }
 
 // The directory a path starts from and the part below it.

@@ -91,14 +91,15 @@ TEST_F(PathsTest, HostPathsKeepTheirRootAndMatchCase) {
 
 TEST_F(PathsTest, DeviceNamesInAnyCaseAndDirectory) {
   for (const char* given :
-       {"NUL", "nul", "C:\\Ses\\Nul", "Q:\\x\\NUL", "/tmp/nul"}) {
+       {"NUL", "nul", "C:\\Ses\\Nul", "Q:\\x\\NUL", "/tmp/nul", "nul.txt",
+        "C:\\Ses\\NUL.DAT"}) {
     std::string host;
     ASSERT_EQ(translatePath(given, &host), rc::ok) << given;
     EXPECT_EQ(host, "/dev/null") << given;
   }
   std::string host;
   ASSERT_EQ(translatePath("Con", &host), rc::ok);
-  EXPECT_EQ(host, isatty(1) ? "/dev/tty" : "/dev/stdout");
+  EXPECT_EQ(host, "/dev/stdout");
 }
 
 TEST_F(PathsTest, NamesLongerThanTheSystemTakes) {

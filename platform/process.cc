@@ -1,6 +1,7 @@
 // Starting programs and waiting for them; finding the suite's own programs.
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -15,6 +16,8 @@
 #include "platform/eintr.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
+#include "platform/stop_signals.h"
+#include "platform/stop_signals_held.h"
 
 extern char** environ;
 
@@ -32,10 +35,6 @@ int exitCodeOf(int status) {
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
   return -1;
 }
-
-}  // namespace
-
-namespace {
 
 // Lowers this process's soft file size limit to `bytes` for the length of
 // one spawn (the child inherits it) and puts it back afterwards; the suite's
@@ -60,6 +59,75 @@ class FileSizeBound {
   bool active_ = false;
 };
 
+// The child now running, which a stop signal ends first.
+volatile sig_atomic_t runningChild = 0;
+
+// The child sits in a session of its own, so a key such as Ctrl-C reaches
+// only this program: the signal is passed on to the child's group, and the
+// child waited for, before this program ends.
+void endRunningChild(int signalNumber) {
+  int savedErrno = errno;
+  pid_t child = runningChild;
+  if (child > 0) {
+    if (kill(-child, signalNumber) != 0) kill(child, signalNumber);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    runningChild = 0;
+  }
+  errno = savedErrno;
+}
+
+// How the child starts: a session of its own without a controlling
+// terminal (no child can wait for a key or read a password from it), an
+// empty signal mask, the default action for a file size limit (which
+// ensureStandardHandles set aside for this process only), and standard
+// input from /dev/null when asked.
+class SpawnSettings {
+ public:
+  explicit SpawnSettings(const ChildLimits& limits) {
+    posix_spawnattr_init(&attributes_);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes_, &signals);
+    sigaddset(&signals, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes_, &signals);
+    posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF |
+                                               POSIX_SPAWN_SETSIGMASK |
+                                               POSIX_SPAWN_SETSID);
+    posix_spawn_file_actions_init(&actions_);
+    if (limits.inputFromNul)
+      posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null",
+                                       O_RDONLY, 0);
+  }
+  ~SpawnSettings() {
+    posix_spawn_file_actions_destroy(&actions_);
+    posix_spawnattr_destroy(&attributes_);
+  }
+  SpawnSettings(const SpawnSettings&) = delete;
+  SpawnSettings& operator=(const SpawnSettings&) = delete;
+
+  const posix_spawnattr_t* attributes() const { return &attributes_; }
+  const posix_spawn_file_actions_t* actions() const { return &actions_; }
+
+ private:
+  posix_spawnattr_t attributes_;
+  posix_spawn_file_actions_t actions_;
+};
+
+// Starts the child and records it before a stop signal can look.
+bool startChild(const std::string& hostPath, std::vector<char*>& argv,
+                const ChildLimits& limits, pid_t* child) {
+  SpawnSettings settings(limits);
+  StopSignalsHeld held;
+  FileSizeBound bound(limits.maxFileBytes);
+  if (posix_spawn(child, hostPath.c_str(), settings.actions(),
+                  settings.attributes(), argv.data(), environ) != 0)
+    return false;
+  runningChild = *child;
+  return true;
+}
+
 }  // namespace
 
 int runProgram(const std::string& hostPath,
@@ -72,32 +140,32 @@ int runProgram(const std::string& hostPath,
   argv.push_back(nullptr);
   // The child gets the terminal as the user set it, not our raw keys.
   restoreTerminal();
-  // The child starts with the default action for a file size limit, which
-  // ensureStandardHandles set aside for this process only.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGXFSZ);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-  pid_t child;
-  int started;
-  {
-    FileSizeBound bound(limits.maxFileBytes);
-    started = posix_spawn(&child, hostPath.c_str(), nullptr, &attributes,
-                          argv.data(), environ);
-  }
-  posix_spawnattr_destroy(&attributes);
+  runOnStopSignal(endRunningChild);
+  pid_t child = 0;
   int code = -1;
-  if (started == 0) {
+  if (startChild(hostPath, argv, limits, &child)) {
     int status = 0;
     if (retryOnInterrupt([&] { return waitpid(child, &status, 0); }) == child)
       code = exitCodeOf(status);
+    runningChild = 0;
   }
   // The child may have made or removed files behind the listing cache.
   forgetDirectoryListings();
   return code;
+}
+
+bool isStartableProgram(const std::string& hostPath) {
+  if (!isExecutableFile(hostPath)) return false;
+  int fd = retryOnInterrupt(
+      [&] { return open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY); });
+  if (fd < 0) return false;
+  char magic[4] = {};
+  ssize_t got = retryOnInterrupt([&] { return read(fd, magic, sizeof magic); });
+  close(fd);
+  bool elf = got == 4 && magic[0] == 0x7f && magic[1] == 'E' &&
+             magic[2] == 'L' && magic[3] == 'F';
+  bool script = got >= 2 && magic[0] == '#' && magic[1] == '!';
+  return elf || script;
 }
 
 std::string executablePath() {
@@ -134,9 +202,12 @@ std::string searchExecutablePath(const std::string& name) {
     size_t end = path.find(':', start);
     if (end == std::string::npos) end = path.size();
     std::string folder = path.substr(start, end - start);
-    std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
-    if (isExecutableFile(candidate)) return candidate;
     start = end + 1;
+    // An empty or relative entry would search the current directory, where
+    // outside input may lie.
+    if (folder.empty() || folder[0] != '/') continue;
+    std::string candidate = folder + "/" + name;
+    if (isExecutableFile(candidate)) return candidate;
   }
   return {};
 }

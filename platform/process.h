@@ -13,11 +13,16 @@ struct ChildLimits {
   // A write past it fails (or ends the child), so a packed bomb cannot fill
   // the disk.
   uint64_t maxFileBytes = 0;
+  // Standard input from /dev/null instead of the caller's: a command the
+  // suite runs never waits for a key (the command runner and cmd set it).
+  bool inputFromNul = false;
 };
 
 // Runs the program at `hostPath` (a Linux path) with `arguments` (argv[1..]),
-// the caller's environment, console and current directory, and waits for
-// it. Returns its exit code, 128 + the signal number when a signal ended
+// the caller's environment, console and current directory, in a session of
+// its own without a controlling terminal, and waits for it. A stop signal
+// (SIGINT, SIGTERM, SIGHUP) that ends this program meanwhile is passed on
+// to the child, which is waited for first. Returns its exit code, 128 + the signal number when a signal ended
 // it, and -1 when it could not be started. Afterwards the directory
 // listings cached by the path translation are forgotten.
 int runProgram(const std::string& hostPath,
@@ -32,7 +37,12 @@ std::string suiteProgramPath(const std::string& name);
 std::string suiteProgramPathFrom(const std::string& executable,
                                  const std::string& name);
 
-// Searches PATH for an executable `name`; empty when not found.
+// True when `hostPath` is an executable regular file in a format this
+// machine starts: an ELF program or a "#!" script. A host's own .EXE is not.
+bool isStartableProgram(const std::string& hostPath);
+
+// Searches PATH for an executable `name`; empty when not found. Empty and
+// relative PATH entries are skipped: they would search the current directory.
 std::string searchExecutablePath(const std::string& name);
 
 // The Linux path of the running executable.

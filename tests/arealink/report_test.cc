@@ -7,6 +7,7 @@
 #include "hostdata/remote_mail_map.h"
 #include "tests/arealink/arealink_runner.h"
 #include "tests/arealink/session_tree.h"
+#include "tests/support/scratch_devices.h"
 
 namespace brv::testing {
 namespace {
@@ -86,6 +87,27 @@ TEST_F(Report, DevicesAndUnopenableTargets) {
   EXPECT_EQ(countOf(run.output, "Error"), 1u);
   EXPECT_NE(run.output.find("sub \r\nError 5 opening \"sub\"\r\n"), std::string::npos);
   EXPECT_FALSE(tree_.exists("NUL"));
+}
+
+// `arealink <keys >run.log`, printing to CON, with a scratch /dev: the
+// report lands in run.log after what was already written there, and
+// nothing before it is cut.
+TEST_F(Report, PrintToConKeepsWhatTheRunLogHolds) {
+  tree_.write("rmail.map", mapRecord(1990000001u, 1));
+  tree_.write("keys.txt", "PCON\rQ");
+  std::string devices = tree_.path("dev");
+  makeScratchDevices(devices);
+  std::string before = deviceListing(devices);
+  RunResult run = runWithScratchDevices(
+      devices, {"/bin/sh", "-c", "\"$0\" <keys.txt >run.log 2>&1", arealinkPath()},
+      tree_.root(), environmentWith({}));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::string log = tree_.read("run.log");
+  EXPECT_EQ(log.rfind("\033[2J\r\nAREALINK - Remote Mail MsgBase Mapping", 0), 0u)
+      << log;
+  EXPECT_NE(log.find(kReportEnd), std::string::npos) << log;
+  EXPECT_EQ(deviceListing(devices), before);
+  EXPECT_TRUE(machineDevicesAreWhole());
 }
 
 // msgbase.brv is required at start-up; one removed later is left out of

@@ -1,6 +1,9 @@
 #include "tests/cmd/host_tree.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,21 +91,11 @@ ToolRun HostTree::start(const std::string& executable,
   writeFile("stdin.txt", input);
   pid_t child = fork();
   if (child == 0) {
-    for (const auto& [name, value] : environment_) {
-      setenv(name.c_str(), value.c_str(), 1);
-    }
     int fds[3] = {open(in.c_str(), O_RDONLY),
                   open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
                   open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
     for (int i = 0; i < 3; ++i) dup2(fds[i], i);
-    if (chdir(path(relative).c_str()) != 0) _exit(120);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(executable.c_str()));
-    for (const std::string& a : arguments)
-      argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(executable.c_str(), argv.data());
-    _exit(121);
+    execInTree(executable, arguments, relative);
   }
   int status = 0;
   waitpid(child, &status, 0);
@@ -111,6 +104,51 @@ ToolRun HostTree::start(const std::string& executable,
       WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.out = readFile("stdout.txt");
   result.err = readFile("stderr.txt");
+  return result;
+}
+
+void HostTree::execInTree(const std::string& executable,
+                          const std::vector<std::string>& arguments,
+                          const std::string& relative) const {
+  for (const auto& [name, value] : environment_) {
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+  if (chdir(path(relative).c_str()) != 0) _exit(120);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(executable.c_str()));
+  for (const std::string& a : arguments)
+    argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(executable.c_str(), argv.data());
+  _exit(121);
+}
+
+ToolRun HostTree::runOnTerminal(const std::string& program,
+                                const std::vector<std::string>& arguments,
+                                const std::string& relative) const {
+  std::string executable = binDirectory() + "/" + program;
+  int master = -1;
+  pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+  if (child == 0) execInTree(executable, arguments, relative);
+  ToolRun result;
+  bool stuck = false;
+  for (char buffer[512];;) {
+    pollfd ready{master, POLLIN, 0};
+    if (poll(&ready, 1, 120000) == 0) {
+      stuck = true;
+      kill(child, SIGKILL);
+      break;
+    }
+    ssize_t got = read(master, buffer, sizeof buffer);
+    if (got <= 0) break;  // EIO once every holder of the terminal is gone
+    result.out.append(buffer, static_cast<size_t>(got));
+  }
+  close(master);
+  int status = 0;
+  waitpid(child, &status, 0);
+  result.code = stuck ? -2
+                      : WIFEXITED(status) ? WEXITSTATUS(status)
+                                          : 128 + WTERMSIG(status);
   return result;
 }
 

@@ -42,10 +42,21 @@ class HostTree {
               const std::vector<std::string>& arguments,
               const std::string& relative = "c",
               const std::string& input = "") const;
+  // Runs build/bin/`program` with a pseudo-terminal as its controlling
+  // terminal and console, on which nothing is ever typed; `out` is what the
+  // terminal showed. A run that has not ended after two minutes is killed
+  // and gets code -2, so that a run waiting for a key fails, not hangs.
+  ToolRun runOnTerminal(const std::string& program,
+                        const std::vector<std::string>& arguments,
+                        const std::string& relative = "c") const;
   // Runs a program from PATH (unzip, to check an archive).
   ToolRun runSystem(const std::string& program,
                     const std::vector<std::string>& arguments,
                     const std::string& relative = "c") const;
+  // In a forked child: the tree's environment and directory, then exec.
+  [[noreturn]] void execInTree(const std::string& executable,
+                               const std::vector<std::string>& arguments,
+                               const std::string& relative) const;
 
  private:
   ToolRun start(const std::string& executable,

@@ -82,14 +82,17 @@ TEST(InterpreterRunTest, ExitCodes) {
   tree.writeFile("c/last.cmd",
                  crlfLines({"@echo off", "echo x >nul", "nosuchprogram"}));
   tree.writeFile("c/exit.cmd", crlfLines({"@echo off", "exit /b 4", "exit 5"}));
-  tree.writeFile("c/Chain.CMD", crlfLines({"@echo off", "exit.cmd", "exit 9"}));
+  tree.writeFile("c/Chain.CMD",
+                 crlfLines({"@echo off", ".\\exit.cmd", "exit 9"}));
   const Case cases[] = {
       {{"/c", "exit 7"}, 7},
       {{"/c", "exit"}, 0},
       {{"/c", "nosuchprogram a b"}, 127},
       {{"last.cmd"}, 127},
-      {{"/c", "EXIT.CMD"}, 4},
-      {{"/c", "chain.cmd"}, 4},
+      {{"/c", ".\\EXIT.CMD"}, 4},
+      {{"/c", "C:\\chain.cmd"}, 4},
+      {{"/c", "exit.cmd"}, 127},  // a bare name is not looked up here
+      {{"chain.cmd"}, 4},
       {{"/c", "del nothing.here"}, 1},
       {{"/c", "copy \"a b\" c"}, 1},
       {{"/c", "echo >"}, 1},
@@ -120,9 +123,12 @@ TEST(InterpreterRunTest, ShellCharactersArePlainText) {
   }
   EXPECT_FALSE(tree.exists("c/ran"));
   EXPECT_FALSE(tree.exists("c/ran2"));
-  ToolRun named = tree.run("cmd", {"/c", "x"});
+  ToolRun bare = tree.run("cmd", {"/c", "x"});
+  EXPECT_EQ(bare.code, 127) << "a bare name is not looked up here";
+  EXPECT_FALSE(tree.exists("c/ran"));
+  ToolRun named = tree.run("cmd", {"/c", ".\\x"});
   EXPECT_EQ(named.code, 0);
-  EXPECT_TRUE(tree.exists("c/ran")) << "a program named exactly still runs";
+  EXPECT_TRUE(tree.exists("c/ran")) << "a program named with its directory runs";
 }
 
 TEST(InterpreterRunTest, QuotesRedirectionsAndFileCommands) {
@@ -189,6 +195,67 @@ TEST(InterpreterRunTest, TreeListsEveryDirectoryBelowTheRoot) {
   EXPECT_EQ(none.out, crlfLines({"Directory listing of drive C:",
                                  "No subdirectories exist"}));
   EXPECT_NE(empty.run("cmd", {"/c", "tree Q:"}).code, 0);
+}
+
+TEST(InterpreterRunTest, TreeNeverFollowsALink) {
+  HostTree tree;
+  tree.makeDirectory("c/Alpha/Sub");
+  tree.makeDirectory("elsewhere/Far");
+  namespace fs = std::filesystem;
+  fs::create_directory_symlink("..", tree.path("c/Alpha/Up"));
+  fs::create_directory_symlink("../..", tree.path("c/Alpha/Sub/Top"));
+  fs::create_directory_symlink(tree.path("elsewhere"), tree.path("c/Away"));
+  ToolRun run = tree.run("cmd", {"/c", "tree C:"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, crlfLines({"Directory listing of drive C:",
+                                "Path: \\Alpha", "Path: \\Alpha\\Sub"}));
+}
+
+}  // namespace
+}  // namespace brv::test
+
+namespace brv::test {
+namespace {
+
+// Standard output and error through the handle redirections, for an
+// external program and an internal command alike.
+TEST(InterpreterRunTest, HandleRedirections) {
+  struct Case {
+    const char* line;
+    const char* out;
+    const char* err;
+    const char* file;  // what f.txt holds afterwards, or null for none
+  };
+  const Case cases[] = {
+      {".\\both >f.txt 2>&1", "", "", "out\nerr\n"},
+      {".\\both 2>f.txt", "out\n", "", "err\n"},
+      {".\\both 2>>f.txt", "out\n", "", "before\nerr\n"},
+      {".\\both 2>nul", "out\n", "", "before\n"},
+      {".\\both 1>&2", "", "out\nerr\n", "before\n"},
+      {".\\both 2>&1 >f.txt", "err\n", "", "out\n"},
+      {".\\both 1>f.txt", "", "err\n", "out\n"},
+      {"echo hi 1>&2", "", "hi\r\n", "before\n"},
+      {"echo hi >&2 2>nul", "", "hi\r\n", "before\n"},
+      {"nosuch 2>f.txt", "", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    HostTree tree;
+    tree.writeFile("c/both", "#!/bin/sh\necho out\necho err >&2\n");
+    std::filesystem::permissions(tree.path("c/both"),
+                                 std::filesystem::perms::owner_all);
+    tree.writeFile("c/f.txt", "before\n");
+    ToolRun run = tree.run("cmd", {"/c", c.line});
+    EXPECT_EQ(run.out, c.out) << c.line;
+    EXPECT_EQ(run.err, c.err) << c.line;
+    if (c.file != nullptr) {
+      EXPECT_EQ(tree.readFile("c/f.txt"), c.file) << c.line;
+    } else {
+      EXPECT_NE(tree.readFile("c/f.txt").find("not recognized"),
+                std::string::npos) << c.line;
+    }
+    EXPECT_EQ(tree.list("c"), (std::vector<std::string>{"both", "f.txt"}))
+        << c.line << ": no file named &1 or &2";
+  }
 }
 
 }  // namespace

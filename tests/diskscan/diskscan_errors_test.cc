@@ -58,13 +58,13 @@ TEST_F(DiskscanTest, TreeOutputThatCannotBeOpened) {
   EXPECT_FALSE(pathExists(work + "/F.DIR"));
 }
 
-TEST_F(DiskscanTest, OutputThatCannotBeCreatedLeavesTheTreeFile) {
+TEST_F(DiskscanTest, OutputThatCannotBeCreatedRemovesTheTreeFileToo) {
   makeDirectories(work + "/F.DIR");
   RunResult run = scan({"F"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("Error 5 creating outfile \"F.DIR\"\r\n"),
             std::string::npos) << run.output;
-  EXPECT_EQ(leftovers().size(), 1u);
+  EXPECT_TRUE(leftovers().empty());
 }
 
 TEST_F(DiskscanTest, WriteFailureStopsTheRun) {
@@ -81,7 +81,7 @@ TEST_F(DiskscanTest, WriteFailureStopsTheRun) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("Error 112 writing to output file\r\n"),
             std::string::npos) << run.output;
-  EXPECT_EQ(leftovers().size(), 1u);
+  EXPECT_TRUE(leftovers().empty());
 }
 
 std::string pathLines(int count) {

@@ -13,6 +13,11 @@
 
 namespace brv::e2e {
 
+// The seven header lines of a listing of drive F.
+inline constexpr char kHeader[] =
+    "#NAME: 1-12\r\n#SIZE: 14-22\r\n#CDROM: F\r\n#INIT: \r\n#BASE: \r\n"
+    "#AREA: \r\n#DESC: \r\n";
+
 class DiskscanTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -16,10 +16,6 @@ void makeSparse(const std::string& path, off_t size) {
   close(fd);
 }
 
-constexpr char kHeader[] =
-    "#NAME: 1-12\r\n#SIZE: 14-22\r\n#CDROM: F\r\n#INIT: \r\n#BASE: \r\n"
-    "#AREA: \r\n#DESC: \r\n";
-
 TEST_F(DiskscanTest, ListsARealTreeByteForByte) {
   writeBytes(drive + "/README.TXT", "0123456789");
   writeBytes(drive + "/.hidden", "abc");

@@ -18,7 +18,7 @@ TEST_F(DiskscanFaults, ListingBeyondTheFileSizeLimitIsAnError) {
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output, "Error 112 writing to output file\r\n")) << run.output;
   EXPECT_FALSE(contains(run.output, "Summary")) << run.output;
-  EXPECT_EQ(leftovers().size(), 1u);  // the tree output stays for a look
+  EXPECT_TRUE(leftovers().empty());  // the tree output goes on every exit
 }
 
 TEST_F(DiskscanFaults, CurrentDirectoryItMayNotWriteIsAnError) {

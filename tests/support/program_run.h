@@ -3,6 +3,7 @@
 // Header-only, so that every test folder takes it without a library.
 #pragma once
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,6 +113,9 @@ inline RunResult runCapturedPrepared(std::vector<std::string> argv, const std::s
   if (pipe(fds) != 0) return {};
   pid_t pid = fork();
   if (pid == 0) {
+    // The program's own handling of the stop signals, whatever the test
+    // runner set aside (a job started in the background ignores SIGINT).
+    for (int stop : {SIGINT, SIGTERM, SIGHUP}) signal(stop, SIG_DFL);
     dup2(fds[1], 1);
     dup2(fds[1], 2);
     close(fds[0]);

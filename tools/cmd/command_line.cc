@@ -83,6 +83,10 @@ class Splitter {
         ++*i;
       }
     }
+    if (readHandleCopy(i, &redirection.copyOf)) {
+      parsed_->redirections.push_back(redirection);
+      return true;
+    }
     while (*i < line_.size() && isBlankChar(line_[*i])) ++*i;
     redirection.target = readTarget(i);
     if (redirection.target.empty()) {
@@ -90,6 +94,16 @@ class Splitter {
       return false;
     }
     parsed_->redirections.push_back(redirection);
+    return true;
+  }
+
+  // "&0", "&1" or "&2" right after the ">": another handle, not a file.
+  bool readHandleCopy(size_t* i, int* copyOf) const {
+    if (*i + 1 >= line_.size() || line_[*i] != '&') return false;
+    char digit = line_[*i + 1];
+    if (digit < '0' || digit > '2') return false;
+    *copyOf = digit - '0';
+    *i += 2;
     return true;
   }
 

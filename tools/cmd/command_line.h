@@ -9,12 +9,15 @@
 
 namespace brv {
 
-// ">file" (handle 1), ">>file" (append), "<file" (handle 0), and "2>file"
-// for the error output. `target` is the file as written, quotes removed.
+// ">file" (handle 1), ">>file" (append), "<file" (handle 0), "2>file" and
+// "2>>file" for the error output; "2>&1" and "1>&2" (also ">&2") make one
+// handle a copy of another. `target` is the file as written, quotes removed;
+// empty for a copy.
 struct Redirection {
   int handle = 1;
   bool append = false;
   std::string target;
+  int copyOf = -1;  // the handle this one becomes a copy of, or -1
 };
 
 struct CommandLine {

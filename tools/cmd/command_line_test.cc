@@ -69,6 +69,43 @@ TEST(CommandLineTest, TakesOutRedirections) {
   }
 }
 
+struct HandleCase {
+  const char* line;
+  std::vector<std::string> words;
+  std::vector<Redirection> redirections;
+};
+
+TEST(CommandLineTest, TakesOutHandleRedirections) {
+  const HandleCase cases[] = {
+      {"x >out.txt 2>&1", {"x"}, {{1, false, "out.txt", -1}, {2, false, "", 1}}},
+      {"x 2>&1 >out.txt", {"x"}, {{2, false, "", 1}, {1, false, "out.txt", -1}}},
+      {"echo hi 1>&2", {"echo", "hi"}, {{1, false, "", 2}}},
+      {"echo hi >&2", {"echo", "hi"}, {{1, false, "", 2}}},
+      {"x 2>err.txt", {"x"}, {{2, false, "err.txt", -1}}},
+      {"x 2>>err.txt", {"x"}, {{2, true, "err.txt", -1}}},
+      {"x 2>nul", {"x"}, {{2, false, "nul", -1}}},
+      {"x 1>out.txt", {"x"}, {{1, false, "out.txt", -1}}},
+      {"x 2> &1", {"x"}, {{2, false, "&1", -1}}},
+      {"x 2>&3", {"x"}, {{2, false, "&3", -1}}},
+      {"echo a&1 2>&1", {"echo", "a&1"}, {{2, false, "", 1}}},
+  };
+  for (const HandleCase& c : cases) {
+    CommandLine parsed;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine(c.line, &parsed, &error)) << c.line;
+    EXPECT_EQ(parsed.words, c.words) << c.line;
+    ASSERT_EQ(parsed.redirections.size(), c.redirections.size()) << c.line;
+    for (size_t i = 0; i < c.redirections.size(); ++i) {
+      const Redirection& got = parsed.redirections[i];
+      const Redirection& want = c.redirections[i];
+      EXPECT_EQ(got.handle, want.handle) << c.line << " #" << i;
+      EXPECT_EQ(got.append, want.append) << c.line << " #" << i;
+      EXPECT_EQ(got.target, want.target) << c.line << " #" << i;
+      EXPECT_EQ(got.copyOf, want.copyOf) << c.line << " #" << i;
+    }
+  }
+}
+
 TEST(CommandLineTest, RedirectionWithoutFileIsAnError) {
   for (const char* line : {"echo >", "echo x >>  ", "dir <", "a > > b"}) {
     CommandLine parsed;

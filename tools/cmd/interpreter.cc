@@ -44,6 +44,16 @@ std::vector<std::string> programArguments(const CommandLine& line,
   return arguments;
 }
 
+// A program reads what its line redirects to it, else nothing: no child
+// may wait for a key.
+ChildLimits childSettings(const CommandLine& line) {
+  ChildLimits settings;
+  settings.inputFromNul = true;
+  for (const Redirection& redirection : line.redirections)
+    if (redirection.handle == 0) settings.inputFromNul = false;
+  return settings;
+}
+
 bool isEchoDot(const std::string& word) {
   std::string lower = lowerAscii(word.substr(0, 5));
   return lower == "echo." || lower == "echo:";
@@ -131,7 +141,8 @@ Outcome Interpreter::runExternal(const CommandLine& line) {
   }
   flushStandardOutput();
   int code = runProgram(program.hostPath,
-                        programArguments(line, !program.interpreter));
+                        programArguments(line, !program.interpreter),
+                        childSettings(line));
   if (code < 0) {
     printError("Cannot start " + line.words[0]);
     return Outcome{kCannotStart, false, false};

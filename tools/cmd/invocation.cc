@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "tools/cmd/command_names.h"
+#include "tools/cmd/script_text.h"
 
 namespace brv {
 namespace {
@@ -45,6 +46,8 @@ Invocation parseInvocation(const std::vector<std::string>& arguments) {
   }
   if (isSwitch(arguments[first], "/c") || isSwitch(arguments[first], "/k")) {
     ++first;
+  } else if (isBatchScriptName(arguments[first])) {
+    invocation.scriptFile = arguments[first];
   }
   if (first < arguments.size()) {
     invocation.commandText = joinedWords(arguments, first);

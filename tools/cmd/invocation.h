@@ -11,6 +11,9 @@ namespace brv {
 struct Invocation {
   bool fromStandardInput = false;
   std::string commandText;
+  // "cmd script.cmd": the script file the caller named, taken as a path (a
+  // command line's bare name is never looked up in the current directory).
+  std::string scriptFile;
 };
 
 // `arguments` are argv[1..]. Several words after "/c" are joined with

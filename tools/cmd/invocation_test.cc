@@ -20,6 +20,9 @@ TEST(InvocationTest, SeveralWordsAreJoinedAndQuotedWhereNeeded) {
 
 TEST(InvocationTest, ScriptOrStandardInput) {
   EXPECT_EQ(parseInvocation({"script.cmd"}).commandText, "script.cmd");
+  EXPECT_EQ(parseInvocation({"Script.CMD"}).scriptFile, "Script.CMD");
+  EXPECT_EQ(parseInvocation({"/c", "x.cmd"}).scriptFile, "");
+  EXPECT_EQ(parseInvocation({"notascript"}).scriptFile, "");
   EXPECT_EQ(parseInvocation({"/q", "/c", "x.cmd"}).commandText, "x.cmd");
   EXPECT_TRUE(parseInvocation({}).fromStandardInput);
   Invocation empty = parseInvocation({"/c"});

@@ -1,6 +1,9 @@
-// Finding an external program: as named through the path translation (with
-// and without ".exe" / ".com"), then by its bare name among the suite's own
-// programs and stand-ins, then on PATH.
+// Finding an external program: a name with a directory or drive as named
+// through the path translation (with and without ".exe" / ".com"), then by
+// its bare name among the suite's own programs and stand-ins, then on PATH.
+// A bare name is never looked up in the current directory; "cmd" and
+// "cmd.exe" are this interpreter; a file that is neither a batch script nor
+// a program this machine can start counts as absent.
 #pragma once
 
 #include <string>

@@ -27,14 +27,19 @@ Result AppliedRedirections::apply(const std::vector<Redirection>& redirections,
                                   std::string* failed) {
   for (const Redirection& redirection : redirections) {
     Applied applied;
-    Result result = openTarget(redirection, &applied.file);
+    bool copy = redirection.copyOf >= 0;
+    Result result = copy ? rc::ok : openTarget(redirection, &applied.file);
     if (result == rc::ok) {
+      // A copy takes the other handle as it stands now, after the
+      // redirections to its left.
+      Handle source = copy ? redirection.copyOf : applied.file;
       applied.redirect = std::make_unique<StandardHandleRedirect>();
-      result = applied.redirect->redirect(redirection.handle, applied.file);
-      if (result != rc::ok) closeFile(applied.file);
+      result = applied.redirect->redirect(redirection.handle, source);
+      if (result != rc::ok && !copy) closeFile(applied.file);
     }
     if (result != rc::ok) {
-      *failed = redirection.target;
+      *failed = copy ? "&" + std::to_string(redirection.copyOf)
+                     : redirection.target;
       undo();
       return result;
     }
@@ -48,7 +53,7 @@ void AppliedRedirections::undo() {
   while (!applied_.empty()) {
     Applied& last = applied_.back();
     last.redirect->restore();
-    closeFile(last.file);
+    if (last.file != kNoFile) closeFile(last.file);
     applied_.pop_back();
   }
 }

@@ -28,7 +28,7 @@ bool isCharacterDevice(const char* path) {
   return stat(path, &status) == 0 && S_ISCHR(status.st_mode);
 }
 
-TEST(DeviceNamesRunTest, DeviceNamesAreRefusedAndNoDeviceNodeIsTouched) {
+TEST(DeviceMembersRunTest, DeviceNamesAreRefusedAndNoDeviceNodeIsTouched) {
   HostTree tree;
   tree.makeDirectory("c/pkt");
   tree.writeFile("c/DEVICES.ZIP",
