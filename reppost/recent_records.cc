@@ -1,7 +1,6 @@
 #include "reppost/recent_records.h"
 
 #include <cstring>
-#include <string>
 
 #include "lib/file_access.h"
 
@@ -11,28 +10,35 @@ namespace {
 
 constexpr uint32_t kSize = MessageRecord::kSize;
 
-// FNV-1a: cheap, and a clash only costs one closer look.
-struct KeyHash {
-  uint64_t value = 1469598103934665603ull;
-  void add(const void* bytes, size_t length) {
-    const auto* p = static_cast<const uint8_t*>(bytes);
-    for (size_t i = 0; i < length; ++i) value = (value ^ p[i]) * 1099511628211ull;
-  }
-  void add(const std::string& text) { add(text.c_str(), text.size() + 1); }
-  template <typename... T>
-  void addNumbers(T... numbers) { (add(&numbers, sizeof numbers), ...); }
-  template <typename... T>
-  void addTexts(const T&... texts) { (add(texts), ...); }
-};
+// FNV-1a: cheap, and a clash only costs one closer look. Taken from the
+// bytes, so that the window needs no decoded records.
+uint64_t hashBytes(uint64_t hash, const uint8_t* bytes, size_t length) {
+  for (size_t i = 0; i < length; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  return hash;
+}
 
 }  // namespace
 
-uint64_t messageHeaderKey(const MessageRecord& r) {
-  KeyHash hash;
-  hash.addNumbers(r.group, r.baseLetter, r.privateFlag, r.senderId, r.senderSystem,
-                  r.recipientId, r.recipientSystem);
-  hash.addTexts(r.senderName, r.recipientName, r.subject, r.date, r.time);
-  return hash.value;
+uint64_t messageHeaderKey(const uint8_t* bytes) {
+  uint64_t hash = 1469598103934665603ull;
+  const FieldSlot* slots = messageHeaderSlots();
+  for (size_t i = 0; i < kMessageHeaderFields; ++i) {
+    const uint8_t* slot = bytes + slots[i].offset;
+    size_t length = slots[i].width;
+    if (slots[i].text) {
+      const void* end = std::memchr(slot, 0, length);
+      if (end != nullptr) length = static_cast<size_t>(static_cast<const uint8_t*>(end) - slot);
+    }
+    hash = hashBytes(hash, slot, length);
+    hash = hashBytes(hash, reinterpret_cast<const uint8_t*>("\0"), 1);  // field ends
+  }
+  return hash;
+}
+
+uint64_t messageHeaderKey(const MessageRecord& record) {
+  uint8_t bytes[kSize];
+  encode(record, bytes);
+  return messageHeaderKey(bytes);
 }
 
 bool sameMessageHeader(const MessageRecord& a, const MessageRecord& b) {
@@ -89,10 +95,8 @@ Result RecentRecords::reload(Handle dataFile, uint32_t count) {
 
 // Records `first` on; the window then ends at the file's end again.
 void RecentRecords::take(const uint8_t* bytes, uint32_t first, uint32_t count) {
-  MessageRecord record;
   for (uint32_t i = 0; i < count; ++i) {
-    decode(bytes + i * kSize, &record);
-    entries_.push_back({first + i, messageHeaderKey(record)});
+    entries_.push_back({first + i, messageHeaderKey(bytes + i * kSize)});
   }
   if (count > 0) {
     count_ = first + count;

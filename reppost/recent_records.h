@@ -15,9 +15,11 @@ namespace brv {
 // How many of the newest records a message is looked for among.
 inline constexpr uint32_t kRecentRecords = 4096;
 
-// A key over the fields that make two records the same message: group,
-// base letter, private flag, sender and recipient (ID, name, system),
-// subject, date and time. Equal messages have equal keys.
+// A key over the fields that make two records the same message
+// (messageHeaderSlots: group, base letter, private flag, sender and
+// recipient, subject, date and time), from a record's bytes. Equal messages
+// have equal keys.
+uint64_t messageHeaderKey(const uint8_t* bytes);
 uint64_t messageHeaderKey(const MessageRecord& record);
 bool sameMessageHeader(const MessageRecord& a, const MessageRecord& b);
 
