@@ -40,9 +40,11 @@ mkdir "$work/earlier"
   cat "$work/host.txt"
   awk -v n="$earlier" 'BEGIN { for (i = 1; i <= n; i++)
     printf "message 0 %c from=\"OLD WRITER %d\" to=ALL subject=\"Old message %d\"" \
-           " date=11/%02d/2026 time=09:%02d textfile=no\n", 65 + i % 26, i % 97, i, 1 + i % 28, i % 60 }'
+           " date=11/%02d/2026 time=09:%02d textfile=no\n",
+           65 + i % 26, i % 97, i, 1 + i % 28, i % 60 }'
 } > "$work/earlier/host.txt"
-"$bin/brvhost" --root "$work/earlier" --env "$work/earlier/env.sh" "$work/earlier/host.txt" >/dev/null
+"$bin/brvhost" --root "$work/earlier" --env "$work/earlier/env.sh" "$work/earlier/host.txt" \
+  >/dev/null
 mv "$work/earlier/c/BRV/SES/MSG.DAT" "$work/earlier.dat"
 rm -rf "$work/earlier"
 
@@ -88,4 +90,5 @@ cp "$work/earlier.dat" "$work/check.dat"
 check=$("$build/bench/duplicate_check_bench" "$work/check.dat" 21)
 printf 'reppost: duplicate check of those 26 messages (%s records)\t%s\tms\n' "$earlier" "$check"
 printf 'reppost: duplicate check, share of that import\t%s\t%%\n' \
-  "$(awk -v c="$check" -v ns="$(median "${large[@]}")" 'BEGIN { printf "%.2f", c * 100 / (ns * 26 / 1000000) }')"
+  "$(awk -v c="$check" -v ns="$(median "${large[@]}")" \
+    'BEGIN { printf "%.2f", c * 100 / (ns * 26 / 1000000) }')"

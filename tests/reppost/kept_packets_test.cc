@@ -90,7 +90,8 @@ TEST(KeptPackets, AMessageThatCouldNotBeStoredKeepsThePacketUntilItIs) {
 
     // As the sysop is told: mend the cause, give the packet its name back.
     c.mend(&tree);
-    ASSERT_EQ(shell("cp " + tree.path("BRV/PKT/ID0.REP") + " " + tree.path("BRV/PKT/MYBBS.rep")), 0);
+    ASSERT_EQ(shell("cp " + tree.path("BRV/PKT/ID0.REP") + " " + tree.path("BRV/PKT/MYBBS.rep")),
+              0);
     RunResult again = tree.runFor(0);
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_TRUE(has(again.output, " Summary: 1 messages written\r\n"

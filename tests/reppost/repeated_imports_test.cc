@@ -66,7 +66,8 @@ TEST(RepeatedImports, TheSamePacketTwiceStoresEachMessageOnce) {
         << again.output;
     EXPECT_TRUE(has(again, "Duplicate of message " + stored[1].textFileName + " skipped\r\n"))
         << again.output;
-    EXPECT_TRUE(has(again, " Summary: 0 messages written\r\n          2 duplicate messages skipped"))
+    EXPECT_TRUE(
+        has(again, " Summary: 0 messages written\r\n          2 duplicate messages skipped"))
         << again.output;
     EXPECT_EQ(tree.messages(dataFile).size(), 3u);
     EXPECT_EQ(filesIn(tree, textRoot + "/A") + filesIn(tree, textRoot + "/B"), 3);
