@@ -31,7 +31,18 @@ constexpr uint32_t kBaseFlag = 222;
 constexpr uint32_t kSystemByte = 223;
 constexpr uint32_t kRecipientName = 224, kRecipientNameWidth = 63;
 
+constexpr FieldSlot kHeaderSlots[kMessageHeaderFields] = {
+    {kGroup, 1, false},           {kBaseLetter, 1, false},
+    {kPrivateFlag, 1, false},     {kSenderId, 4, false},
+    {kSenderSystem, 4, false},    {kRecipientId, 4, false},
+    {kRecipientSystem, 4, false}, {kSenderName, kSenderNameWidth, true},
+    {kRecipientName, kRecipientNameWidth, true}, {kSubject, kSubjectWidth, true},
+    {kDate, kDateWidth, true},    {kTime, kTimeWidth, true},
+};
+
 }  // namespace
+
+const FieldSlot* messageHeaderSlots() { return kHeaderSlots; }
 
 void decode(const uint8_t* bytes, MessageRecord* r) {
   std::memcpy(r->raw.data(), bytes, MessageRecord::kSize);

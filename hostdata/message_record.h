@@ -69,4 +69,16 @@ struct MessageRecord {
 void decode(const uint8_t* bytes, MessageRecord* record);
 void encode(const MessageRecord& record, uint8_t* bytes);
 
+// A field's place in the record; a text is read up to its first NUL.
+struct FieldSlot {
+  uint32_t offset;
+  uint32_t width;
+  bool text;
+};
+// The fields that tell one message from another: group, base letter,
+// private flag, sender ID, sender system, recipient ID, recipient system,
+// sender name, recipient name, subject, date, time.
+inline constexpr size_t kMessageHeaderFields = 12;
+const FieldSlot* messageHeaderSlots();
+
 }  // namespace brv

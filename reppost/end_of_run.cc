@@ -3,6 +3,7 @@
 #include "hostdata/user_record.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "reppost/kept_packet.h"
 #include "reppost/live_record.h"
 
 namespace brv {
@@ -39,6 +40,18 @@ void logCounts(const RunState& run) {
 
 }  // namespace
 
+void printSummary(const RunState& run, unsigned written) {
+  printMessage("\r\n Summary: %u messages written\r\n", written);
+  if (run.duplicateCount > 0) {
+    printMessage("          %u duplicate messages skipped\r\n",
+                 static_cast<unsigned>(run.duplicateCount));
+  }
+  if (run.unstoredCount > 0) {
+    printMessage("          %u messages could not be stored\r\n",
+                 static_cast<unsigned>(run.unstoredCount));
+  }
+}
+
 void endOfRunUpdate(RunState* run, PointerKeeper* pointers) {
   if (!run->processingStarted || !run->pointerCaller()) return;
   if (!mergeLivePointers(run)) writeCallerRecord(run);
@@ -59,14 +72,20 @@ int writeBackAndClean(RunState* run) {
   run->packet = kNoFile;
   deleteFile(run->packetPath(run->messageFile));
   run->messageFile.clear();
-  deleteFile(run->packetPath(run->packetBbsId + ".rep"));
+  // What was stored stays stored; the packet waits for its other messages.
+  const bool keep = run->unstoredCount > 0;
+  if (keep) {
+    keepPacketAndLog(run);
+  } else {
+    deleteFile(run->packetPath(run->packetBbsId + ".rep"));
+  }
   if (run->log != 0) {
     setRunLog(0);
     closeFile(run->log);
     run->log = 0;
-    deleteFile(run->logPath);
+    if (!keep) deleteFile(run->logPath);
   }
-  return 0;
+  return keep ? 1 : 0;
 }
 
 int exitRun(RunState* run, int code) {

@@ -8,13 +8,19 @@
 
 namespace brv {
 
+// " Summary: %u messages written", then the messages skipped as stored
+// already and those that could not be stored, each when there are any.
+void printSummary(const RunState& run, unsigned written);
+
 // When the packet is exhausted: a U caller's group-0 pointers to the live
 // record of the node where he is on line, or his record to USER.DAT; then
 // the pointer file packed back into its archive.
 void endOfRunUpdate(RunState* run, PointerKeeper* pointers);
 
 // After the packet loop: the caller record written back, the counts
-// logged, packet, message file and run log removed. Exit code 0.
+// logged, packet, message file and run log removed: exit code 0. When a
+// message could not be stored the packet and the log are kept instead
+// (kept_packet.h): exit code 1.
 int writeBackAndClean(RunState* run);
 
 // Every exit: the message file is removed, whatever happened.

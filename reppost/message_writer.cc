@@ -14,6 +14,7 @@ MessageWriter::~MessageWriter() {
 }
 
 bool MessageWriter::refuseGroup(int group, const char* why) {
+  ++run_->unstoredCount;
   printMessage("Error - message group %d %s: message not stored\r\n", group, why);
   return false;
 }
@@ -54,9 +55,14 @@ int MessageWriter::saveMessage(MessageRecord* record, uint32_t blocks, bool* sto
   std::string contents =
       renderTextFile(&loaded, run_->system.scrambleMessageText != 0,
                      messageTextKey(run_->system.serialNumber));
+  if (skipDuplicate(*record, contents)) return kGoOn;
   std::string path;
-  if (!writeTextFile(record, contents, &path)) return kGoOn;
+  if (!writeTextFile(record, contents, &path)) {
+    ++run_->unstoredCount;
+    return kGoOn;
+  }
   if (!appendRecord(record)) {
+    ++run_->unstoredCount;
     deleteFile(path);
     printMessage("Error - message not stored in \"%s\"; its text file \"%s\" was removed\r\n",
                  dataPath_.c_str(), path.c_str());
@@ -67,6 +73,17 @@ int MessageWriter::saveMessage(MessageRecord* record, uint32_t blocks, bool* sto
   movePointers(*record);
   *stored = true;
   return kGoOn;
+}
+
+// A copy already stored moves nothing: no pointer, no count, no flag.
+bool MessageWriter::skipDuplicate(const MessageRecord& record, const std::string& contents) {
+  if (dataFile_ == kNoFile) return false;
+  std::string original =
+      duplicates_.storedCopy(dataFile_, dataPath_, textRoot_, record, contents);
+  if (original.empty()) return false;
+  printMessage("Duplicate of message %s skipped\r\n", original.c_str());
+  ++run_->duplicateCount;
+  return true;
 }
 
 // The file is created new: a name that is taken (by another program, or a

@@ -8,6 +8,7 @@
 #include "hostdata/message_record.h"
 #include "hostdata/message_text.h"
 #include "hostdata/msg_base_record.h"
+#include "reppost/duplicate_check.h"
 #include "reppost/packet_reader.h"
 #include "reppost/pointer_keeper.h"
 #include "reppost/run_state.h"
@@ -17,7 +18,7 @@ namespace brv {
 class MessageWriter {
  public:
   MessageWriter(RunState* run, PacketReader* reader, PointerKeeper* pointers)
-      : run_(run), reader_(reader), pointers_(pointers) {}
+      : run_(run), reader_(reader), pointers_(pointers), duplicates_(run) {}
   ~MessageWriter();
   MessageWriter(const MessageWriter&) = delete;
   MessageWriter& operator=(const MessageWriter&) = delete;
@@ -30,15 +31,17 @@ class MessageWriter {
 
   std::string newTextFileName(char letter) { return namer_.next(letter); }
 
-  // Reads the message's `blocks` text blocks and stores it. `*stored` tells
-  // whether text file and record were both written. kGoOn, or exit code 1
-  // when the packet cannot be read.
+  // Reads the message's `blocks` text blocks and stores it, unless the same
+  // message is stored already. `*stored` tells whether text file and record
+  // were both written; one that could not be is counted in the run's
+  // unstored messages. kGoOn, or exit code 1 when the packet cannot be read.
   int saveMessage(MessageRecord* record, uint32_t blocks, bool* stored);
 
  private:
   bool writeTextFile(MessageRecord* record, const std::string& contents,
                      std::string* path);
   bool appendRecord(MessageRecord* record);
+  bool skipDuplicate(const MessageRecord& record, const std::string& contents);
   void countMessage(const MessageRecord& record);
   void raiseSysopFlag(const MessageRecord& record);
   void movePointers(const MessageRecord& record);
@@ -54,6 +57,7 @@ class MessageWriter {
   int extendedGroup_ = 0;
   MsgBaseRecord base_;
   bool firstMessage_ = true;
+  DuplicateCheck duplicates_;
 };
 
 }  // namespace brv

@@ -63,7 +63,7 @@ int Loop::runToEnd() {
     int code = message(block);
     if (code != kGoOn) return code;
   }
-  printMessage("\r\n Summary: %u messages written\r\n", static_cast<unsigned>(written));
+  printSummary(*run, written);
   endOfRunUpdate(run, &pointers);
   return kGoOn;
 }

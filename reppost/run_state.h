@@ -37,6 +37,8 @@ struct RunState {
   uint32_t userCount = 0;
   uint16_t privateCount = 0;
   uint16_t publicCount = 0;
+  uint32_t duplicateCount = 0;  // messages skipped as stored already
+  uint32_t unstoredCount = 0;   // messages that could not be stored
   bool processingStarted = false;
 
   // The caller's account type, upper case.

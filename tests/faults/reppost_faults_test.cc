@@ -1,7 +1,8 @@
 // REPPOST when its writes fail: a file size limit reached in the middle of
 // a MSG.DAT record or of a text file, a pointer file that cannot be made,
 // a text directory it may not write, a sysop flag it cannot make. Each failure is reported with its code
-// and file; nothing half-written stays; no count includes what is missing.
+// and file; nothing half-written stays; no count includes what is missing;
+// a packet with a message that could not be stored is kept (exit code 1).
 #include <gtest/gtest.h>
 
 #include "tests/faults/earlier_records.h"
@@ -19,7 +20,8 @@ TEST(ReppostFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message(0, "one"), message(1, "two")}));
   // Room for a third of the next record only.
   e2e::RunResult run = runReppostLimited(tree, 10 * MessageRecord::kSize + 100, 0);
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(tree.packetDirHas("ID0.REP"));
   EXPECT_TRUE(contains(run.output, "Error 112 adding message record to \"C:\\BRV\\SES\\MSG.DAT\""))
       << run.output;
   EXPECT_TRUE(contains(run.output, " Summary: 0 messages written")) << run.output;
@@ -34,7 +36,8 @@ TEST(ReppostFaults, TextFileCutByTheLimitIsRemovedAndTheRunGoesOn) {
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message(0, "long", 1500),
                                                           message(1, "short")}));
   e2e::RunResult run = runReppostLimited(tree, 4000, 0);
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(tree.packetDirHas("ID0.REP"));
   EXPECT_TRUE(contains(run.output, "Error 112 saving message \"C:\\BRV\\TXT\\A\\")) << run.output;
   EXPECT_TRUE(contains(run.output, " Summary: 1 messages written")) << run.output;
   std::vector<MessageRecord> records = tree.messages();
@@ -119,7 +122,8 @@ TEST(ReppostFaults, TextDirectoryThatMayNotBeWrittenRefusesItsMessagesOnly) {
   addStandardHost(&tree);
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message(0, "to A"), message(1, "to B")}));
   RunResult run = tree.runUnprivileged({tree.systemArgument(), "0"}, {"BRV/TXT/A"});
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(tree.packetDirHas("ID0.REP"));
   EXPECT_TRUE(contains(run.output, "Error 5 saving message \"C:\\BRV\\TXT\\A\\")) << run.output;
   EXPECT_TRUE(contains(run.output, " Summary: 1 messages written")) << run.output;
   std::vector<MessageRecord> records = tree.messages();

@@ -2,8 +2,9 @@
 // a packet, several times, then run to its end. After every round each
 // MSG.DAT holds whole records with their position bytes, each record's text
 // file exists with its message's text; the pack script a killed run left is
-// run by the next one, and the last run leaves no script, pointer file, log
-// or packet behind, with the pointer file packed in its archive.
+// run by the next one, and the last run stores only what is still missing,
+// so that each message is stored once, and leaves no script, pointer file,
+// log or packet behind, with the pointer file packed in its archive.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -30,9 +31,9 @@ std::string textOf(int n) { return "kill message " + std::to_string(n); }
 
 // Groups 0, 1 and 2 in turn, a new letter each time: the caller's pointer
 // file and both scripts are in use, and no name waits for the next second.
-std::vector<QwkMessage> packet() {
+std::vector<QwkMessage> packet(int count = kMessages) {
   std::vector<QwkMessage> messages;
-  for (int i = 0; i < kMessages; ++i) {
+  for (int i = 0; i < count; ++i) {
     QwkMessage m = message(static_cast<uint16_t>((i % 3) * 26 + i % 26),
                            "k" + std::to_string(i));
     m.from = "JOHN Q PUBLIC";
@@ -115,13 +116,21 @@ TEST(ReppostKill, KilledRunsLeaveWholeRecordsAndTheirScriptsAreFinished) {
     EXPECT_LE(stored.textFiles - recordsIn(stored), round + 1);
   }
 
-  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", packet()));
+  // One message more, into group 1: whatever the killed runs stored, the
+  // last run opens the pointer file, and so runs the pack script left.
+  const int before = recordsIn(checkConsistent(tree));
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", packet(kMessages + 1)));
   RunResult last = tree.runFor(1);
   ASSERT_EQ(last.exitCode, 0) << last.output;
-  EXPECT_TRUE(contains(last.output, " Summary: " + std::to_string(kMessages) + " messages written"))
+  EXPECT_TRUE(contains(last.output, " Summary: " + std::to_string(kMessages + 1 - before) +
+                                        " messages written"))
       << last.output;
+  if (before > 0) {
+    EXPECT_TRUE(contains(last.output, std::to_string(before) + " duplicate messages skipped"))
+        << last.output;
+  }
   Stored stored = checkConsistent(tree);
-  for (int n = 0; n < kMessages; ++n) EXPECT_GE(stored.copies[n], 1) << n;
+  for (int n = 0; n <= kMessages; ++n) EXPECT_EQ(stored.copies[n], 1) << n;
   EXPECT_LE(stored.textFiles - recordsIn(stored), kRounds);
 
   for (const char* gone : {"postfini.cmd", "postunzp.cmd", "mp1.ptr", "ID1.TMP", "MYBBS.rep",

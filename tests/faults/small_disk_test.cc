@@ -33,7 +33,7 @@ TEST(SmallDisk, ReppostStoresWhatFitsAndNoHalfRecord) {
   const int fit = kPage / MessageRecord::kSize - 10;  // 4 more in the last page
 
   RunResult run = tree.runFor(0);
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;  // the packet is kept for the others
   EXPECT_TRUE(contains(run.output, "Error 112 adding message record to \"C:\\FULL\\MSG.DAT\""))
       << run.output;
   EXPECT_TRUE(contains(run.output, " Summary: " + std::to_string(fit) + " messages written"))

@@ -26,13 +26,14 @@ struct Case {
 };
 
 QwkMessage to(const std::string& recipient, uint16_t conference, char status = ' ',
-              const std::string& from = "JOHN Q PUBLIC") {
+              const std::string& from = "JOHN Q PUBLIC", const std::string& note = "") {
   QwkMessage m;
   m.to = recipient;
   m.from = from;
   m.conference = conference;
   m.status = status;
-  m.subject = "About " + recipient;
+  // Cases that come out as the same message twice have a note of their own.
+  m.subject = "About " + recipient + (note.empty() ? "" : " " + note);
   m.lines = {"Text for " + recipient};
   return m;
 }
@@ -57,10 +58,10 @@ const Case kCases[] = {
     {to("Joe Outsider", 2), {'C', 0, 0, 1, 5, S, S, "JOHN Q PUBLIC", "Joe Outsider", 0, 0}},
     {to("SYSOP JONES", 3), {'D', 0, 0, 1, 5, S, S, "JOHN Q PUBLIC", "SYSOP JONES", 0, 0}},
     {to("ALL", 2, ' ', " Fred  Far "), {'C', 0, 0, 5, -1, S, S, "Fred  Far", "ALL", 0, 0}},
-    {to("ALL", 0, ' ', "/1"), {'A', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
+    {to("ALL", 0, ' ', "/1", "as /1"), {'A', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
     {to("ALL", 0, ' ', "$1997000001/5"),
      {'A', 0, 0, 5, -1, kOther, S, "$1997000001/5            ", "ALL", 7, 0}},
-    {to("ALL", 7000), {'A', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
+    {to("ALL", 7000, ' ', "JOHN Q PUBLIC", "in 7000"), {'A', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
     {to("ALL", 0x2001), {'B', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
     // Fields of blanks only are outside mail and keep their blanks.
     {to(kBlankField, 3), {'D', 0, 0, 1, 5, S, S, "JOHN Q PUBLIC", kBlankField, 0, 0}},

@@ -83,7 +83,9 @@ TEST_F(Errors, SystemRecordChecks) {
     std::string bytes = tree.readFile("BRV/brvsinit.1");
     bytes.resize(c.size, '\0');
     tree.writeFile("BRV/brvsinit.1", bytes);
-    tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
+    QwkMessage m;  // each case a message of its own, never a copy of one stored
+    m.lines = {std::string("Version ") + c.version + " size " + std::to_string(c.size)};
+    tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
     RunResult run = tree.runFor(1);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
     EXPECT_TRUE(has(run, c.printed)) << c.version << run.output;
@@ -170,6 +172,7 @@ TEST_F(Errors, MapHeaderDefaultNeedsNoLetter) {
   QwkMessage unmapped, outOfRange;
   unmapped.conference = 3;
   outOfRange.conference = 7000;
+  outOfRange.lines = {"Another text, so that it is no duplicate"};
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {unmapped, outOfRange}));
   RunResult run = tree.runFor(1);
   EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -50,6 +50,7 @@ TEST(FatalReads, LockedMessageFileStopsWithCodeOne) {
   // Four messages to base A: each waits for a new second for its name,
   // so the lock is in place long before the last block is read.
   std::vector<QwkMessage> messages(4);
+  for (size_t i = 0; i < messages.size(); ++i) messages[i].lines = {"Message " + std::to_string(i)};
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", messages));
   pid_t holder = fork();
   if (holder == 0) lockLastBlockWhenItAppears(tree.path("BRV/PKT"));

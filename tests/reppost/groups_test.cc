@@ -1,5 +1,6 @@
 // Messages whose group cannot be used, or whose record cannot be written,
-// are refused whole: no text file, no count, no pointer, no sysop flag.
+// are refused whole: no text file, no count, no pointer, no sysop flag. The
+// packet is kept for them (exit code 1).
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -38,8 +39,9 @@ TEST(Groups, UnusableExtendedGroupsAreRefused) {
     tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(0), inBase(c.group * 26, "SYSOP"),
                                                             inBase(2)}));
     RunResult run = tree.runFor(0);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find(c.printed), std::string::npos) << run.output;
+    EXPECT_TRUE(tree.packetDirHas("ID0.REP"));
     EXPECT_NE(run.output.find(" Summary: 2 messages written"), std::string::npos) << run.output;
     std::vector<MessageRecord> records = tree.messages();
     ASSERT_EQ(records.size(), 2u);  // never stored in the previous message's base
@@ -59,7 +61,8 @@ TEST(Groups, RecordThatCannotBeWrittenTakesItsTextFileAlong) {
   m.from = "/0";
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m, inBase(1)}));
   RunResult run = tree.runFor(0);
-  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(tree.packetDirHas("ID0.REP"));
   EXPECT_NE(run.output.find("Error creating \"C:\\MSG1\\MSG.DAT\" (rc=5)"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Error - message not stored"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(" Summary: 1 messages written"), std::string::npos) << run.output;

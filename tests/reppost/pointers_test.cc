@@ -130,7 +130,9 @@ TEST_F(Pointers, LeftoverPackScriptRunsFirstOnlyWhenItIsOurs) {
     std::string file(kPtrFileSize, '7');
     tree.writeFile("BRV/PKT/mp1.ptr", file);
     tree.writeFile("BRV/PKT/postfini.cmd", c.script);
-    tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(2 * 26)}));
+    QwkMessage message = inBase(2 * 26);
+    message.lines = {c.runs ? "After our script" : "After a foreign script"};  // no duplicate
+    tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message}));
     RunResult run = tree.runFor(1);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_FALSE(tree.exists("BRV/ran.txt"));
