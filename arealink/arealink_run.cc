@@ -51,7 +51,7 @@ int endOfInput(const Session& session) {
 
 int runAreaLink() {
   ensureStandardHandles();
-  setMaxFileHandles(kFileHandles);
+  (void)setMaxFileHandles(kFileHandles);  // the run goes on with the handles it has
   showBanner();
   if (!scrambleKeySettingUsable()) return 1;
   if (!checkSessionDirectory()) return 1;

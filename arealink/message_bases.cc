@@ -40,7 +40,7 @@ BaseListing messageBaseNames(
     if (!readBaseRecord(handle, &record)) break;
     if (!record.baseName.empty() && !visit(base, record.baseName)) break;
   }
-  closeFile(handle);
+  (void)closeFile(handle);  // msgbase.brv was only read
   return BaseListing::listed;
 }
 

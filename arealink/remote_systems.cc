@@ -29,7 +29,7 @@ std::string afterFirst(const std::string& text, char mark) {
 RemoteSystemList::RemoteSystemList(std::string name) : name_(std::move(name)) {}
 
 RemoteSystemList::~RemoteSystemList() {
-  if (handle_ != kNoFile) closeFile(handle_);
+  if (handle_ != kNoFile) (void)closeFile(handle_);  // the list was only read
 }
 
 bool RemoteSystemList::available() {

@@ -39,7 +39,7 @@ void putRows(Handle target, const RemoteMailMap& record, uint32_t first) {
 Result emptyTarget(Handle target) {
   if (openFileSize(target) == 0) return rc::ok;
   Result result = setFileSize(target, 0);
-  if (result == rc::ok) seekFile(target, 0, 0);
+  if (result == rc::ok) (void)seekFile(target, 0, 0);  // seeking an open file cannot fail
   return result;
 }
 
@@ -78,7 +78,8 @@ bool printReport(Session& session) {
   if (result == rc::ok && session.map.recordCount() > 0)
     result = emptyTarget(target);
   if (result != rc::ok) {
-    if (target != kNoFile) closeFile(target);
+    // the earlier error is the one reported
+    if (target != kNoFile) (void)closeFile(target);
     showTargetError("Error %u opening \"%s\"", result, name);
     return true;
   }
@@ -94,7 +95,7 @@ bool printReport(Session& session) {
     });
     writeReportEnd(target);
   }
-  closeFile(target);
+  (void)closeFile(target);  // the report is written as far as the disk took it
   if (reportError != rc::ok) showTargetError("Error %u writing \"%s\"", reportError, name);
   reportError = rc::ok;
   return true;

@@ -27,10 +27,11 @@ std::string rowsFrom(uint32_t first, uint8_t value) {
 std::string reportOf(const SessionDir& dir, const RemoteMailMap& record,
                      const std::string& description) {
   Handle target = kNoFile;
-  openFile(dir.file("report.txt"), privateReplace, &target);
+  // a failed open shows in the checks below
+  (void)openFile(dir.file("report.txt"), privateReplace, &target);
   writeRecordBlock(target, record, description);
   writeReportEnd(target);
-  closeFile(target);
+  (void)closeFile(target);  // a close in a test's cleanup checks nothing
   return dir.read("report.txt");
 }
 

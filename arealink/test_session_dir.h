@@ -47,12 +47,13 @@ class SessionDir {
 class ConsoleCapture {
  public:
   explicit ConsoleCapture(const SessionDir& dir) : dir_(dir) {
-    openFile(dir.file(".console"), privateReplace, &handle_);
+    // a failed open shows in the captured text
+    (void)openFile(dir.file(".console"), privateReplace, &handle_);
     setConsoleHandle(handle_);
   }
   ~ConsoleCapture() {
     setConsoleHandle(1);
-    closeFile(handle_);
+    (void)closeFile(handle_);  // a close in a test's cleanup checks nothing
   }
   std::string text() const { return dir_.read(".console"); }
 

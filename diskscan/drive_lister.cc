@@ -64,7 +64,7 @@ Outcome writeListing(char drive, Handle treeFile) {
   if (!treeFitsListing(drive, &tree)) return Outcome::refused;
   char outName[8];
   std::snprintf(outName, sizeof outName, "%c.DIR", drive);
-  deleteFile(outName);
+  (void)deleteFile(outName);  // a missing old listing is no error
   Handle out = kNoFile;
   Result rc = openFile(outName, sharedCreate, &out);
   if (rc != rc::ok) {
@@ -74,7 +74,7 @@ Outcome writeListing(char drive, Handle treeFile) {
   ListingOutput output(out);
   TreeLister lister(drive, &output);
   rc = lister.run(&tree);
-  closeFile(out);
+  (void)closeFile(out);  // the listing's own result is the one reported
   if (rc != rc::ok) {
     printText("Error %u writing to output file\r\n", rc);
     return Outcome::outputFailed;
@@ -91,7 +91,7 @@ Outcome writeListing(char drive, Handle treeFile) {
 int listDrive(char drive) {
   if (!driveIsReadable(drive)) return 1;
   std::string tempName = tempListName();
-  deleteFile(tempName);
+  (void)deleteFile(tempName);  // a missing old tree file is no error
   removeOnStopSignal(tempName);
   runCommand(std::string("tree ") + drive + ": >" + tempName);
   Handle treeFile = kNoFile;
@@ -102,9 +102,9 @@ int listDrive(char drive) {
               tempName.c_str());
   } else {
     outcome = writeListing(drive, treeFile);
-    closeFile(treeFile);
+    (void)closeFile(treeFile);  // the tree file is deleted next
   }
-  deleteFile(tempName);
+  (void)deleteFile(tempName);  // a tree file left behind is overwritten next run
   removeOnStopSignal("");
   return outcome == Outcome::listed ? 0 : 1;
 }

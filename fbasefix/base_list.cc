@@ -42,7 +42,7 @@ bool buildBaseList(const SystemRecord& system, BaseList* list) {
     return false;
   }
   bool ok = addExtendedBases(fileBase, fileBasePath, list);
-  closeFile(fileBase);
+  (void)closeFile(fileBase);  // the file was only read
   return ok;
 }
 

@@ -54,8 +54,9 @@ SortResult writeSorted(Handle data, const std::string& dataPath, const SortJourn
   }
   Result error = rc::ok;
   ApplyOutcome outcome = applySortJournal(data, journal, &error);
-  if (outcome != ApplyOutcome::failed) deleteFile(journalPath);
-  closeFile(held);
+  // the sort itself is done
+  if (outcome != ApplyOutcome::failed) (void)deleteFile(journalPath);
+  (void)closeFile(held);  // the journal was flushed when it was written
   if (outcome == ApplyOutcome::failed) return failure(SortResult::Step::write, error);
   SortResult result;
   if (outcome == ApplyOutcome::undone) result.kind = SortResult::Kind::abandoned;

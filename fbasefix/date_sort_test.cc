@@ -29,7 +29,7 @@ SortRun runSort(const testing::ScratchDir& dir, const std::string& name, const s
     Handle data = kNoFile;
     EXPECT_EQ(openFile(path, sharedExisting, &data), rc::ok);
     run.changed = sort(data, path);
-    closeFile(data);
+    (void)closeFile(data);  // a close in a test's cleanup checks nothing
     run.console = console.text();
   }
   run.file = testing::readBytes(path);

@@ -12,14 +12,18 @@ namespace {
 
 void readImageAt(Handle data, uint32_t position, RecordImage* image) {
   uint32_t done = 0;
-  seekFile(data, static_cast<int32_t>(position * kRecordSize), 0);
-  readFile(data, image->data(), kRecordSize, &done);
+  // seeking an open file cannot fail
+  (void)seekFile(data, static_cast<int32_t>(position * kRecordSize), 0);
+  // a failed read goes unreported, as it always has
+  (void)readFile(data, image->data(), kRecordSize, &done);
 }
 
 void writeImageAt(Handle data, uint32_t position, const RecordImage& image) {
   uint32_t done = 0;
-  seekFile(data, static_cast<int32_t>(position * kRecordSize), 0);
-  writeFile(data, image.data(), kRecordSize, &done);
+  // seeking an open file cannot fail
+  (void)seekFile(data, static_cast<int32_t>(position * kRecordSize), 0);
+  // a failed write goes unreported, as it always has
+  (void)writeFile(data, image.data(), kRecordSize, &done);
 }
 
 void exchangeRecords(Handle data, uint32_t d, uint32_t i) {
@@ -41,13 +45,14 @@ uint16_t exchangeSortOnFile(Handle data) {
     printSortLimit();
     return 0;
   }
-  seekFile(data, 0, 0);
+  (void)seekFile(data, 0, 0);  // seeking an open file cannot fail
   printBuildingTables();
   std::vector<uint16_t> key(n), index(n);
   for (uint32_t i = 0; i < n; ++i) {
     RecordImage image{};
     uint32_t done = 0;
-    readFile(data, image.data(), kRecordSize, &done);
+    // a failed read goes unreported, as it always has
+    (void)readFile(data, image.data(), kRecordSize, &done);
     index[i] = static_cast<uint16_t>(i);
     key[i] = recordSortKey(image);
   }

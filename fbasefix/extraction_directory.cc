@@ -8,7 +8,8 @@
 namespace brv {
 
 ExtractionDirectory::~ExtractionDirectory() {
-  if (!path_.empty()) removeTree(path_);
+  // a scratch folder left behind costs only space
+  if (!path_.empty()) (void)removeTree(path_);
 }
 
 Result ExtractionDirectory::make() {

@@ -21,7 +21,7 @@ bool loadSystem(const std::string& path, SystemRecord* system) {
   }
   uint32_t bytesRead = 0;
   Result result = readSystemRecord(handle, system, &bytesRead);
-  closeFile(handle);
+  (void)closeFile(handle);  // the file was only read
   if (result != rc::ok) {
     printText("\a Error %u reading \"%s\"\r\n", result, path.c_str());
     return false;

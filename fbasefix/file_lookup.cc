@@ -32,7 +32,7 @@ void DiskView::open() {
     details_.size = info.size;
     details_.written = info.written;
   }
-  closeFile(handle);
+  (void)closeFile(handle);  // the file was only read
 }
 
 bool DiskView::exists() {

@@ -31,8 +31,8 @@ bool allocateCopyBuffer(CopyBuffer* buffer) {
 }
 
 void abortMove(Handle source, Handle target) {
-  closeFile(source);
-  closeFile(target);
+  (void)closeFile(source);  // the move is given up; its error is reported
+  (void)closeFile(target);  // the move is given up; its error is reported
   writeText("\r\r\n<< Error Moving File -- move aborted >>\r\n");
 }
 
@@ -53,7 +53,7 @@ bool openBoth(const std::string& sourcePath, const std::string& targetPath, Hand
     return false;
   }
   if (Result result = openFile(targetPath, privateReplace, target); result != rc::ok) {
-    closeFile(*source);
+    (void)closeFile(*source);  // the create's error is the one reported
     printText("\a\r\n<< Error %u opening \"%s\" target file >>\r\n", result, targetPath.c_str());
     return false;
   }
@@ -67,7 +67,7 @@ bool moveFile(const std::string& sourcePath, const std::string& targetPath) {
   if (!allocateCopyBuffer(&buffer)) return false;
   if (upperCopy(sourcePath) == upperCopy(targetPath)) return false;
   uint16_t attributes = 0;
-  queryFileMode(sourcePath, &attributes);
+  (void)queryFileMode(sourcePath, &attributes);  // a mode that cannot be read stays 0
   attributes &= static_cast<uint16_t>(~attr::readOnly);
   Handle source = kNoFile, target = kNoFile;
   if (!openBoth(sourcePath, targetPath, &source, &target)) return false;
@@ -76,11 +76,12 @@ bool moveFile(const std::string& sourcePath, const std::string& targetPath) {
     return false;
   }
   FileInfo info;
-  if (queryFileInfo(source, &info) == rc::ok) setFileTimes(target, info.written, info.accessed);
-  closeFile(source);
-  closeFile(target);
-  deleteFile(sourcePath);
-  setFileMode(targetPath, attributes);
+  // the copy stands without the source's dates
+  if (queryFileInfo(source, &info) == rc::ok) (void)setFileTimes(target, info.written, info.accessed);
+  (void)closeFile(source);  // the source was only read
+  (void)closeFile(target);  // the writes were checked; a late close error goes unreported
+  (void)deleteFile(sourcePath);  // a source left behind is a second copy
+  (void)setFileMode(targetPath, attributes);  // the copy stands without the source's mode
   return true;
 }
 

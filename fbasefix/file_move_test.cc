@@ -33,7 +33,7 @@ TEST_F(MoveCase, CopiesContentsDatesAndRemovesTheSource) {
   Handle handle = kNoFile;
   ASSERT_EQ(openFile(source, sharedExisting, &handle), rc::ok);
   ASSERT_EQ(setFileTimes(handle, when, when), rc::ok);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   chmod(source.c_str(), 0444);
   std::string console;
   EXPECT_TRUE(move(&console));
@@ -60,7 +60,7 @@ TEST_F(MoveCase, AFailingReadKeepsTheSource) {
   ASSERT_EQ(lockRegion(holder, 50000, 10), rc::ok);  // the middle of the file
   std::string console;
   EXPECT_FALSE(move(&console));
-  closeFile(holder);
+  (void)closeFile(holder);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(console, "\r\r\n<< Error Moving File -- move aborted >>\r\n");
   EXPECT_EQ(testing::readBytes(source), contents);
 }

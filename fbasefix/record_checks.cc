@@ -102,9 +102,10 @@ void removeDeletedFile(Check& c) {
   if (c.record.fileName.empty() || c.offline) return;
   c.note(formatText("%s exists, deleted flag=TRUE", c.fullPath.c_str()));
   if (c.reportMode()) return;
-  deleteFile(c.fullPath);
+  (void)deleteFile(c.fullPath);  // a file that cannot be deleted stays, unreported
   if (c.record.hasLongDesc != 0) {
-    deleteFile(longDescPath(c.context.system, c.record));
+    // a file that cannot be deleted stays, unreported
+    (void)deleteFile(longDescPath(c.context.system, c.record));
     c.record.hasLongDesc = 0;
   }
   c.record.fileName.clear();

@@ -29,7 +29,8 @@ struct RecordSourceTest : ::testing::Test {
     testing::writeBytes(path, bytes);
     ASSERT_EQ(openFile(path, sharedExisting, &data), rc::ok);
   }
-  void TearDown() override { closeFile(data); }
+  // a close in a test's cleanup checks nothing
+  void TearDown() override { (void)closeFile(data); }
 };
 
 TEST_F(RecordSourceTest, ReadsEveryRecordInBlocks) {

@@ -13,7 +13,8 @@ bool RunFiles::writeWhole(Handle handle, const char* name, const std::string& te
   Result result = writeFile(handle, text.data(), static_cast<uint32_t>(text.size()), &done);
   if (result == rc::ok && done != text.size()) result = rc::diskFull;
   if (result == rc::ok) return true;
-  if (done > 0) setFileSize(handle, filePosition(handle) - done);  // no cut line
+  // the write's own error is the one reported
+  if (done > 0) (void)setFileSize(handle, filePosition(handle) - done);  // no cut line
   failed_ = true;
   printText("\r\n\a Error %u writing to %s\r\n", result, name);
   return false;
@@ -22,7 +23,7 @@ bool RunFiles::writeWhole(Handle handle, const char* name, const std::string& te
 bool RunFiles::openRunFile(const SystemRecord& system, const DateTime& started,
                            const char* name, const char* kind, Handle* handle) {
   std::string path = joinPath(system.pgm_dir(), name);
-  deleteFile(path);
+  (void)deleteFile(path);  // a missing old file is no error
   Result result = openFile(path, sharedCreate, handle);
   if (result != rc::ok) {
     *handle = kNoFile;
@@ -45,8 +46,9 @@ std::string runFileHeader(const char* kind, char dateStyle, const DateTime& when
 }
 
 RunFiles::~RunFiles() {
-  if (log_ != kNoFile) closeFile(log_);
-  if (report_ != kNoFile) closeFile(report_);
+  if (log_ != kNoFile) (void)closeFile(log_);  // each write was checked when it was made
+  // each write was checked when it was made
+  if (report_ != kNoFile) (void)closeFile(report_);
 }
 
 bool RunFiles::open(const SystemRecord& system, const DateTime& started, bool withReport) {

@@ -82,11 +82,11 @@ Result writeSortJournal(const std::string& path, const SortJournal& journal, Han
   }
   if (result == rc::ok && done != bytes.size()) result = rc::diskFull;
   if (result == rc::ok) result = flushFile(handle);
-  if (result != rc::ok) deleteFile(path);
+  if (result != rc::ok) (void)deleteFile(path);  // the write's error is the one reported
   if (result == rc::ok && held != nullptr) {
     *held = handle;
   } else {
-    closeFile(handle);
+    (void)closeFile(handle);  // the journal was flushed, or is gone
   }
   return result;
 }
@@ -103,13 +103,13 @@ JournalState readSortJournal(const std::string& path, SortJournal* journal,
   }
   if (*error != rc::ok) return JournalState::unreadable;
   if (lockRegion(handle, 0, 1) == rc::lockViolation) {
-    closeFile(handle);
+    (void)closeFile(handle);  // the journal is another run's
     return JournalState::inUse;
   }
-  unlockRegion(handle, 0, 1);
+  (void)unlockRegion(handle, 0, 1);  // unlocking a range this handle holds cannot fail
   std::vector<uint8_t> bytes;
   *error = readWhole(handle, &bytes);
-  closeFile(handle);
+  (void)closeFile(handle);  // the file was only read
   if (*error != rc::ok) return JournalState::unreadable;
   return decode(bytes, journal) ? JournalState::complete : JournalState::torn;
 }

@@ -27,7 +27,7 @@ Recovery recoverSortJournal(const std::string& dataPath, Result* error) {
   Handle data = kNoFile;
   if ((*error = openFile(dataPath, sharedExisting, &data)) != rc::ok) return Recovery::failed;
   ApplyOutcome outcome = applySortJournal(data, journal, error);
-  closeFile(data);
+  (void)closeFile(data);  // the journal's writes were checked when made
   if (outcome == ApplyOutcome::failed) return Recovery::failed;
   if ((*error = deleteFile(journalPath)) != rc::ok) return Recovery::failed;
   return outcome == ApplyOutcome::completed ? Recovery::completed : Recovery::undone;

@@ -221,7 +221,7 @@ TEST(SortRecovery, AJournalHeldByARunningSortIsLeftAlone) {
   EXPECT_EQ(run.recover(), Recovery::inUse);
   EXPECT_TRUE(testing::pathExists(run.journalPath));
   EXPECT_TRUE(testing::readBytes(run.dataPath) == run.original);
-  closeFile(held);  // that run was killed: its lock went with it
+  (void)closeFile(held);  // that run was killed: its lock went with it
   EXPECT_EQ(run.recover(), Recovery::completed);
   EXPECT_TRUE(testing::readBytes(run.dataPath) == run.sorted);
 }

@@ -32,7 +32,7 @@ std::string readCatalogueEntry(const std::string& path, uint16_t index) {
   Handle handle = kNoFile;
   if (openFile(path, readExisting, &handle) != rc::ok) return "";
   std::string text = readCatalogueEntry(handle, index);
-  closeFile(handle);
+  (void)closeFile(handle);  // the catalogue was only read
   return text;
 }
 
@@ -44,12 +44,14 @@ void takeBackEntry(Handle handle, uint32_t offset, uint32_t size, const uint8_t*
                    uint32_t kept, uint32_t done) {
   if (done == 0) return;
   if (offset >= size) {
-    setFileSize(handle, size);
+    (void)setFileSize(handle, size);  // the write's own error is the one reported
     return;
   }
   uint32_t restored = 0;
-  writeFileAt(handle, offset, before, done < kept ? done : kept, &restored);
-  if (done > kept) setFileSize(handle, size);
+  // the write's own error is the one reported
+  (void)writeFileAt(handle, offset, before, done < kept ? done : kept, &restored);
+  // the write's own error is the one reported
+  if (done > kept) (void)setFileSize(handle, size);
 }
 
 }  // namespace
@@ -75,14 +77,15 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index,
   uint8_t before[CatalogueEntry::kSize] = {};
   uint32_t kept = 0;
   if (offset < size) {
-    seekFile(handle, static_cast<int32_t>(offset), 0);
+    // seeking an open file cannot fail
+    (void)seekFile(handle, static_cast<int32_t>(offset), 0);
     readWithRetry(handle, before, sizeof before, &kept);
   }
   uint32_t done = 0;
   result = writeAtWithRetry(handle, offset, bytes, sizeof bytes, &done);
   if (result == rc::ok && done != sizeof bytes) result = rc::diskFull;
   if (result != rc::ok) takeBackEntry(handle, offset, size, before, kept, done);
-  closeFile(handle);
+  (void)closeFile(handle);  // the write's result is the one reported
   if (result != rc::ok) {
     printMessage("Error %u writing to \"%s\"\r\n",
                  static_cast<unsigned>(result), path.c_str());

@@ -6,7 +6,8 @@
 namespace brv {
 
 Result openDataFile(const std::string& path, Handle* handle) {
-  if (*handle != kNoFile) closeFile(*handle);
+  // the file being replaced was only read
+  if (*handle != kNoFile) (void)closeFile(*handle);
   *handle = kNoFile;
   bool exists = fileExists(path) == 1;
   Handle opened = kNoFile;

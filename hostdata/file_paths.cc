@@ -31,7 +31,7 @@ bool catalogueDirectory(const SystemRecord& system, const FileRecord& record,
     return false;
   }
   *directory = readCatalogueEntry(handle, record.cdromPathIndex);
-  closeFile(handle);
+  (void)closeFile(handle);  // the catalogue was only read
   return true;
 }
 
@@ -46,7 +46,7 @@ std::string longDescPath(const SystemRecord& system, const FileRecord& record) {
 }
 
 FilePathResolver::~FilePathResolver() {
-  if (fileBase_ != kNoFile) closeFile(fileBase_);
+  if (fileBase_ != kNoFile) (void)closeFile(fileBase_);  // filebase.brv was only read
 }
 
 Result FilePathResolver::resolveFilePath(const FileRecord& record,

@@ -128,7 +128,7 @@ TEST(LoadFileBaseRecordTest, RecordMissingFromAShortFileIsInactive) {
     EXPECT_EQ(r.active, 0) << k;
     EXPECT_EQ(r.dataFilePath, "") << k;
   }
-  closeFile(h);
+  (void)closeFile(h);  // a close in a test's cleanup checks nothing
 }
 
 TEST(LoadFileBaseRecordTest, AreaDirectoryAloneAgreesWithTheWholeRecord) {
@@ -156,7 +156,7 @@ TEST(LoadFileBaseRecordTest, AreaDirectoryAloneAgreesWithTheWholeRecord) {
   }
   std::string directory;
   EXPECT_EQ(loadFileBaseAreaDir(h, 1, 26, &directory), rc::invalidParameter);
-  closeFile(h);
+  (void)closeFile(h);  // a close in a test's cleanup checks nothing
 }
 
 TEST(CatalogueFileTest, WritesAndReadsEntries) {

@@ -23,7 +23,7 @@ Result loadMsgBaseRecord(const std::string& sesDir, int group,
       handle, (group - 1) * static_cast<int32_t>(MsgBaseRecord::kSize), 0);
   if (result == rc::ok)
     result = readWithRetry(handle, bytes, sizeof bytes, &done);
-  closeFile(handle);
+  (void)closeFile(handle);  // msgbase.brv was only read
   // A record cut short by the end of the file is no record.
   if (result != rc::ok || done != sizeof bytes) return result;
   xorWithScrambleKey(bytes, sizeof bytes);

@@ -57,7 +57,7 @@ TEST(FileRecordIoTest, WritesAndReadsRecordsInPlace) {
   EXPECT_EQ(readFileRecord(h, 3, &back, &done), rc::ok);
   EXPECT_EQ(done, 0u);
   EXPECT_EQ(back.fileName, "");
-  closeFile(h);
+  (void)closeFile(h);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(readBytes(tree, "FILE.DAT").size(), FileRecord::kSize * 3);
   EXPECT_EQ(readBytes(tree, "FILE.DAT")[FileRecord::kSize + 5], 'O');
 }

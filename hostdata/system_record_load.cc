@@ -27,7 +27,7 @@ Result loadSystemRecord(const std::string& path, SystemRecord* record,
   Result result = openFile(path, sharedExisting, &handle);
   if (result != rc::ok) return result;
   result = readSystemRecord(handle, record, bytesRead);
-  closeFile(handle);
+  (void)closeFile(handle);  // the system record was only read
   return result;
 }
 

@@ -20,7 +20,8 @@ Result readUser(Handle userFile, uint32_t id, UserRecord* record,
   if (result == rc::ok) {
     result = readWithRetry(userFile, bytes, sizeof bytes, bytesRead);
   }
-  seekFile(userFile, static_cast<int32_t>(position), 0);
+  // the next read seeks again on its own
+  (void)seekFile(userFile, static_cast<int32_t>(position), 0);
   decode(bytes, record);
   return result;
 }

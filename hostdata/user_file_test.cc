@@ -30,7 +30,7 @@ TEST(ReadUserTest, ReadsTheRecordAndKeepsThePosition) {
   writeBytes(tree, "USER.DAT", userFile(3));
   Handle h = kNoFile;
   ASSERT_EQ(openFile(tree.path("USER.DAT"), sharedExisting, &h), rc::ok);
-  seekFile(h, 10, 0);
+  (void)seekFile(h, 10, 0);  // seeking an open file cannot fail
   UserRecord r;
   uint32_t done = 0;
   EXPECT_EQ(readUser(h, 2, &r, &done), rc::ok);
@@ -40,7 +40,7 @@ TEST(ReadUserTest, ReadsTheRecordAndKeepsThePosition) {
   EXPECT_EQ(readUser(h, 3, &r, &done), rc::ok);  // past the end
   EXPECT_EQ(done, 0u);
   EXPECT_EQ(r.lastName, "");
-  closeFile(h);
+  (void)closeFile(h);  // a close in a test's cleanup checks nothing
 }
 
 TEST(DisplayNameTest, NamesAsShownInMessages) {

@@ -27,7 +27,7 @@ bool matches(const NameIndexEntry& entry, const WantedName& wanted,
 std::vector<NameIndexEntry> readEntries(Handle handle) {
   std::vector<NameIndexEntry> entries(openFileSize(handle) /
                                       NameIndexEntry::kSize);
-  seekFile(handle, 0, 0);
+  (void)seekFile(handle, 0, 0);  // seeking an open file cannot fail
   for (NameIndexEntry& entry : entries) {
     uint8_t bytes[NameIndexEntry::kSize] = {};
     uint32_t done = 0;
@@ -73,7 +73,7 @@ NameLookup findUserByName(const std::string& sesDir, const std::string& first,
     return NameLookup::indexRefused;
   }
   std::vector<NameIndexEntry> entries = readEntries(handle);
-  closeFile(handle);
+  (void)closeFile(handle);  // the key file was only read
   WantedName wanted{first, middle, last};
   bool found = findIn(entries, wanted, !middle.empty(), userId) ||
                (!middle.empty() && findIn(entries, wanted, false, userId));

@@ -135,7 +135,7 @@ bool openList(const ArchiverDirs& dirs, const std::string& path,
   }
   if (openFileSize(*handle) == 0) {
     printMessage("\r\n\a<< File \"%s\" is empty! >>\r\n", path.c_str());
-    closeFile(*handle);
+    (void)closeFile(*handle);  // the empty file is the error reported
     return false;
   }
   return true;
@@ -154,7 +154,7 @@ std::string archiverCommand(const ArchiverDirs& dirs,
     LineReader reader(handle, kDefaultLineRules, dirs.retryReads);
     std::string command;
     bool found = findEntry(reader, key, letter, &command);
-    closeFile(handle);
+    (void)closeFile(handle);  // the list was only read
     if (found) return command;
   }
   return builtInCommand(key, letter, dirs.archiverDir);

@@ -78,7 +78,7 @@ TEST(ArchiverCommand, EmptyListIsReportedThenBuiltInUsed) {
   ArchiverDirs dirs{dir.path(), "C:\\ARC"};
   EXPECT_EQ(archiverCommand(dirs, "zip", 'd'), "C:\\ARC\\pkunzip2.exe -o %s");
   setConsoleHandle(1);
-  closeFile(console);
+  (void)closeFile(console);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(
       testing::readWholeFile(dir.file("console")),
       "\r\n\a<< File \"" + dir.path() + "\\COMPRESS.LST\" is empty! >>\r\n");

@@ -17,7 +17,7 @@ std::string colourSequence(bool on, int foreground, int background) {
   setColour(foreground, background);
   setColourSwitch(false);
   setConsoleHandle(1);
-  closeFile(console);
+  (void)closeFile(console);  // a close in a test's cleanup checks nothing
   return testing::readWholeFile(dir.file("console"));
 }
 

@@ -30,9 +30,9 @@ class ConsoleTest : public ::testing::Test {
     action();
     setConsoleHandle(1);
     setRunLog(0);
-    closeFile(console);
+    (void)closeFile(console);  // a close in a test's cleanup checks nothing
     if (logged != nullptr) {
-      closeFile(log);
+      (void)closeFile(log);  // a close in a test's cleanup checks nothing
       *logged = testing::readWholeFile(dir_.file("log"));
     }
     return testing::readWholeFile(dir_.file("console"));

@@ -19,20 +19,20 @@ bool isConflict(Result result) {
 
 uint32_t filePosition(Handle handle) {
   uint32_t position = 0;
-  seekFile(handle, 0, 1, &position);
+  (void)seekFile(handle, 0, 1, &position);  // a failed seek reads as position 0
   return position;
 }
 
 uint32_t openFileSize(Handle handle) {
   uint32_t size = 0;
-  fileSizeOf(handle, &size);
+  (void)fileSizeOf(handle, &size);  // a failed size reads as 0
   return size;
 }
 
 int fileExists(const std::string& path) {
   Handle handle = kNoFile;
   if (openFile(path, readExisting, &handle) != rc::ok) return 0;
-  closeFile(handle);
+  (void)closeFile(handle);  // only the open answers whether the file exists
   return 1;
 }
 

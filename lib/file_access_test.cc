@@ -24,10 +24,10 @@ TEST_F(FileAccessTest, SizeLeavesThePositionWhereItWas) {
   std::string path = dir_.file("data.bin");
   testing::writeWholeFile(path, std::string(1000, 'x'));
   Handle handle = openShared(path);
-  seekFile(handle, 400, 0);
+  (void)seekFile(handle, 400, 0);  // seeking an open file cannot fail
   EXPECT_EQ(openFileSize(handle), 1000u);
   EXPECT_EQ(filePosition(handle), 400u);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(FileAccessTest, ExistsOnlyForAFileThatOpens) {
@@ -72,7 +72,7 @@ TEST_F(FileAccessTest, ReadWaitsOutALockHeldByAnotherProcess) {
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_EQ(status, 0);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   close(ready[0]);
   close(ready[1]);
 }
@@ -84,7 +84,7 @@ TEST_F(FileAccessTest, WriteWithRetryWritesEverything) {
   uint32_t done = 0;
   EXPECT_EQ(writeWithRetry(handle, data.data(), 5000, &done), rc::ok);
   EXPECT_EQ(done, 5000u);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(testing::readWholeFile(path), data);
 }
 

@@ -59,7 +59,7 @@ void LineReader::rewind() {
   begin_ = 0;
   end_ = 0;
   endedAtCtrlZ_ = false;
-  seekFile(handle_, 0, 0);
+  (void)seekFile(handle_, 0, 0);  // seeking an open file to its start cannot fail
 }
 
 }  // namespace brv

@@ -20,7 +20,7 @@ int oneByteReadLine(Handle handle, char* buffer, int max, LineRules rules) {
   int count = 0;
   for (int i = 0; i < max; ++i) {
     uint32_t done = 0;
-    readFile(handle, &buffer[i], 1, &done);
+    (void)readFile(handle, &buffer[i], 1, &done);  // a failed read reads as no byte
     count += static_cast<int>(done);
     if (done == 0 || buffer[i] == '\0' || buffer[i] == '\n' ||
         buffer[i] == 26) {
@@ -55,7 +55,7 @@ class LineReaderTest : public ::testing::Test {
       count = reader.readLine(buffer.data(), max);
       lines.emplace_back(buffer.data(), count);
     } while (count > 0 && lines.size() < 100000);
-    closeFile(handle);
+    (void)closeFile(handle);  // a close in a test's cleanup checks nothing
     return lines;
   }
 
@@ -69,7 +69,7 @@ class LineReaderTest : public ::testing::Test {
       count = oneByteReadLine(handle, buffer.data(), max, rules);
       lines.emplace_back(buffer.data(), count);
     } while (count > 0 && lines.size() < 100000);
-    closeFile(handle);
+    (void)closeFile(handle);  // a close in a test's cleanup checks nothing
     return lines;
   }
 
@@ -109,7 +109,7 @@ TEST_F(LineReaderTest, TellsALineEndedByCtrlZ) {
   reader.rewind();
   EXPECT_EQ(reader.readLine(buffer, 80), 2);
   EXPECT_STREQ(buffer, "A");
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
 }
 
 // Random texts of line-end characters, several times the read buffer's

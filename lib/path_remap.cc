@@ -22,11 +22,11 @@ std::string withBackslash(std::string text) {
 }  // namespace
 
 PathRemapper::~PathRemapper() {
-  if (handle_ != kNoFile) closeFile(handle_);
+  if (handle_ != kNoFile) (void)closeFile(handle_);  // the rule file was only read
 }
 
 void PathRemapper::configure(const std::string& programDir, int node) {
-  if (handle_ != kNoFile) closeFile(handle_);
+  if (handle_ != kNoFile) (void)closeFile(handle_);  // the rule file was only read
   handle_ = kNoFile;
   opened_ = false;
   remapFile_ = joinPath(programDir, "remapdir." + std::to_string(node));
@@ -104,7 +104,7 @@ Result PathRemapper::openRemapped(const std::string& path, uint16_t openFlag,
 int PathRemapper::fileExists(const std::string& path) {
   Handle handle = kNoFile;
   if (openRemapped(path, readExisting, &handle) != rc::ok) return 0;
-  closeFile(handle);
+  (void)closeFile(handle);  // only the open answers whether the file exists
   return 1;
 }
 

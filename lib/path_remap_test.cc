@@ -106,7 +106,7 @@ TEST_F(PathRemapTest, OpenRemappedOpensTheNewPlaceNotInherited) {
   uint32_t done = 0;
   EXPECT_EQ(readFile(handle, buffer, 6, &done), rc::ok);
   EXPECT_EQ(std::string(buffer, done), "record");
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(remapper_.fileExists("C:\\BBS\\DATA\\MSG.DAT"), 1);
   EXPECT_EQ(remapper_.fileExists("C:\\BBS\\DATA\\NONE.DAT"), 0);
   unsetenv("BRV_DRIVE_D");

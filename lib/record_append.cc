@@ -96,12 +96,14 @@ Claim claimSlot(DataFile file, uint32_t slot, uint32_t lowestEnd,
     return sized == rc::ok && !free ? Claim::moved : Claim::held;
   }
   if (locked != rc::ok || sized != rc::ok) {
-    if (locked == rc::ok) unlockRegion(file.handle, start, file.length);
+    // the failure to report is the lock's or the size's
+    if (locked == rc::ok) (void)unlockRegion(file.handle, start, file.length);
     *error = locked != rc::ok ? locked : sized;
     return Claim::failed;
   }
   if (free || (end > slot && isHole(file, start))) return Claim::claimed;
-  unlockRegion(file.handle, start, file.length);
+  // unlocking a range this handle holds cannot fail
+  (void)unlockRegion(file.handle, start, file.length);
   return Claim::moved;
 }
 
@@ -134,7 +136,8 @@ void takeBackPart(DataFile file, uint32_t start, const uint8_t* record,
     uint32_t size = 0;
     bool cut = fileSizeOf(file.handle, &size) == rc::ok && size <= after &&
                setFileSize(file.handle, start) == rc::ok;
-    unlockRegion(file.handle, after, rest);
+    // unlocking a range this handle holds cannot fail
+    (void)unlockRegion(file.handle, after, rest);
     if (cut) {
       *written = 0;
       return;
@@ -155,7 +158,8 @@ Result writeSlot(DataFile file, uint32_t slot, uint8_t* record,
   Result result =
       writeAtWithRetry(file.handle, start, record, file.length, written);
   if (result != rc::ok && *written > 0) takeBackPart(file, start, record, written);
-  unlockRegion(file.handle, start, file.length);
+  // the write's result is the one to report
+  (void)unlockRegion(file.handle, start, file.length);
   return result;
 }
 

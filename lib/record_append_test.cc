@@ -94,10 +94,10 @@ class RecordAppendTest : public ::testing::Test {
 TEST_F(RecordAppendTest, AppendsAtTheEndWithThePositionByte) {
   Handle handle = openData();
   for (uint32_t seq = 0; seq < 300; ++seq) {
-    seekFile(handle, 0, 0);  // the end is found, wherever the position is
+    (void)seekFile(handle, 0, 0);  // the end is found, wherever the position is
     ASSERT_EQ(append(handle, 1, seq), rc::ok);
   }
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   std::string bytes = data();
   ASSERT_EQ(bytes.size(), 300u * kMsg);
   for (uint32_t i = 0; i < 300; ++i) {
@@ -111,7 +111,7 @@ TEST_F(RecordAppendTest, FileRecordsUseTheirOwnLength) {
   for (uint32_t seq = 0; seq < 3; ++seq) {
     ASSERT_EQ(append(handle, 2, seq, {}, kFileRecord), rc::ok);
   }
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   std::string bytes = data();
   ASSERT_EQ(bytes.size(), 3u * 180);
   EXPECT_TRUE(wholeRecordAt(bytes, 2, 180));
@@ -155,10 +155,11 @@ TEST_F(RecordAppendTest, NoFreeSlotIsReportedAndNothingWritten) {
             "Error - unable to add record 2 to MSG database!\r\n");
   EXPECT_EQ(testing::readWholeFile(logPath),
             "Error - unable to add record 2 to MSG database!");
-  for (Handle holder : holders) closeFile(holder);
-  closeFile(console);
-  closeFile(log);
-  closeFile(handle);
+  // a close in a test's cleanup checks nothing
+  for (Handle holder : holders) (void)closeFile(holder);
+  (void)closeFile(console);  // a close in a test's cleanup checks nothing
+  (void)closeFile(log);  // a close in a test's cleanup checks nothing
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
 }
 
 // Another process that holds the lock on the end of the file (and on the
@@ -204,10 +205,12 @@ class EndHolder {
       std::vector<uint8_t> record = makeRecord(kMsg, 9, slot);
       record[0] = static_cast<uint8_t>(slot);
       uint32_t done = 0;
-      seekFile(handle, static_cast<int32_t>(slot * kMsg), 0);
+      // seeking an open file cannot fail
+      (void)seekFile(handle, static_cast<int32_t>(slot * kMsg), 0);
       if (writeFile(handle, record.data(), kMsg, &done) != rc::ok) _exit(1);
     }
-    unlockRegion(handle, first * kMsg, slots * kMsg);
+    // the exit drops the lock anyway
+    (void)unlockRegion(handle, first * kMsg, slots * kMsg);
     _exit(0);
   }
 
@@ -252,7 +255,7 @@ TEST_F(RecordAppendTest, HeldEndSendsTheRecordToTheNextSlot) {
       EXPECT_TRUE(wholeRecordAt(bytes, i, kMsg)) << i;
     EXPECT_EQ(writerOf(bytes, 2, kMsg), 9);
     EXPECT_EQ(writerOf(bytes, 3, kMsg), 1);
-    closeFile(handle);
+    (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   }
 }
 
@@ -269,7 +272,7 @@ TEST_F(RecordAppendTest, RetriedEndThatMovesIsTakenAfresh) {
   EXPECT_EQ(writerOf(bytes, 1, kMsg), 9);
   EXPECT_TRUE(wholeRecordAt(bytes, 2, kMsg));
   EXPECT_EQ(writerOf(bytes, 2, kMsg), 1);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
 }
 
 // The end and the three slots beyond it held by appenders that write a
@@ -289,7 +292,7 @@ TEST_F(RecordAppendTest, AppendModeWaitsForHeldSlotsBeyondTheEnd) {
   for (uint32_t i = 0; i < 7; ++i) EXPECT_TRUE(wholeRecordAt(bytes, i, kMsg)) << i;
   for (uint32_t i = 2; i < 6; ++i) EXPECT_EQ(writerOf(bytes, i, kMsg), 9) << i;
   EXPECT_EQ(writerOf(bytes, 6, kMsg), 1);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
 }
 
 // `writers` processes append `each` records at once. With `mixedModes`
@@ -381,9 +384,12 @@ int appendUnderLimit(const std::string& path, uint64_t limit, bool holdNext) {
   if (child == 0) {
     ensureStandardHandles();
     Handle handle = kNoFile, holder = kNoFile;
-    openFile(path, sharedCreate, &handle);
-    openFile(path, sharedCreate, &holder);
-    if (holdNext) lockRegion(holder, 3 * kMsg, kMsg);
+    // the parent checks what the append gives
+    (void)openFile(path, sharedCreate, &handle);
+    // the parent checks what the append gives
+    (void)openFile(path, sharedCreate, &holder);
+    // the parent checks what the append gives
+    if (holdNext) (void)lockRegion(holder, 3 * kMsg, kMsg);
     rlimit size{limit, limit};
     setrlimit(RLIMIT_FSIZE, &size);
     std::vector<uint8_t> record = makeRecord(kMsg, 3, 2);
@@ -401,7 +407,7 @@ TEST_F(RecordAppendTest, RecordTheDiskTakesOnlyInPartIsCutOff) {
   Handle handle = openData();
   ASSERT_EQ(append(handle, 1, 0), rc::ok);
   ASSERT_EQ(append(handle, 1, 1), rc::ok);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   std::string before = data();
   EXPECT_EQ(appendUnderLimit(path_, 2 * kMsg + 100, false), 0);
   EXPECT_EQ(data(), before);
@@ -413,7 +419,7 @@ TEST_F(RecordAppendTest, PartBeforeAHeldSlotBecomesADeletedRecord) {
   Handle handle = openData();
   ASSERT_EQ(append(handle, 1, 0), rc::ok);
   ASSERT_EQ(append(handle, 1, 1), rc::ok);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(appendUnderLimit(path_, 2 * kMsg + 100, true), 0);
   std::string bytes = data();
   ASSERT_EQ(bytes.size(), 2 * kMsg + 100);

@@ -26,7 +26,7 @@ bool loadExtendedBase(const std::string& sessionDir, int base,
     return false;
   }
   rc = loadFileBaseRecord(handle, base, record);
-  closeFile(handle);
+  (void)closeFile(handle);  // the file was only read
   if (rc != rc::ok) {
     printText("\a\r\nError %u reading \"%s\"\r\n", rc, path.c_str());
     return false;

@@ -41,7 +41,7 @@ bool loadInitRecord(const char* path, char* sessionDir) {
   }
   auto record = std::make_unique<SystemRecord>();
   bool loaded = readInitRecord(handle, path, record.get());
-  closeFile(handle);
+  (void)closeFile(handle);  // the file was only read
   if (loaded) {
     std::strncpy(sessionDir, record->ses_dir().c_str(),
                  SystemRecord::kDirectoryWidth - 1);

@@ -9,7 +9,8 @@
 namespace brv {
 
 ListingImport::~ListingImport() {
-  if (dataFile_ != kNoFile) closeFile(dataFile_);
+  // each append was checked when it was made
+  if (dataFile_ != kNoFile) (void)closeFile(dataFile_);
 }
 
 bool ListingImport::selectBase(const ListingSettings& settings) {
@@ -35,7 +36,8 @@ bool holdsWholeRecords(Handle data) {
     const uint32_t start = size - size % kLength;
     if (lockRegion(data, start, kLength) == rc::ok) {
       Result sized = fileSizeOf(data, &size);
-      unlockRegion(data, start, kLength);
+      // unlocking a range this handle holds cannot fail
+      (void)unlockRegion(data, start, kLength);
       return sized == rc::ok && size % kLength == 0;
     }
     sleepMilliseconds(250);

@@ -48,13 +48,15 @@ class ListingParserTest : public ::testing::Test {
     tree.file("LIST", "#INIT: " + tree.path("BRVSINIT.1") + "\n" + listing);
     tree.file("OUT");
     Handle out = kNoFile, in = kNoFile;
-    openFile(tree.path("OUT"), sharedExisting, &out);
-    openFile(tree.path("LIST"), readExisting, &in);
+    // a failed open shows in the checks below
+    (void)openFile(tree.path("OUT"), sharedExisting, &out);
+    // a failed open shows in the checks below
+    (void)openFile(tree.path("LIST"), readExisting, &in);
     setConsoleHandle(out);
     int code = ListingParser(&sink).run(in);
     setConsoleHandle(1);
-    closeFile(in);
-    closeFile(out);
+    (void)closeFile(in);  // a close in a test's cleanup checks nothing
+    (void)closeFile(out);  // a close in a test's cleanup checks nothing
     std::ifstream text(tree.path("OUT"), std::ios::binary);
     output.assign(std::istreambuf_iterator<char>(text), {});
     return code;

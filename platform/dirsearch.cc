@@ -100,7 +100,7 @@ bool makeEntry(int directoryFd, const dirent& entry, uint16_t mask,
   return true;
 }
 
-Result listMatches(const std::string& directory, const std::string& pattern,
+[[nodiscard]] Result listMatches(const std::string& directory, const std::string& pattern,
                    uint16_t mask, std::vector<FoundFile>* entries) {
   DIR* dir = opendir(directory.c_str());
   if (dir == nullptr)

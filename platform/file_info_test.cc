@@ -54,7 +54,7 @@ TEST_F(FileInfoTest, SetTimesReadBackInLocalTime) {
   ASSERT_EQ(queryFileInfo(handle, &info), rc::ok);
   EXPECT_EQ(info.written.year, 2023);
   EXPECT_EQ(info.accessed.year, 2020);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   // The system's own time in UTC: 13:30 in New York in July is 17:30.
   struct stat status;
   ASSERT_EQ(stat(tree_.path("c/File.dat").c_str(), &status), 0);

@@ -15,7 +15,7 @@ enum class FileKind { regular, directory, link, other };
 // link is told by its target (2 or 3 when the target is missing); without
 // it a link is `link`, whatever it leads to. `other` is a FIFO, a device or
 // a socket.
-Result queryFileKind(const std::string& path, bool followLink, FileKind* kind);
+[[nodiscard]] Result queryFileKind(const std::string& path, bool followLink, FileKind* kind);
 
 // True when `path` (translated) names a regular file itself: not a link (to
 // anything), a directory, a device, a FIFO or a socket. A program takes a

@@ -24,7 +24,7 @@ struct OpenActions {
   bool create;        // else a missing file fails
 };
 
-Result decodeOpen(uint16_t openFlag, uint16_t openMode, OpenActions* actions,
+[[nodiscard]] Result decodeOpen(uint16_t openFlag, uint16_t openMode, OpenActions* actions,
                   int* flags) {
   unsigned onExisting = openFlag & 0x0F;
   unsigned onMissing = (openFlag >> 4) & 0x0F;
@@ -40,7 +40,7 @@ Result decodeOpen(uint16_t openFlag, uint16_t openMode, OpenActions* actions,
 
 // Opens, telling apart an existing file from a created one; a file that
 // appears or goes between the two tries is tried again.
-Result openOrCreate(const std::string& hostPath, const OpenActions& actions,
+[[nodiscard]] Result openOrCreate(const std::string& hostPath, const OpenActions& actions,
                     int flags, int* fd, uint16_t* action) {
   for (int attempt = 0; attempt < 8; ++attempt) {
     if (actions.openExisting) {
@@ -80,7 +80,7 @@ int usableHandle(int fd, bool noInherit) {
 
 // NUL and CON exist always and are opened as they are; "create new" on
 // them fails as on any existing file.
-Result openDeviceFile(DeviceName device, const OpenActions& actions,
+[[nodiscard]] Result openDeviceFile(DeviceName device, const OpenActions& actions,
                       int flags, bool noInherit, Handle* handle,
                       uint16_t* action) {
   if (!actions.openExisting) return rc::fileExists;

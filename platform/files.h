@@ -42,9 +42,9 @@ inline constexpr uint16_t kActionReplaced = 3;
 // is given). A directory opened as a file fails with 5. Handles opened with
 // sharing mode "deny none" are shared host files: their reads and writes
 // honour byte-range locks held by other handles and answer 33 on one.
-Result openFile(const std::string& path, uint16_t openFlag, uint16_t openMode,
+[[nodiscard]] Result openFile(const std::string& path, uint16_t openFlag, uint16_t openMode,
                 Handle* handle, uint16_t* action = nullptr);
-inline Result openFile(const std::string& path, OpenKind kind, Handle* handle,
+[[nodiscard]] inline Result openFile(const std::string& path, OpenKind kind, Handle* handle,
                        uint16_t* action = nullptr) {
   return openFile(path, kind.flag, kind.mode, handle, action);
 }
@@ -52,42 +52,42 @@ inline Result openFile(const std::string& path, OpenKind kind, Handle* handle,
 // Reads up to `length` bytes at the file position; `*done` is the count
 // (0 at the end of the file). Retries EINTR; answers 33 when another handle
 // holds a lock on the bytes (shared files only).
-Result readFile(Handle handle, void* buffer, uint32_t length, uint32_t* done);
+[[nodiscard]] Result readFile(Handle handle, void* buffer, uint32_t length, uint32_t* done);
 // Writes `length` bytes at the file position; `*done` is the count written.
-Result writeFile(Handle handle, const void* buffer, uint32_t length,
+[[nodiscard]] Result writeFile(Handle handle, const void* buffer, uint32_t length,
                  uint32_t* done);
 
 // Reads up to `length` bytes at `offset` without moving the file position.
-Result readFileAt(Handle handle, uint32_t offset, void* buffer,
+[[nodiscard]] Result readFileAt(Handle handle, uint32_t offset, void* buffer,
                   uint32_t length, uint32_t* done);
 // Writes `length` bytes at `offset` without moving the file position.
-Result writeFileAt(Handle handle, uint32_t offset, const void* buffer,
+[[nodiscard]] Result writeFileAt(Handle handle, uint32_t offset, const void* buffer,
                    uint32_t length, uint32_t* done);
 
 // Origins: 0 from the start, 1 from the current position, 2 from the end.
 // `*position` (may be null) receives the new offset.
-Result seekFile(Handle handle, int32_t distance, int origin,
+[[nodiscard]] Result seekFile(Handle handle, int32_t distance, int origin,
                 uint32_t* position = nullptr);
 // Size of an open file; sizes of 4 GiB and more read as 4294967295.
-Result fileSizeOf(Handle handle, uint32_t* size);
+[[nodiscard]] Result fileSizeOf(Handle handle, uint32_t* size);
 // Sets the file's size (extends with zeros or cuts).
-Result setFileSize(Handle handle, uint32_t size);
+[[nodiscard]] Result setFileSize(Handle handle, uint32_t size);
 // Forces the file's data to disk (fdatasync); nothing on a pipe or terminal.
-Result flushFile(Handle handle);
+[[nodiscard]] Result flushFile(Handle handle);
 // Closes once; never retried.
-Result closeFile(Handle handle);
+[[nodiscard]] Result closeFile(Handle handle);
 
-Result deleteFile(const std::string& path);
-Result renameFile(const std::string& from, const std::string& to);
-Result makeDirectory(const std::string& path);
-Result removeDirectory(const std::string& path);
+[[nodiscard]] Result deleteFile(const std::string& path);
+[[nodiscard]] Result renameFile(const std::string& from, const std::string& to);
+[[nodiscard]] Result makeDirectory(const std::string& path);
+[[nodiscard]] Result removeDirectory(const std::string& path);
 
 // Byte-range locks on the handle (open-file-description locks): they
 // conflict between handles even inside one process and survive the close of
 // another descriptor of the same file. A region held by another handle
 // answers 33 at once (no waiting).
-Result lockRegion(Handle handle, uint32_t start, uint32_t length);
-Result unlockRegion(Handle handle, uint32_t start, uint32_t length);
+[[nodiscard]] Result lockRegion(Handle handle, uint32_t start, uint32_t length);
+[[nodiscard]] Result unlockRegion(Handle handle, uint32_t start, uint32_t length);
 
 // True when `handle` is a terminal.
 bool isTerminal(Handle handle);
@@ -100,6 +100,6 @@ void ensureStandardHandles();
 
 // Raises the number of files the process may hold open to at least `count`
 // (as far as the system's hard limit allows); never lowers it.
-Result setMaxFileHandles(uint32_t count);
+[[nodiscard]] Result setMaxFileHandles(uint32_t count);
 
 }  // namespace brv

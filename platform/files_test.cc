@@ -37,15 +37,15 @@ TEST_F(FilesTest, OpenActionsByFlag) {
             rc::ok);
   EXPECT_EQ(action, kActionExisted);
   EXPECT_GT(handle, 2);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   ASSERT_EQ(openFile("C:\\Data\\New.dat", sharedCreate, &handle, &action),
             rc::ok);
   EXPECT_EQ(action, kActionCreated);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   ASSERT_EQ(openFile("C:\\Data\\old.dat", privateReplace, &handle, &action),
             rc::ok);
   EXPECT_EQ(action, kActionReplaced);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(contents("c/Data/Old.dat"), "");
   EXPECT_EQ(openFile("C:\\Data\\Gone.dat", sharedExisting, &handle),
             rc::fileNotFound);
@@ -86,7 +86,7 @@ TEST_F(FilesTest, SizesOfFourGigabytesAndMoreReadAsLargest) {
   uint32_t size = 0;
   ASSERT_EQ(fileSizeOf(handle, &size), rc::ok);
   EXPECT_EQ(size, 4294967295u);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(FilesTest, FlushIsNothingOnAPipe) {
@@ -104,8 +104,8 @@ TEST_F(FilesTest, NoInheritBitSetsCloseOnExec) {
             rc::ok);
   EXPECT_EQ(fcntl(kept, F_GETFD) & FD_CLOEXEC, 0);
   EXPECT_NE(fcntl(private_, F_GETFD) & FD_CLOEXEC, 0);
-  closeFile(kept);
-  closeFile(private_);
+  (void)closeFile(kept);  // a close in a test's cleanup checks nothing
+  (void)closeFile(private_);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(FilesTest, RenameNeverReplacesAndCanChangeCase) {
@@ -165,7 +165,7 @@ TEST_F(FilesTest, FileHandleLimitIsRaisedNeverLowered) {
   if (child == 0) {
     struct rlimit low = {10, before.rlim_max};
     setrlimit(RLIMIT_NOFILE, &low);
-    setMaxFileHandles(20);
+    (void)setMaxFileHandles(20);  // the child reports the limit it got, not this code
     getrlimit(RLIMIT_NOFILE, &low);
     _exit(low.rlim_cur == 20 ? 0 : 1);
   }

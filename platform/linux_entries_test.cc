@@ -32,7 +32,7 @@ TEST(LinuxEntries, KindsAreOfTheEntryItselfNeverOfALinkTarget) {
   EXPECT_EQ(openRegularFile(tree.path("fifo"), &handle), rc::accessDenied)
       << "answered at once, never waiting for a writer";
   ASSERT_EQ(openRegularFile(tree.path("file"), &handle), rc::ok);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(removeEntry(tree.path("dir")), rc::accessDenied);
   EXPECT_EQ(removeEntry(tree.path("link")), rc::ok);
   EXPECT_EQ(kindOf(tree.path("file")), EntryKind::regular);
@@ -51,7 +51,7 @@ TEST(LinuxEntries, UniqueFilesAreNewNeverExecutableAndRenamedOverTheEntry) {
   uint32_t done = 0;
   ASSERT_EQ(writeFile(handle, "new", 3, &done), rc::ok);
   ASSERT_EQ(setFileTimeOf(handle, 1000000000), rc::ok);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   struct stat status {};
   ASSERT_EQ(stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0644u);

@@ -19,16 +19,18 @@ class LocksTest : public ::testing::Test {
     EXPECT_EQ(openFile("C:\\msg.dat", kind, &handle), rc::ok);
     return handle;
   }
-  static Result readAt(Handle handle, uint32_t at, uint32_t length) {
+  [[nodiscard]] static Result readAt(Handle handle, uint32_t at, uint32_t length) {
     char buffer[128];
     uint32_t done = 0;
-    seekFile(handle, static_cast<int32_t>(at), 0);
+    // seeking an open file cannot fail
+    (void)seekFile(handle, static_cast<int32_t>(at), 0);
     return readFile(handle, buffer, length, &done);
   }
-  static Result writeAt(Handle handle, uint32_t at, uint32_t length) {
+  [[nodiscard]] static Result writeAt(Handle handle, uint32_t at, uint32_t length) {
     char buffer[128] = {};
     uint32_t done = 0;
-    seekFile(handle, static_cast<int32_t>(at), 0);
+    // seeking an open file cannot fail
+    (void)seekFile(handle, static_cast<int32_t>(at), 0);
     return writeFile(handle, buffer, length, &done);
   }
   testing::TestTree tree_;
@@ -42,19 +44,19 @@ TEST_F(LocksTest, HandlesOfOneProcessConflict) {
   EXPECT_EQ(lockRegion(first, 10, 20), rc::ok);   // its own again
   ASSERT_EQ(unlockRegion(first, 10, 20), rc::ok);
   EXPECT_EQ(lockRegion(second, 10, 20), rc::ok);
-  closeFile(first);
-  closeFile(second);
+  (void)closeFile(first);  // a close in a test's cleanup checks nothing
+  (void)closeFile(second);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(LocksTest, CloseOfAnotherHandleKeepsTheLock) {
   Handle holder = open(), other = open();
   ASSERT_EQ(lockRegion(holder, 0, 50), rc::ok);
   Handle probe = open(readExisting);  // an existence test of the same file
-  closeFile(probe);
+  (void)closeFile(probe);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(lockRegion(other, 0, 50), rc::lockViolation);
-  closeFile(holder);
+  (void)closeFile(holder);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(lockRegion(other, 0, 50), rc::ok);
-  closeFile(other);
+  (void)closeFile(other);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(LocksTest, SharedReadsAndWritesHonourOthersLocks) {
@@ -66,8 +68,8 @@ TEST_F(LocksTest, SharedReadsAndWritesHonourOthersLocks) {
   EXPECT_EQ(writeAt(reader, 60, 10), rc::ok);
   EXPECT_EQ(readAt(holder, 30, 20), rc::ok);  // its own lock never stops it
   EXPECT_EQ(writeAt(holder, 40, 20), rc::ok);
-  closeFile(holder);
-  closeFile(reader);
+  (void)closeFile(holder);  // a close in a test's cleanup checks nothing
+  (void)closeFile(reader);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(LocksTest, LockPastTheEndDoesNotStopReadingWhatExists) {
@@ -75,24 +77,24 @@ TEST_F(LocksTest, LockPastTheEndDoesNotStopReadingWhatExists) {
   ASSERT_EQ(lockRegion(appender, 100, 287), rc::ok);
   EXPECT_EQ(readAt(reader, 50, 128), rc::ok);
   EXPECT_EQ(writeAt(reader, 90, 20), rc::lockViolation);
-  closeFile(appender);
-  closeFile(reader);
+  (void)closeFile(appender);  // a close in a test's cleanup checks nothing
+  (void)closeFile(reader);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(LocksTest, PrivateHandlesDoNotCheck) {
   Handle holder = open(), plain = open(privateReplace);
   ASSERT_EQ(lockRegion(holder, 0, 10), rc::ok);
   EXPECT_EQ(writeAt(plain, 0, 5), rc::ok);
-  closeFile(holder);
-  closeFile(plain);
+  (void)closeFile(holder);  // a close in a test's cleanup checks nothing
+  (void)closeFile(plain);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(LocksTest, ReadOnlyHandleCanLock) {
   Handle reader = open(readExisting), writer = open();
   ASSERT_EQ(lockRegion(reader, 0, 10), rc::ok);
   EXPECT_EQ(lockRegion(writer, 5, 10), rc::lockViolation);
-  closeFile(reader);
-  closeFile(writer);
+  (void)closeFile(reader);  // a close in a test's cleanup checks nothing
+  (void)closeFile(writer);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(LocksTest, ChildProcessLockStopsParent) {
@@ -122,7 +124,7 @@ TEST_F(LocksTest, ChildProcessLockStopsParent) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(lockRegion(handle, 25, 1), rc::ok);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   for (int fd : {ready[0], ready[1], done[0]}) close(fd);
 }
 
@@ -139,7 +141,7 @@ TEST_F(LocksTest, ParentLockStopsChildProcess) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), rc::lockViolation);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
 }
 
 }  // namespace

@@ -9,6 +9,6 @@ namespace brv {
 
 // Like resultFromErrno, but tells a missing file (2) from a missing
 // directory on its way (3) by looking at the path's parent.
-Result resultForPath(int err, const std::string& hostPath);
+[[nodiscard]] Result resultForPath(int err, const std::string& hostPath);
 
 }  // namespace brv

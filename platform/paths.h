@@ -16,7 +16,7 @@ namespace brv {
 // for an unmapped drive, 3 for a rooted path while the current directory
 // lies on no mapped drive, 206 for a path longer than the system takes.
 // A component that does not exist keeps the spelling given.
-Result translatePath(const std::string& path, std::string* hostPath);
+[[nodiscard]] Result translatePath(const std::string& path, std::string* hostPath);
 
 // The directory that stands for drive `letter` (BRV_DRIVE_<L>); empty when
 // the drive is not mapped.
@@ -32,7 +32,7 @@ std::string mappedDriveDirectory(char letter);
 char currentDrive();
 
 // Changes the process's current directory (path translated).
-Result changeDirectory(const std::string& path);
+[[nodiscard]] Result changeDirectory(const std::string& path);
 // The current directory as a Linux path.
 std::string currentDirectory();
 // The current directory as the host shows it: "L:\A\B" on a mapped drive,

@@ -117,7 +117,7 @@ TEST_F(PathsTest, CreatedFileKeepsGivenSpelling) {
   ASSERT_EQ(openFile("C:\\SES\\NewOne.Dat", sharedCreate, &handle, &action),
             rc::ok);
   EXPECT_EQ(action, kActionCreated);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   EXPECT_TRUE(tree_.exists("c/Ses/NewOne.Dat"));
   // Looked up again with another spelling, it is the same file.
   std::string host;
@@ -167,7 +167,7 @@ TEST_F(PathsTest, CacheSeesOwnCreate) {
   ASSERT_EQ(translatePath("C:\\Ses\\OWN.TXT", &host), rc::ok);
   Handle handle = kNoFile;
   ASSERT_EQ(openFile("C:\\Ses\\own.txt", privateReplace, &handle), rc::ok);
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   setOldTime(in("c/Ses"));
   ASSERT_EQ(translatePath("C:\\Ses\\OWN.TXT", &host), rc::ok);
   EXPECT_EQ(host, in("c/Ses/own.txt"));

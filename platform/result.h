@@ -29,6 +29,6 @@ inline constexpr Result nameTooLong = 206;
 
 // Maps an errno value to its host code. `onLastComponent` tells ENOENT on
 // the file itself (2) from ENOENT on a directory on the way (3).
-Result resultFromErrno(int err, bool onLastComponent = true);
+[[nodiscard]] Result resultFromErrno(int err, bool onLastComponent = true);
 
 }  // namespace brv

@@ -15,10 +15,10 @@ bool isShared(Handle handle);
 
 // 33 when another handle holds a lock on bytes that a read (`forWrite`
 // false) or write of `length` bytes at the file position would touch.
-Result checkRegionFree(Handle handle, uint32_t length, bool forWrite);
+[[nodiscard]] Result checkRegionFree(Handle handle, uint32_t length, bool forWrite);
 // The same for bytes at `position`; a region this handle holds locked itself
 // needs no test.
-Result checkRegionFreeAt(Handle handle, off_t position, uint32_t length,
+[[nodiscard]] Result checkRegionFreeAt(Handle handle, off_t position, uint32_t length,
                          bool forWrite);
 
 }  // namespace brv

@@ -18,10 +18,10 @@ class TemporaryFile {
 
   // Creates a new empty file in $TMPDIR (else /tmp), open for reading and
   // writing, readable by its owner only.
-  Result create();
+  [[nodiscard]] Result create();
   Handle handle() const { return handle_; }
   // Reads the whole file from its start.
-  Result readAll(std::string* text);
+  [[nodiscard]] Result readAll(std::string* text);
 
  private:
   Handle handle_ = kNoFile;

@@ -28,7 +28,7 @@ int openUserFile(RunState* run) {
   if (size % UserRecord::kSize != 0) {
     printMessage("Error - \"%s\" not %u bytes/record\r\n", path,
                  static_cast<unsigned>(UserRecord::kSize));
-    closeFile(run->userFile);
+    (void)closeFile(run->userFile);  // the size error is the one reported
     run->userFile = kNoFile;
     return 0;
   }
@@ -55,7 +55,7 @@ int checkCaller(RunState* run) {
   }
   if (result != rc::ok) {
     printMessage("Error %u reading \"%s\"\r\n", result, run->userFilePath.c_str());
-    closeFile(run->userFile);
+    (void)closeFile(run->userFile);  // the read error is the one reported
     run->userFile = kNoFile;
     return 0;
   }

@@ -29,7 +29,7 @@ int loadConferenceMap(RunState* run, ConferenceMap* map) {
     if (step == ConferenceMapParser::Step::syntaxError) code = 1;
     if (step != ConferenceMapParser::Step::more) break;
   }
-  closeFile(handle);
+  (void)closeFile(handle);  // the file was only read
   return code;
 }
 

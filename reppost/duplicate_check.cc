@@ -49,7 +49,7 @@ bool DuplicateCheck::textFileHolds(const std::string& textRoot, const MessageRec
     same = result == rc::ok && done == contents.size() &&
            std::equal(bytes.begin(), bytes.end(), contents.begin());
   }
-  closeFile(handle);
+  (void)closeFile(handle);  // the file was only read
   return same;
 }
 

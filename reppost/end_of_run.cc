@@ -25,7 +25,8 @@ Result writeCallerRecord(RunState* run) {
   if (result == rc::ok && done != UserRecord::kSize) result = rc::diskFull;
   if (result != rc::ok && done > 0) {
     uint32_t restored = 0;
-    writeFileAt(run->userFile, offset, before, done < kept ? done : kept, &restored);
+    // the write's own error is the one reported
+    (void)writeFileAt(run->userFile, offset, before, done < kept ? done : kept, &restored);
   }
   return result;
 }
@@ -65,34 +66,37 @@ int writeBackAndClean(RunState* run) {
       printMessage("Error %u updating \"%s\"\r\n", result, run->userFilePath.c_str());
     }
   }
-  closeFile(run->userFile);
+  (void)closeFile(run->userFile);  // the record's write was checked
   run->userFile = kNoFile;
   logCounts(*run);
-  closeFile(run->packet);
+  (void)closeFile(run->packet);  // the packet was only read
   run->packet = kNoFile;
-  deleteFile(run->packetPath(run->messageFile));
+  // a leftover is deleted at the next run's start
+  (void)deleteFile(run->packetPath(run->messageFile));
   run->messageFile.clear();
   // What was stored stays stored; the packet waits for its other messages.
   const bool keep = run->unstoredCount > 0;
   if (keep) {
     keepPacketAndLog(run);
   } else {
-    deleteFile(run->packetPath(run->packetBbsId + ".rep"));
+    // a packet left behind is the host's to clear
+    (void)deleteFile(run->packetPath(run->packetBbsId + ".rep"));
   }
   if (run->log != 0) {
     setRunLog(0);
-    closeFile(run->log);
+    (void)closeFile(run->log);  // the log is written as far as the disk took it
     run->log = 0;
-    if (!keep) deleteFile(run->logPath);
+    if (!keep) (void)deleteFile(run->logPath);  // a log left behind costs only space
   }
   return keep ? 1 : 0;
 }
 
 int exitRun(RunState* run, int code) {
   if (!run->messageFile.empty()) {
-    if (run->packet != kNoFile) closeFile(run->packet);
+    if (run->packet != kNoFile) (void)closeFile(run->packet);  // the packet was only read
     run->packet = kNoFile;
-    deleteFile(run->packetPath(run->messageFile));
+    // a leftover is deleted at the next run's start
+    (void)deleteFile(run->packetPath(run->messageFile));
   }
   return code;
 }

@@ -10,7 +10,8 @@
 namespace brv {
 
 MessageWriter::~MessageWriter() {
-  if (dataFile_ != kNoFile) closeFile(dataFile_);
+  // each append was checked when it was made
+  if (dataFile_ != kNoFile) (void)closeFile(dataFile_);
 }
 
 bool MessageWriter::refuseGroup(int group, const char* why) {
@@ -63,7 +64,7 @@ int MessageWriter::saveMessage(MessageRecord* record, uint32_t blocks, bool* sto
   }
   if (!appendRecord(record)) {
     ++run_->unstoredCount;
-    deleteFile(path);
+    (void)deleteFile(path);  // a text left behind names no record
     printMessage("Error - message not stored in \"%s\"; its text file \"%s\" was removed\r\n",
                  dataPath_.c_str(), path.c_str());
     return kGoOn;
@@ -108,11 +109,11 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
   }
   uint32_t done = 0;
   result = writeFile(handle, contents.data(), static_cast<uint32_t>(contents.size()), &done);
-  closeFile(handle);
+  (void)closeFile(handle);  // the write's result is the one reported
   if (result == rc::ok && done != contents.size()) result = rc::diskFull;
   if (result != rc::ok) {
     printMessage("Error %u saving message \"%s\"\r\n", result, path->c_str());
-    deleteFile(*path);
+    (void)deleteFile(*path);  // a text left behind names no record
     return false;
   }
   return true;
@@ -121,16 +122,16 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
 // The slot is decided under the region lock; the position byte follows it.
 bool MessageWriter::appendRecord(MessageRecord* record) {
   if (dataFile_ == kNoFile) return false;
-  flushFile(dataFile_);
+  (void)flushFile(dataFile_);  // a flush only hurries what others will read
   uint32_t count = openFileSize(dataFile_) / MessageRecord::kSize;
   record->positionByte = static_cast<uint8_t>(count % 256);
   uint8_t bytes[MessageRecord::kSize];
   encode(*record, bytes);
-  seekFile(dataFile_, 0, 2);
+  (void)seekFile(dataFile_, 0, 2);  // the append finds the end under its lock
   appendMode = count != 0 ? 1 : 0;
   uint32_t written = 0;
   Result result = brv::appendRecord(dataFile_, bytes, kMsgRecord, &written);
-  flushFile(dataFile_);
+  (void)flushFile(dataFile_);  // a flush only hurries what others will read
   appendMode = 0;
   if (result == rc::lockViolation) {
     printMessage("\r\n");  // a taken end of file has its own message
@@ -156,7 +157,7 @@ void MessageWriter::raiseSysopFlag(const MessageRecord& record) {
   if (record.recipientSystem != run_->system.serialNumber || record.recipientId != 0) return;
   std::string path = joinPath(run_->system.ses_dir(), "mail2sys.flg");
   if (!run_->remapWorkPath(&path)) return;
-  deleteFile(path);
+  (void)deleteFile(path);  // a flag that is not there is no error
   // The message is stored either way; the sysop only learns of it later.
   Handle handle = kNoFile;
   Result result = openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, &handle);
@@ -167,7 +168,7 @@ void MessageWriter::raiseSysopFlag(const MessageRecord& record) {
   uint32_t done = 0;
   result = writeFile(handle, " ", 1, &done);
   if (result == rc::ok && done != 1) result = rc::diskFull;
-  closeFile(handle);
+  (void)closeFile(handle);  // the write's result is the one reported
   if (result != rc::ok) printMessage("Error %u writing \"%s\"\r\n", result, path.c_str());
 }
 

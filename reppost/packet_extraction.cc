@@ -39,7 +39,7 @@ bool extractUnder(RunState* run, const std::string& bbsId) {
   // A file of that name is a leftover of a run that was stopped before its
   // end: that old file must not be imported instead.
   std::string path = run->packetPath(run->messageFile);
-  deleteFile(path);
+  (void)deleteFile(path);  // a file that is not there is no error
   // An archiver that ended in error (a disk full, a file beyond the size
   // bound) may have left the message file cut: its messages would be taken
   // for the whole packet, and the packet removed at the end.
@@ -75,9 +75,10 @@ void convertQwkPacket(RunState* run) {
     runArchiver(run, 'c', ".REP " + name + ".MSG", name);
     packed = packetFileExists(run, name + ".REP") && replyPacketHolds(run, name);
   }
-  deleteFile(messageFile);
+  (void)deleteFile(messageFile);  // a file that is not there is no error
   if (packed) {
-    deleteFile(run->packetPath(name + ".QWK"));
+    // a packet left behind is the host's to clear
+    (void)deleteFile(run->packetPath(name + ".QWK"));
     return;
   }
   printMessage("\aError - \"%s.QWK\" could not be converted to \"%s.REP\";"

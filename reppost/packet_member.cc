@@ -35,8 +35,8 @@ bool sameContents(const std::string& a, const std::string& b) {
            std::equal(one.begin(), one.begin() + got, two.begin());
     if (got == 0) break;
   }
-  if (first != kNoFile) closeFile(first);
-  if (second != kNoFile) closeFile(second);
+  if (first != kNoFile) (void)closeFile(first);  // the file was only read
+  if (second != kNoFile) (void)closeFile(second);  // the file was only read
   return same;
 }
 
@@ -50,7 +50,8 @@ PacketMember::PacketMember(RunState* run)
     : run_(run), directory_(run->packetPath(privateDirectoryName(run->callerId))) {}
 
 PacketMember::~PacketMember() {
-  if (!linuxPath_.empty()) removeTree(linuxPath_);
+  // a scratch folder left behind costs only space
+  if (!linuxPath_.empty()) (void)removeTree(linuxPath_);
 }
 
 // What a killed run left under the name goes first, links and all.
@@ -90,7 +91,7 @@ bool PacketMember::extracted() const {
 
 bool PacketMember::moveTo(const std::string& destination) {
   if (!extracted()) return false;
-  deleteFile(destination);
+  (void)deleteFile(destination);  // the move below reports what stands in the way
   return renameFile(joinPath(directory_, member_), destination) == rc::ok;
 }
 

@@ -42,7 +42,7 @@ void PointerKeeper::saveGroup(int group) {
   Result result = seekFile(file_, static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
   if (result == rc::ok) result = writeFile(file_, block.data(), MsgPtrBlock::kSize, &done);
   if (result == rc::ok && done != MsgPtrBlock::kSize) result = rc::diskFull;
-  flushFile(file_);
+  (void)flushFile(file_);  // a flush only hurries the write already checked
   if (result != rc::ok) {
     printText("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
               pointerFilePath().c_str());
@@ -52,7 +52,8 @@ void PointerKeeper::saveGroup(int group) {
 void PointerKeeper::loadGroup(int group) {
   uint8_t block[MsgPtrBlock::kSize] = {};
   uint32_t done = 0;
-  seekFile(file_, static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
+  // seeking an open file cannot fail
+  (void)seekFile(file_, static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
   readWithRetry(file_, block, sizeof block, &done);
   for (int i = 0; i < 26; ++i) {
     std::string entry(reinterpret_cast<const char*>(block) + i * 10, 10);
@@ -90,12 +91,13 @@ bool PointerKeeper::openPointerFile() {
       file_ = kNoFile;
       printText("<< Error %u opening MsgPtr File \"%s\" >>\r\n", result, path.c_str());
     }
-    deleteFile(path);
+    (void)deleteFile(path);  // a file that is not there is no error
     if (pass == 1 && fileExists(archivePath())) {
       writeUnpackScript();
       runCommand(formatText("cmd.exe /c %s",
                             commandArgument(run_->packetPath("postunzp.cmd")).c_str()));
-      changeDirectory(withoutTrailingBackslash(run_->system.pgm_dir()));
+      // unchecked: the run goes on where it is
+      (void)changeDirectory(withoutTrailingBackslash(run_->system.pgm_dir()));
       continue;
     }
     break;
@@ -120,12 +122,12 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
   if (result == rc::ok && done != MsgPtrFile::kSize) result = rc::diskFull;
   if (result != rc::ok) {
     printText("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result, path.c_str());
-    closeFile(file_);
+    (void)closeFile(file_);  // the write's error is the one reported
     file_ = kNoFile;
-    deleteFile(path);
+    (void)deleteFile(path);  // the write's error is the one reported
     return false;
   }
-  flushFile(file_);
+  (void)flushFile(file_);  // a flush only hurries the write already checked
   return true;
 }
 
@@ -144,10 +146,10 @@ bool PointerKeeper::writeScript(const std::string& path, const std::string& text
     result = writeFile(handle, text.data(), static_cast<uint32_t>(text.size()), &done);
   }
   if (result == rc::ok && done != text.size()) result = rc::diskFull;
-  closeFile(handle);
+  (void)closeFile(handle);  // the write's result is the one reported
   if (result == rc::ok) return true;
   printText("<< Error %u writing \"%s\" >>\r\n", result, path.c_str());
-  deleteFile(path);
+  (void)deleteFile(path);  // the write's error is the one reported
   return false;
 }
 
@@ -166,7 +168,7 @@ void PointerKeeper::runPackScript(const std::string& path) {
     printText("\a<< \"%s\" is not a pack script of this program: removed, not run >>\r\n",
               path.c_str());
   }
-  deleteFile(path);
+  (void)deleteFile(path);  // a script that cannot be removed is still not run
 }
 
 bool PointerKeeper::holdsPackScript(const std::string& path) {
@@ -178,7 +180,7 @@ bool PointerKeeper::holdsPackScript(const std::string& path) {
   std::string text(kPackScriptMax + 1, '\0');
   uint32_t done = 0;
   Result result = readWithRetry(handle, text.data(), static_cast<uint32_t>(text.size()), &done);
-  closeFile(handle);
+  (void)closeFile(handle);  // the file was only read
   if (result != rc::ok || done > kPackScriptMax) return false;
   text.resize(done);
   return isPackScript(text, scriptDirs(run_->system), run_->zipTemplate('c'));
@@ -199,7 +201,7 @@ void PointerKeeper::writeUnpackScript() {
   if (unpackScriptWritten_) return;
   unpackScriptWritten_ = true;
   std::string path = run_->packetPath("postunzp.cmd");
-  deleteFile(path);
+  (void)deleteFile(path);  // a file that is not there is no error
   writeScript(path, unpackScript(scriptDirs(run_->system), run_->zipTemplate('d'),
                                  run_->callerId));
 }
@@ -207,7 +209,7 @@ void PointerKeeper::writeUnpackScript() {
 void PointerKeeper::finish() {
   if (file_ == kNoFile) return;
   saveGroup(loadedGroup_);
-  closeFile(file_);
+  (void)closeFile(file_);  // each write was checked when it was made
   file_ = kNoFile;
   runPackScript(run_->packetPath("postfini.cmd"));
 }

@@ -99,7 +99,7 @@ TEST_F(RecentRecordsTest, RecordsAppendedMeanwhileAreSeen) {
   ASSERT_EQ(recent.refresh(handle), rc::ok);
   EXPECT_EQ(found(recent, 5), (std::vector<uint32_t>{5}));
   EXPECT_EQ(found(recent, 0), (std::vector<uint32_t>{0}));
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(RecentRecordsTest, OnlyTheNewestRecordsAreLookedAt) {
@@ -113,7 +113,7 @@ TEST_F(RecentRecordsTest, OnlyTheNewestRecordsAreLookedAt) {
   ASSERT_EQ(recent.refresh(handle), rc::ok);
   EXPECT_TRUE(found(recent, 2).empty());
   EXPECT_EQ(found(recent, 3), (std::vector<uint32_t>{3}));
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(RecentRecordsTest, AFileRewrittenOrCutIsReadAgain) {
@@ -129,7 +129,7 @@ TEST_F(RecentRecordsTest, AFileRewrittenOrCutIsReadAgain) {
   ASSERT_EQ(recent.refresh(handle), rc::ok);
   EXPECT_TRUE(found(recent, 13).empty());
   EXPECT_EQ(found(recent, 21), (std::vector<uint32_t>{1}));
-  closeFile(handle);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ int prepare(RunState* run) {
 
 int runReppost(int argc, char** argv) {
   ensureStandardHandles();
-  setMaxFileHandles(kFileHandles);
+  (void)setMaxFileHandles(kFileHandles);  // the run goes on with the handles it has
   RunState run;
   printBanner();
   int code = takeArguments(argc, argv, &run);

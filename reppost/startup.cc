@@ -27,12 +27,12 @@ int readRecordFile(RunState* run) {
   if (openFileSize(handle) % SystemRecord::kSize != 0) {
     printMessage("Error - \"%s\" not %u bytes/record\r\n", path,
                  static_cast<unsigned>(SystemRecord::kSize));
-    closeFile(handle);
+    (void)closeFile(handle);  // the size error is the one reported
     return 0;
   }
   uint32_t done = 0;
   result = readSystemRecord(handle, &run->system, &done);
-  closeFile(handle);
+  (void)closeFile(handle);  // the file was only read
   if (result != rc::ok) {
     printMessage("Error %u reading \"%s\"\r\n", result, path);
     return 0;
@@ -56,7 +56,7 @@ std::string runLogPath(const RunState& run) {
 void openRunLog(RunState* run) {
   std::string path = runLogPath(*run);
   if (!run->remapWorkPath(&path)) return;
-  deleteFile(path);
+  (void)deleteFile(path);  // a file that is not there is no error
   Handle handle = kNoFile;
   Result result = openFile(path, privateReplace.flag,
                            privateReplace.mode | kNoInherit, &handle);

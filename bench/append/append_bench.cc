@@ -35,7 +35,7 @@ int appendAll(const char* path, long records, int mode, int report) {
       return 2;
     }
   }
-  brv::closeFile(handle);
+  (void)brv::closeFile(handle);  // the counts are the benchmark's result
   return write(report, &refused, sizeof refused) == sizeof refused ? 0 : 3;
 }
 

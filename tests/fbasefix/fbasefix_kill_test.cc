@@ -90,7 +90,7 @@ TEST(FbasefixKill, ADataFileAnotherRunIsSortingIsLeftAlone) {
   ASSERT_EQ(openFile(dataFile + ".SRJ", sharedExisting, &journal), rc::ok);
   ASSERT_EQ(lockRegion(journal, 0, 1), rc::ok);  // as the sorting run holds it
   ProgramRun run = tree.fbasefix("-a");
-  closeFile(journal);
+  (void)closeFile(journal);  // a close in a test's cleanup checks nothing
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string line =
       "Data file \"C:\\BRV\\SES\\FILE.DAT\" is being sorted by another run - left alone.";

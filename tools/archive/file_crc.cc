@@ -22,7 +22,7 @@ Result fileCrc(const std::string& path, uint32_t* crc, uint64_t* size) {
     sum = crc32(sum, buffer.data(), got);
     *size += got;
   }
-  closeFile(handle);
+  (void)closeFile(handle);  // the file was only read
   *crc = static_cast<uint32_t>(sum);
   return result;
 }

@@ -18,7 +18,8 @@ const char kMemberName[] = "member";
 class ScratchDirectory {
  public:
   ~ScratchDirectory() {
-    if (!path_.empty()) removeTree(path_);
+    // a scratch folder left behind costs only space
+    if (!path_.empty()) (void)removeTree(path_);
   }
   bool make() {
     return makeUniquePrivateDirectory(scratchDirectoryRoot(), "brv-unzip-",
@@ -40,14 +41,15 @@ int runUnzip(const std::string& unzip, const ScratchDirectory& scratch,
   // Standard input from NUL: the child has no keyboard to wait for.
   Handle nul = kNoFile;
   StandardHandleRedirect input;
-  if (openFile("NUL", readExisting, &nul) == rc::ok) input.redirect(0, nul);
+  // without NUL the child keeps this standard input
+  if (openFile("NUL", readExisting, &nul) == rc::ok) (void)input.redirect(0, nul);
   flushStandardOutput();
   int code = runProgram(unzip,
                         {"-qq", "-o", "-P", "", scratch.path(kPackedName),
                          kMemberName, "-d", scratch.path()},
                         limits);
   input.restore();
-  if (nul != kNoFile) closeFile(nul);
+  if (nul != kNoFile) (void)closeFile(nul);  // NUL was only read
   return code;
 }
 
@@ -75,7 +77,7 @@ ReadOutcome feedResult(const std::string& path, const ZipEntry& entry,
       break;
     }
   }
-  closeFile(handle);
+  (void)closeFile(handle);  // the file was only read
   if (outcome == ReadOutcome::ok && total != entry.size) {
     *error = entry.name + ": unzip gave " + std::to_string(total) +
              " bytes, not " + std::to_string(entry.size);

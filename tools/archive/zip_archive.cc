@@ -38,7 +38,8 @@ bool makeScratchDirectory(std::string* path, std::string* error) {
   return false;
 }
 
-void removeScratchDirectory(const std::string& path) { removeTree(path); }
+// a scratch folder left behind costs only space
+void removeScratchDirectory(const std::string& path) { (void)removeTree(path); }
 
 bool buildZip(const std::string& linuxArchive,
               const std::vector<ArchiveMember>& members, std::string* error) {

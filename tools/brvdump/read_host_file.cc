@@ -15,7 +15,7 @@ Result readHostFile(const std::string& path, std::vector<uint8_t>* bytes) {
          done > 0) {
     bytes->insert(bytes->end(), buffer, buffer + done);
   }
-  closeFile(handle);
+  (void)closeFile(handle);  // the file was only read
   return result;
 }
 

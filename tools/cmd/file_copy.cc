@@ -26,7 +26,8 @@ Result copyOpened(Handle from, Handle to) {
   Result result = copyContents(from, to);
   FileInfo info;
   if (result == rc::ok && queryFileInfo(from, &info) == rc::ok) {
-    setFileTimes(to, info.written, info.accessed);
+    // the copy stands without the source's dates
+    (void)setFileTimes(to, info.written, info.accessed);
   }
   return result;
 }
@@ -52,16 +53,16 @@ Result copyOneFile(const std::string& source, const std::string& target,
   Handle out = kNoFile;
   result = openFile(target, privateReplace, &out);
   if (result != rc::ok) {
-    closeFile(in);
+    (void)closeFile(in);  // the create's error is the one reported
     *problem = "Cannot create " + target;
     return result;
   }
   result = copyOpened(in, out);
-  closeFile(in);
+  (void)closeFile(in);  // the source was only read
   Result closed = closeFile(out);
   if (result == rc::ok) result = closed;
   if (result != rc::ok) {
-    deleteFile(target);
+    (void)deleteFile(target);  // a half copy left behind is the lesser harm
     *problem = "Cannot write " + target;
   }
   return result;

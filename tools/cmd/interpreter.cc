@@ -24,7 +24,7 @@ Result readWholeFile(const std::string& path, std::string* text) {
          got > 0) {
     text->append(buffer, got);
   }
-  closeFile(file);
+  (void)closeFile(file);  // the script was only read
   return result;
 }
 

@@ -14,7 +14,7 @@ Result openTarget(const Redirection& redirection, Handle* file) {
   Result result = openFile(redirection.target, flag, 0x21 | kNoInherit, file);
   if (result == rc::ok && redirection.append) {
     result = seekFile(*file, 0, 2);
-    if (result != rc::ok) closeFile(*file);
+    if (result != rc::ok) (void)closeFile(*file);  // the seek's error is the one reported
   }
   return result;
 }
@@ -35,7 +35,8 @@ Result AppliedRedirections::apply(const std::vector<Redirection>& redirections,
       Handle source = copy ? redirection.copyOf : applied.file;
       applied.redirect = std::make_unique<StandardHandleRedirect>();
       result = applied.redirect->redirect(redirection.handle, source);
-      if (result != rc::ok && !copy) closeFile(applied.file);
+      // the redirect's error is the one reported
+      if (result != rc::ok && !copy) (void)closeFile(applied.file);
     }
     if (result != rc::ok) {
       *failed = copy ? "&" + std::to_string(redirection.copyOf)
@@ -53,7 +54,8 @@ void AppliedRedirections::undo() {
   while (!applied_.empty()) {
     Applied& last = applied_.back();
     last.redirect->restore();
-    if (last.file != kNoFile) closeFile(last.file);
+    // the handle is undone either way
+    if (last.file != kNoFile) (void)closeFile(last.file);
     applied_.pop_back();
   }
 }

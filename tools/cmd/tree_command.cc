@@ -12,7 +12,8 @@ namespace {
 // Subdirectories of `directory` ("C:" for the root, "C:\A" below it).
 std::vector<std::string> subdirectories(const std::string& directory) {
   std::vector<std::string> names;
-  findSubdirectories(directory + "\\", &names);
+  // an unreadable folder lists no subfolders
+  (void)findSubdirectories(directory + "\\", &names);
   return names;
 }
 

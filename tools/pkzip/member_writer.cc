@@ -23,7 +23,7 @@ bool isRegularOrMissing(const std::string& name) {
 // Names of the current directory that equal `name` without regard to case.
 std::vector<std::string> spellingsOf(const std::string& name) {
   std::vector<std::string> names, same;
-  listEntryNames(".", &names);
+  (void)listEntryNames(".", &names);  // an unreadable folder has no other spellings
   for (const std::string& entry : names)
     if (sameTextIgnoringCase(entry, name)) same.push_back(entry);
   return same;
@@ -58,10 +58,11 @@ WriteOutcome unpackToTemporary(ZipFile& zip, const ZipEntry& entry,
     return writeAll(handle, data, length, &written);
   };
   ReadOutcome outcome = readAnyMethod(zip, entry, sink, message);
-  if (outcome == ReadOutcome::ok) setFileTimeOf(handle, entry.modified);
-  closeFile(handle);
+  // the member stands without its stored date
+  if (outcome == ReadOutcome::ok) (void)setFileTimeOf(handle, entry.modified);
+  (void)closeFile(handle);  // the member's own outcome is the one reported
   if (outcome == ReadOutcome::ok) return WriteOutcome::written;
-  removeEntry(*temporary);
+  (void)removeEntry(*temporary);  // a temporary left behind costs only space
   if (outcome == ReadOutcome::sinkFailed)
     *message = "cannot write (error " + std::to_string(written) + ")";
   return outcome == ReadOutcome::sinkFailed ? WriteOutcome::failed
@@ -91,12 +92,12 @@ WriteOutcome writeMember(ZipFile& zip, const ZipEntry& entry,
   // Looked at again just before: something may have come meanwhile.
   if (!isRegularOrMissing(name) ||
       replaceEntry(temporary, here(name)) != rc::ok) {
-    removeEntry(temporary);
+    (void)removeEntry(temporary);  // a temporary left behind costs only space
     return inTheWay(name, message);
   }
   for (const std::string& spelling : spellings)
     if (spelling != name && isRegularOrMissing(spelling))
-      removeEntry(here(spelling));
+      (void)removeEntry(here(spelling));  // an old spelling left beside it still reads
   return WriteOutcome::written;
 }
 
