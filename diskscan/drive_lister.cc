@@ -93,7 +93,8 @@ int listDrive(char drive) {
   std::string tempName = tempListName();
   (void)deleteFile(tempName);  // a missing old tree file is no error
   removeOnStopSignal(tempName);
-  runCommand(std::string("tree ") + drive + ": >" + tempName);
+  // the tree file it leaves is checked next
+  (void)runCommand(std::string("tree ") + drive + ": >" + tempName);
   Handle treeFile = kNoFile;
   Result rc = openFile(tempName, readExisting, &treeFile);
   Outcome outcome = Outcome::refused;

@@ -20,7 +20,8 @@ std::string readCatalogueEntry(Handle catalogue, uint16_t index) {
                0) != rc::ok) {
     return "";
   }
-  readWithRetry(catalogue, bytes, sizeof bytes, &done);
+  // a failed read leaves the entry empty
+  (void)readWithRetry(catalogue, bytes, sizeof bytes, &done);
   CatalogueEntry entry;
   decode(bytes, &entry);
   std::string& text = entry.directory;
@@ -79,7 +80,8 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index,
   if (offset < size) {
     // seeking an open file cannot fail
     (void)seekFile(handle, static_cast<int32_t>(offset), 0);
-    readWithRetry(handle, before, sizeof before, &kept);
+    // a short read keeps fewer old bytes to give back
+    (void)readWithRetry(handle, before, sizeof before, &kept);
   }
   uint32_t done = 0;
   result = writeAtWithRetry(handle, offset, bytes, sizeof bytes, &done);

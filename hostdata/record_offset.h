@@ -7,7 +7,7 @@
 
 namespace brv {
 
-inline bool recordOffset(uint32_t index, uint32_t size, int32_t* offset) {
+[[nodiscard]] inline bool recordOffset(uint32_t index, uint32_t size, int32_t* offset) {
   uint64_t at = uint64_t{index} * size;
   if (at > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
     return false;

@@ -16,7 +16,7 @@ uint8_t baseScrambleKey();
 
 // Parses a BRV_SCRAMBLE_KEY value: decimal 0-255 or "0x" and one or two hex
 // digits. False (key untouched) for anything else.
-bool parseScrambleKey(const std::string& text, uint8_t* key);
+[[nodiscard]] bool parseScrambleKey(const std::string& text, uint8_t* key);
 
 // True when BRV_SCRAMBLE_KEY is unset or a valid key. Otherwise prints
 // "Error - BRV_SCRAMBLE_KEY is not a valid key" on the console and returns

@@ -29,6 +29,6 @@ std::string archiverCommand(const ArchiverDirs& dirs,
 // own cmd) as "/c <command>" and waits. Returns its exit code, -1 when the
 // interpreter cannot be started. `limits` bound the interpreter and what it
 // starts (a command that unpacks outside input).
-int runCommand(const std::string& command, const ChildLimits& limits = {});
+[[nodiscard]] int runCommand(const std::string& command, const ChildLimits& limits = {});
 
 }  // namespace brv

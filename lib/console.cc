@@ -13,7 +13,7 @@ std::string runLogPath;
 
 // Writes all of `text`, going on after a short write (a pipe may take a long
 // message in parts). Console errors are ignored: they never stop a run.
-Result writeAll(Handle handle, const char* text, size_t length) {
+[[nodiscard]] Result writeAll(Handle handle, const char* text, size_t length) {
   while (length > 0) {
     uint32_t done = 0;
     Result result =
@@ -26,7 +26,7 @@ Result writeAll(Handle handle, const char* text, size_t length) {
   return rc::ok;
 }
 
-Result writeAll(Handle handle, const std::string& text) {
+[[nodiscard]] Result writeAll(Handle handle, const std::string& text) {
   return writeAll(handle, text.data(), text.size());
 }
 
@@ -36,9 +36,10 @@ void mirrorToRunLog(const std::string& text) {
   Result result = writeAll(runLogHandle, text);
   if (result == rc::ok) return;
   runLogHandle = 0;
-  writeAll(consoleOut, formatText("Error %u writing log file \"%s\"\r\n",
-                                  static_cast<unsigned>(result),
-                                  runLogPath.c_str()));
+  // console errors never stop a run
+  (void)writeAll(consoleOut, formatText("Error %u writing log file \"%s\"\r\n",
+                                        static_cast<unsigned>(result),
+                                        runLogPath.c_str()));
 }
 
 // Sized to the message, so that no message is ever cut or overflows.
@@ -78,7 +79,7 @@ void printMessage(const char* format, ...) {
   va_start(values, format);
   std::string text = formatList(format, values);
   va_end(values);
-  writeAll(consoleOut, text);
+  (void)writeAll(consoleOut, text);  // console errors never stop a run
   mirrorToRunLog(text);
 }
 
@@ -87,16 +88,18 @@ void printText(const char* format, ...) {
   va_start(values, format);
   std::string text = formatList(format, values);
   va_end(values);
-  writeAll(consoleOut, text);
+  (void)writeAll(consoleOut, text);  // console errors never stop a run
 }
 
-void writeChar(char character) { writeAll(consoleOut, &character, 1); }
+// console errors never stop a run
+void writeChar(char character) { (void)writeAll(consoleOut, &character, 1); }
 
-void writeText(const std::string& text) { writeAll(consoleOut, text); }
+// console errors never stop a run
+void writeText(const std::string& text) { (void)writeAll(consoleOut, text); }
 
 void writeLine(const std::string& text) {
-  writeAll(consoleOut, text);
-  writeAll(consoleOut, "\r\n", 2);
+  (void)writeAll(consoleOut, text);  // console errors never stop a run
+  (void)writeAll(consoleOut, "\r\n", 2);  // console errors never stop a run
 }
 
 void writeTextByChar(const std::string& text) {

@@ -26,16 +26,16 @@ class PathRemapper {
   // path's directory part (case ignored); the file part then comes back in
   // upper case. Returns false, leaving the path unchanged, when the result
   // would not fit in `capacity` bytes with its NUL.
-  bool remapPath(std::string& path, size_t capacity);
+  [[nodiscard]] bool remapPath(std::string& path, size_t capacity);
   // A directory, remapped, always without a trailing backslash.
-  bool remapDirectory(std::string& directory, size_t capacity);
+  [[nodiscard]] bool remapDirectory(std::string& directory, size_t capacity);
 
   // Remaps the name, then opens it with the mode plus no-inherit. A name
   // that would no longer fit the host's 260-byte path is refused with 206.
-  Result openRemapped(const std::string& path, uint16_t openFlag,
+  [[nodiscard]] Result openRemapped(const std::string& path, uint16_t openFlag,
                       uint16_t openMode, Handle* handle,
                       uint16_t* action = nullptr);
-  Result openRemapped(const std::string& path, OpenKind kind, Handle* handle,
+  [[nodiscard]] Result openRemapped(const std::string& path, OpenKind kind, Handle* handle,
                       uint16_t* action = nullptr) {
     return openRemapped(path, kind.flag, kind.mode, handle, action);
   }

@@ -51,7 +51,7 @@ struct DataFile {
 };
 
 // The index of the first slot at or after the end of the file.
-Result endSlot(DataFile file, uint32_t* slot) {
+[[nodiscard]] Result endSlot(DataFile file, uint32_t* slot) {
   uint32_t size = 0;
   Result result = fileSizeOf(file.handle, &size);
   *slot = size / file.length + (size % file.length != 0);
@@ -151,7 +151,7 @@ void takeBackPart(DataFile file, uint32_t start, const uint8_t* record,
   }
 }
 
-Result writeSlot(DataFile file, uint32_t slot, uint8_t* record,
+[[nodiscard]] Result writeSlot(DataFile file, uint32_t slot, uint8_t* record,
                  uint32_t* written) {
   record[0] = static_cast<uint8_t>(slot % 256);
   uint32_t start = slot * file.length;

@@ -75,7 +75,7 @@ class RecordAppendTest : public ::testing::Test {
     return handle;
   }
 
-  Result append(Handle handle, uint8_t writer, uint32_t seq,
+  [[nodiscard]] Result append(Handle handle, uint8_t writer, uint32_t seq,
                 AppendOptions options = {}, RecordKind kind = kMsgRecord) {
     std::vector<uint8_t> record = makeRecord(kind.length, writer, seq);
     uint32_t written = 0;

@@ -54,7 +54,8 @@ void PointerKeeper::loadGroup(int group) {
   uint32_t done = 0;
   // seeking an open file cannot fail
   (void)seekFile(file_, static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
-  readWithRetry(file_, block, sizeof block, &done);
+  // a block not read holds no pointers
+  (void)readWithRetry(file_, block, sizeof block, &done);
   for (int i = 0; i < 26; ++i) {
     std::string entry(reinterpret_cast<const char*>(block) + i * 10, 10);
     table_[i] = pointerFromEntry(static_cast<char>('A' + i), entry);
@@ -94,8 +95,9 @@ bool PointerKeeper::openPointerFile() {
     (void)deleteFile(path);  // a file that is not there is no error
     if (pass == 1 && fileExists(archivePath())) {
       writeUnpackScript();
-      runCommand(formatText("cmd.exe /c %s",
-                            commandArgument(run_->packetPath("postunzp.cmd")).c_str()));
+      // the unpack script's exit code changes nothing here
+      (void)runCommand(formatText("cmd.exe /c %s",
+                                  commandArgument(run_->packetPath("postunzp.cmd")).c_str()));
       // unchecked: the run goes on where it is
       (void)changeDirectory(withoutTrailingBackslash(run_->system.pgm_dir()));
       continue;
@@ -163,7 +165,8 @@ static ScriptDirs scriptDirs(const SystemRecord& system) {
 void PointerKeeper::runPackScript(const std::string& path) {
   if (!fileExists(path)) return;
   if (holdsPackScript(path)) {
-    runCommand(commandArgument(path));
+    // a pack script's exit code changes nothing here
+    (void)runCommand(commandArgument(path));
   } else {
     printText("\a<< \"%s\" is not a pack script of this program: removed, not run >>\r\n",
               path.c_str());
