@@ -46,7 +46,7 @@ std::string readCatalogueEntry(Handle catalogue, uint16_t index);
 // (sharedCreate). Failures print "Error %u opening \"%s\"",
 // "Error %u creating \"%s\"" or "Error %u writing to \"%s\"" CR LF (through
 // printMessage) and return the code; the caller ends with exit code 1.
-Result writeCatalogueEntry(const std::string& path, uint16_t index,
+[[nodiscard]] Result writeCatalogueEntry(const std::string& path, uint16_t index,
                            const std::string& directory);
 
 }  // namespace brv

@@ -80,7 +80,8 @@ Result FilePathResolver::areaDirectory(const FileRecord& record,
     }
   }
   if (area >= 0)
-    loadFileBaseAreaDir(fileBase_, record.baseNumber, area, directory);
+    // unchecked: a failed read leaves the directory empty
+    (void)loadFileBaseAreaDir(fileBase_, record.baseNumber, area, directory);
   return rc::ok;
 }
 

@@ -35,10 +35,10 @@ class FilePathResolver {
   // gives an empty directory). When filebase.brv cannot be opened prints
   // "Error %u opening \"%s\"" CR LF and returns the code: the caller ends
   // with exit code 1.
-  Result resolveFilePath(const FileRecord& record, std::string* path);
+  [[nodiscard]] Result resolveFilePath(const FileRecord& record, std::string* path);
 
  private:
-  Result areaDirectory(const FileRecord& record, std::string* directory);
+  [[nodiscard]] Result areaDirectory(const FileRecord& record, std::string* directory);
 
   const SystemRecord& system_;
   Handle fileBase_ = kNoFile;

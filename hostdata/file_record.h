@@ -67,9 +67,9 @@ void encode(const FileRecord& record, uint8_t* bytes);
 
 // Plain 180-byte read or write of record `index` of an open data file (read
 // and write with retry). `*done` is the byte count.
-Result readFileRecord(Handle handle, uint32_t index, FileRecord* record,
+[[nodiscard]] Result readFileRecord(Handle handle, uint32_t index, FileRecord* record,
                       uint32_t* done);
-Result writeFileRecord(Handle handle, uint32_t index, const FileRecord& record,
+[[nodiscard]] Result writeFileRecord(Handle handle, uint32_t index, const FileRecord& record,
                        uint32_t* done);
 
 }  // namespace brv

@@ -72,11 +72,11 @@ void encode(const SystemRecord& record, uint8_t* bytes);
 // zero-filled buffer and decodes them; a short file leaves the rest zero.
 // `*bytesRead` is the count read. The caller opens, checks and closes the
 // file as its own program does.
-Result readSystemRecord(Handle handle, SystemRecord* record,
+[[nodiscard]] Result readSystemRecord(Handle handle, SystemRecord* record,
                         uint32_t* bytesRead);
 
 // Opens `path` (sharedExisting), reads as above and closes it.
-Result loadSystemRecord(const std::string& path, SystemRecord* record,
+[[nodiscard]] Result loadSystemRecord(const std::string& path, SystemRecord* record,
                         uint32_t* bytesRead);
 
 // How a program compares the record's version with kHostVersion.

@@ -28,7 +28,8 @@ NameLookup ImportRules::findNamedUser(const PersonName& name, int32_t* id) {
 std::string ImportRules::displayNameOf(int64_t id) {
   UserRecord user;
   uint32_t done = 0;
-  readUser(run_->userFile, static_cast<uint32_t>(id), &user, &done);
+  // a user not read has an empty name
+  (void)readUser(run_->userFile, static_cast<uint32_t>(id), &user, &done);
   return displayName(user);
 }
 

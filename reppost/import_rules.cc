@@ -45,7 +45,8 @@ void ImportRules::secondSenderName(const std::string& from, MessageRecord* recor
   if (!write_ || outsideSender_ || !insideUserFile(record->senderId)) return;
   UserRecord sender;
   uint32_t done = 0;
-  readUser(run_->userFile, static_cast<uint32_t>(record->senderId), &sender, &done);
+  // a user not read is no pointer caller
+  (void)readUser(run_->userFile, static_cast<uint32_t>(record->senderId), &sender, &done);
   if (std::toupper(static_cast<unsigned char>(sender.accountType)) == 'U') {
     record->senderName = fullName(sender);
   }

@@ -42,7 +42,8 @@ bool MessageWriter::selectBase(int group) {
   if (!run_->remapWorkPath(&dataPath_)) {
     return refuseGroup(group, "has a MSG.DAT path too long once remapped");
   }
-  openDataFile(dataPath_, &dataFile_);
+  // a file that does not open shows at the first append
+  (void)openDataFile(dataPath_, &dataFile_);
   return true;
 }
 
