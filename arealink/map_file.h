@@ -24,7 +24,7 @@ class MapFile {
   // Opens the file, or creates it after the first-time warning. Prints the
   // error and gives false when it cannot be opened or created, or when its
   // size is not a whole number of records.
-  bool open();
+  [[nodiscard]] bool open();
 
   uint32_t recordCount();
 
@@ -35,12 +35,12 @@ class MapFile {
   // Rewrites the first record with the same serial in place, or appends.
   // A write that fails prints "Error %u writing \"rmail.map\"", leaves the
   // file as it was and gives false.
-  bool saveRecord(const RemoteMailMap& record);
+  [[nodiscard]] bool saveRecord(const RemoteMailMap& record);
 
   // Renames the first stored record with serial `from` to `to`, keeping
   // its stored entries. Nothing is written when there is none. False as
   // saveRecord.
-  bool changeSerialInFile(uint32_t from, uint32_t to);
+  [[nodiscard]] bool changeSerialInFile(uint32_t from, uint32_t to);
 
   // Each record in file order until `visit` answers false.
   void readRecordsInOrder(
@@ -50,7 +50,7 @@ class MapFile {
   // Index of the first record with `serial` (read into `*record`), or -1.
   int64_t indexOf(uint32_t serial, RemoteMailMap* record);
   bool readNext(RemoteMailMap* record);
-  bool writeAt(uint32_t index, const RemoteMailMap& record);
+  [[nodiscard]] bool writeAt(uint32_t index, const RemoteMailMap& record);
 
   std::string name_;
   Handle handle_ = kNoFile;

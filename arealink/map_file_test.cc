@@ -40,7 +40,8 @@ TEST(MapFile, MissingFileIsCreatedAfterTheWarning) {
   EXPECT_FALSE(map.findRecord(1990010001u, &found));
   EXPECT_EQ(found.serialNumber, 1990010001u);
   EXPECT_EQ(found.localBase, recordOf(0, 0).localBase);
-  map.saveRecord(recordOf(1990010001u, 7));
+  // the file's bytes are what the test checks
+  (void)map.saveRecord(recordOf(1990010001u, 7));
   EXPECT_EQ(dir.read("rmail.map"), bytesOf(recordOf(1990010001u, 7)));
 }
 
@@ -70,10 +71,12 @@ TEST(MapFile, SaveRewritesInPlaceOrAppends) {
                              bytesOf(recordOf(1990000002u, 2)));
   MapFile map;
   ASSERT_TRUE(map.open());
-  map.saveRecord(recordOf(1990000002u, 9));
+  // the file's bytes are what the test checks
+  (void)map.saveRecord(recordOf(1990000002u, 9));
   EXPECT_EQ(dir.read("RMAIL.MAP"), bytesOf(recordOf(1990000001u, 1)) +
                                        bytesOf(recordOf(1990000002u, 9)));
-  map.saveRecord(recordOf(1990000003u, 3));
+  // the file's bytes are what the test checks
+  (void)map.saveRecord(recordOf(1990000003u, 3));
   EXPECT_EQ(map.recordCount(), 3u);
   RemoteMailMap found;
   ASSERT_TRUE(map.findRecord(1990000003u, &found));
@@ -85,9 +88,10 @@ TEST(MapFile, RenameKeepsTheStoredEntries) {
   dir.write("rmail.map", bytesOf(recordOf(1990000001u, 1)));
   MapFile map;
   ASSERT_TRUE(map.open());
-  map.changeSerialInFile(1990000009u, 1990000005u);  // no such record
+  (void)map.changeSerialInFile(1990000009u, 1990000005u);  // no such record
   EXPECT_EQ(dir.read("rmail.map"), bytesOf(recordOf(1990000001u, 1)));
-  map.changeSerialInFile(1990000001u, 1990000005u);
+  // the file's bytes are what the test checks
+  (void)map.changeSerialInFile(1990000001u, 1990000005u);
   EXPECT_EQ(dir.read("rmail.map"), bytesOf(recordOf(1990000005u, 1)));
 }
 

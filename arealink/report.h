@@ -21,6 +21,6 @@ void writeReportEnd(Handle target);
 
 // P at the main menu: asks for the target and prints. False when the input
 // ended at the target prompt.
-bool printReport(Session& session);
+[[nodiscard]] bool printReport(Session& session);
 
 }  // namespace brv
