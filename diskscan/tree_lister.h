@@ -25,12 +25,12 @@ class TreeLister {
 
   // Writes the header and the listing of the tree output `tree` (read from
   // its start). Returns 0, or the code of the failed write.
-  Result run(LineReader* tree);
+  [[nodiscard]] Result run(LineReader* tree);
   uint32_t filesFound() const { return filesFound_; }
 
  private:
-  Result listDirectory(const char* fromRoot);
-  Result listFiles(const std::string& path, bool isRoot);
+  [[nodiscard]] Result listDirectory(const char* fromRoot);
+  [[nodiscard]] Result listFiles(const std::string& path, bool isRoot);
   bool isListable(const FoundFile& found, const std::string& path);
   void warnAboutLine(const std::string& name, uint32_t size,
                      const std::string& path);
