@@ -19,6 +19,6 @@ using BaseList = std::array<std::string, kBaseSlots>;
 // prints "Error %u opening \"%s\"" (or reading) and returns false: the
 // caller ends with exit code 1. Records missing at the end of a short
 // filebase.brv are inactive bases.
-bool buildBaseList(const SystemRecord& system, BaseList* list);
+[[nodiscard]] bool buildBaseList(const SystemRecord& system, BaseList* list);
 
 }  // namespace brv

@@ -20,6 +20,6 @@ struct PassContext {
 
 // Processes the data file at `dataPath`. Returns false after an error stop
 // message: the run ends with exit code 1.
-bool processDataFile(PassContext& context, const std::string& dataPath);
+[[nodiscard]] bool processDataFile(PassContext& context, const std::string& dataPath);
 
 }  // namespace brv

@@ -20,7 +20,7 @@ SortResult failure(SortResult::Step step, Result error) {
   return result;
 }
 
-Result readRecords(Handle data, uint32_t n, std::vector<RecordImage>* images) {
+[[nodiscard]] Result readRecords(Handle data, uint32_t n, std::vector<RecordImage>* images) {
   images->resize(n);
   Result result = seekFile(data, 0, 0);
   uint32_t done = 0;

@@ -19,7 +19,7 @@ class ExtractionDirectory {
   ExtractionDirectory& operator=(const ExtractionDirectory&) = delete;
 
   // Makes the directory inside the current directory.
-  Result make();
+  [[nodiscard]] Result make();
   // Its Linux path.
   const std::string& path() const { return path_; }
 
@@ -27,7 +27,7 @@ class ExtractionDirectory {
   // it writes bounded by `limits`; `*exitCode` receives its exit code (-1
   // when it did not run). Fails only when the former current directory
   // cannot be entered again: the run must stop.
-  Result run(const std::string& command, const ChildLimits& limits, int* exitCode);
+  [[nodiscard]] Result run(const std::string& command, const ChildLimits& limits, int* exitCode);
 
  private:
   std::string path_;

@@ -11,6 +11,6 @@ namespace brv {
 // A source and target that differ only in letter case are refused. The
 // source is deleted only after the whole copy was written and flushed; a
 // failed read or write keeps it and says so. Messages go to the console.
-bool moveFile(const std::string& source, const std::string& target);
+[[nodiscard]] bool moveFile(const std::string& source, const std::string& target);
 
 }  // namespace brv

@@ -36,7 +36,7 @@ Holds imageHeld(const uint8_t* onDisk, const JournalEntry& entry) {
 
 // The records from the first to the last journal position, read in one go;
 // a file that has shrunk leaves the missing ones zero (held by no image).
-Result readSpan(Handle data, const SortJournal& journal, uint32_t first,
+[[nodiscard]] Result readSpan(Handle data, const SortJournal& journal, uint32_t first,
                 std::vector<uint8_t>* span) {
   uint32_t last = first;
   for (const JournalEntry& entry : journal.entries) last = std::max(last, entry.position);
@@ -50,7 +50,7 @@ Result readSpan(Handle data, const SortJournal& journal, uint32_t first,
 }
 
 // Writes `images` at consecutive positions from `position` with one write.
-Result writeRun(Handle data, uint32_t position, const std::vector<uint8_t>& images) {
+[[nodiscard]] Result writeRun(Handle data, uint32_t position, const std::vector<uint8_t>& images) {
   Result result = seekFile(data, static_cast<int32_t>(position * kRecordSize), 0);
   uint32_t done = 0;
   if (result == rc::ok) {
@@ -125,7 +125,7 @@ const uint8_t* undoneImage(const JournalEntry& entry, Holds held, const uint8_t*
 
 // Writes the images chosen for the entries that differ from the disk,
 // joining neighbouring positions into one write.
-Result writeImages(Handle data, const SortJournal& journal, const uint8_t* span,
+[[nodiscard]] Result writeImages(Handle data, const SortJournal& journal, const uint8_t* span,
                    uint32_t first, const std::vector<const uint8_t*>& images) {
   std::vector<uint8_t> run;
   uint32_t runStart = 0;

@@ -11,6 +11,6 @@ namespace brv {
 // A data file that another run is sorting at this moment is taken out of
 // `bases`. Returns false after an error message when a journal could not be
 // handled: the run ends with exit code 1 and the journal is kept.
-bool recoverInterruptedSorts(BaseList* bases, const RunFiles& files);
+[[nodiscard]] bool recoverInterruptedSorts(BaseList* bases, const RunFiles& files);
 
 }  // namespace brv

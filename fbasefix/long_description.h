@@ -27,7 +27,7 @@ std::string extractCommand(const std::string& extractTemplate, const std::string
 // `note` receives the finding line; `*changed` is set when the record
 // changed (hasLongDesc set). Fails only when the run must stop (its current
 // directory is lost).
-Result importLongDescription(const LongDescriptionImport& import, FileRecord& record,
+[[nodiscard]] Result importLongDescription(const LongDescriptionImport& import, FileRecord& record,
                              const std::string& fullPath,
                              const std::function<void(const std::string&)>& note,
                              bool* changed);

@@ -57,11 +57,12 @@ bool RunFiles::open(const SystemRecord& system, const DateTime& started, bool wi
 }
 
 void RunFiles::log(const std::string& line) const {
-  writeWhole(log_, "FBASEFIX.LOG", line + "\r\n");
+  (void)writeWhole(log_, "FBASEFIX.LOG", line + "\r\n");  // a failed write reports itself
 }
 
 void RunFiles::report(const std::string& line) const {
-  writeWhole(report_, "FBASEFIX.RPT", line + "\r\n");
+  // a failed write reports itself
+  (void)writeWhole(report_, "FBASEFIX.RPT", line + "\r\n");
 }
 
 void RunFiles::finding(const std::string& line, bool reportMode) const {

@@ -21,7 +21,7 @@ class RunFiles {
   // Opens the log, and the report too when `withReport`, and writes their
   // headers. On failure prints BEL " Error %u opening FBASEFIX.LOG" (or
   // .RPT) and returns false: the caller ends with exit code 1.
-  bool open(const SystemRecord& system, const DateTime& started, bool withReport);
+  [[nodiscard]] bool open(const SystemRecord& system, const DateTime& started, bool withReport);
 
   // Writes `line` and CR LF with one write. A write that fails prints BEL
   // " Error %u writing to FBASEFIX.LOG" (or .RPT) and sets failed(): the
@@ -33,9 +33,9 @@ class RunFiles {
   bool failed() const { return failed_; }
 
  private:
-  bool openRunFile(const SystemRecord& system, const DateTime& started, const char* name,
+  [[nodiscard]] bool openRunFile(const SystemRecord& system, const DateTime& started, const char* name,
                    const char* kind, Handle* handle);
-  bool writeWhole(Handle handle, const char* name, const std::string& text) const;
+  [[nodiscard]] bool writeWhole(Handle handle, const char* name, const std::string& text) const;
 
   Handle log_ = kNoFile;
   Handle report_ = kNoFile;

@@ -55,7 +55,7 @@ bool decode(const std::vector<uint8_t>& in, SortJournal* journal) {
   return true;
 }
 
-Result readWhole(Handle handle, std::vector<uint8_t>* bytes) {
+[[nodiscard]] Result readWhole(Handle handle, std::vector<uint8_t>* bytes) {
   uint32_t size = 0;
   Result result = fileSizeOf(handle, &size);
   if (result != rc::ok) return result;

@@ -34,7 +34,7 @@ std::string sortJournalPath(const std::string& dataPath);
 // Writes the journal as a new file and flushes it to disk. With `held` the
 // file stays open there, its first byte locked, until the caller closes it:
 // another run then sees that the journal belongs to a sort in progress.
-Result writeSortJournal(const std::string& path, const SortJournal& journal,
+[[nodiscard]] Result writeSortJournal(const std::string& path, const SortJournal& journal,
                         Handle* held = nullptr);
 
 // `unreadable`: it is there but could not be opened or read (the code is in
