@@ -7,6 +7,6 @@ namespace brv {
 // Reads the SystemRecord at `path` and copies its ses_dir into
 // `sessionDir` (room for 66 bytes). False after an error message: the run
 // ends with exit code 1.
-bool loadInitRecord(const char* path, char* sessionDir);
+[[nodiscard]] bool loadInitRecord(const char* path, char* sessionDir);
 
 }  // namespace brv

@@ -20,16 +20,16 @@ class ListingImport : public ListingSink {
   ListingImport(const ListingImport&) = delete;
   ListingImport& operator=(const ListingImport&) = delete;
 
-  bool selectBase(const ListingSettings& settings) override;
+  [[nodiscard]] bool selectBase(const ListingSettings& settings) override;
   void refreshPosition(const ListingSettings& settings) override;
-  bool addPath(const ListingSettings& settings,
+  [[nodiscard]] bool addPath(const ListingSettings& settings,
                const PathStatement& statement) override;
-  bool addFile(const ListingSettings& settings,
+  [[nodiscard]] bool addFile(const ListingSettings& settings,
                const FileEntry& entry) override;
 
  private:
-  bool findDataFilePath(const ListingSettings& settings, std::string* path);
-  bool openDataFileOfBase(const std::string& path);
+  [[nodiscard]] bool findDataFilePath(const ListingSettings& settings, std::string* path);
+  [[nodiscard]] bool openDataFileOfBase(const std::string& path);
   void fillRecord(const ListingSettings& settings, const FileEntry& entry);
 
   int currentBase_ = -1;  // none selected yet

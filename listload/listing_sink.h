@@ -14,14 +14,14 @@ class ListingSink {
   virtual ~ListingSink() = default;
   // Makes `settings.baseNumber` the current base. False ends the run (the
   // message has been printed).
-  virtual bool selectBase(const ListingSettings& settings) = 0;
+  [[nodiscard]] virtual bool selectBase(const ListingSettings& settings) = 0;
   // Before every path statement and file line, after any selection.
   virtual void refreshPosition(const ListingSettings& settings) = 0;
   // A valid path statement while a CD-ROM drive is set. False ends the run.
-  virtual bool addPath(const ListingSettings& settings,
+  [[nodiscard]] virtual bool addPath(const ListingSettings& settings,
                        const PathStatement& statement) = 0;
   // An accepted file line. True when its record was written.
-  virtual bool addFile(const ListingSettings& settings,
+  [[nodiscard]] virtual bool addFile(const ListingSettings& settings,
                        const FileEntry& entry) = 0;
 };
 
