@@ -18,10 +18,10 @@ bool liveRecordIsCaller(const SharedSegment& segment, const RunState& run);
 
 // The caller's group-0 pointers merged into the live record of node 1 or 2
 // where the caller is on line at this host. False when no node matched.
-bool mergeLivePointers(RunState* run);
+[[nodiscard]] bool mergeLivePointers(RunState* run);
 
 // The whole caller record into the live record of this node when the
 // caller is on line here. False when not.
-bool writeLiveRecord(const RunState& run);
+[[nodiscard]] bool writeLiveRecord(const RunState& run);
 
 }  // namespace brv

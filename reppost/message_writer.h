@@ -25,7 +25,7 @@ class MessageWriter {
 
   // Makes group 0 to 255 the current one and opens its MSG.DAT. False, with
   // a message, when an extended group has no usable record in msgbase.brv.
-  bool selectBase(int group);
+  [[nodiscard]] bool selectBase(int group);
   const MsgBaseRecord& baseRecord() const { return base_; }
   int extendedGroup() const { return extendedGroup_; }
 
@@ -38,9 +38,9 @@ class MessageWriter {
   int saveMessage(MessageRecord* record, uint32_t blocks, bool* stored);
 
  private:
-  bool writeTextFile(MessageRecord* record, const std::string& contents,
+  [[nodiscard]] bool writeTextFile(MessageRecord* record, const std::string& contents,
                      std::string* path);
-  bool appendRecord(MessageRecord* record);
+  [[nodiscard]] bool appendRecord(MessageRecord* record);
   bool skipDuplicate(const MessageRecord& record, const std::string& contents);
   void countMessage(const MessageRecord& record);
   void raiseSysopFlag(const MessageRecord& record);

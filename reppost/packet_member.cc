@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint32_t kCompareChunk = 64 * 1024;
 
-Result readChunk(Handle handle, std::vector<char>* buffer, uint32_t* done) {
+[[nodiscard]] Result readChunk(Handle handle, std::vector<char>* buffer, uint32_t* done) {
   return readWithRetry(handle, buffer->data(), kCompareChunk, done);
 }
 

@@ -32,13 +32,13 @@ class PacketMember {
   int extract(const std::string& archive, const std::string& member);
   // Moves the member to `destination` (a path in pkt_dir, replaced) when
   // it is a regular file; false otherwise.
-  bool moveTo(const std::string& destination);
+  [[nodiscard]] bool moveTo(const std::string& destination);
   // True when the member is a regular file holding exactly what the file
   // at `path` holds.
   bool holdsSameAs(const std::string& path);
 
  private:
-  bool makePrivateDirectory();
+  [[nodiscard]] bool makePrivateDirectory();
   bool extracted() const;
 
   RunState* run_;

@@ -21,9 +21,9 @@ class PacketReader {
   Read next(uint8_t* block);
 
   // Reads `count` text blocks into `blocks`; false on a fatal read.
-  bool readBlocks(uint32_t count, std::vector<uint8_t>* blocks);
+  [[nodiscard]] bool readBlocks(uint32_t count, std::vector<uint8_t>* blocks);
   // Reads and drops `count` blocks; false on a fatal read.
-  bool skipBlocks(uint32_t count);
+  [[nodiscard]] bool skipBlocks(uint32_t count);
 
   uint32_t total() const { return total_; }
   uint32_t remaining() const { return total_ - read_; }

@@ -196,7 +196,8 @@ void PointerKeeper::writePackScript() {
   packScriptWritten_ = true;
   std::string path = run_->packetPath("postfini.cmd");
   runPackScript(path);
-  writeScript(path, packScript(scriptDirs(run_->system), run_->zipTemplate('c'),
+  // a failed write reports itself
+  (void)writeScript(path, packScript(scriptDirs(run_->system), run_->zipTemplate('c'),
                                run_->callerId));
 }
 
@@ -205,7 +206,8 @@ void PointerKeeper::writeUnpackScript() {
   unpackScriptWritten_ = true;
   std::string path = run_->packetPath("postunzp.cmd");
   (void)deleteFile(path);  // a file that is not there is no error
-  writeScript(path, unpackScript(scriptDirs(run_->system), run_->zipTemplate('d'),
+  // a failed write reports itself
+  (void)writeScript(path, unpackScript(scriptDirs(run_->system), run_->zipTemplate('d'),
                                  run_->callerId));
 }
 

@@ -30,15 +30,15 @@ class PointerKeeper {
  private:
   void saveGroup(int group);
   void loadGroup(int group);
-  bool openPointerFile();
-  bool createPointerFile(const std::string& path);
+  [[nodiscard]] bool openPointerFile();
+  [[nodiscard]] bool createPointerFile(const std::string& path);
   void writePackScript();
   void runPackScript(const std::string& path);
   bool holdsPackScript(const std::string& path);
   void writeUnpackScript();
   std::string pointerFilePath() const;
   std::string archivePath() const;
-  bool writeScript(const std::string& path, const std::string& text);
+  [[nodiscard]] bool writeScript(const std::string& path, const std::string& text);
 
   RunState* run_;
   std::array<std::string, 26> table_;

@@ -51,7 +51,7 @@ struct RunState {
   std::string packetPath(const std::string& name) const;
   // Remaps a work path in place. A path that would not fit its buffer once
   // remapped is refused with a message (false), never used as it was.
-  bool remapWorkPath(std::string* path);
+  [[nodiscard]] bool remapWorkPath(std::string* path);
   // The ZIP command template for `operation`: COMPRESS.LST opened remapped
   // and read with retries, else the built-in table.
   std::string zipTemplate(char operation);

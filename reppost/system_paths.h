@@ -9,6 +9,6 @@
 
 namespace brv {
 
-bool remapSystemPaths(SystemRecord* system, PathRemapper* remapper);
+[[nodiscard]] bool remapSystemPaths(SystemRecord* system, PathRemapper* remapper);
 
 }  // namespace brv
