@@ -8,6 +8,6 @@
 
 namespace brv {
 
-Result fileCrc(const std::string& path, uint32_t* crc, uint64_t* size);
+[[nodiscard]] Result fileCrc(const std::string& path, uint32_t* crc, uint64_t* size);
 
 }  // namespace brv

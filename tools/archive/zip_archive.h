@@ -27,7 +27,7 @@ bool unpackZip(const std::string& linuxArchive,
 
 // A fresh private directory under the system's temporary directory, and
 // its removal.
-bool makeScratchDirectory(std::string* path, std::string* error);
+[[nodiscard]] bool makeScratchDirectory(std::string* path, std::string* error);
 void removeScratchDirectory(const std::string& path);
 
 }  // namespace brv

@@ -34,7 +34,7 @@ class ZipFile {
   // read: an existing archive, never changed. update: an existing archive,
   // or a new one when none is there. replace: a new, empty archive that
   // takes the place of any old one at commit.
-  bool open(const std::string& linuxPath, OpenMode mode, std::string* error);
+  [[nodiscard]] bool open(const std::string& linuxPath, OpenMode mode, std::string* error);
 
   // Every member, in archive order (members added since open too).
   std::vector<ZipEntry> entries() const;
@@ -56,13 +56,13 @@ class ZipFile {
                 std::optional<int64_t> modified, std::string* error);
   bool replaceWithFile(uint64_t index, const std::string& name,
                        const std::string& linuxSource, std::string* error);
-  bool setComment(const std::string& comment, std::string* error);
+  [[nodiscard]] bool setComment(const std::string& comment, std::string* error);
   // Writes the changes; the archive is closed afterwards.
-  bool commit(std::string* error);
+  [[nodiscard]] bool commit(std::string* error);
 
  private:
   bool failed(const std::string& what, std::string* error) const;
-  bool addSource(const std::string& name, zip_source_t* source,
+  [[nodiscard]] bool addSource(const std::string& name, zip_source_t* source,
                  std::optional<int64_t> modified, std::string* error);
 
   zip_t* zip_ = nullptr;

@@ -13,7 +13,7 @@
 namespace brv {
 
 // Makes the directory and its parents (no error when it exists).
-bool makeDirectories(const std::string& linuxPath, std::string* error);
+[[nodiscard]] bool makeDirectories(const std::string& linuxPath, std::string* error);
 
 // Replaces the file with `bytes`, making its parent directories first.
 bool writeWholeFile(const std::string& linuxPath, const std::string& bytes,
@@ -25,6 +25,6 @@ bool writeContents(const std::string& linuxPath, const FileContents& contents,
                    std::string* error);
 
 // Takes the owner's write permission away.
-bool makeReadOnly(const std::string& linuxPath, std::string* error);
+[[nodiscard]] bool makeReadOnly(const std::string& linuxPath, std::string* error);
 
 }  // namespace brv

@@ -10,7 +10,7 @@
 
 namespace brv {
 
-bool parseHostDescription(const std::string& text, HostDescription* host,
+[[nodiscard]] bool parseHostDescription(const std::string& text, HostDescription* host,
                           DescriptionError* error);
 
 }  // namespace brv

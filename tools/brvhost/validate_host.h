@@ -10,6 +10,6 @@
 
 namespace brv {
 
-bool validateHost(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool validateHost(const HostDescription& host, DescriptionError* error);
 
 }  // namespace brv

@@ -10,6 +10,6 @@
 
 namespace brv {
 
-bool writeHost(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeHost(const HostDescription& host, DescriptionError* error);
 
 }  // namespace brv

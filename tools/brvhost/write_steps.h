@@ -12,7 +12,7 @@ namespace brv {
 
 bool failAt(DescriptionError* error, int line, const std::string& message);
 // Translates a description path; a failure names the line.
-bool resolveAt(DescriptionError* error, int line, const std::string& path,
+[[nodiscard]] bool resolveAt(DescriptionError* error, int line, const std::string& path,
                std::string* linuxPath);
 // Replaces the file at a description path with `bytes`.
 bool writeFileFor(int line, const std::string& path, const std::string& bytes,
@@ -23,19 +23,19 @@ bool makeDirectoryFor(int line, const std::string& path,
 // A directory slot joined with a name.
 std::string inDirectory(const std::string& directory, const std::string& name);
 
-bool applyEnvironment(const HostDescription& host, DescriptionError* error);
-bool writeSystem(const HostDescription& host, DescriptionError* error);
-bool writeUsers(const HostDescription& host, DescriptionError* error);
-bool writeMsgGroups(const HostDescription& host, DescriptionError* error);
-bool writeMessages(const HostDescription& host, DescriptionError* error);
-bool writeFileBases(const HostDescription& host, DescriptionError* error);
-bool writeFileRecords(const HostDescription& host, DescriptionError* error);
-bool writeDiskFiles(const HostDescription& host, DescriptionError* error);
-bool writeZips(const HostDescription& host, DescriptionError* error);
-bool writeCatalogues(const HostDescription& host, DescriptionError* error);
-bool writeTextFiles(const HostDescription& host, DescriptionError* error);
-bool writeRemoteMail(const HostDescription& host, DescriptionError* error);
-bool writePointerFiles(const HostDescription& host, DescriptionError* error);
-bool writeSegments(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool applyEnvironment(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeSystem(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeUsers(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeMsgGroups(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeMessages(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeFileBases(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeFileRecords(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeDiskFiles(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeZips(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeCatalogues(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeTextFiles(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeRemoteMail(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writePointerFiles(const HostDescription& host, DescriptionError* error);
+[[nodiscard]] bool writeSegments(const HostDescription& host, DescriptionError* error);
 
 }  // namespace brv

@@ -9,7 +9,7 @@
 namespace brv {
 namespace {
 
-Result copyContents(Handle from, Handle to) {
+[[nodiscard]] Result copyContents(Handle from, Handle to) {
   std::vector<char> buffer(65536);
   for (;;) {
     uint32_t got = 0;
@@ -22,7 +22,7 @@ Result copyContents(Handle from, Handle to) {
   }
 }
 
-Result copyOpened(Handle from, Handle to) {
+[[nodiscard]] Result copyOpened(Handle from, Handle to) {
   Result result = copyContents(from, to);
   FileInfo info;
   if (result == rc::ok && queryFileInfo(from, &info) == rc::ok) {

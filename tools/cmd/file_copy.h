@@ -10,7 +10,7 @@ namespace brv {
 // `source` and `target` are host paths. A target that exists is replaced;
 // a copy that fails half-way leaves no target behind. On failure
 // `*problem` says what failed.
-Result copyOneFile(const std::string& source, const std::string& target,
+[[nodiscard]] Result copyOneFile(const std::string& source, const std::string& target,
                    std::string* problem);
 
 }  // namespace brv

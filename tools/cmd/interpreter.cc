@@ -14,7 +14,7 @@ namespace {
 const int kUnknownCommand = 127;
 const int kCannotStart = 126;
 
-Result readWholeFile(const std::string& path, std::string* text) {
+[[nodiscard]] Result readWholeFile(const std::string& path, std::string* text) {
   Handle file = kNoFile;
   Result result = openFile(path, readExisting, &file);
   if (result != rc::ok) return result;

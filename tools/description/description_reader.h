@@ -22,7 +22,7 @@ bool readDescription(const std::string& text,
                      DescriptionError* error);
 
 // Reads the file at `path` (a Linux path) whole; false when it cannot.
-bool readWholeFile(const std::string& path, std::string* contents);
+[[nodiscard]] bool readWholeFile(const std::string& path, std::string* contents);
 
 // "FILE:LINE: message", the form both tools print.
 std::string formatDescriptionError(const std::string& fileName,

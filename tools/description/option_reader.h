@@ -41,7 +41,7 @@ class OptionReader {
   // Records a failure (the first one counts).
   void fail(const std::string& message);
   bool ok() const { return error_.empty(); }
-  bool finish(DescriptionError* error);
+  [[nodiscard]] bool finish(DescriptionError* error);
 
  private:
   const std::string* find(const std::string& key);

@@ -20,7 +20,7 @@ class ZipUpdate {
   ZipUpdate(ZipFile& zip, ZipAction action);
 
   // `linuxPath` is the file, stored under its last component.
-  bool bring(const std::string& linuxPath, FileChange* change,
+  [[nodiscard]] bool bring(const std::string& linuxPath, FileChange* change,
              std::string* error);
 
  private:

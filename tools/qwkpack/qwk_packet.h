@@ -39,7 +39,7 @@ std::string qwkMessageFile(const QwkPacket& packet);
 // blocks as its block count says (at least the header; a count past the
 // end takes what is there). A file that is not a whole number of blocks
 // is refused with a message.
-bool readQwkMessageFile(const std::string& bytes, QwkPacket* packet,
+[[nodiscard]] bool readQwkMessageFile(const std::string& bytes, QwkPacket* packet,
                         std::string* error);
 
 // Text lines of text blocks: split at 0xE3; what follows the last 0xE3

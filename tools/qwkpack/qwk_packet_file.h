@@ -15,7 +15,7 @@ namespace brv {
 bool writeQwkOutput(const std::string& kind, const QwkInput& input,
                     const std::string& linuxPath, std::string* error);
 
-bool readQwkOutput(const std::string& linuxPath, QwkPacket* packet,
+[[nodiscard]] bool readQwkOutput(const std::string& linuxPath, QwkPacket* packet,
                    std::string* error);
 
 }  // namespace brv
