@@ -62,13 +62,15 @@ void userRecord(uint32_t id, const uint8_t* data, size_t size) {
   brv::Handle handle = brv::kNoFile;
   if (brv::openFile(path, brv::sharedExisting, &handle) != brv::rc::ok)
     abort();
-  brv::seekFile(handle, static_cast<int32_t>(size / 2), 0);
+  // seeking an open file cannot fail
+  (void)brv::seekFile(handle, static_cast<int32_t>(size / 2), 0);
   brv::UserRecord record;
   uint32_t done = 0;
-  brv::readUser(handle, id, &record, &done);
+  // the checks below look at what was read
+  (void)brv::readUser(handle, id, &record, &done);
   check(done <= brv::UserRecord::kSize, "at most one record is read");
   check(brv::filePosition(handle) == size / 2, "the position is put back");
-  brv::closeFile(handle);
+  (void)brv::closeFile(handle);  // the file was only read
 }
 
 void systemRecord(const uint8_t* data, size_t size) {
@@ -91,7 +93,8 @@ void msgBase(uint16_t number, const uint8_t* data, size_t size) {
   int group = number % 300 - 20;
   brv::MsgBaseRecord record;
   bool present = true;
-  brv::loadMsgBaseRecord(scratchDirectory(), group, &record, &present);
+  // the checks below look at what was read
+  (void)brv::loadMsgBaseRecord(scratchDirectory(), group, &record, &present);
   bool whole = group >= 1 && group <= 255 &&
                uint64_t(group) * brv::MsgBaseRecord::kSize <= size;
   check(present == whole, "a group is present when its record is whole");

@@ -88,6 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reader.rewind();
   check(bufferedReadLine(reader, maxima[0]) == first,
         "rewind() starts again at the first line");
-  brv::closeFile(buffered);
+  (void)brv::closeFile(buffered);  // the file was only read
   return 0;
 }

@@ -87,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   brv::ListingParser parser(&sink);
   int code = parser.run(handle);
   check(code == 0 || code == 1, "the exit code is 0 or 1");
-  brv::closeFile(handle);
+  (void)brv::closeFile(handle);  // the file was only read
   return 0;
 }

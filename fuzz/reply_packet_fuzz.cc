@@ -78,6 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(headers < total || total == 0, "each block is read once");
   }
   check(reader.remaining() == 0, "the walk ends at the file's end");
-  brv::closeFile(packet);
+  (void)brv::closeFile(packet);  // the file was only read
   return 0;
 }

@@ -48,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint32_t counted = brv::countTreeDirectories(&reader);
   check(counted == paths + 1 || (counted == 0 && !any),
         "the root and one directory per path line");
-  brv::closeFile(handle);
+  (void)brv::closeFile(handle);  // the file was only read
   return 0;
 }
