@@ -25,7 +25,7 @@ struct ChildLimits {
 // to the child, which is waited for first. Returns its exit code, 128 + the signal number when a signal ended
 // it, and -1 when it could not be started. Afterwards the directory
 // listings cached by the path translation are forgotten.
-int runProgram(const std::string& hostPath,
+[[nodiscard]] int runProgram(const std::string& hostPath,
                const std::vector<std::string>& arguments,
                const ChildLimits& limits = {});
 
