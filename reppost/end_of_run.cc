@@ -80,7 +80,7 @@ int writeBackAndClean(RunState* run) {
   if (keep) {
     keepPacketAndLog(run);
   } else {
-    // a packet left behind is the host's to clear
+    // a packet that cannot be deleted stays, unreported
     (void)deleteFile(run->packetPath(run->packetBbsId + ".rep"));
   }
   if (run->log != 0) {

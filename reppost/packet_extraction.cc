@@ -77,7 +77,7 @@ void convertQwkPacket(RunState* run) {
   }
   (void)deleteFile(messageFile);  // a file that is not there is no error
   if (packed) {
-    // a packet left behind is the host's to clear
+    // a packet that cannot be deleted stays, unreported
     (void)deleteFile(run->packetPath(name + ".QWK"));
     return;
   }

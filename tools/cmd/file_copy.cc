@@ -62,7 +62,7 @@ Result copyOneFile(const std::string& source, const std::string& target,
   Result closed = closeFile(out);
   if (result == rc::ok) result = closed;
   if (result != rc::ok) {
-    (void)deleteFile(target);  // a half copy left behind is the lesser harm
+    (void)deleteFile(target);  // a half copy that cannot be deleted stays; the error is told
     *problem = "Cannot write " + target;
   }
   return result;
