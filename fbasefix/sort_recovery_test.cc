@@ -216,12 +216,12 @@ TEST(SortRecovery, AJournalHeldByARunningSortIsLeftAlone) {
   Interrupted run;
   testing::writeBytes(run.dataPath, run.original);
   std::remove(run.journalPath.c_str());
-  Handle held = kNoFile;
+  HeldJournal held;
   ASSERT_EQ(writeSortJournal(run.journalPath, run.journal, &held), rc::ok);
   EXPECT_EQ(run.recover(), Recovery::inUse);
   EXPECT_TRUE(testing::pathExists(run.journalPath));
   EXPECT_TRUE(testing::readBytes(run.dataPath) == run.original);
-  closeFile(held);  // that run was killed: its lock went with it
+  closeFile(held.handle);  // that run was killed: its lock went with it
   EXPECT_EQ(run.recover(), Recovery::completed);
   EXPECT_TRUE(testing::readBytes(run.dataPath) == run.sorted);
 }
