@@ -3,6 +3,7 @@
 // every record ends up once, with its newest bytes.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -203,6 +204,99 @@ TEST(FbasefixRewrite, AnEditMadeWhileTheArchiverRunsIsKept) {
     EXPECT_EQ(after[j].description, "edited while extracting " + std::to_string(j)) << j;
     EXPECT_EQ(after[j].hasLongDesc, 1u) << j;
   }
+}
+
+// An editor process that rewrites records by name until `stopFile` exists,
+// each under a lock on the record's bytes while it reads and writes it (as
+// the suite's own writers do), and notes each edit in `editLog`.
+pid_t startLockingEditor(const std::string& dataFile, const std::vector<std::string>& names,
+                         const std::string& stopFile, const std::string& editLog) {
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  int data = open(dataFile.c_str(), O_RDWR);
+  FILE* log = std::fopen(editLog.c_str(), "w");
+  std::mt19937 random(static_cast<unsigned>(getpid()));
+  for (int n = 0; !exists(stopFile); ++n) {
+    const std::string& name = names[random() % names.size()];
+    std::string file = readWholeFile(dataFile);
+    for (size_t at = 0; at + kSize <= file.size(); at += kSize) {
+      FileRecord record;
+      decode(reinterpret_cast<const uint8_t*>(file.data()) + at, &record);
+      if (record.fileName != name) continue;
+      struct flock region {};
+      region.l_type = F_WRLCK;
+      region.l_whence = SEEK_SET;
+      region.l_start = static_cast<off_t>(at);
+      region.l_len = kSize;
+      if (fcntl(data, F_OFD_SETLKW, &region) != 0) break;
+      uint8_t image[kSize];
+      bool same = pread(data, image, kSize, static_cast<off_t>(at)) == kSize;
+      decode(image, &record);
+      if (same && record.fileName == name) {
+        record.description = "edit " + std::to_string(n);
+        encode(record, image);
+        if (pwrite(data, image, kSize, static_cast<off_t>(at)) == kSize) {
+          std::fprintf(log, "%s\t%s\n", name.c_str(), record.description.c_str());
+        }
+      }
+      region.l_type = F_UNLCK;
+      fcntl(data, F_OFD_SETLK, &region);
+      break;
+    }
+  }
+  std::fclose(log);
+  _exit(0);
+}
+
+// The last description the editor gave each record.
+std::map<std::string, std::string> lastEdits(const std::string& editLog) {
+  std::map<std::string, std::string> edits;
+  std::string text = readWholeFile(editLog);
+  for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    size_t tab = text.find('\t', at);
+    edits[text.substr(at, tab - at)] = text.substr(tab + 1, end - tab - 1);
+  }
+  return edits;
+}
+
+TEST(FbasefixRewrite, ARecordEditorRunningAlongsideLosesNoEdit) {
+  // Sort, size and long description passes run while another process edits
+  // records the whole time; it waits out the locks of the rewrites, and each
+  // edit made between a read and the write is carried or checked again.
+  HostTree tree;
+  const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
+  std::vector<FileRecord> records = reverseDated(300);
+  std::vector<std::string> names;
+  for (size_t j = 0; j < records.size(); ++j) {
+    if (j % 30 == 0) {
+      records[j].fileName = "Z" + std::to_string(j) + ".ZIP";
+      tree.writeZip(tree.c("FILES/A/" + records[j].fileName), {{"file_id.diz", "about\r\n"}});
+    }
+    records[j].fileSize = 99;
+    names.push_back(records[j].fileName);
+  }
+  tree.writeDataFile(dataFile, records);
+  const std::string stopFile = tree.c("stop-editing"), editLog = tree.c("edits");
+  pid_t editor = startLockingEditor(dataFile, names, stopFile, editLog);
+  for (const char* options : {"-sza", "-a", "-sa"}) {
+    ProgramRun run = tree.fbasefix(options);
+    EXPECT_EQ(run.exitCode, 0) << options << run.output;
+  }
+  tree.writeFile(stopFile, "");
+  int status = 0;
+  waitpid(editor, &status, 0);
+  std::map<std::string, std::string> edits = lastEdits(editLog);
+  EXPECT_GT(edits.size(), 10u);
+  Bodies bodies = bodiesOf(records);
+  expectEveryRecordOnce(dataFile, bodies, [&](const FileRecord& r, const std::string&) {
+    bool zip = r.fileName.find(".ZIP") != std::string::npos;
+    size_t size = zip ? readWholeFile(tree.c("FILES/A/" + r.fileName)).size() : 0;
+    EXPECT_EQ(r.fileSize, size) << r.fileName;
+    if (edits.count(r.fileName)) {
+      EXPECT_EQ(r.description, edits[r.fileName]);
+    }
+    EXPECT_EQ(r.hasLongDesc, zip ? 1u : 0u) << r.fileName;
+  });
 }
 
 TEST(FbasefixRewrite, ASortTakenBackInPartSaysHowManyRecordsChangedPlace) {
