@@ -4,8 +4,9 @@
 // Layout (little-endian): "FBSORTJ1"; record count of the data file when it
 // was read (4 bytes); entry count m (4); m entries of position (4), the
 // record's image before the sort (180) and after it (180); FNV-1a checksum
-// of everything before it (4). A file of any other size or checksum is a
-// journal whose writing was cut short; the data file was not yet touched.
+// of everything before it (4). A file too short for its entries, or whose
+// checksum fails, is a journal whose writing was cut short; the data file
+// was not yet touched.
 //
 // It may be followed by the writes in progress: "FBSORTW1"; count w (4); w
 // writes of position (4), the image on disk when the write was planned (180)
