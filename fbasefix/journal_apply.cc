@@ -127,33 +127,27 @@ std::vector<SpanWrite> writesOf(const SortJournal& journal, const RecordSpan& sp
                                 Carried* carried, std::vector<PlannedWrite>* listed) {
   std::vector<SpanWrite> writes;
   Carried next;
+  auto list = [&](uint32_t position, const uint8_t* old, const RecordImage& image) {
+    PlannedWrite write;
+    write.position = position;
+    std::memcpy(write.old.data(), old, kRecordSize);
+    write.image = image;
+    listed->push_back(write);
+    next[position] = image;
+  };
   for (size_t k = 0; k < journal.entries.size(); ++k) {
     const JournalEntry& entry = journal.entries[k];
     const uint8_t* onDisk = span.at(entry.position);
-    const uint8_t* image = plan.images[k].data();
-    auto earlier = carried->find(entry.position);
-    if (std::memcmp(image, onDisk, kRecordSize) == 0) {
-      if (earlier != carried->end() && plan.held[k] == Holds::ours) next.insert(*earlier);
+    const RecordImage& image = plan.images[k];
+    if (std::memcmp(image.data(), onDisk, kRecordSize) == 0) {
+      // An edit carried here before that stays is listed again as made.
+      if (plan.held[k] == Holds::ours && carried->count(entry.position)) {
+        list(entry.position, onDisk, image);
+      }
       continue;
     }
-    writes.push_back({entry.position, image, plan.copiedFrom[k]});
-    if (describedByEntry(entry, onDisk, image)) continue;
-    PlannedWrite write;
-    write.position = entry.position;
-    std::memcpy(write.old.data(), onDisk, kRecordSize);
-    write.image = plan.images[k];
-    next[entry.position] = write.image;
-    listed->push_back(write);
-  }
-  for (const auto& [position, image] : next) {
-    bool isNew = std::any_of(listed->begin(), listed->end(),
-                             [&](const PlannedWrite& w) { return w.position == position; });
-    if (isNew) continue;
-    PlannedWrite standing;
-    standing.position = position;
-    standing.old = image;
-    standing.image = image;
-    listed->push_back(standing);
+    writes.push_back({entry.position, image.data(), plan.copiedFrom[k]});
+    if (!describedByEntry(entry, onDisk, image.data())) list(entry.position, onDisk, image);
   }
   *carried = std::move(next);
   std::sort(writes.begin(), writes.end(),
