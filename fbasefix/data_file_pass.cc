@@ -2,6 +2,7 @@
 
 #include "fbasefix/date_sort.h"
 #include "fbasefix/record_source.h"
+#include "fbasefix/rewrite_lock.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 
@@ -67,6 +68,28 @@ std::string progressLine(uint32_t current, uint32_t count) {
   return std::to_string(current) + " of " + std::to_string(count) + "\r";
 }
 
+// Times a record the host keeps rewriting is checked again before the pass
+// leaves it as the host wrote it.
+constexpr int kWriteBackTries = 16;
+
+enum class WriteBack { written, changedOnDisk, failed };
+
+// Writes record j back under a lock on it (rewrite_lock.h), only while the
+// disk still holds the bytes the checks started from; else `*now` is what
+// the host wrote meanwhile.
+WriteBack writeBack(Handle data, uint32_t j, const std::string& path, const FileRecord& record,
+                    FileRecord* now) {
+  RecordsLocked lock(data, j, 1);
+  if (lock.result() != rc::ok) {
+    printText("\r\n Error %u Writing to \"%s\"\r\n", lock.result(), path.c_str());
+    return WriteBack::failed;
+  }
+  RecordSource onDisk(data, j + 1, 1);
+  if (!readRecord(onDisk, j, path, now)) return WriteBack::failed;
+  if (now->raw != record.raw) return WriteBack::changedOnDisk;
+  return writeRecord(data, j, path, record) ? WriteBack::written : WriteBack::failed;
+}
+
 bool recordLoop(PassContext& pass, Handle data, const std::string& path,
                 const std::string& extract, PassCounts* counts) {
   uint32_t n = openFileSize(data) / FileRecord::kSize;
@@ -85,15 +108,30 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path,
       if (!readRecord(now, j, path, &record)) return false;
       result = checkRecord(checks, record);
     }
-    if (result.error != rc::ok) return false;
-    if (pass.files.failed()) return false;  // no change that its log misses
+    for (int tries = 1;; ++tries) {
+      if (result.error != rc::ok) return false;
+      if (pass.files.failed()) return false;  // no change that its log misses
+      if (!result.changed) break;
+      FileRecord now;
+      WriteBack written = writeBack(data, j, path, record, &now);
+      if (written == WriteBack::failed) return false;
+      if (written == WriteBack::written) {
+        ++counts->updated;
+        break;
+      }
+      // The host rewrote it while it was checked (an archiver runs for a
+      // while): check what it holds now, or leave the host's record.
+      if (tries == kWriteBackTries) break;
+      record = now;
+      result = checkRecord(checks, record);
+    }
     if (result.deletedStepRan) ++counts->deleted;
-    if (!result.changed) continue;
-    if (!writeRecord(data, j, path, record)) return false;
-    ++counts->updated;
   }
   return true;
 }
+
+// Said of a sort taken back in part: the other records have moved.
+constexpr const char* kPlacesChanged = "record positions changed elsewhere - File numbers have changed!";
 
 bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCounts* counts) {
   SortResult result = dateSort(data, path);
@@ -106,10 +144,13 @@ bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCount
                                       result.changed));
       return !pass.files.failed();
     case SortResult::Kind::abandoned:
-      writeText(
-          " Records changed on disk while sorting - the sort was taken back where they stood.\r\n");
+      counts->sorted = result.changed;
+      writeText(" Records changed on disk while sorting - the sort was taken back where they stood.\r\n");
+      if (result.changed != 0) printText(" %u %s\r\n", result.changed, kPlacesChanged);
       pass.files.log(
-          "Sort Summary: records changed on disk during the sort - taken back where they stood!");
+          "Sort Summary: records changed on disk during the sort - taken back where they stood; " +
+          (result.changed == 0 ? std::string("no record changed place.")
+                               : formatText("%u %s", result.changed, kPlacesChanged)));
       return !pass.files.failed();
     case SortResult::Kind::failed:
       break;

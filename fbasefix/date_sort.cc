@@ -47,18 +47,19 @@ SortJournal journalOf(const std::vector<RecordImage>& images, const SortPlan& pl
 }
 
 SortResult writeSorted(Handle data, const std::string& dataPath, const SortJournal& journal) {
-  std::string journalPath = sortJournalPath(dataPath);
-  Handle held = kNoFile;
-  if (Result error = writeSortJournal(journalPath, journal, &held); error != rc::ok) {
+  HeldJournal held;
+  if (Result error = writeSortJournal(sortJournalPath(dataPath), journal, &held); error != rc::ok) {
     return failure(SortResult::Step::journal, error);
   }
-  Result error = rc::ok;
-  ApplyOutcome outcome = applySortJournal(data, journal, &error);
-  if (outcome != ApplyOutcome::failed) deleteFile(journalPath);
-  closeFile(held);
-  if (outcome == ApplyOutcome::failed) return failure(SortResult::Step::write, error);
+  ApplyResult applied = applySortJournal(data, journal, &held);
+  if (applied.outcome == ApplyOutcome::failed) {
+    closeFile(held.handle);  // kept for the next run
+    return failure(SortResult::Step::write, applied.error);
+  }
+  removeHeldJournal(&held);
   SortResult result;
-  if (outcome == ApplyOutcome::undone) result.kind = SortResult::Kind::abandoned;
+  if (applied.outcome == ApplyOutcome::undone) result.kind = SortResult::Kind::abandoned;
+  result.changed = static_cast<uint16_t>(applied.placesChanged);
   return result;
 }
 
