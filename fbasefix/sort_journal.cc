@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "fbasefix/journal_entries.h"
 #include "fbasefix/rewrite_lock.h"
 #include "hostdata/coding.h"
 #include "lib/file_access.h"
@@ -9,7 +10,7 @@
 namespace brv {
 namespace {
 
-constexpr char kMagic[8] = {'F', 'B', 'S', 'O', 'R', 'T', 'J', '1'};
+constexpr char kEarlierMagic[8] = {'F', 'B', 'S', 'O', 'R', 'T', 'J', '1'};  // read, no longer written
 constexpr char kWritesMagic[8] = {'F', 'B', 'S', 'O', 'R', 'T', 'W', '1'};
 constexpr size_t kHeaderSize = 16;
 constexpr size_t kEntrySize = 4 + 2 * kRecordSize;
@@ -31,7 +32,9 @@ uint32_t checksum(const uint8_t* data, size_t length) {
 template <typename Item, typename Images>
 std::vector<uint8_t> encodeSection(const char* magic, const uint32_t* extra,
                                    const std::vector<Item>& items, Images images) {
-  std::vector<uint8_t> out(magic, magic + 8);
+  std::vector<uint8_t> out;
+  out.reserve(8 + 8 + items.size() * kEntrySize + 4);
+  out.insert(out.end(), magic, magic + 8);
   if (extra != nullptr) appendU32(out, *extra);
   appendU32(out, static_cast<uint32_t>(items.size()));
   for (const Item& item : items) {
@@ -42,11 +45,6 @@ std::vector<uint8_t> encodeSection(const char* magic, const uint32_t* extra,
   }
   appendU32(out, checksum(out.data(), out.size()));
   return out;
-}
-
-std::vector<uint8_t> encodeEntries(const SortJournal& journal) {
-  return encodeSection(kMagic, &journal.recordCount, journal.entries,
-                       [](const JournalEntry& e) { return std::pair{&e.before, &e.after}; });
 }
 
 std::vector<uint8_t> encodeWrites(const std::vector<PlannedWrite>& writes) {
@@ -77,12 +75,20 @@ void decodeItems(const uint8_t* at, uint32_t count, std::vector<Item>* items, Im
 
 // The entries, and the writes section when one follows whole; returns the
 // size of the entries part, 0 when the journal is not whole.
-size_t decode(const std::vector<uint8_t>& in, SortJournal* journal) {
-  size_t size = sectionSize(in.data(), in.size(), kMagic, kHeaderSize);
+size_t decodeEntries(const std::vector<uint8_t>& in, SortJournal* journal) {
+  if (size_t size = decodeJournalEntries(in.data(), in.size(), journal)) return size;
+  size_t size = sectionSize(in.data(), in.size(), kEarlierMagic, kHeaderSize);
   if (size == 0) return 0;
   journal->recordCount = getU32(&in[8]);
+  journal->sources.clear();
   decodeItems(&in[kHeaderSize], getU32(&in[12]), &journal->entries,
               [](JournalEntry& e) { return std::pair{&e.before, &e.after}; });
+  return size;
+}
+
+size_t decode(const std::vector<uint8_t>& in, SortJournal* journal) {
+  size_t size = decodeEntries(in, journal);
+  if (size == 0) return 0;
   journal->inProgress.clear();
   const uint8_t* rest = in.data() + size;
   if (sectionSize(rest, in.size() - size, kWritesMagic, 12) != 0) {
@@ -134,7 +140,7 @@ Result createLocked(const std::string& path, Handle* handle) {
 std::string sortJournalPath(const std::string& dataPath) { return dataPath + ".SRJ"; }
 
 Result writeSortJournal(const std::string& path, const SortJournal& journal, HeldJournal* held) {
-  std::vector<uint8_t> bytes = encodeEntries(journal);
+  std::vector<uint8_t> bytes = encodeJournalEntries(journal);
   Handle handle = kNoFile;
   Result result = createLocked(path, &handle);
   if (result != rc::ok) return result;

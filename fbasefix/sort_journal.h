@@ -1,12 +1,20 @@
 // The sort journal: written beside a data file before the sort rewrites it,
 // so that a run that is killed half-way can be completed or undone.
 //
-// Layout (little-endian): "FBSORTJ1"; record count of the data file when it
-// was read (4 bytes); entry count m (4); m entries of position (4), the
-// record's image before the sort (180) and after it (180); FNV-1a checksum
-// of everything before it (4). A file too short for its entries, or whose
-// checksum fails, is a journal whose writing was cut short; the data file
-// was not yet touched.
+// Layout (little-endian): "FBSORTJ2"; record count of the data file when it
+// was read (4 bytes); entry count m (4); count x of entries with an image of
+// their own (4); m entries of position (4), source (4) and the record's image
+// before the sort (180); x images after the sort (180), in entry order; a
+// checksum of everything before it (4, taken 8 bytes at a time). An entry's
+// image after the sort is the `before` of the entry its source names (bits
+// 0-30), with the entry's own position as its position byte when bit 31 is
+// set; a source of FFFFFFFF means one of the x images. A file too short for
+// its entries, or whose checksum fails, is a journal whose writing was cut
+// short; the data file was not yet touched.
+//
+// Journals of the earlier form are read as well: "FBSORTJ1"; record count
+// (4); m (4); m entries of position (4), image before (180) and after (180);
+// FNV-1a checksum (4).
 //
 // It may be followed by the writes in progress: "FBSORTW1"; count w (4); w
 // writes of position (4), the image on disk when the write was planned (180)
@@ -41,6 +49,9 @@ struct PlannedWrite {
 struct SortJournal {
   uint32_t recordCount = 0;
   std::vector<JournalEntry> entries;
+  // sources[k]: the entry whose `before` is entry k's `after` (position byte
+  // aside), when known; empty or FFFFFFFF where it is not.
+  std::vector<uint32_t> sources;
   std::vector<PlannedWrite> inProgress;  // the writes section, if any
 };
 
