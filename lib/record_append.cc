@@ -32,8 +32,6 @@
 
 namespace brv {
 
-int appendMode = 0;
-
 namespace {
 
 constexpr int kHeldTries = 16;  // about 4 seconds for a held end
@@ -210,7 +208,7 @@ Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
   if (handle == 0) return 255;
   *written = 0;
   const DataFile file{handle, kind.length};
-  SlotSearch search(appendMode != 0);
+  SlotSearch search(options.appendMode);
   int heldTries = 0, otherErrors = 0;
   uint32_t end = 0;
   Result error = rc::lockViolation;
@@ -219,7 +217,7 @@ Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
     if (error != rc::ok) break;
     uint32_t slot = end;
     Claim claim = claimSlot(file, end, end, &error);
-    if (claim == Claim::held && appendMode == 0 && heldTries < kHeldTries) {
+    if (claim == Claim::held && !options.appendMode && heldTries < kHeldTries) {
       ++heldTries;
       sleepMilliseconds(kHeldWaitMs);
       continue;
