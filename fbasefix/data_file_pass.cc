@@ -3,8 +3,10 @@
 #include "fbasefix/date_sort.h"
 #include "fbasefix/record_source.h"
 #include "fbasefix/rewrite_lock.h"
+#include "hostdata/record_offset.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/record_rewrite.h"
 
 namespace brv {
 namespace {
@@ -38,25 +40,19 @@ bool readRecord(RecordSource& source, uint32_t j, const std::string& path, FileR
   return true;
 }
 
-// A record the disk took only in part gets its old bytes back (`raw` holds
-// them as read), so that the file stays whole record by record.
-void restorePart(Handle data, uint32_t j, const FileRecord& record, uint32_t done) {
-  if (done == 0 || done >= FileRecord::kSize) return;
-  uint32_t restored = 0;
-  writeFileAt(data, j * FileRecord::kSize, record.raw.data(), done, &restored);
-}
-
+// A record the disk takes only in part gets its old bytes back, so that the
+// file stays whole record by record.
 bool writeRecord(Handle data, uint32_t j, const std::string& path, const FileRecord& record) {
-  uint32_t done = 0;
-  Result result = writeFileRecord(data, j, record, &done);
-  restorePart(data, j, record, done);
+  uint8_t bytes[FileRecord::kSize];
+  encode(record, bytes);
+  int32_t offset = 0;
+  Result result = recordOffset(j, FileRecord::kSize, &offset)
+                      ? rewriteRecord(data, static_cast<uint32_t>(offset), bytes,
+                                      FileRecord::kSize,
+                                      {.waitReads = true, .waitWrites = true})
+                      : rc::invalidParameter;
   if (result != rc::ok) {
     printText("\r\n Error %u Writing to \"%s\"\r\n", result, path.c_str());
-    return false;
-  }
-  if (done < FileRecord::kSize) {
-    printText("\r\n Write Error: %u bytes requested, %u bytes written\r\n", FileRecord::kSize,
-              done);
     return false;
   }
   return true;
