@@ -77,6 +77,10 @@ inline constexpr uint16_t kActionReplaced = 3;
 // Closes once; never retried.
 [[nodiscard]] Result closeFile(Handle handle);
 
+// True when `path` names the file open as `handle` (not another file made
+// under that name since, nor nothing).
+bool namesOpenFile(const std::string& path, Handle handle);
+
 [[nodiscard]] Result deleteFile(const std::string& path);
 [[nodiscard]] Result renameFile(const std::string& from, const std::string& to);
 [[nodiscard]] Result makeDirectory(const std::string& path);

@@ -48,4 +48,18 @@ int runAndKill(const ProgramSetup& setup, const std::string& program,
   return exitCodeOf(status);
 }
 
+int runStopping(const ProgramSetup& setup, const std::string& program,
+                const std::vector<std::string>& arguments,
+                const std::function<void()>& whileStopped) {
+  int output = open("/dev/null", O_WRONLY);
+  pid_t pid = startChild(setup, program, arguments, output);
+  close(output);
+  int status = 0;
+  while (waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status)) {
+    whileStopped();
+    kill(pid, SIGCONT);
+  }
+  return exitCodeOf(status);
+}
+
 }  // namespace brv::testing
