@@ -10,7 +10,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "tools/host/brvdump/dumper.h"
-#include "tools/host/brvdump/file_kind.h"
+#include "tools/host/brvdump/host_file_kind.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "hostdata/catalogue_entry.h"
 #include "hostdata/scramble_key.h"
-#include "hostdata/test_tree.h"
+#include "hostdata/test_record_bytes.h"
 
 namespace brv {
 namespace {

@@ -3,7 +3,7 @@
 #include "hostdata/data_file.h"
 #include "hostdata/msg_base_record.h"
 #include "hostdata/scramble_key.h"
-#include "hostdata/test_tree.h"
+#include "hostdata/test_record_bytes.h"
 #include "lib/file_access.h"
 
 namespace brv {

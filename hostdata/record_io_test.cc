@@ -4,7 +4,7 @@
 #include "hostdata/file_record.h"
 #include "hostdata/record_offset.h"
 #include "hostdata/system_record.h"
-#include "hostdata/test_tree.h"
+#include "hostdata/test_record_bytes.h"
 
 namespace brv {
 namespace {

@@ -3,7 +3,7 @@
 #include "hostdata/scramble_key.h"
 #include "platform/files.h"
 #include "reppost/caller_check.h"
-#include "reppost/command_line.h"
+#include "reppost/reppost_arguments.h"
 #include "reppost/end_of_run.h"
 #include "reppost/packet_extraction.h"
 #include "reppost/packet_loop.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tools/host/brvdump/dump_output.h"
-#include "tools/host/brvdump/file_kind.h"
+#include "tools/host/brvdump/host_file_kind.h"
 
 namespace brv::dump {
 

@@ -7,7 +7,7 @@
 #include "tools/runtime/cmd/cmd_output.h"
 #include "tools/runtime/cmd/command_names.h"
 #include "tools/runtime/cmd/file_commands.h"
-#include "tools/runtime/cmd/file_names.h"
+#include "tools/runtime/cmd/file_matches.h"
 
 namespace brv {
 namespace {

@@ -5,7 +5,7 @@
 #include "tools/runtime/cmd/cmd_output.h"
 #include "tools/runtime/cmd/command_names.h"
 #include "tools/runtime/cmd/file_copy.h"
-#include "tools/runtime/cmd/file_names.h"
+#include "tools/runtime/cmd/file_matches.h"
 #include "tools/runtime/cmd/rename_pattern.h"
 
 namespace brv {

@@ -3,7 +3,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "tools/runtime/cmd/command_names.h"
-#include "tools/runtime/cmd/file_names.h"
+#include "tools/runtime/cmd/file_matches.h"
 #include "tools/runtime/cmd/script_text.h"
 
 namespace brv {

@@ -1,4 +1,4 @@
-#include "tools/runtime/cmd/file_names.h"
+#include "tools/runtime/cmd/file_matches.h"
 
 #include "platform/clock.h"
 #include "platform/dirsearch.h"

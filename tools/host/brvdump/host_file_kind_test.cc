@@ -1,4 +1,4 @@
-#include "tools/host/brvdump/file_kind.h"
+#include "tools/host/brvdump/host_file_kind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/qwk_message_file.h"
 
 #include "hostdata/qwk_block.h"
 

@@ -1,4 +1,4 @@
-#include "reppost/command_line.h"
+#include "reppost/reppost_arguments.h"
 
 #include <gtest/gtest.h>
 
