@@ -4,7 +4,7 @@
 #include <string>
 
 #include "diskscan/tree_lister.h"
-#include "lib/archiver.h"
+#include "lib/command_runner.h"
 #include "lib/console.h"
 #include "platform/clock.h"
 #include "platform/dirsearch.h"

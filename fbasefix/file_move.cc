@@ -5,8 +5,8 @@
 
 #include "fbasefix/upper_copy.h"
 #include "lib/console.h"
-#include "platform/clock.h"
 #include "platform/dirsearch.h"
+#include "platform/file_info.h"
 #include "platform/files.h"
 
 namespace brv {

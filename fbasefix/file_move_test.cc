@@ -6,6 +6,7 @@
 
 #include "fbasefix/test_support.h"
 #include "platform/clock.h"
+#include "platform/file_info.h"
 #include "platform/files.h"
 
 namespace brv {

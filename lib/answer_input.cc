@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "lib/answer_input.h"
 #include "lib/console.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"

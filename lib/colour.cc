@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "lib/colour.h"
 #include "lib/console.h"
 
 namespace brv {

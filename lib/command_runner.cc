@@ -1,4 +1,4 @@
-#include "lib/archiver.h"
+#include "lib/command_runner.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 

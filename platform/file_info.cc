@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/dirsearch.h"
+#include "platform/file_info.h"
 #include "platform/file_status.h"
 #include "platform/path_result.h"
 #include "platform/paths.h"

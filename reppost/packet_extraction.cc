@@ -1,6 +1,6 @@
 #include "reppost/packet_extraction.h"
 
-#include "lib/archiver.h"
+#include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/text_case.h"

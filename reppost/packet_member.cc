@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "lib/archiver.h"
+#include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "platform/file_kind.h"

@@ -1,7 +1,7 @@
 #include "reppost/pointer_keeper.h"
 
 #include "hostdata/msg_ptr_file.h"
-#include "lib/archiver.h"
+#include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "platform/file_kind.h"

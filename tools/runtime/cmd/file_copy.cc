@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/file_info.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 

@@ -1,7 +1,7 @@
 #include "tools/runtime/cmd/file_matches.h"
 
-#include "platform/clock.h"
 #include "platform/dirsearch.h"
+#include "platform/file_info.h"
 #include "platform/paths.h"
 #include "tools/runtime/cmd/command_names.h"
 
