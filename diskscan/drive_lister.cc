@@ -8,7 +8,8 @@
 #include "lib/console.h"
 #include "platform/clock.h"
 #include "platform/dirsearch.h"
-#include "platform/paths.h"
+#include "platform/drives.h"
+#include "platform/file_names.h"
 #include "platform/stop_signals.h"
 
 namespace brv {

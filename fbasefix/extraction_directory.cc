@@ -2,7 +2,7 @@
 
 #include "lib/command_runner.h"
 #include "lib/console.h"
-#include "platform/paths.h"
+#include "platform/drives.h"
 #include "platform/private_directory.h"
 
 namespace brv {

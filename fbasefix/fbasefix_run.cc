@@ -9,6 +9,7 @@
 #include "hostdata/scramble_key.h"
 #include "lib/console.h"
 #include "platform/clock.h"
+#include "platform/std_handles.h"
 
 namespace brv {
 namespace {

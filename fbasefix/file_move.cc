@@ -7,6 +7,7 @@
 #include "lib/console.h"
 #include "platform/dirsearch.h"
 #include "platform/file_info.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 
 namespace brv {

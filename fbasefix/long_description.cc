@@ -7,6 +7,7 @@
 #include "hostdata/file_paths.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "platform/drives.h"
 #include "platform/file_info.h"
 #include "platform/file_kind.h"
 #include "platform/paths.h"

@@ -4,7 +4,9 @@
 
 #include "hostdata/coding.h"
 #include "lib/file_access.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/locks.h"
 
 namespace brv {
 namespace {

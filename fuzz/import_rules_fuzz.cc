@@ -23,6 +23,7 @@
 #include "hostdata/scramble_key.h"
 #include "hostdata/user_file.h"
 #include "lib/file_access.h"
+#include "platform/listing_cache.h"
 #include "platform/paths.h"
 #include "reppost/conference_map.h"
 #include "reppost/import_rules.h"

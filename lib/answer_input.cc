@@ -1,6 +1,7 @@
+#include "lib/answer_input.h"
+
 #include <cstring>
 
-#include "lib/answer_input.h"
 #include "lib/console.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"

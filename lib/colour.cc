@@ -1,6 +1,7 @@
+#include "lib/colour.h"
+
 #include <cstdio>
 
-#include "lib/colour.h"
 #include "lib/console.h"
 
 namespace brv {

@@ -5,6 +5,7 @@
 #include "lib/console.h"
 #include "lib/record_append.h"
 #include "platform/clock.h"
+#include "platform/locks.h"
 
 namespace brv {
 

@@ -5,6 +5,7 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/record_append.h"
+#include "platform/file_names.h"
 #include "reppost/text_loader.h"
 
 namespace brv {

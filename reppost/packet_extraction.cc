@@ -5,6 +5,7 @@
 #include "lib/file_access.h"
 #include "lib/text_case.h"
 #include "platform/clock.h"
+#include "platform/file_names.h"
 #include "reppost/packet_member.h"
 #include "reppost/pointer_scripts.h"
 

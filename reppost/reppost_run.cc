@@ -1,7 +1,7 @@
 #include "reppost/reppost_run.h"
 
 #include "hostdata/scramble_key.h"
-#include "platform/files.h"
+#include "platform/std_handles.h"
 #include "reppost/caller_check.h"
 #include "reppost/reppost_arguments.h"
 #include "reppost/end_of_run.h"

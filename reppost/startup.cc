@@ -2,7 +2,8 @@
 
 #include "lib/console.h"
 #include "lib/file_access.h"
-#include "platform/paths.h"
+#include "platform/drives.h"
+#include "platform/file_names.h"
 #include "reppost/system_paths.h"
 #include "reppost/texts.h"
 

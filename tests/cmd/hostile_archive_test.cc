@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/file_names.h"
 #include "tests/cmd/host_tree.h"
 #include "tests/cmd/imploded_member.h"
 #include "tests/cmd/stored_zip.h"

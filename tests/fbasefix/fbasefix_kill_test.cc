@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "platform/locks.h"
 #include "tests/fbasefix/host_tree.h"
 
 namespace brv::testing {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/locks.h"
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 

@@ -8,7 +8,7 @@
 #include "hostdata/system_record.h"
 #include "lib/console.h"
 #include "lib/standard_options.h"
-#include "platform/files.h"
+#include "platform/std_handles.h"
 #include "tools/host/brvdump/dumper.h"
 #include "tools/host/brvdump/read_host_file.h"
 #include "tools/host/brvdump/record_diff.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "lib/standard_options.h"
-#include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/std_handles.h"
 #include "tools/runtime/cmd/interpreter.h"
 #include "tools/runtime/cmd/invocation.h"
 #include "platform/standard_handle.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/dirsearch.h"
-#include "platform/paths.h"
+#include "platform/drives.h"
 #include "tools/runtime/cmd/cmd_output.h"
 #include "tools/runtime/cmd/command_names.h"
 #include "tools/runtime/cmd/file_commands.h"

@@ -1,6 +1,7 @@
 #include "tools/runtime/cmd/drive_directories.h"
 
 #include "platform/dirsearch.h"
+#include "platform/drives.h"
 #include "platform/file_info.h"
 #include "platform/paths.h"
 #include "tools/runtime/cmd/command_names.h"

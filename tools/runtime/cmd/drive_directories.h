@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "platform/drives.h"
 #include "platform/result.h"
 
 namespace brv {

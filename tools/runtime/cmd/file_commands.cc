@@ -1,6 +1,6 @@
 #include "tools/runtime/cmd/file_commands.h"
 
-#include "platform/files.h"
+#include "platform/file_names.h"
 #include "platform/paths.h"
 #include "tools/runtime/cmd/cmd_output.h"
 #include "tools/runtime/cmd/command_names.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/file_info.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 

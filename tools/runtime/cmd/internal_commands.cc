@@ -2,7 +2,7 @@
 // change and exit; the file and listing commands are in their own files.
 #include <cstdlib>
 
-#include "platform/paths.h"
+#include "platform/drives.h"
 #include "tools/runtime/cmd/cmd_output.h"
 #include "tools/runtime/cmd/dir_command.h"
 #include "tools/runtime/cmd/file_commands.h"

@@ -1,5 +1,6 @@
 #include "tools/runtime/cmd/interpreter.h"
 
+#include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"

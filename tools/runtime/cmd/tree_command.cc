@@ -1,7 +1,7 @@
 #include "tools/runtime/cmd/tree_command.h"
 
 #include "platform/dirsearch.h"
-#include "platform/paths.h"
+#include "platform/drives.h"
 #include "tools/runtime/cmd/cmd_output.h"
 #include "tools/runtime/cmd/command_names.h"
 #include "tools/runtime/cmd/file_commands.h"

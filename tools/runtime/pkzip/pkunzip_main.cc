@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lib/standard_options.h"
-#include "platform/files.h"
+#include "platform/std_handles.h"
 #include "tools/runtime/archive/zip_file.h"
 #include "tools/runtime/pkzip/archive_report.h"
 #include "tools/runtime/pkzip/archiver_arguments.h"

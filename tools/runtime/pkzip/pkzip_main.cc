@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "lib/standard_options.h"
-#include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/std_handles.h"
 #include "tools/runtime/archive/zip_file.h"
 #include "tools/runtime/cmd/command_names.h"
 #include "tools/runtime/pkzip/archiver_arguments.h"
