@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fbasefix/upper_copy.h"
+#include "hostdata/file_base_load.h"
 #include "hostdata/file_base_record.h"
 #include "lib/console.h"
 #include "lib/file_access.h"

@@ -2,6 +2,7 @@
 
 #include "fbasefix/date_sort.h"
 #include "fbasefix/record_source.h"
+#include "hostdata/file_record_io.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 

@@ -21,7 +21,7 @@
 #include "hostdata/name_index_entry.h"
 #include "hostdata/qwk_block.h"
 #include "hostdata/scramble_key.h"
-#include "hostdata/user_file.h"
+#include "hostdata/user_lookup.h"
 #include "lib/file_access.h"
 #include "platform/listing_cache.h"
 #include "platform/paths.h"

@@ -4,6 +4,7 @@
 
 #include "hostdata/name_index_entry.h"
 #include "hostdata/test_record_bytes.h"
+#include "hostdata/user_lookup.h"
 #include "lib/file_access.h"
 
 namespace brv {

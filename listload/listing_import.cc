@@ -1,6 +1,7 @@
 #include "listload/listing_import.h"
 
 #include "hostdata/catalogue_entry.h"
+#include "hostdata/catalogue_file.h"
 #include "hostdata/data_file.h"
 #include "lib/console.h"
 #include "lib/record_append.h"

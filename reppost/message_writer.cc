@@ -2,6 +2,7 @@
 
 #include "hostdata/data_file.h"
 #include "hostdata/message_text.h"
+#include "hostdata/msg_base_load.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/record_append.h"

@@ -1,5 +1,6 @@
 #include "reppost/startup.h"
 
+#include "hostdata/system_record_load.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "platform/drives.h"

@@ -6,6 +6,7 @@
 
 #include "hostdata/scramble_key.h"
 #include "hostdata/system_record.h"
+#include "hostdata/system_record_load.h"
 #include "lib/console.h"
 #include "lib/standard_options.h"
 #include "platform/std_handles.h"

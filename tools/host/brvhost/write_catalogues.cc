@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hostdata/catalogue_entry.h"
+#include "hostdata/catalogue_file.h"
 #include "tools/host/brvhost/write_steps.h"
 
 namespace brv {

@@ -6,6 +6,7 @@
 
 #include "hostdata/message_record.h"
 #include "hostdata/message_text.h"
+#include "hostdata/msg_base_load.h"
 #include "hostdata/msg_base_record.h"
 #include "tools/host/brvhost/host_files.h"
 #include "tools/host/brvhost/parse_values.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "hostdata/name_index_entry.h"
-#include "hostdata/user_file.h"
+#include "hostdata/user_lookup.h"
 #include "hostdata/user_record.h"
 #include "tools/host/brvhost/host_files.h"
 #include "tools/host/brvhost/write_steps.h"
