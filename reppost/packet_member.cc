@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "lib/command_argument.h"
 #include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/file_access.h"

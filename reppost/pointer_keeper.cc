@@ -1,6 +1,7 @@
 #include "reppost/pointer_keeper.h"
 
 #include "hostdata/msg_ptr_file.h"
+#include "lib/command_argument.h"
 #include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
