@@ -4,20 +4,12 @@
 #include <string>
 
 #include "hostdata/file_base_record.h"
-#include "hostdata/scramble_key.h"
 #include "tools/host/brvhost/host_files.h"
+#include "tools/host/brvhost/scrambled_record.h"
 #include "tools/host/brvhost/write_steps.h"
 
 namespace brv {
 namespace {
-
-std::string scrambledRecord(const FileBaseRecord& record) {
-  std::string bytes(FileBaseRecord::kSize, '\0');
-  uint8_t* data = reinterpret_cast<uint8_t*>(bytes.data());
-  encode(record, data);
-  xorWithScrambleKey(data, bytes.size());
-  return bytes;
-}
 
 bool layOutBase(const FileBaseEntry& base, DescriptionError* error) {
   for (const std::string& dir : base.record.areaDir)

@@ -5,20 +5,12 @@
 #include <string>
 
 #include "hostdata/msg_base_record.h"
-#include "hostdata/scramble_key.h"
 #include "tools/host/brvhost/host_files.h"
+#include "tools/host/brvhost/scrambled_record.h"
 #include "tools/host/brvhost/write_steps.h"
 
 namespace brv {
 namespace {
-
-std::string scrambledRecord(const MsgBaseRecord& record) {
-  std::string bytes(MsgBaseRecord::kSize, '\0');
-  uint8_t* data = reinterpret_cast<uint8_t*>(bytes.data());
-  encode(record, data);
-  xorWithScrambleKey(data, bytes.size());
-  return bytes;
-}
 
 bool makeTextDirectories(const MsgGroupEntry& group, const std::string& root,
                          DescriptionError* error) {
