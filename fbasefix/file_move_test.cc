@@ -6,7 +6,10 @@
 
 #include "fbasefix/test_support.h"
 #include "platform/clock.h"
+#include "platform/file_info.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/locks.h"
 
 namespace brv {
 namespace {

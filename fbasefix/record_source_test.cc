@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fbasefix/test_support.h"
+#include "hostdata/file_record_io.h"
 
 namespace brv {
 namespace {

@@ -11,6 +11,7 @@
 #include "fbasefix/sort_fixture.h"
 #include "fbasefix/sort_journal.h"
 #include "fbasefix/test_support.h"
+#include "platform/file_names.h"
 
 namespace brv {
 namespace {

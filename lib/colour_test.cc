@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lib/colour.h"
 #include "lib/console.h"
 #include "lib/test_files.h"
 

@@ -6,6 +6,7 @@
 
 #include "lib/test_files.h"
 #include "platform/clock.h"
+#include "platform/locks.h"
 
 namespace brv {
 namespace {

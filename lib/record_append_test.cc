@@ -12,6 +12,8 @@
 #include "lib/console.h"
 #include "lib/test_files.h"
 #include "platform/clock.h"
+#include "platform/locks.h"
+#include "platform/std_handles.h"
 
 namespace brv {
 namespace {

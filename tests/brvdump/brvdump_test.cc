@@ -9,7 +9,7 @@
 #include "hostdata/file_record.h"
 #include "hostdata/message_text.h"
 #include "hostdata/scramble_key.h"
-#include "hostdata/test_tree.h"
+#include "hostdata/test_record_bytes.h"
 
 namespace brv {
 namespace {

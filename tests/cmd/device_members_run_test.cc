@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/file_names.h"
 #include "tests/cmd/host_tree.h"
 #include "tests/cmd/stored_zip.h"
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/file_names.h"
 #include "tests/support/whole_files.h"
 
 namespace brv::test {

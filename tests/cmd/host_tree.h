@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_names.h"
 #include "tests/support/program_run.h"
 
 namespace brv::test {

@@ -14,7 +14,7 @@
 
 #include <set>
 
-#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 #include "tests/support/whole_files.h"
 

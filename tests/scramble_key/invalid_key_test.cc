@@ -71,7 +71,7 @@ std::string changedFiles(const Snapshot& before, const Snapshot& after) {
 class InvalidScrambleKey : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string description = std::string(BRV_SOURCE_DIR) + "/tools/demo/host.txt";
+    std::string description = std::string(BRV_SOURCE_DIR) + "/tools/host/demo/host.txt";
     ASSERT_EQ(runTool("brvhost", {"--root", tree.root(), description}, tree.root()).exitCode, 0);
     testing::writeFile(tree.path("packet.txt"),
                        "bbs DEMOBBS\n"
