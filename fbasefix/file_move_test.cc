@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fbasefix/test_support.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "support/console_capture.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -17,10 +19,10 @@ struct MoveCase : ::testing::Test {
   std::string target = dir.file("TARGET.ZIP");
   std::string contents = std::string(100000, 'd') + "end";
 
-  void SetUp() override { testing::writeBytes(source, contents); }
+  void SetUp() override { testing::writeWholeFile(source, contents); }
 
   bool move(std::string* console) {
-    testing::CapturedConsole captured(dir.file("console.out"));
+    testing::ConsoleCapture captured;
     bool moved = moveFile(source, target);
     *console = captured.text();
     return moved;
@@ -39,7 +41,7 @@ TEST_F(MoveCase, CopiesContentsDatesAndRemovesTheSource) {
   EXPECT_TRUE(move(&console));
   EXPECT_EQ(console, "");
   EXPECT_FALSE(testing::pathExists(source));
-  EXPECT_EQ(testing::readBytes(target), contents);
+  EXPECT_EQ(testing::readWholeFile(target), contents);
   FileInfo info;
   ASSERT_EQ(queryPathInfo(target, &info), rc::ok);
   EXPECT_EQ(info.written.year, 1996);
@@ -51,7 +53,7 @@ TEST_F(MoveCase, SameNameInOtherCaseIsRefused) {
   target = dir.file("FILE_ID.DIZ");
   std::string console;
   EXPECT_FALSE(move(&console));
-  EXPECT_EQ(testing::readBytes(source), contents);
+  EXPECT_EQ(testing::readWholeFile(source), contents);
 }
 
 TEST_F(MoveCase, AFailingReadKeepsTheSource) {
@@ -62,7 +64,7 @@ TEST_F(MoveCase, AFailingReadKeepsTheSource) {
   EXPECT_FALSE(move(&console));
   closeFile(holder);
   EXPECT_EQ(console, "\r\r\n<< Error Moving File -- move aborted >>\r\n");
-  EXPECT_EQ(testing::readBytes(source), contents);
+  EXPECT_EQ(testing::readWholeFile(source), contents);
 }
 
 TEST_F(MoveCase, TargetThatCannotBeOpened) {
@@ -71,7 +73,7 @@ TEST_F(MoveCase, TargetThatCannotBeOpened) {
   std::string console;
   EXPECT_FALSE(move(&console));
   EXPECT_EQ(console, "\a\r\n<< Error 5 opening \"" + target + "\" target file >>\r\n");
-  EXPECT_EQ(testing::readBytes(source), contents);
+  EXPECT_EQ(testing::readWholeFile(source), contents);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fbasefix/test_support.h"
+#include "support/console_capture.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -26,7 +28,7 @@ struct RecordSourceTest : ::testing::Test {
   Handle data = kNoFile;
 
   void open(const std::string& bytes) {
-    testing::writeBytes(path, bytes);
+    testing::writeWholeFile(path, bytes);
     ASSERT_EQ(openFile(path, sharedExisting, &data), rc::ok);
   }
   void TearDown() override { closeFile(data); }

@@ -10,7 +10,9 @@
 
 #include "fbasefix/sort_fixture.h"
 #include "fbasefix/sort_journal.h"
-#include "fbasefix/test_support.h"
+#include "support/console_capture.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -52,7 +54,7 @@ struct Interrupted {
 
 TEST(SortRecovery, NoJournalNothingToDo) {
   testing::ScratchDir dir;
-  testing::writeBytes(dir.file("FILE.DAT"), "x");
+  testing::writeWholeFile(dir.file("FILE.DAT"), "x");
   Result error = 1;
   EXPECT_EQ(recoverSortJournal(dir.file("FILE.DAT"), &error), Recovery::none);
   EXPECT_EQ(error, rc::ok);
@@ -69,23 +71,23 @@ TEST(SortRecovery, CompletesASortThatWasKilledAtAnyRecord) {
       const JournalEntry& entry = run.journal.entries[k];
       std::memcpy(&file[entry.position * kRecordSize], entry.after.data(), kRecordSize);
     }
-    testing::writeBytes(run.dataPath, file);
+    testing::writeWholeFile(run.dataPath, file);
     std::remove(run.journalPath.c_str());
     ASSERT_EQ(writeSortJournal(run.journalPath, run.journal), rc::ok);
     EXPECT_EQ(run.recover(), Recovery::completed) << written;
-    EXPECT_TRUE(testing::readBytes(run.dataPath) == run.sorted) << written;
+    EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.sorted) << written;
     EXPECT_FALSE(testing::pathExists(run.journalPath));
   }
 }
 
 TEST(SortRecovery, AJournalCutShortIsDiscardedAndTheFileLeftAlone) {
   Interrupted run;
-  testing::writeBytes(run.dataPath, run.original);
-  std::string journal = testing::readBytes(run.journalPath);
+  testing::writeWholeFile(run.dataPath, run.original);
+  std::string journal = testing::readWholeFile(run.journalPath);
   for (size_t keep : {size_t{0}, size_t{10}, journal.size() / 2, journal.size() - 1}) {
-    testing::writeBytes(run.journalPath, journal.substr(0, keep));
+    testing::writeWholeFile(run.journalPath, journal.substr(0, keep));
     EXPECT_EQ(run.recover(), Recovery::discarded) << keep;
-    EXPECT_TRUE(testing::readBytes(run.dataPath) == run.original);
+    EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.original);
     EXPECT_FALSE(testing::pathExists(run.journalPath));
   }
 }
@@ -179,9 +181,9 @@ TEST(SortRecovery, EditsAfterAKillGoWithTheirRecordsAndTheSortIsCompleted) {
       ASSERT_NE(place, std::string::npos);
       expected.replace(place + 1, kRecordSize - 1, kill.file, at + 1, kRecordSize - 1);
     }
-    testing::writeBytes(kill.run.dataPath, kill.file);
+    testing::writeWholeFile(kill.run.dataPath, kill.file);
     EXPECT_EQ(kill.run.recover(), Recovery::completed) << c;
-    EXPECT_TRUE(testing::readBytes(kill.run.dataPath) == expected) << c;
+    EXPECT_TRUE(testing::readWholeFile(kill.run.dataPath) == expected) << c;
     EXPECT_FALSE(testing::pathExists(kill.run.journalPath));
   }
 }
@@ -195,9 +197,9 @@ TEST(SortRecovery, ARecordUnderAnotherNameIsLeftAndItsCycleUndone) {
   std::string hostRecord = kill.file.substr(at, kRecordSize);
   std::string expectedRecords = kill.run.original;
   expectedRecords.replace(at, kRecordSize, hostRecord);
-  testing::writeBytes(kill.run.dataPath, kill.file);
+  testing::writeWholeFile(kill.run.dataPath, kill.file);
   EXPECT_EQ(kill.run.recover(), Recovery::undone);
-  std::string result = testing::readBytes(kill.run.dataPath);
+  std::string result = testing::readWholeFile(kill.run.dataPath);
   ASSERT_EQ(result.size(), kill.run.original.size());
   EXPECT_EQ(result.substr(at, kRecordSize), hostRecord);
   EXPECT_TRUE(recordBodies(result) == recordBodies(expectedRecords));
@@ -214,22 +216,22 @@ TEST(SortRecovery, ARecordUnderAnotherNameIsLeftAndItsCycleUndone) {
 
 TEST(SortRecovery, AJournalHeldByARunningSortIsLeftAlone) {
   Interrupted run;
-  testing::writeBytes(run.dataPath, run.original);
+  testing::writeWholeFile(run.dataPath, run.original);
   std::remove(run.journalPath.c_str());
   Handle held = kNoFile;
   ASSERT_EQ(writeSortJournal(run.journalPath, run.journal, &held), rc::ok);
   EXPECT_EQ(run.recover(), Recovery::inUse);
   EXPECT_TRUE(testing::pathExists(run.journalPath));
-  EXPECT_TRUE(testing::readBytes(run.dataPath) == run.original);
+  EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.original);
   closeFile(held);  // that run was killed: its lock went with it
   EXPECT_EQ(run.recover(), Recovery::completed);
-  EXPECT_TRUE(testing::readBytes(run.dataPath) == run.sorted);
+  EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.sorted);
 }
 
 TEST(SortRecovery, AnUnreadableJournalIsKept) {
   testing::ScratchDir dir;
   std::string dataPath = dir.file("FILE.DAT");
-  testing::writeBytes(dataPath, std::string(360, 'x'));
+  testing::writeWholeFile(dataPath, std::string(360, 'x'));
   std::string journalDir = sortJournalPath(dataPath);
   ASSERT_EQ(makeDirectory(journalDir), rc::ok);  // stops root too
   Result error = 0;

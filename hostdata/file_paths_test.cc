@@ -5,6 +5,7 @@
 #include "hostdata/catalogue_entry.h"
 #include "hostdata/scramble_key.h"
 #include "hostdata/test_tree.h"
+#include "support/console_capture.h"
 
 namespace brv {
 namespace {

@@ -5,6 +5,7 @@
 #include "hostdata/scramble_key.h"
 #include "hostdata/test_tree.h"
 #include "lib/file_access.h"
+#include "support/console_capture.h"
 
 namespace brv {
 namespace {

@@ -5,6 +5,7 @@
 #include "hostdata/name_index_entry.h"
 #include "hostdata/test_tree.h"
 #include "lib/file_access.h"
+#include "support/console_capture.h"
 
 namespace brv {
 namespace {

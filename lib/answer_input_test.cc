@@ -14,7 +14,8 @@
 #include <string>
 
 #include "lib/console.h"
-#include "lib/test_files.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -37,7 +38,7 @@ namespace {
 }
 
 TEST(ReadAnswer, RedirectedInputIsReadEchoedAndEnds) {
-  testing::TempDir dir;
+  testing::ScratchDir dir;
   testing::writeWholeFile(dir.file("in"), "Y\nAB\bC\r\tz\rx");
   pid_t child = fork();
   if (child == 0) {

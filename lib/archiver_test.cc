@@ -9,7 +9,8 @@
 
 #include "lib/console.h"
 #include "lib/path_remap.h"
-#include "lib/test_files.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -59,7 +60,7 @@ TEST(ArchiverCommand, LookupsTable) {
       {kZipOnly, "zip", 'd', "C:\\MY ARCS", "unzip -o %s"},
   };
   for (const LookupCase& c : cases) {
-    testing::TempDir dir;
+    testing::ScratchDir dir;
     if (c.list != nullptr)
       testing::writeWholeFile(dir.file("compress.lst"), c.list);
     ArchiverDirs dirs{dir.path(), c.archiverDir};
@@ -70,7 +71,7 @@ TEST(ArchiverCommand, LookupsTable) {
 }
 
 TEST(ArchiverCommand, EmptyListIsReportedThenBuiltInUsed) {
-  testing::TempDir dir;
+  testing::ScratchDir dir;
   testing::writeWholeFile(dir.file("COMPRESS.LST"), "");
   Handle console = kNoFile;
   ASSERT_EQ(openFile(dir.file("console"), privateReplace, &console), rc::ok);
@@ -86,7 +87,7 @@ TEST(ArchiverCommand, EmptyListIsReportedThenBuiltInUsed) {
 
 // REPPOST finds COMPRESS.LST through its path remapping.
 TEST(ArchiverCommand, ListIsOpenedThroughTheRemapping) {
-  testing::TempDir dir;
+  testing::ScratchDir dir;
   std::filesystem::create_directory(dir.file("node2"));
   testing::writeWholeFile(dir.file("node2/COMPRESS.LST"), ".ZIP:\nD=unz %s\n");
   testing::writeWholeFile(dir.file("remapdir.2"),
@@ -100,7 +101,7 @@ TEST(ArchiverCommand, ListIsOpenedThroughTheRemapping) {
 class RunCommandTest : public ::testing::Test {
  protected:
   void TearDown() override { unsetenv("COMSPEC"); }
-  testing::TempDir dir_;
+  testing::ScratchDir dir_;
 };
 
 // The interpreter gets "/c" and the text as it is; shell characters in it

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "lib/console.h"
-#include "lib/test_files.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
 
 std::string colourSequence(bool on, int foreground, int background) {
-  testing::TempDir dir;
+  testing::ScratchDir dir;
   Handle console = kNoFile;
   EXPECT_EQ(openFile(dir.file("console"), privateReplace, &console), rc::ok);
   setConsoleHandle(console);

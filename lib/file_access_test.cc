@@ -4,8 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "lib/test_files.h"
 #include "platform/clock.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -17,7 +18,7 @@ class FileAccessTest : public ::testing::Test {
     EXPECT_EQ(openFile(path, sharedCreate, &handle), rc::ok);
     return handle;
   }
-  testing::TempDir dir_;
+  testing::ScratchDir dir_;
 };
 
 TEST_F(FileAccessTest, SizeLeavesThePositionWhereItWas) {

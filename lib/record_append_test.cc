@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "lib/console.h"
-#include "lib/test_files.h"
 #include "platform/clock.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -87,7 +88,7 @@ class RecordAppendTest : public ::testing::Test {
 
   std::string data() const { return testing::readWholeFile(path_); }
 
-  testing::TempDir dir_;
+  testing::ScratchDir dir_;
   std::string path_;
 };
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/support/whole_files.h"
+#include "support/whole_files.h"
 
 namespace brv::test {
 namespace fs = std::filesystem;

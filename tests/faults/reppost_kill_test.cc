@@ -13,11 +13,11 @@
 #include <random>
 #include <set>
 
+#include "support/program_run.h"
 #include "tests/faults/fault_messages.h"
 #include "tests/faults/fault_runs.h"
 #include "tests/reppost/standard_host.h"
 #include "tests/stress/spawned.h"
-#include "tests/support/program_run.h"
 
 namespace brv::test {
 namespace {

@@ -16,8 +16,8 @@
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
 #include "hostdata/system_record.h"
+#include "support/whole_files.h"
 #include "tests/fbasefix/program_run.h"
-#include "tests/support/whole_files.h"
 
 namespace brv::testing {
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "hostdata/scramble_key.h"
-#include "tests/support/whole_files.h"
+#include "support/whole_files.h"
 
 namespace brv::testing {
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/program_run.h"
-#include "tests/support/whole_files.h"
+#include "support/program_run.h"
+#include "support/whole_files.h"
 
 namespace brv::testing {
 

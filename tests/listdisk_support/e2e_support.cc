@@ -4,7 +4,7 @@
 
 #include "hostdata/scramble_key.h"
 #include "hostdata/system_record.h"
-#include "tests/support/whole_files.h"
+#include "support/whole_files.h"
 
 namespace brv::e2e {
 

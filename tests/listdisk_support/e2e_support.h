@@ -9,7 +9,7 @@
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
 #include "platform/test_tree.h"
-#include "tests/support/program_run.h"
+#include "support/program_run.h"
 
 namespace brv::e2e {
 

@@ -14,7 +14,7 @@
 
 #include "hostdata/name_index_entry.h"
 #include "hostdata/scramble_key.h"
-#include "tests/support/whole_files.h"
+#include "support/whole_files.h"
 
 extern char** environ;
 

@@ -13,7 +13,7 @@
 #include "hostdata/msg_base_record.h"
 #include "hostdata/system_record.h"
 #include "hostdata/user_record.h"
-#include "tests/support/program_run.h"
+#include "support/program_run.h"
 
 namespace brv::test {
 

@@ -14,9 +14,9 @@
 
 #include <set>
 
+#include "support/whole_files.h"
 #include "tests/reppost/qwk_packet.h"
 #include "tests/reppost/standard_host.h"
-#include "tests/support/whole_files.h"
 
 namespace brv::test {
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/stress/stress_host.h"
+#include "support/program_run.h"
 #include "tests/stress/spawned.h"
-#include "tests/support/program_run.h"
+#include "tests/stress/stress_host.h"
 #include "tests/stress/stress_records.h"
 
 namespace brv::test {

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/program_run.h"
+#include "support/program_run.h"
 
 namespace brv::testing {
 
