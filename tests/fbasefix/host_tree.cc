@@ -1,4 +1,4 @@
-// Host tree fixture of the end-to-end tests (test binary only).
+// Host tree fixture of the end-to-end tests.
 #include "tests/fbasefix/host_tree.h"
 
 #include <stdlib.h>

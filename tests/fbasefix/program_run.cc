@@ -1,4 +1,4 @@
-// Child-process helpers of the end-to-end tests (test binary only).
+// Child-process helpers of the end-to-end tests.
 #include "tests/fbasefix/program_run.h"
 
 #include <fcntl.h>
