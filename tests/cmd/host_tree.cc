@@ -1,6 +1,5 @@
 #include "tests/cmd/host_tree.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -85,26 +84,13 @@ ToolRun HostTree::start(const std::string& executable,
                         const std::vector<std::string>& arguments,
                         const std::string& relative,
                         const std::string& input) const {
-  std::string in = path("stdin.txt");
-  std::string out = path("stdout.txt");
-  std::string err = path("stderr.txt");
-  writeFile("stdin.txt", input);
-  pid_t child = fork();
-  if (child == 0) {
-    int fds[3] = {open(in.c_str(), O_RDONLY),
-                  open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
-                  open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
-    for (int i = 0; i < 3; ++i) dup2(fds[i], i);
-    execInTree(executable, arguments, relative);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ToolRun result;
-  result.code =
-      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.out = readFile("stdout.txt");
-  result.err = readFile("stderr.txt");
-  return result;
+  std::vector<std::string> argv{executable};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> settings;
+  for (const auto& [name, value] : environment_) settings.push_back(name + "=" + value);
+  testing::SplitRunResult run =
+      testing::runSplit(argv, path(relative), testing::environmentWith(settings), input);
+  return ToolRun{run.exitCode, run.output, run.errors};
 }
 
 void HostTree::execInTree(const std::string& executable,

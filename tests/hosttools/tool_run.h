@@ -1,6 +1,5 @@
-// Running the host tools from a test: a private scratch directory, a
-// program run with extra environment variables and its output captured,
-// and whole-file reads.
+// Running the host tools from a test: a program run with extra environment
+// variables and its output captured, and whole-file reads and writes.
 #pragma once
 
 #include <filesystem>
@@ -9,25 +8,10 @@
 #include <vector>
 
 #include "support/program_run.h"
+#include "support/scratch_dir.h"
 #include "support/whole_files.h"
 
 namespace brv::testing {
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    char pattern[] = "/tmp/brv_hosttools_XXXXXX";
-    root_ = mkdtemp(pattern);
-  }
-  ~ScratchDir() { std::filesystem::remove_all(root_); }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& root() const { return root_; }
-  std::string path(const std::string& name) const { return root_ + "/" + name; }
-
- private:
-  std::string root_;
-};
 
 inline std::string readFile(const std::string& path) { return readWholeFile(path); }
 

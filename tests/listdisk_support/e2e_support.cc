@@ -4,6 +4,7 @@
 
 #include "hostdata/scramble_key.h"
 #include "hostdata/system_record.h"
+#include "support/unprivileged_run.h"
 #include "support/whole_files.h"
 
 namespace brv::e2e {
@@ -15,13 +16,9 @@ std::string programPath(const std::string& program) {
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                const std::string& cwd, const std::vector<std::string>& env,
                int asUser) {
-  std::vector<std::string> argv;
-  if (asUser >= 0) {
-    argv = {"/usr/bin/setpriv", "--reuid=" + std::to_string(asUser),
-            "--regid=" + std::to_string(asUser), "--clear-groups"};
-  }
-  argv.push_back(asUser >= 0 ? brv::testing::ProgramsForEveryone::instance().path(program)
-                             : programPath(program));
+  std::vector<std::string> argv = asUser >= 0
+                                      ? brv::testing::unprivilegedCommand(program, asUser)
+                                      : std::vector<std::string>{programPath(program)};
   argv.insert(argv.end(), args.begin(), args.end());
   return runCommandLine(argv, cwd, env);
 }

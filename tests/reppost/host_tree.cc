@@ -14,6 +14,7 @@
 
 #include "hostdata/name_index_entry.h"
 #include "hostdata/scramble_key.h"
+#include "support/unprivileged_run.h"
 #include "support/whole_files.h"
 
 extern char** environ;
@@ -216,9 +217,7 @@ RunResult HostTree::runUnprivileged(const std::vector<std::string>& arguments,
                                     const std::vector<std::string>& readOnly) const {
   shell("chmod -R a+rwX " + quoted(root_));
   for (const std::string& file : readOnly) shell("chmod 0444 " + quoted(path(file)));
-  std::vector<std::string> command = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
-                                      "--clear-groups",
-                                      testing::ProgramsForEveryone::instance().path("reppost")};
+  std::vector<std::string> command = testing::unprivilegedCommand("reppost");
   command.insert(command.end(), arguments.begin(), arguments.end());
   return runProgram(command, {});
 }

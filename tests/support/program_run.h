@@ -163,14 +163,20 @@ inline std::string readWholeStream(std::FILE* file) {
 }
 
 // As runCaptured, with standard output and standard error kept apart
-// (each in a scratch file, so that neither can fill up and stall the child).
+// (each in a scratch file, so that neither can fill up and stall the child)
+// and `input` as standard input.
 inline SplitRunResult runSplit(std::vector<std::string> argv, const std::string& cwd,
-                               std::vector<std::string> envp) {
+                               std::vector<std::string> envp, const std::string& input = "") {
+  std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
-  if (out == nullptr || err == nullptr) return {};
+  if (in == nullptr || out == nullptr || err == nullptr) return {};
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::fflush(in);
+  std::rewind(in);
   pid_t pid = fork();
   if (pid == 0) {
+    dup2(fileno(in), 0);
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
     if (chdir(cwd.c_str()) != 0) _exit(126);
@@ -181,6 +187,7 @@ inline SplitRunResult runSplit(std::vector<std::string> argv, const std::string&
   }
   int status = 0;
   waitpid(pid, &status, 0);
+  std::fclose(in);
   SplitRunResult run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.output = readWholeStream(out);
