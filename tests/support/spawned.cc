@@ -1,4 +1,4 @@
-#include "tests/stress/spawned.h"
+#include "support/spawned.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace brv::test {
+namespace brv::testing {
 
 Spawned spawn(const std::vector<std::string>& command, const std::string& cwd,
               const std::map<std::string, std::string>& environment,
@@ -64,4 +64,4 @@ std::string outputOf(const Spawned& process) {
   return text.str();
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing
