@@ -67,6 +67,12 @@ void HostTree::setVariable(const std::string& name, const std::string& value) {
   environment_[name] = value;
 }
 
+std::vector<std::string> HostTree::environment() const {
+  std::vector<std::string> settings;
+  for (const auto& [name, value] : environment_) settings.push_back(name + "=" + value);
+  return testing::environmentWith(settings);
+}
+
 ToolRun HostTree::run(const std::string& program,
                       const std::vector<std::string>& arguments,
                       const std::string& relative,
@@ -86,10 +92,7 @@ ToolRun HostTree::start(const std::string& executable,
                         const std::string& input) const {
   std::vector<std::string> argv{executable};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> settings;
-  for (const auto& [name, value] : environment_) settings.push_back(name + "=" + value);
-  testing::SplitRunResult run =
-      testing::runSplit(argv, path(relative), testing::environmentWith(settings), input);
+  testing::SplitRunResult run = testing::runSplit(argv, path(relative), environment(), input);
   return ToolRun{run.exitCode, run.output, run.errors};
 }
 

@@ -35,6 +35,9 @@ class HostTree {
   void mapDrive(char letter, const std::string& relative);
   // Sets an environment variable for the programs the tree runs.
   void setVariable(const std::string& name, const std::string& value);
+  // The environment of the tree's runs: this process's with the tree's
+  // drive mappings and variables.
+  std::vector<std::string> environment() const;
 
   // Runs build/bin/`program` with `arguments` in directory `relative`, with
   // the tree's drive mappings and `input` as standard input.

@@ -222,8 +222,8 @@ RunResult HostTree::runUnprivileged(const std::vector<std::string>& arguments,
   return runProgram(command, {});
 }
 
-RunResult HostTree::runProgram(const std::vector<std::string>& command,
-                               const std::map<std::string, std::string>& environment) const {
+std::vector<std::string> HostTree::environment(
+    const std::map<std::string, std::string>& extra) const {
   std::map<std::string, std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     std::string entry(*e);
@@ -234,10 +234,15 @@ RunResult HostTree::runProgram(const std::vector<std::string>& command,
   env["BRV_SHAREMEM"] = root_ + "/shm";
   env["TZ"] = "UTC";
   env.erase("COMSPEC");
-  for (const auto& [key, value] : environment) env[key] = value;
+  for (const auto& [key, value] : extra) env[key] = value;
   std::vector<std::string> envText;
   for (const auto& [key, value] : env) envText.push_back(key + "=" + value);
-  return testing::runCaptured(command, root_, envText);
+  return envText;
+}
+
+RunResult HostTree::runProgram(const std::vector<std::string>& command,
+                               const std::map<std::string, std::string>& extra) const {
+  return testing::runCaptured(command, root_, environment(extra));
 }
 
 RunResult HostTree::runFor(uint32_t callerId, const std::string& override) const {

@@ -71,6 +71,10 @@ class HostTree {
   // that then runs reppost, such as prlimit).
   RunResult runThrough(const std::vector<std::string>& wrapper, uint32_t callerId) const;
   std::string systemArgument() const { return "C:\\BRV\\brvsinit.1"; }
+  // The environment of the tree's runs: this process's, without COMSPEC,
+  // with drive C:, the segment directory, TZ=UTC and `extra`.
+  std::vector<std::string> environment(
+      const std::map<std::string, std::string>& extra = {}) const;
 
   // A live segment file in the segment directory.
   void writeSegment(const std::string& name, const std::vector<uint8_t>& bytes) const;
@@ -78,7 +82,7 @@ class HostTree {
 
  private:
   RunResult runProgram(const std::vector<std::string>& command,
-                       const std::map<std::string, std::string>& environment) const;
+                       const std::map<std::string, std::string>& extra) const;
 
   std::string root_;
 };
