@@ -26,11 +26,9 @@ inline RunResult runTool(const std::string& program,
                          const std::vector<std::string>& args,
                          const std::string& cwd,
                          const std::vector<std::pair<std::string, std::string>>& env = {}) {
-  std::vector<std::string> argv{binDirectory() + "/" + program};
-  argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> settings;
   for (const auto& [name, value] : env) settings.push_back(name + "=" + value);
-  return runCaptured(argv, cwd, environmentWith(settings));
+  return runProgram(program, args, cwd, settings);
 }
 
 }  // namespace brv::testing

@@ -9,10 +9,6 @@
 
 namespace brv::e2e {
 
-std::string programPath(const std::string& program) {
-  return brv::testing::binDirectory() + "/" + program;
-}
-
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                const std::string& cwd, const std::vector<std::string>& env,
                int asUser) {
@@ -21,11 +17,6 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
                                       : std::vector<std::string>{programPath(program)};
   argv.insert(argv.end(), args.begin(), args.end());
   return runCommandLine(argv, cwd, env);
-}
-
-RunResult runCommandLine(const std::vector<std::string>& commandLine,
-                   const std::string& cwd, const std::vector<std::string>& env) {
-  return brv::testing::runCaptured(commandLine, cwd, brv::testing::environmentWith(env));
 }
 
 void makeDirectories(const std::string& path) {
@@ -38,10 +29,6 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 
 std::string readBytes(const std::string& path) {
   return brv::testing::readWholeFile(path);
-}
-
-bool pathExists(const std::string& path) {
-  return std::filesystem::exists(path);
 }
 
 void writeSystemRecord(const std::string& path, const std::string& sesDir,

@@ -146,6 +146,27 @@ inline RunResult runCaptured(std::vector<std::string> argv, const std::string& c
   return runCapturedPrepared(std::move(argv), cwd, std::move(envp), [] { return true; });
 }
 
+// The path of `program` of the build.
+inline std::string programPath(const std::string& program) {
+  return binDirectory() + "/" + program;
+}
+
+// Runs `argv` (argv[0] a path) in `cwd` with this process's environment and
+// each "NAME=value" of `settings` in place.
+inline RunResult runCommandLine(const std::vector<std::string>& argv, const std::string& cwd,
+                                const std::vector<std::string>& settings = {}) {
+  return runCaptured(argv, cwd, environmentWith(settings));
+}
+
+// runCommandLine of `program` of the build with `arguments`.
+inline RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& cwd,
+                            const std::vector<std::string>& settings = {}) {
+  std::vector<std::string> argv{programPath(program)};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return runCommandLine(argv, cwd, settings);
+}
+
 struct SplitRunResult {
   int exitCode = -1;
   std::string output;  // standard output
