@@ -10,13 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "tests/hosttools/tool_run.h"
+#include "support/program_run.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::runTool;
+using testing::runProgram;
 using testing::ScratchDir;
 
 constexpr char kMessage[] =
@@ -49,7 +51,7 @@ Snapshot snapshotOf(const std::string& root) {
   Snapshot files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
-    files[entry.path().string()] = {testing::readFile(entry.path().string()),
+    files[entry.path().string()] = {testing::readWholeFile(entry.path().string()),
                                     entry.last_write_time()};
   }
   return files;
@@ -72,29 +74,30 @@ class InvalidScrambleKey : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string description = std::string(BRV_SOURCE_DIR) + "/tools/demo/host.txt";
-    ASSERT_EQ(runTool("brvhost", {"--root", tree.path(), description}, tree.path()).exitCode, 0);
-    testing::writeFile(tree.file("packet.txt"),
+    ASSERT_EQ(runProgram("brvhost", {"--root", tree.path(), description}, tree.path()).exitCode, 0);
+    testing::writeWholeFile(tree.file("packet.txt"),
                        "bbs DEMOBBS\n"
                        "message from=\"JOHN Q PUBLIC\" to=ALL subject=Hello conf=1 <<TEXT\n"
                        "Hello.\nTEXT\n");
-    ASSERT_EQ(runTool("qwkpack", {"rep", tree.file("packet.txt"), "C:\\BRV\\PKT\\DEMOBBS.rep"},
+    ASSERT_EQ(runProgram("qwkpack", {"rep", tree.file("packet.txt"), "C:\\BRV\\PKT\\DEMOBBS.rep"},
                       tree.path(), environment()).exitCode, 0);
-    testing::writeFile(tree.file("listing/LIST.TXT"),
+    fs::create_directories(tree.file("listing"));
+    testing::writeWholeFile(tree.file("listing/LIST.TXT"),
                        "#INIT: C:\\BRV\\brvsinit.1\r\n#BASE: 1\r\n#AREA: a\r\n"
                        "#NAME: 1-12\r\n#SIZE: 14-22\r\n#DESC: A listing\r\n#CDROM: \r\n"
                        "NEW.TXT      123\r\n");
   }
 
-  std::vector<std::pair<std::string, std::string>> environment(const std::string& key = "") {
-    std::vector<std::pair<std::string, std::string>> env = {
-        {"BRV_DRIVE_C", tree.file("c")}, {"BRV_DRIVE_F", tree.file("cdrom")},
-        {"BRV_SHAREMEM", tree.file("shm")}, {"TZ", "UTC"}};
-    if (!key.empty()) env.emplace_back("BRV_SCRAMBLE_KEY", key);
+  std::vector<std::string> environment(const std::string& key = "") {
+    std::vector<std::string> env = {"BRV_DRIVE_C=" + tree.file("c"),
+                                    "BRV_DRIVE_F=" + tree.file("cdrom"),
+                                    "BRV_SHAREMEM=" + tree.file("shm"), "TZ=UTC"};
+    if (!key.empty()) env.push_back("BRV_SCRAMBLE_KEY=" + key);
     return env;
   }
 
   testing::RunResult run(const ProgramRun& program, const std::string& key) {
-    return runTool(program.program, program.args, tree.file(program.cwd), environment(key));
+    return runProgram(program.program, program.args, tree.file(program.cwd), environment(key));
   }
 
   ScratchDir tree;
