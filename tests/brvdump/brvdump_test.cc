@@ -10,6 +10,7 @@
 #include "hostdata/message_text.h"
 #include "hostdata/scramble_key.h"
 #include "hostdata/test_tree.h"
+#include "support/program_run.h"
 
 namespace brv {
 namespace {
@@ -24,9 +25,7 @@ struct DumpRun {
 };
 
 DumpRun brvdump(const std::string& arguments) {
-  const char* dir = std::getenv("BRV_BIN_DIR");
-  std::string command =
-      std::string(dir ? dir : BRV_BIN_DIR) + "/brvdump " + arguments + " 2>&1";
+  std::string command = testing::programPath("brvdump") + " " + arguments + " 2>&1";
   DumpRun run{-1, ""};
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];
