@@ -16,18 +16,11 @@ namespace brv::test {
 namespace fs = std::filesystem;
 
 HostTree::HostTree() {
-  std::string pattern = (fs::temp_directory_path() / "brv-cmd-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  top_ = mkdtemp(name.data());
   makeDirectory("c");
   mapDrive('C', "c");
 }
 
-HostTree::~HostTree() {
-  std::error_code ignored;
-  fs::remove_all(top_, ignored);
-}
+HostTree::~HostTree() = default;
 
 std::string HostTree::path(const std::string& relative) const {
   return relative.empty() ? top_ : top_ + "/" + relative;

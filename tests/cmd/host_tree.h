@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/program_run.h"
+#include "support/scratch_dir.h"
 
 namespace brv::test {
 
@@ -66,7 +67,8 @@ class HostTree {
                 const std::vector<std::string>& arguments,
                 const std::string& relative, const std::string& input) const;
 
-  std::string top_;
+  testing::ScratchDir scratch_;
+  std::string top_ = scratch_.path();
   std::map<std::string, std::string> environment_;
 };
 

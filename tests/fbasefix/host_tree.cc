@@ -59,10 +59,6 @@ HostTree::HostTree() {
   // File times are set and read in the same zone as the program's.
   setenv("TZ", "UTC", 1);
   tzset();
-  std::string pattern = fs::temp_directory_path().string() + "/fbasefix-host.XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  root_ = mkdtemp(buffer.data());
   for (const char* dir : {"c/BRV/PGM", "c/BRV/SES", "c/BRV/ARC", "c/BRV/TXT/L", "c/FILES/A",
                           "c/FILES/B", "c/FILES/C", "e"}) {
     fs::create_directories(root_ + "/" + dir);
@@ -81,10 +77,7 @@ HostTree::HostTree() {
   writeSystem();
 }
 
-HostTree::~HostTree() {
-  std::error_code ignored;
-  fs::remove_all(root_, ignored);
-}
+HostTree::~HostTree() = default;
 
 std::string HostTree::path(const std::string& drive, const std::string& below) const {
   return root_ + "/" + drive + (below.empty() ? "" : "/" + below);

@@ -43,8 +43,6 @@ int shell(const std::string& command) {
 }
 
 HostTree::HostTree() {
-  char pattern[] = "/tmp/reppost-e2e-XXXXXX";
-  root_ = mkdtemp(pattern);
   for (const char* dir : {"c/BRV/SES", "c/BRV/ARC", "c/BRV/PKT", "c/BRV/PTR", "shm"}) {
     makeDirectories(root_ + "/" + dir);
   }
@@ -65,7 +63,7 @@ HostTree::HostTree() {
   system.systemByte = 7;
 }
 
-HostTree::~HostTree() { shell("rm -rf " + quoted(root_)); }
+HostTree::~HostTree() = default;
 
 std::string HostTree::path(const std::string& onDrive) const {
   return root_ + "/c/" + onDrive;

@@ -14,6 +14,7 @@
 #include "hostdata/system_record.h"
 #include "hostdata/user_record.h"
 #include "support/program_run.h"
+#include "support/scratch_dir.h"
 
 namespace brv::test {
 
@@ -84,7 +85,8 @@ class HostTree {
   RunResult runProgram(const std::vector<std::string>& command,
                        const std::map<std::string, std::string>& extra) const;
 
-  std::string root_;
+  testing::ScratchDir scratch_;
+  std::string root_ = scratch_.path();
 };
 
 // Runs a shell command line for fixture work (zip, unzip); its exit code.
