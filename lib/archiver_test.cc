@@ -9,6 +9,7 @@
 
 #include "lib/console.h"
 #include "lib/path_remap.h"
+#include "support/console_capture.h"
 #include "support/scratch_dir.h"
 #include "support/whole_files.h"
 
@@ -73,15 +74,15 @@ TEST(ArchiverCommand, LookupsTable) {
 TEST(ArchiverCommand, EmptyListIsReportedThenBuiltInUsed) {
   testing::ScratchDir dir;
   testing::writeWholeFile(dir.file("COMPRESS.LST"), "");
-  Handle console = kNoFile;
-  ASSERT_EQ(openFile(dir.file("console"), privateReplace, &console), rc::ok);
-  setConsoleHandle(console);
-  ArchiverDirs dirs{dir.path(), "C:\\ARC"};
-  EXPECT_EQ(archiverCommand(dirs, "zip", 'd'), "C:\\ARC\\pkunzip2.exe -o %s");
-  setConsoleHandle(1);
-  closeFile(console);
+  std::string console;
+  {
+    testing::ConsoleCapture capture;
+    ArchiverDirs dirs{dir.path(), "C:\\ARC"};
+    EXPECT_EQ(archiverCommand(dirs, "zip", 'd'), "C:\\ARC\\pkunzip2.exe -o %s");
+    console = capture.text();
+  }
   EXPECT_EQ(
-      testing::readWholeFile(dir.file("console")),
+      console,
       "\r\n\a<< File \"" + dir.path() + "\\COMPRESS.LST\" is empty! >>\r\n");
 }
 

@@ -3,23 +3,17 @@
 #include <string>
 
 #include "lib/console.h"
-#include "support/scratch_dir.h"
-#include "support/whole_files.h"
+#include "support/console_capture.h"
 
 namespace brv {
 namespace {
 
 std::string colourSequence(bool on, int foreground, int background) {
-  testing::ScratchDir dir;
-  Handle console = kNoFile;
-  EXPECT_EQ(openFile(dir.file("console"), privateReplace, &console), rc::ok);
-  setConsoleHandle(console);
+  testing::ConsoleCapture console;
   setColourSwitch(on);
   setColour(foreground, background);
   setColourSwitch(false);
-  setConsoleHandle(1);
-  closeFile(console);
-  return testing::readWholeFile(dir.file("console"));
+  return console.text();
 }
 
 struct ColourCase {

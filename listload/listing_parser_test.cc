@@ -9,6 +9,7 @@
 
 #include "lib/console.h"
 #include "platform/test_tree.h"
+#include "support/console_capture.h"
 
 namespace brv {
 namespace {
@@ -46,17 +47,12 @@ class ListingParserTest : public ::testing::Test {
     record.replace(1018, 3, "SES");
     tree.file("BRVSINIT.1", record);
     tree.file("LIST", "#INIT: " + tree.path("BRVSINIT.1") + "\n" + listing);
-    tree.file("OUT");
-    Handle out = kNoFile, in = kNoFile;
-    openFile(tree.path("OUT"), sharedExisting, &out);
+    Handle in = kNoFile;
     openFile(tree.path("LIST"), readExisting, &in);
-    setConsoleHandle(out);
+    testing::ConsoleCapture console;
     int code = ListingParser(&sink).run(in);
-    setConsoleHandle(1);
     closeFile(in);
-    closeFile(out);
-    std::ifstream text(tree.path("OUT"), std::ios::binary);
-    output.assign(std::istreambuf_iterator<char>(text), {});
+    output = console.text();
     return code;
   }
 
