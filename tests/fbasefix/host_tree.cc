@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "hostdata/scramble_key.h"
+#include "support/file_base_bytes.h"
 #include "support/whole_files.h"
 
 namespace brv::testing {
@@ -164,14 +165,7 @@ std::vector<FileRecord> HostTree::readDataFile(const std::string& linuxPath) con
 }
 
 void HostTree::writeFileBases(const std::vector<FileBaseRecord>& bases) const {
-  std::string bytes;
-  for (const FileBaseRecord& base : bases) {
-    uint8_t image[FileBaseRecord::kSize];
-    encode(base, image);
-    xorWithScrambleKey(image, sizeof image);
-    bytes.append(reinterpret_cast<char*>(image), sizeof image);
-  }
-  writeFile(c("BRV/SES/filebase.brv"), bytes);
+  writeFile(c("BRV/SES/filebase.brv"), fileBaseBytes(bases));
 }
 
 ProgramSetup HostTree::setup() const {

@@ -4,6 +4,7 @@
 
 #include "hostdata/scramble_key.h"
 #include "hostdata/system_record.h"
+#include "support/file_base_bytes.h"
 #include "support/unprivileged_run.h"
 #include "support/whole_files.h"
 
@@ -53,14 +54,7 @@ FileBaseRecord fileBase(bool active, const std::string& dataFilePath) {
 
 void writeFileBase(const std::string& path,
                    const std::vector<FileBaseRecord>& bases) {
-  std::string bytes;
-  for (const FileBaseRecord& base : bases) {
-    uint8_t record[FileBaseRecord::kSize];
-    encode(base, record);
-    xorWithScrambleKey(record, sizeof record);
-    bytes.append(reinterpret_cast<char*>(record), sizeof record);
-  }
-  writeBytes(path, bytes);
+  writeBytes(path, brv::testing::fileBaseBytes(bases));
 }
 
 std::vector<FileRecord> readFileRecords(const std::string& path) {
