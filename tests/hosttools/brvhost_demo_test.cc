@@ -23,7 +23,7 @@
 namespace brv {
 namespace {
 
-using testing::readFile;
+using testing::readWholeFile;
 using testing::runTool;
 using testing::ScratchDir;
 
@@ -42,7 +42,7 @@ class DemoHost : public ::testing::Test {
   void SetUp() override { ASSERT_EQ(run_->exitCode, 0) << run_->output; }
 
   static std::string bytesOf(const std::string& name) {
-    return readFile(tree_->file("demo/" + name));
+    return readWholeFile(tree_->file("demo/" + name));
   }
   template <typename Record>
   static std::vector<Record> records(const std::string& name, bool scrambled = false) {
@@ -200,7 +200,7 @@ TEST_F(DemoHost, SysopFilesPointersAndSegments) {
 }
 
 TEST_F(DemoHost, EnvironmentFileAndDump) {
-  std::string env = readFile(tree_->file("env.sh"));
+  std::string env = readWholeFile(tree_->file("env.sh"));
   EXPECT_NE(env.find("export BRV_DRIVE_C='" + tree_->file("demo/c") + "'\n"), std::string::npos) << env;
   EXPECT_NE(env.find("export BRV_DRIVE_F='" + tree_->file("demo/cdrom") + "'\n"), std::string::npos);
   EXPECT_NE(env.find("export BRV_SHAREMEM='" + tree_->file("demo/shm") + "'\n"), std::string::npos);

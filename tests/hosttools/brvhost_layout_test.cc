@@ -22,7 +22,7 @@
 namespace brv {
 namespace {
 
-using testing::readFile;
+using testing::readWholeFile;
 using testing::runTool;
 using testing::ScratchDir;
 using testing::writeFile;
@@ -60,7 +60,7 @@ class SmallTree : public ::testing::Test {
     auto run = runTool("brvhost", {"host.txt"}, tree_.path());
     ASSERT_EQ(run.exitCode, 0) << run.output;
   }
-  std::string bytes(const std::string& name) { return readFile(tree_.file(name)); }
+  std::string bytes(const std::string& name) { return readWholeFile(tree_.file(name)); }
   template <typename Record>
   Record record(const std::string& name, size_t index, bool scrambled = false) {
     std::string data = bytes(name).substr(index * Record::kSize, Record::kSize);

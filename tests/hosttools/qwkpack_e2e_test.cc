@@ -9,7 +9,7 @@
 namespace brv {
 namespace {
 
-using testing::readFile;
+using testing::readWholeFile;
 using testing::runTool;
 using testing::ScratchDir;
 using testing::writeFile;
@@ -43,7 +43,7 @@ TEST(QwkpackTool, MessageFileAndPackets) {
   writeFile(dir.file("in.txt"), kMessages);
   std::vector<std::pair<std::string, std::string>> env = {{"BRV_DRIVE_P", dir.path()}};
   ASSERT_EQ(runTool("qwkpack", {"msg", "in.txt", "P:\\MYBBS.MSG"}, dir.path(), env).exitCode, 0);
-  expectImportable(readFile(dir.file("MYBBS.MSG")));
+  expectImportable(readWholeFile(dir.file("MYBBS.MSG")));
   struct Packet {
     const char* kind;
     const char* name;
@@ -71,7 +71,7 @@ TEST(QwkpackTool, ListingBuildsTheSamePacket) {
   writeFile(dir.file("again.txt"), list.output);
   ASSERT_EQ(runTool("qwkpack", {"msg", "again.txt", "again.msg"}, dir.path()).exitCode, 0);
   ASSERT_EQ(runTool("qwkpack", {"msg", "in.txt", "first.msg"}, dir.path()).exitCode, 0);
-  EXPECT_EQ(readFile(dir.file("again.msg")), readFile(dir.file("first.msg")));
+  EXPECT_EQ(readWholeFile(dir.file("again.msg")), readWholeFile(dir.file("first.msg")));
 }
 
 TEST(QwkpackTool, RefusesBadInput) {

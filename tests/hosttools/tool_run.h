@@ -1,5 +1,6 @@
 // Running the host tools from a test: a program run with extra environment
-// variables and its output captured, and whole-file reads and writes.
+// variables and its output captured, and whole files written below folders
+// that do not exist yet.
 #pragma once
 
 #include <filesystem>
@@ -13,8 +14,7 @@
 
 namespace brv::testing {
 
-inline std::string readFile(const std::string& path) { return readWholeFile(path); }
-
+// writeWholeFile, with the directories it lies in made first.
 inline void writeFile(const std::string& path, const std::string& text) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   writeWholeFile(path, text);
