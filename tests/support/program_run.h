@@ -1,6 +1,7 @@
-// Running the suite's programs from the end-to-end tests: where the build
-// put them, and one run of a real process with its console captured.
-// Header-only, so that every test folder takes it without a library.
+// Running the suite's programs from the tests: where the build put them,
+// and one run of a real process with its output and exit code (the console
+// together, or output and errors apart). runCapturedPrepared is a template,
+// so these stay inline.
 #pragma once
 
 #include <signal.h>

@@ -4,7 +4,6 @@
 // controlling terminal, and with every file it writes bounded, so that a
 // fault ends instead of filling the disk. Needs root, as CI runs; a run
 // that cannot be set up ends with exit code 125, never on the real /dev.
-// Header-only, like program_run.h.
 #pragma once
 
 #include <dirent.h>
