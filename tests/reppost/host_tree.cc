@@ -17,8 +17,6 @@
 #include "support/unprivileged_run.h"
 #include "support/whole_files.h"
 
-extern char** environ;
-
 namespace brv::test {
 
 namespace {
@@ -222,20 +220,10 @@ RunResult HostTree::runUnprivileged(const std::vector<std::string>& arguments,
 
 std::vector<std::string> HostTree::environment(
     const std::map<std::string, std::string>& extra) const {
-  std::map<std::string, std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    std::string entry(*e);
-    size_t equals = entry.find('=');
-    if (equals != std::string::npos) env[entry.substr(0, equals)] = entry.substr(equals + 1);
-  }
-  env["BRV_DRIVE_C"] = root_ + "/c";
-  env["BRV_SHAREMEM"] = root_ + "/shm";
-  env["TZ"] = "UTC";
-  env.erase("COMSPEC");
-  for (const auto& [key, value] : extra) env[key] = value;
-  std::vector<std::string> envText;
-  for (const auto& [key, value] : env) envText.push_back(key + "=" + value);
-  return envText;
+  std::vector<std::string> settings = {"BRV_DRIVE_C=" + root_ + "/c",
+                                       "BRV_SHAREMEM=" + root_ + "/shm", "TZ=UTC"};
+  for (const auto& [key, value] : extra) settings.push_back(key + "=" + value);
+  return testing::environmentWith(settings, {"COMSPEC"});
 }
 
 RunResult HostTree::runProgram(const std::vector<std::string>& command,

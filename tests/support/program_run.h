@@ -81,12 +81,15 @@ struct RunResult {
   std::string output;  // standard output and standard error together
 };
 
-// This process's environment with each "NAME=value" of `settings` put in
-// place of any variable of that name.
-inline std::vector<std::string> environmentWith(
-    const std::vector<std::string>& settings) {
+// This process's environment without the variables named in `removed`,
+// and with each "NAME=value" of `settings` put in place of any variable of
+// that name.
+inline std::vector<std::string> environmentWith(const std::vector<std::string>& settings,
+                                                const std::vector<std::string>& removed = {}) {
   std::vector<std::string> all;
   for (char** e = environ; *e != nullptr; ++e) all.emplace_back(*e);
+  for (const std::string& name : removed)
+    std::erase_if(all, [&](const std::string& s) { return s.rfind(name + "=", 0) == 0; });
   for (const std::string& setting : settings) {
     std::string name = setting.substr(0, setting.find('=') + 1);
     std::erase_if(all, [&](const std::string& s) { return s.rfind(name, 0) == 0; });

@@ -8,23 +8,16 @@
 #include <fstream>
 #include <sstream>
 
-extern char** environ;
+#include "support/program_run.h"
 
 namespace brv::testing {
 
 Spawned spawn(const std::vector<std::string>& command, const std::string& cwd,
               const std::map<std::string, std::string>& environment,
               const std::string& outputPath) {
-  std::map<std::string, std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    std::string entry(*e);
-    size_t equals = entry.find('=');
-    if (equals != std::string::npos) env[entry.substr(0, equals)] = entry.substr(equals + 1);
-  }
-  env.erase("COMSPEC");
-  for (const auto& [key, value] : environment) env[key] = value;
-  std::vector<std::string> envText;
-  for (const auto& [key, value] : env) envText.push_back(key + "=" + value);
+  std::vector<std::string> settings;
+  for (const auto& [key, value] : environment) settings.push_back(key + "=" + value);
+  std::vector<std::string> envText = environmentWith(settings, {"COMSPEC"});
   std::vector<std::string> argText = command;
   std::vector<char*> argv, envp;
   for (std::string& a : argText) argv.push_back(a.data());
