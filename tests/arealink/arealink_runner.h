@@ -21,10 +21,6 @@ namespace brv::testing {
 
 inline std::string arealinkPath() { return programPath("arealink"); }
 
-inline int exitCodeOf(int status) {
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 using ScriptRun = RunResult;
 
 // Runs AREALINK in `dir` with `script` as its standard input (Enter is CR;

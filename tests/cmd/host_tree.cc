@@ -128,9 +128,7 @@ ToolRun HostTree::runOnTerminal(const std::string& program,
   close(master);
   int status = 0;
   waitpid(child, &status, 0);
-  result.code = stuck ? -2
-                      : WIFEXITED(status) ? WEXITSTATUS(status)
-                                          : 128 + WTERMSIG(status);
+  result.code = stuck ? -2 : testing::exitCodeOf(status);
   return result;
 }
 

@@ -76,6 +76,12 @@ class ProgramsForEveryone {
   std::vector<std::string> placed_;
 };
 
+// The exit code of a child's wait status; a signal gives 128 + its number,
+// as on the host.
+inline int exitCodeOf(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 struct RunResult {
   int exitCode = -1;
   std::string output;  // standard output and standard error together
@@ -141,7 +147,7 @@ inline RunResult runCapturedPrepared(std::vector<std::string> argv, const std::s
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.exitCode = exitCodeOf(status);
   return run;
 }
 
@@ -214,7 +220,7 @@ inline SplitRunResult runSplit(std::vector<std::string> argv, const std::string&
   waitpid(pid, &status, 0);
   std::fclose(in);
   SplitRunResult run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.exitCode = exitCodeOf(status);
   run.output = readWholeStream(out);
   run.errors = readWholeStream(err);
   return run;

@@ -47,7 +47,7 @@ void killGroup(const Spawned& process, int signal) { kill(-process.pid, signal);
 int waitFor(const Spawned& process) {
   int status = 0;
   if (waitpid(process.pid, &status, 0) != process.pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return exitCodeOf(status);
 }
 
 std::string outputOf(const Spawned& process) {
