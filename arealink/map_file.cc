@@ -2,6 +2,7 @@
 
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/record_rewrite.h"
 
 namespace brv {
 
@@ -60,30 +61,14 @@ bool MapFile::readNext(RemoteMailMap* record) {
   return true;
 }
 
-// A record the disk takes only in part is taken back, an appended one cut
+// A record the disk takes only in part is given back, an appended one cut
 // off, a rewritten one given its old bytes: RMAIL.MAP stays whole records.
 bool MapFile::writeAt(uint32_t index, const RemoteMailMap& record) {
   uint8_t bytes[kRecordSize];
   encode(record, bytes);
-  const uint32_t offset = index * kRecordSize;
-  const uint32_t size = openFileSize(handle_);
-  uint8_t before[kRecordSize] = {};
-  uint32_t kept = 0;
-  if (offset < size) {
-    seekFile(handle_, static_cast<int32_t>(offset), 0);
-    readFile(handle_, before, kRecordSize, &kept);
-  }
-  uint32_t done = 0;
-  Result result = writeFileAt(handle_, offset, bytes, kRecordSize, &done);
-  if (result == rc::ok && done != kRecordSize) result = rc::diskFull;
+  Result result = rewriteRecord(handle_, index * kRecordSize, bytes, kRecordSize);
   flushFile(handle_);
   if (result == rc::ok) return true;
-  uint32_t restored = 0;
-  if (offset >= size) {
-    setFileSize(handle_, size);
-  } else if (done > 0) {
-    writeFileAt(handle_, offset, before, done < kept ? done : kept, &restored);
-  }
   writeLine(formatText("Error %u writing \"%s\"", result, name_.c_str()));
   return false;
 }

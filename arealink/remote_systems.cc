@@ -12,7 +12,7 @@ namespace brv {
 namespace {
 
 // The editor's reader turns tabs into blanks and stops at a Ctrl-Z.
-constexpr LineRules kAnchorLineRules{true, false};
+constexpr LineRules kAnchorLineRules{.cutAtCtrlZ = false};
 
 std::string serialKey(uint32_t serial) {
   return formatText("%lu", static_cast<unsigned long>(serial));

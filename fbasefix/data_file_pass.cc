@@ -2,8 +2,11 @@
 
 #include "fbasefix/date_sort.h"
 #include "fbasefix/record_source.h"
+#include "fbasefix/rewrite_lock.h"
+#include "hostdata/record_offset.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/record_rewrite.h"
 
 namespace brv {
 namespace {
@@ -37,25 +40,19 @@ bool readRecord(RecordSource& source, uint32_t j, const std::string& path, FileR
   return true;
 }
 
-// A record the disk took only in part gets its old bytes back (`raw` holds
-// them as read), so that the file stays whole record by record.
-void restorePart(Handle data, uint32_t j, const FileRecord& record, uint32_t done) {
-  if (done == 0 || done >= FileRecord::kSize) return;
-  uint32_t restored = 0;
-  writeFileAt(data, j * FileRecord::kSize, record.raw.data(), done, &restored);
-}
-
+// A record the disk takes only in part gets its old bytes back, so that the
+// file stays whole record by record.
 bool writeRecord(Handle data, uint32_t j, const std::string& path, const FileRecord& record) {
-  uint32_t done = 0;
-  Result result = writeFileRecord(data, j, record, &done);
-  restorePart(data, j, record, done);
+  uint8_t bytes[FileRecord::kSize];
+  encode(record, bytes);
+  int32_t offset = 0;
+  Result result = recordOffset(j, FileRecord::kSize, &offset)
+                      ? rewriteRecord(data, static_cast<uint32_t>(offset), bytes,
+                                      FileRecord::kSize,
+                                      {.waitReads = true, .waitWrites = true})
+                      : rc::invalidParameter;
   if (result != rc::ok) {
     printText("\r\n Error %u Writing to \"%s\"\r\n", result, path.c_str());
-    return false;
-  }
-  if (done < FileRecord::kSize) {
-    printText("\r\n Write Error: %u bytes requested, %u bytes written\r\n", FileRecord::kSize,
-              done);
     return false;
   }
   return true;
@@ -65,6 +62,28 @@ bool writeRecord(Handle data, uint32_t j, const std::string& path, const FileRec
 // record.
 std::string progressLine(uint32_t current, uint32_t count) {
   return std::to_string(current) + " of " + std::to_string(count) + "\r";
+}
+
+// Times a record the host keeps rewriting is checked again before the pass
+// leaves it as the host wrote it.
+constexpr int kWriteBackTries = 16;
+
+enum class WriteBack { written, changedOnDisk, failed };
+
+// Writes record j back under a lock on it (rewrite_lock.h), only while the
+// disk still holds the bytes the checks started from; else `*now` is what
+// the host wrote meanwhile.
+WriteBack writeBack(Handle data, uint32_t j, const std::string& path, const FileRecord& record,
+                    FileRecord* now) {
+  RecordsLocked lock(data, j, 1);
+  if (lock.result() != rc::ok) {
+    printText("\r\n Error %u Writing to \"%s\"\r\n", lock.result(), path.c_str());
+    return WriteBack::failed;
+  }
+  RecordSource onDisk(data, j + 1, 1);
+  if (!readRecord(onDisk, j, path, now)) return WriteBack::failed;
+  if (now->raw != record.raw) return WriteBack::changedOnDisk;
+  return writeRecord(data, j, path, record) ? WriteBack::written : WriteBack::failed;
 }
 
 bool recordLoop(PassContext& pass, Handle data, const std::string& path,
@@ -85,15 +104,30 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path,
       if (!readRecord(now, j, path, &record)) return false;
       result = checkRecord(checks, record);
     }
-    if (result.error != rc::ok) return false;
-    if (pass.files.failed()) return false;  // no change that its log misses
+    for (int tries = 1;; ++tries) {
+      if (result.error != rc::ok) return false;
+      if (pass.files.failed()) return false;  // no change that its log misses
+      if (!result.changed) break;
+      FileRecord now;
+      WriteBack written = writeBack(data, j, path, record, &now);
+      if (written == WriteBack::failed) return false;
+      if (written == WriteBack::written) {
+        ++counts->updated;
+        break;
+      }
+      // The host rewrote it while it was checked (an archiver runs for a
+      // while): check what it holds now, or leave the host's record.
+      if (tries == kWriteBackTries) break;
+      record = now;
+      result = checkRecord(checks, record);
+    }
     if (result.deletedStepRan) ++counts->deleted;
-    if (!result.changed) continue;
-    if (!writeRecord(data, j, path, record)) return false;
-    ++counts->updated;
   }
   return true;
 }
+
+// Said of a sort taken back in part: the other records have moved.
+constexpr const char* kPlacesChanged = "record positions changed elsewhere - File numbers have changed!";
 
 bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCounts* counts) {
   SortResult result = dateSort(data, path);
@@ -106,10 +140,13 @@ bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCount
                                       result.changed));
       return !pass.files.failed();
     case SortResult::Kind::abandoned:
-      writeText(
-          " Records changed on disk while sorting - the sort was taken back where they stood.\r\n");
+      counts->sorted = result.changed;
+      writeText(" Records changed on disk while sorting - the sort was taken back where they stood.\r\n");
+      if (result.changed != 0) printText(" %u %s\r\n", result.changed, kPlacesChanged);
       pass.files.log(
-          "Sort Summary: records changed on disk during the sort - taken back where they stood!");
+          "Sort Summary: records changed on disk during the sort - taken back where they stood; " +
+          (result.changed == 0 ? std::string("no record changed place.")
+                               : formatText("%u %s", result.changed, kPlacesChanged)));
       return !pass.files.failed();
     case SortResult::Kind::failed:
       break;

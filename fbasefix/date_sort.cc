@@ -35,30 +35,41 @@ Result readRecords(Handle data, uint32_t n, std::vector<RecordImage>* images) {
 SortJournal journalOf(const std::vector<RecordImage>& images, const SortPlan& plan) {
   SortJournal journal;
   journal.recordCount = static_cast<uint32_t>(images.size());
+  // entryAt[p]: the entry of position p; kNoEntry where its bytes stay.
+  constexpr uint32_t kNoEntry = 0xFFFFFFFFu;
+  std::vector<uint32_t> entryAt(images.size(), kNoEntry);
+  journal.entries.reserve(plan.changedPositions);
   for (uint32_t p = 0; p < images.size(); ++p) {
     JournalEntry entry;
     entry.position = p;
     entry.before = images[p];
     entry.after = images[plan.origin[p]];
     if (plan.moved[plan.origin[p]]) entry.after[0] = static_cast<uint8_t>(p);
-    if (entry.after != entry.before) journal.entries.push_back(entry);
+    if (entry.after == entry.before) continue;
+    entryAt[p] = static_cast<uint32_t>(journal.entries.size());
+    journal.entries.push_back(entry);
   }
+  // Each entry brings the record of the position it came from.
+  journal.sources.reserve(journal.entries.size());
+  for (const JournalEntry& entry : journal.entries)
+    journal.sources.push_back(entryAt[plan.origin[entry.position]]);
   return journal;
 }
 
 SortResult writeSorted(Handle data, const std::string& dataPath, const SortJournal& journal) {
-  std::string journalPath = sortJournalPath(dataPath);
-  Handle held = kNoFile;
-  if (Result error = writeSortJournal(journalPath, journal, &held); error != rc::ok) {
+  HeldJournal held;
+  if (Result error = writeSortJournal(sortJournalPath(dataPath), journal, &held); error != rc::ok) {
     return failure(SortResult::Step::journal, error);
   }
-  Result error = rc::ok;
-  ApplyOutcome outcome = applySortJournal(data, journal, &error);
-  if (outcome != ApplyOutcome::failed) deleteFile(journalPath);
-  closeFile(held);
-  if (outcome == ApplyOutcome::failed) return failure(SortResult::Step::write, error);
+  ApplyResult applied = applySortJournal(data, journal, &held);
+  if (applied.outcome == ApplyOutcome::failed) {
+    closeFile(held.handle);  // kept for the next run
+    return failure(SortResult::Step::write, applied.error);
+  }
+  removeHeldJournal(&held);
   SortResult result;
-  if (outcome == ApplyOutcome::undone) result.kind = SortResult::Kind::abandoned;
+  if (applied.outcome == ApplyOutcome::undone) result.kind = SortResult::Kind::abandoned;
+  result.changed = static_cast<uint16_t>(applied.placesChanged);
   return result;
 }
 

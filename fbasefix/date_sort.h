@@ -15,7 +15,8 @@ namespace brv {
 struct SortResult {
   enum class Kind {
     sorted,     // `changed` positions got another record (0: nothing to do)
-    abandoned,  // a record changed on disk meanwhile; the file is as it was
+    abandoned,  // a record under another name stood in a cycle: that cycle was
+                // taken back; `changed` positions of the others got another record
     failed,     // `error` stopped it; `step` says what failed
   } kind = Kind::sorted;
   uint16_t changed = 0;

@@ -1,199 +1,232 @@
 #include "fbasefix/journal_apply.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "fbasefix/journal_cycles.h"
+#include "fbasefix/journal_holds.h"
+#include "fbasefix/rewrite_lock.h"
+#include "fbasefix/span_rewrite.h"
 #include "lib/file_access.h"
 
 namespace brv {
 namespace {
 
-// What a journal position holds on disk. A record the host rewrote keeps
-// its file name: naming the file of `after` alone it is an edit of the
-// record the sort moved there, naming that of `before` alone an edit of the
-// record that has not moved yet. Anything else is another record.
-enum class Holds { before, after, editedBefore, editedAfter, other };
+// Times the cycles are worked out again while the host keeps changing the
+// records just before they are written.
+constexpr int kAttempts = 16;
 
-std::string fileNameOf(const uint8_t* image) {
-  FileRecord record;
-  decode(image, &record);
-  return record.fileName;
-}
+// Edits carried to a new place: position to image.
+using Carried = std::unordered_map<uint32_t, RecordImage>;
 
-Holds imageHeld(const uint8_t* onDisk, const JournalEntry& entry) {
-  if (std::memcmp(onDisk, entry.after.data(), kRecordSize) == 0) return Holds::after;
-  if (std::memcmp(onDisk, entry.before.data(), kRecordSize) == 0) return Holds::before;
-  std::string name = fileNameOf(onDisk);
-  bool namesAfter = name == fileNameOf(entry.after.data());
-  bool namesBefore = name == fileNameOf(entry.before.data());
-  if (namesAfter != namesBefore) return namesAfter ? Holds::editedAfter : Holds::editedBefore;
-  return Holds::other;
-}
+// One attempt: what each entry is to hold, worked out from the span.
+struct Plan {
+  std::vector<Holds> held;
+  std::vector<bool> undo;  // per cycle
+  std::vector<RecordImage> images;
+  std::vector<uint32_t> copiedFrom;
+};
 
-// The records from the first to the last journal position, read in one go;
-// a file that has shrunk leaves the missing ones zero (held by no image).
-Result readSpan(Handle data, const SortJournal& journal, uint32_t first,
-                std::vector<uint8_t>* span) {
-  uint32_t last = first;
+uint32_t lastPosition(const SortJournal& journal) {
+  uint32_t last = 0;
   for (const JournalEntry& entry : journal.entries) last = std::max(last, entry.position);
-  span->assign(size_t{last - first + 1} * kRecordSize, 0);
-  Result result = seekFile(data, static_cast<int32_t>(first * kRecordSize), 0);
-  uint32_t done = 0;
-  if (result == rc::ok) {
-    result = readWithRetry(data, span->data(), static_cast<uint32_t>(span->size()), &done);
-  }
-  return result;
-}
-
-// Writes `images` at consecutive positions from `position` with one write.
-Result writeRun(Handle data, uint32_t position, const std::vector<uint8_t>& images) {
-  Result result = seekFile(data, static_cast<int32_t>(position * kRecordSize), 0);
-  uint32_t done = 0;
-  if (result == rc::ok) {
-    result = writeWithRetry(data, images.data(), static_cast<uint32_t>(images.size()), &done);
-  }
-  if (result == rc::ok && done != images.size()) result = rc::diskFull;
-  return result;
-}
-
-// The bytes the span read for `position`.
-const uint8_t* imageAt(const uint8_t* span, uint32_t first, uint32_t position) {
-  return span + size_t{position - first} * kRecordSize;
-}
-
-// For every entry, the entry whose `before` is the record its `after`
-// brings (the two differ only in the position byte). False when some
-// `after` matches no `before`: the journal is no plain rearrangement.
-bool findSources(const SortJournal& journal, std::vector<size_t>* source) {
-  auto body = [](const RecordImage& image) {
-    return std::string(image.begin() + 1, image.end());
-  };
-  std::unordered_map<std::string, std::vector<size_t>> origins;
-  for (size_t k = 0; k < journal.entries.size(); ++k) {
-    origins[body(journal.entries[k].before)].push_back(k);
-  }
-  source->assign(journal.entries.size(), 0);
-  for (size_t k = 0; k < journal.entries.size(); ++k) {
-    auto found = origins.find(body(journal.entries[k].after));
-    if (found == origins.end() || found->second.empty()) return false;
-    (*source)[k] = found->second.back();
-    found->second.pop_back();
-  }
-  return true;
-}
-
-// The records move round in cycles: entry k takes the record of source[k].
-// Each cycle is finished or taken back as a whole, so that every record
-// ends up in exactly one place; cycle[k] numbers the cycle of entry k.
-std::vector<size_t> cyclesOf(const std::vector<size_t>& source, size_t* count) {
-  constexpr size_t kNone = SIZE_MAX;
-  std::vector<size_t> cycle(source.size(), kNone);
-  *count = 0;
-  for (size_t k = 0; k < source.size(); ++k) {
-    if (cycle[k] != kNone) continue;
-    for (size_t j = k; cycle[j] == kNone; j = source[j]) cycle[j] = *count;
-    ++*count;
-  }
-  return cycle;
-}
-
-// The image entry k is to hold when its cycle is finished: the record
-// coming to it in its newest form. An edit at k of that record stays; an
-// edit the host made where the record still stood (or where its old copy
-// still stands) goes with it.
-const uint8_t* finishedImage(const SortJournal& journal, const std::vector<Holds>& held,
-                             const std::vector<size_t>& source, const uint8_t* span,
-                             uint32_t first, size_t k, RecordImage* carried) {
-  const JournalEntry& entry = journal.entries[k];
-  if (held[k] == Holds::editedAfter) return imageAt(span, first, entry.position);
-  size_t from = source[k];
-  if (held[from] != Holds::editedBefore) return entry.after.data();
-  std::memcpy(carried->data(), imageAt(span, first, journal.entries[from].position), kRecordSize);
-  (*carried)[0] = entry.after[0];
-  return carried->data();
-}
-
-// The image entry k is to hold when its cycle is taken back: `before`
-// where `after` stands; an edit or another record is left as it is.
-const uint8_t* undoneImage(const JournalEntry& entry, Holds held, const uint8_t* onDisk) {
-  return held == Holds::after ? entry.before.data() : onDisk;
-}
-
-// Writes the images chosen for the entries that differ from the disk,
-// joining neighbouring positions into one write.
-Result writeImages(Handle data, const SortJournal& journal, const uint8_t* span,
-                   uint32_t first, const std::vector<const uint8_t*>& images) {
-  std::vector<uint8_t> run;
-  uint32_t runStart = 0;
-  for (size_t k = 0; k < journal.entries.size(); ++k) {
-    uint32_t position = journal.entries[k].position;
-    if (std::memcmp(images[k], imageAt(span, first, position), kRecordSize) == 0) continue;
-    if (!run.empty() && position != runStart + run.size() / kRecordSize) {
-      if (Result result = writeRun(data, runStart, run); result != rc::ok) return result;
-      run.clear();
-    }
-    if (run.empty()) runStart = position;
-    run.insert(run.end(), images[k], images[k] + kRecordSize);
-  }
-  return run.empty() ? rc::ok : writeRun(data, runStart, run);
+  return last;
 }
 
 uint32_t firstPosition(const SortJournal& journal) {
-  uint32_t first = journal.entries.empty() ? 0 : journal.entries[0].position;
+  uint32_t first = UINT32_MAX;
   for (const JournalEntry& entry : journal.entries) first = std::min(first, entry.position);
   return first;
 }
 
+// What entry k is chosen from: its own record on disk and that of its
+// partner, the entry its record comes from (finishing) or goes to (taking
+// back).
+struct Choice {
+  const JournalEntry& entry;
+  const uint8_t* onDisk;
+  Holds here;
+  const uint8_t* partnerOnDisk;
+  uint32_t partnerPosition;
+  Holds partner;
+};
+
+void take(const uint8_t* image, uint8_t positionByte, uint32_t from, Plan* plan, size_t k) {
+  std::memcpy(plan->images[k].data(), image, kRecordSize);
+  plan->images[k][0] = positionByte;
+  plan->copiedFrom[k] = from;
+}
+
+// Finished: the record coming to the entry in its newest form. An edit of
+// that record where it still stood (or where its old copy still stands)
+// goes with it; else a host's edit here, or the edit carried here before,
+// stays.
+void finish(const Choice& c, Plan* plan, size_t k) {
+  if (c.here == Holds::editedAfter || (c.here == Holds::ours && c.partner != Holds::editedBefore)) {
+    take(c.onDisk, c.onDisk[0], kNoPosition, plan, k);
+  } else if (c.partner == Holds::editedBefore) {
+    take(c.partnerOnDisk, c.entry.after[0], c.partnerPosition, plan, k);
+  } else {
+    take(c.entry.after.data(), c.entry.after[0], kNoPosition, plan, k);
+  }
+}
+
+// Taken back: the record that stood here, where the sort put another; an
+// edit carried away comes back with it. A host's edit or another record is
+// left as it is.
+void takeBack(const Choice& c, Plan* plan, size_t k) {
+  if (c.here != Holds::after && c.here != Holds::ours) {
+    take(c.onDisk, c.onDisk[0], kNoPosition, plan, k);
+  } else if (c.partner == Holds::ours) {
+    take(c.partnerOnDisk, c.entry.before[0], c.partnerPosition, plan, k);
+  } else {
+    take(c.entry.before.data(), c.entry.before[0], kNoPosition, plan, k);
+  }
+}
+
+void choose(const SortJournal& journal, const JournalCycles& cycles, const RecordSpan& span,
+            size_t k, Plan* plan) {
+  bool undo = plan->undo[cycles.cycle[k]];
+  size_t partner = undo ? cycles.dest[k] : cycles.source[k];
+  const JournalEntry& entry = journal.entries[k];
+  uint32_t partnerPosition = journal.entries[partner].position;
+  Choice choice{entry, span.at(entry.position), plan->held[k], span.at(partnerPosition),
+                partnerPosition, plan->held[partner]};
+  undo ? takeBack(choice, plan, k) : finish(choice, plan, k);
+}
+
+Plan planOf(const SortJournal& journal, const JournalCycles& cycles, const RecordSpan& span,
+            const Carried& carried) {
+  size_t n = journal.entries.size();
+  Plan plan;
+  for (const JournalEntry& entry : journal.entries) {
+    auto ours = carried.find(entry.position);
+    plan.held.push_back(imageHeld(span.at(entry.position), entry,
+                                  ours == carried.end() ? nullptr : &ours->second));
+  }
+  // A journal that is no rearrangement keeps the all-or-nothing rule: an
+  // edit of a record not yet moved takes it back too.
+  plan.undo.assign(cycles.count, false);
+  for (size_t k = 0; k < n; ++k) {
+    if (plan.held[k] == Holds::other || (!cycles.rearranged && plan.held[k] == Holds::editedBefore)) {
+      plan.undo[cycles.cycle[k]] = true;
+    }
+  }
+  plan.images.resize(n);
+  plan.copiedFrom.assign(n, kNoPosition);
+  for (size_t k = 0; k < n; ++k) choose(journal, cycles, span, k, &plan);
+  return plan;
+}
+
+// The writes the plan makes, in ascending position, and the journal's
+// writes section for them: those the entries do not describe, and edits
+// carried earlier that still stand.
+std::vector<SpanWrite> writesOf(const SortJournal& journal, const RecordSpan& span, const Plan& plan,
+                                Carried* carried, std::vector<PlannedWrite>* listed) {
+  std::vector<SpanWrite> writes;
+  Carried next;
+  auto list = [&](uint32_t position, const uint8_t* old, const RecordImage& image) {
+    PlannedWrite write;
+    write.position = position;
+    std::memcpy(write.old.data(), old, kRecordSize);
+    write.image = image;
+    listed->push_back(write);
+    next[position] = image;
+  };
+  for (size_t k = 0; k < journal.entries.size(); ++k) {
+    const JournalEntry& entry = journal.entries[k];
+    const uint8_t* onDisk = span.at(entry.position);
+    const RecordImage& image = plan.images[k];
+    if (std::memcmp(image.data(), onDisk, kRecordSize) == 0) {
+      // An edit carried here before that stays is listed again as made.
+      if (plan.held[k] == Holds::ours && carried->count(entry.position)) {
+        list(entry.position, onDisk, image);
+      }
+      continue;
+    }
+    writes.push_back({entry.position, image.data(), plan.copiedFrom[k]});
+    if (!describedByEntry(entry, onDisk, image.data())) list(entry.position, onDisk, image);
+  }
+  *carried = std::move(next);
+  std::sort(writes.begin(), writes.end(),
+            [](const SpanWrite& a, const SpanWrite& b) { return a.position < b.position; });
+  return writes;
+}
+
+// The writes a killed run had listed: each not yet made, or cut off inside
+// its record, is made now (it is listed already); one the host overwrote
+// since is left.
+Result finishListedWrites(Handle data, const SortJournal& journal, RecordSpan* span,
+                          Carried* carried) {
+  for (const PlannedWrite& write : journal.inProgress) {
+    if (write.position < span->first || write.position >= span->first + span->count) continue;
+    uint8_t* onDisk = span->bytes.data() + size_t{write.position - span->first} * kRecordSize;
+    bool pending = std::memcmp(onDisk, write.old.data(), kRecordSize) == 0 ||
+                   cutShort(onDisk, write.old, write.image);
+    if (pending) {
+      uint32_t done = 0;
+      Result result = writeAtWithRetry(data, write.position * kRecordSize, write.image.data(),
+                                       kRecordSize, &done);
+      if (result == rc::ok && done != kRecordSize) result = rc::diskFull;
+      if (result != rc::ok) return result;
+      std::memcpy(onDisk, write.image.data(), kRecordSize);
+    }
+    if (std::memcmp(onDisk, write.image.data(), kRecordSize) == 0) {
+      (*carried)[write.position] = write.image;
+    }
+  }
+  return rc::ok;
+}
+
+uint32_t placesChanged(const SortJournal& journal, const JournalCycles& cycles, const Plan& plan) {
+  uint32_t changed = 0;
+  for (size_t k = 0; k < journal.entries.size(); ++k) {
+    const JournalEntry& entry = journal.entries[k];
+    if (plan.undo[cycles.cycle[k]]) continue;
+    changed += std::memcmp(entry.before.data() + 1, entry.after.data() + 1, kRecordSize - 1) != 0;
+  }
+  return changed;
+}
+
+ApplyResult failedWith(Result error) {
+  ApplyResult result;
+  result.outcome = ApplyOutcome::failed;
+  result.error = error;
+  return result;
+}
+
 }  // namespace
 
-ApplyOutcome applySortJournal(Handle data, const SortJournal& journal, Result* error) {
-  *error = rc::ok;
-  if (journal.entries.empty()) return ApplyOutcome::completed;
+ApplyResult applySortJournal(Handle data, const SortJournal& journal, HeldJournal* held) {
+  if (journal.entries.empty()) return {};
   uint32_t first = firstPosition(journal);
-  std::vector<uint8_t> span;
-  if ((*error = readSpan(data, journal, first, &span)) != rc::ok) return ApplyOutcome::failed;
-  size_t n = journal.entries.size();
-  std::vector<Holds> held;
-  for (const JournalEntry& entry : journal.entries) {
-    held.push_back(imageHeld(imageAt(span.data(), first, entry.position), entry));
+  uint32_t count = lastPosition(journal) - first + 1;
+  RecordsLocked lock(data, first, count);
+  if (lock.result() != rc::ok) return failedWith(lock.result());
+  JournalCycles cycles = cyclesOf(journal);
+  Carried carried;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    RecordSpan span;
+    Result error = readRecordSpan(data, first, count, &span);
+    if (error == rc::ok && attempt == 0) error = finishListedWrites(data, journal, &span, &carried);
+    if (error != rc::ok) return failedWith(error);
+    Plan plan = planOf(journal, cycles, span, carried);
+    std::vector<PlannedWrite> listed;
+    std::vector<SpanWrite> writes = writesOf(journal, span, plan, &carried, &listed);
+    if ((error = recordWritesInProgress(held, listed)) != rc::ok) return failedWith(error);
+    SpanOutcome outcome = writeWhereUnchanged(data, span, writes, &error);
+    if (outcome == SpanOutcome::failed) return failedWith(error);
+    if (outcome == SpanOutcome::changed) continue;
+    if ((error = flushFile(data)) != rc::ok) return failedWith(error);
+    ApplyResult result;
+    bool undone = std::find(plan.undo.begin(), plan.undo.end(), true) != plan.undo.end();
+    result.outcome = undone ? ApplyOutcome::undone : ApplyOutcome::completed;
+    result.placesChanged = placesChanged(journal, cycles, plan);
+    return result;
   }
-  // Without the cycles (a journal that is no rearrangement) all entries
-  // count as one cycle, each its own source: no edit is carried, and an
-  // edit of a record not yet moved takes the whole journal back.
-  std::vector<size_t> source, cycle(n, 0);
-  size_t cycles = 1;
-  bool rearranged = findSources(journal, &source);
-  if (rearranged) {
-    cycle = cyclesOf(source, &cycles);
-  } else {
-    for (size_t k = 0; k < n; ++k) source[k] = k;
-  }
-  std::vector<bool> undo(cycles, false);
-  for (size_t k = 0; k < n; ++k) {
-    if (held[k] == Holds::other || (!rearranged && held[k] == Holds::editedBefore)) {
-      undo[cycle[k]] = true;
-    }
-  }
-  std::vector<RecordImage> carried(n);
-  std::vector<const uint8_t*> images(n);
-  bool undone = false;
-  for (size_t k = 0; k < n; ++k) {
-    const JournalEntry& entry = journal.entries[k];
-    if (undo[cycle[k]]) {
-      images[k] = undoneImage(entry, held[k], imageAt(span.data(), first, entry.position));
-      undone = true;
-    } else {
-      images[k] = finishedImage(journal, held, source, span.data(), first, k, &carried[k]);
-    }
-  }
-  *error = writeImages(data, journal, span.data(), first, images);
-  if (*error == rc::ok) *error = flushFile(data);
-  if (*error != rc::ok) return ApplyOutcome::failed;
-  return undone ? ApplyOutcome::undone : ApplyOutcome::completed;
+  return failedWith(rc::sharingViolation);
 }
 
 }  // namespace brv

@@ -4,6 +4,8 @@
 // since the sort read it stays with that record.
 #pragma once
 
+#include <cstdint>
+
 #include "fbasefix/sort_journal.h"
 #include "platform/files.h"
 
@@ -13,14 +15,26 @@ enum class ApplyOutcome {
   completed,  // every entry holds its `after` image
   undone,     // a record under another name stood in a cycle: that cycle is back
               // `before` (the rest are completed)
-  failed,     // a read or write failed (`*error`); keep the journal
+  failed,     // a read, lock or write failed (`error`); keep the journal
 };
 
-// Checks every entry first. A cycle is completed: each record goes to its
-// new place in its newest form (an edit where it stands now is carried
-// along). A cycle where a record naming another file stands is taken back
-// instead: `before` goes back where `after` stands, and that record and any
-// edit are left as they are. The data file is flushed before returning.
-ApplyOutcome applySortJournal(Handle data, const SortJournal& journal, Result* error);
+struct ApplyResult {
+  ApplyOutcome outcome = ApplyOutcome::completed;
+  Result error = 0;
+  // Positions that now hold another record than before the sort.
+  uint32_t placesChanged = 0;
+};
+
+// Works under a write lock over the journal's records. First completes the
+// writes the journal lists as in progress, then checks every entry. A cycle
+// is completed: each record goes to its new place in its newest form (an
+// edit where it stands now is carried along). A cycle where a record naming
+// another file stands is taken back instead: `before` goes back where
+// `after` stands, and that record and any edit are left as they are. A write
+// the entries do not describe is listed in `held` before it is made. Each
+// run of records is read again and compared just before it is written; when
+// the host changed one meanwhile the cycles are worked out again. The data
+// file is flushed before returning.
+ApplyResult applySortJournal(Handle data, const SortJournal& journal, HeldJournal* held);
 
 }  // namespace brv

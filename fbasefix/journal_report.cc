@@ -12,7 +12,8 @@ const char* recoveryLine(Recovery outcome) {
       return "Sort journal of \"%s\" found: the interrupted sort was completed.";
     case Recovery::undone:
       return "Sort journal of \"%s\" found: records had changed on disk, the interrupted sort "
-             "was undone where they stood and completed elsewhere.";
+             "was undone where they stood and completed elsewhere; %u record positions changed - "
+             "File numbers have changed!";
     case Recovery::discarded:
       return "Sort journal of \"%s\" found: it was never completed and is removed; the data "
              "file was not touched.";
@@ -29,13 +30,16 @@ bool recoverInterruptedSorts(BaseList* bases, const RunFiles& files) {
   for (std::string& dataPath : *bases) {
     if (dataPath.empty()) continue;
     Result error = rc::ok;
-    Recovery outcome = recoverSortJournal(dataPath, &error);
+    uint32_t placesChanged = 0;
+    Recovery outcome = recoverSortJournal(dataPath, &error, &placesChanged);
     if (outcome == Recovery::failed) {
       printText("\a Error %u recovering the sort journal of \"%s\"\r\n", error, dataPath.c_str());
       return false;
     }
     if (const char* line = recoveryLine(outcome)) {
-      std::string text = formatText(line, dataPath.c_str());
+      std::string text = outcome == Recovery::undone
+                             ? formatText(line, dataPath.c_str(), placesChanged)
+                             : formatText(line, dataPath.c_str());
       printText("%s\r\n", text.c_str());
       files.log(text);
       if (files.failed()) return false;

@@ -2,14 +2,16 @@
 
 #include <cstring>
 
+#include "fbasefix/journal_entries.h"
+#include "fbasefix/rewrite_lock.h"
 #include "hostdata/coding.h"
 #include "lib/file_access.h"
-#include "platform/files.h"
 
 namespace brv {
 namespace {
 
-constexpr char kMagic[8] = {'F', 'B', 'S', 'O', 'R', 'T', 'J', '1'};
+constexpr char kEarlierMagic[8] = {'F', 'B', 'S', 'O', 'R', 'T', 'J', '1'};  // read, no longer written
+constexpr char kWritesMagic[8] = {'F', 'B', 'S', 'O', 'R', 'T', 'W', '1'};
 constexpr size_t kHeaderSize = 16;
 constexpr size_t kEntrySize = 4 + 2 * kRecordSize;
 
@@ -25,34 +27,75 @@ uint32_t checksum(const uint8_t* data, size_t length) {
   return hash;
 }
 
-std::vector<uint8_t> encode(const SortJournal& journal) {
-  std::vector<uint8_t> out(kMagic, kMagic + sizeof kMagic);
-  appendU32(out, journal.recordCount);
-  appendU32(out, static_cast<uint32_t>(journal.entries.size()));
-  for (const JournalEntry& entry : journal.entries) {
-    appendU32(out, entry.position);
-    out.insert(out.end(), entry.before.begin(), entry.before.end());
-    out.insert(out.end(), entry.after.begin(), entry.after.end());
+// Both parts have the same frame: magic, `count` items of a position and
+// two images, checksum. `extra` holds the journal's record count.
+template <typename Item, typename Images>
+std::vector<uint8_t> encodeSection(const char* magic, const uint32_t* extra,
+                                   const std::vector<Item>& items, Images images) {
+  std::vector<uint8_t> out;
+  out.reserve(8 + 8 + items.size() * kEntrySize + 4);
+  out.insert(out.end(), magic, magic + 8);
+  if (extra != nullptr) appendU32(out, *extra);
+  appendU32(out, static_cast<uint32_t>(items.size()));
+  for (const Item& item : items) {
+    auto [first, second] = images(item);
+    appendU32(out, item.position);
+    out.insert(out.end(), first->begin(), first->end());
+    out.insert(out.end(), second->begin(), second->end());
   }
   appendU32(out, checksum(out.data(), out.size()));
   return out;
 }
 
-bool decode(const std::vector<uint8_t>& in, SortJournal* journal) {
-  if (in.size() < kHeaderSize + 4 || std::memcmp(in.data(), kMagic, 8) != 0) return false;
-  uint32_t count = getU32(&in[12]);
-  if (in.size() != kHeaderSize + size_t{count} * kEntrySize + 4) return false;
-  if (getU32(&in[in.size() - 4]) != checksum(in.data(), in.size() - 4)) return false;
-  journal->recordCount = getU32(&in[8]);
-  journal->entries.resize(count);
-  const uint8_t* at = &in[kHeaderSize];
-  for (JournalEntry& entry : journal->entries) {
-    entry.position = getU32(at);
-    std::memcpy(entry.before.data(), at + 4, kRecordSize);
-    std::memcpy(entry.after.data(), at + 4 + kRecordSize, kRecordSize);
+std::vector<uint8_t> encodeWrites(const std::vector<PlannedWrite>& writes) {
+  return encodeSection(kWritesMagic, nullptr, writes,
+                       [](const PlannedWrite& w) { return std::pair{&w.old, &w.image}; });
+}
+
+// The size of a section that starts at `in` with a header of `header`
+// bytes, or 0 when it is not whole.
+size_t sectionSize(const uint8_t* in, size_t available, const char* magic, size_t header) {
+  if (available < header + 4 || std::memcmp(in, magic, 8) != 0) return 0;
+  size_t size = header + size_t{getU32(in + header - 4)} * kEntrySize + 4;
+  if (available < size || getU32(in + size - 4) != checksum(in, size - 4)) return 0;
+  return size;
+}
+
+template <typename Item, typename Images>
+void decodeItems(const uint8_t* at, uint32_t count, std::vector<Item>* items, Images images) {
+  items->resize(count);
+  for (Item& item : *items) {
+    auto [first, second] = images(item);
+    item.position = getU32(at);
+    std::memcpy(first->data(), at + 4, kRecordSize);
+    std::memcpy(second->data(), at + 4 + kRecordSize, kRecordSize);
     at += kEntrySize;
   }
-  return true;
+}
+
+// The entries, and the writes section when one follows whole; returns the
+// size of the entries part, 0 when the journal is not whole.
+size_t decodeEntries(const std::vector<uint8_t>& in, SortJournal* journal) {
+  if (size_t size = decodeJournalEntries(in.data(), in.size(), journal)) return size;
+  size_t size = sectionSize(in.data(), in.size(), kEarlierMagic, kHeaderSize);
+  if (size == 0) return 0;
+  journal->recordCount = getU32(&in[8]);
+  journal->sources.clear();
+  decodeItems(&in[kHeaderSize], getU32(&in[12]), &journal->entries,
+              [](JournalEntry& e) { return std::pair{&e.before, &e.after}; });
+  return size;
+}
+
+size_t decode(const std::vector<uint8_t>& in, SortJournal* journal) {
+  size_t size = decodeEntries(in, journal);
+  if (size == 0) return 0;
+  journal->inProgress.clear();
+  const uint8_t* rest = in.data() + size;
+  if (sectionSize(rest, in.size() - size, kWritesMagic, 12) != 0) {
+    decodeItems(rest + 12, getU32(rest + 8), &journal->inProgress,
+                [](PlannedWrite& w) { return std::pair{&w.old, &w.image}; });
+  }
+  return size;
 }
 
 Result readWhole(Handle handle, std::vector<uint8_t>* bytes) {
@@ -61,37 +104,77 @@ Result readWhole(Handle handle, std::vector<uint8_t>* bytes) {
   if (result != rc::ok) return result;
   bytes->resize(size);
   uint32_t done = 0;
-  result = readWithRetry(handle, bytes->data(), size, &done);
+  result = readAtWithRetry(handle, 0, bytes->data(), size, &done);
   bytes->resize(done);
   return result;
+}
+
+Result writeAllAt(Handle handle, uint32_t offset, const std::vector<uint8_t>& bytes) {
+  uint32_t done = 0;
+  Result result =
+      writeAtWithRetry(handle, offset, bytes.data(), static_cast<uint32_t>(bytes.size()), &done);
+  if (result == rc::ok && done != bytes.size()) result = rc::diskFull;
+  if (result == rc::ok) result = flushFile(handle);
+  return result;
+}
+
+// Creates the journal file and takes its lock. A run that opened the new,
+// still empty file before the lock takes it for a journal cut short and
+// removes it under that lock: once the lock is ours, the name must still
+// name our file, or the file is made again.
+Result createLocked(const std::string& path, Handle* handle) {
+  for (int attempt = 0;; ++attempt) {
+    Result result = openFile(path, privateCreateNew, handle);
+    if (result != rc::ok) return result;
+    result = lockWaitingOut(*handle, 0, 1);
+    if (result == rc::ok && namesOpenFile(path, *handle)) return rc::ok;
+    closeFile(*handle);
+    *handle = kNoFile;
+    if (result != rc::ok) return result;
+    if (attempt == 8) return rc::accessDenied;
+  }
 }
 
 }  // namespace
 
 std::string sortJournalPath(const std::string& dataPath) { return dataPath + ".SRJ"; }
 
-Result writeSortJournal(const std::string& path, const SortJournal& journal, Handle* held) {
-  std::vector<uint8_t> bytes = encode(journal);
+Result writeSortJournal(const std::string& path, const SortJournal& journal, HeldJournal* held) {
+  std::vector<uint8_t> bytes = encodeJournalEntries(journal);
   Handle handle = kNoFile;
-  Result result = openFile(path, privateCreateNew, &handle);
+  Result result = createLocked(path, &handle);
   if (result != rc::ok) return result;
-  if (held != nullptr) result = lockRegion(handle, 0, 1);
-  uint32_t done = 0;
-  if (result == rc::ok) {
-    result = writeFile(handle, bytes.data(), static_cast<uint32_t>(bytes.size()), &done);
-  }
-  if (result == rc::ok && done != bytes.size()) result = rc::diskFull;
-  if (result == rc::ok) result = flushFile(handle);
-  if (result != rc::ok) deleteFile(path);
+  result = writeAllAt(handle, 0, bytes);
+  if (result != rc::ok) deleteFile(path);  // still ours: the lock is held
   if (result == rc::ok && held != nullptr) {
-    *held = handle;
+    *held = HeldJournal{handle, path, static_cast<uint32_t>(bytes.size()), false};
   } else {
     closeFile(handle);
   }
   return result;
 }
 
-JournalState readSortJournal(const std::string& path, SortJournal* journal,
+Result recordWritesInProgress(HeldJournal* held, const std::vector<PlannedWrite>& writes) {
+  if (writes.empty() && !held->writesOnDisk) return rc::ok;
+  Result result = setFileSize(held->handle, held->entriesSize);
+  if (result == rc::ok && writes.empty()) result = flushFile(held->handle);
+  if (result == rc::ok && !writes.empty()) {
+    result = writeAllAt(held->handle, held->entriesSize, encodeWrites(writes));
+  }
+  // Whatever failed, a section may stand: the next recovery reads it.
+  held->writesOnDisk = result != rc::ok || !writes.empty();
+  return result;
+}
+
+Result removeHeldJournal(HeldJournal* held) {
+  Result result = rc::ok;
+  if (namesOpenFile(held->path, held->handle)) result = deleteFile(held->path);
+  closeFile(held->handle);
+  held->handle = kNoFile;
+  return result;
+}
+
+JournalState readSortJournal(const std::string& path, SortJournal* journal, HeldJournal* held,
                              Result* error) {
   Handle handle = kNoFile;
   *error = openFile(path, sharedExisting, &handle);
@@ -99,6 +182,7 @@ JournalState readSortJournal(const std::string& path, SortJournal* journal,
   // says it is missing.
   if (*error == rc::fileNotFound || *error == rc::pathNotFound || *error == rc::invalidDrive ||
       *error == rc::nameTooLong) {
+    *error = rc::ok;
     return JournalState::absent;
   }
   if (*error != rc::ok) return JournalState::unreadable;
@@ -106,12 +190,16 @@ JournalState readSortJournal(const std::string& path, SortJournal* journal,
     closeFile(handle);
     return JournalState::inUse;
   }
-  unlockRegion(handle, 0, 1);
   std::vector<uint8_t> bytes;
   *error = readWhole(handle, &bytes);
-  closeFile(handle);
-  if (*error != rc::ok) return JournalState::unreadable;
-  return decode(bytes, journal) ? JournalState::complete : JournalState::torn;
+  if (*error != rc::ok) {
+    closeFile(handle);
+    return JournalState::unreadable;
+  }
+  size_t entriesSize = decode(bytes, journal);
+  *held = HeldJournal{handle, path, static_cast<uint32_t>(entriesSize),
+                      entriesSize != 0 && bytes.size() > entriesSize};
+  return entriesSize != 0 ? JournalState::complete : JournalState::torn;
 }
 
 }  // namespace brv

@@ -24,7 +24,8 @@ void printCountdownStep(uint32_t remaining) {
 void printCountdown(uint32_t recordCount) {
   std::string text;
   for (uint32_t d = 0; d + 1 < recordCount; ++d) {
-    text += formatText("%lu      \r", static_cast<unsigned long>(recordCount - d - 1));
+    text += std::to_string(recordCount - d - 1);  // as "%lu" writes it
+    text += "      \r";
     if (text.size() >= 65536) {
       writeText(text);
       text.clear();

@@ -5,13 +5,31 @@
 #include "platform/files.h"
 
 namespace brv {
+namespace {
 
-Recovery recoverSortJournal(const std::string& dataPath, Result* error) {
-  std::string journalPath = sortJournalPath(dataPath);
+// Works through a whole journal that `held` keeps locked; removes it when
+// the data file is done.
+Recovery applyHeld(const std::string& dataPath, const SortJournal& journal, HeldJournal* held,
+                   Result* error, uint32_t* placesChanged) {
+  Handle data = kNoFile;
+  if ((*error = openFile(dataPath, sharedExisting, &data)) != rc::ok) return Recovery::failed;
+  ApplyResult applied = applySortJournal(data, journal, held);
+  closeFile(data);
+  *error = applied.error;
+  if (applied.outcome == ApplyOutcome::failed) return Recovery::failed;
+  if (placesChanged != nullptr) *placesChanged = applied.placesChanged;
+  if ((*error = removeHeldJournal(held)) != rc::ok) return Recovery::failed;
+  return applied.outcome == ApplyOutcome::completed ? Recovery::completed : Recovery::undone;
+}
+
+}  // namespace
+
+Recovery recoverSortJournal(const std::string& dataPath, Result* error, uint32_t* placesChanged) {
   SortJournal journal;
-  switch (readSortJournal(journalPath, &journal, error)) {
+  HeldJournal held;
+  Recovery outcome = Recovery::failed;
+  switch (readSortJournal(sortJournalPath(dataPath), &journal, &held, error)) {
     case JournalState::absent:
-      *error = rc::ok;
       return Recovery::none;
     case JournalState::unreadable:
       return Recovery::failed;
@@ -19,18 +37,16 @@ Recovery recoverSortJournal(const std::string& dataPath, Result* error) {
       *error = rc::ok;
       return Recovery::inUse;
     case JournalState::torn:
-      *error = deleteFile(journalPath);
+      // Removed under its lock: a run that is still writing it holds the
+      // lock, and one that has just made it checks the name once it has.
+      *error = removeHeldJournal(&held);
       return *error == rc::ok ? Recovery::discarded : Recovery::failed;
     case JournalState::complete:
+      outcome = applyHeld(dataPath, journal, &held, error, placesChanged);
       break;
   }
-  Handle data = kNoFile;
-  if ((*error = openFile(dataPath, sharedExisting, &data)) != rc::ok) return Recovery::failed;
-  ApplyOutcome outcome = applySortJournal(data, journal, error);
-  closeFile(data);
-  if (outcome == ApplyOutcome::failed) return Recovery::failed;
-  if ((*error = deleteFile(journalPath)) != rc::ok) return Recovery::failed;
-  return outcome == ApplyOutcome::completed ? Recovery::completed : Recovery::undone;
+  if (held.handle != kNoFile) closeFile(held.handle);
+  return outcome;
 }
 
 }  // namespace brv

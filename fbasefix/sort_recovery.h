@@ -3,6 +3,7 @@
 // before anything else touches the file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/result.h"
@@ -18,6 +19,9 @@ enum class Recovery {
   failed,     // `*error`: the journal is kept for the next run
 };
 
-Recovery recoverSortJournal(const std::string& dataPath, Result* error);
+// `*placesChanged` (when given): positions that hold another record than
+// before the interrupted sort, once it is completed or taken back.
+Recovery recoverSortJournal(const std::string& dataPath, Result* error,
+                            uint32_t* placesChanged = nullptr);
 
 }  // namespace brv

@@ -44,6 +44,21 @@ struct Interrupted {
     EXPECT_EQ(writeSortJournal(journalPath, journal), rc::ok);
   }
 
+  // The file as a sort leaves it that wrote its first `written` entries
+  // (`cut` bytes of the next one), with its journal written afresh.
+  void killedAfter(size_t written, size_t cut = 0) {
+    std::string file = original;
+    for (size_t k = 0; k < written; ++k) {
+      const JournalEntry& entry = journal.entries[k];
+      std::memcpy(&file[entry.position * kRecordSize], entry.after.data(), kRecordSize);
+    }
+    const JournalEntry& next = journal.entries.at(written == journal.entries.size() ? 0 : written);
+    if (cut != 0) std::memcpy(&file[next.position * kRecordSize], next.after.data(), cut);
+    testing::writeWholeFile(dataPath, file);
+    std::remove(journalPath.c_str());
+    EXPECT_EQ(writeSortJournal(journalPath, journal), rc::ok);
+  }
+
   Recovery recover() {
     Result error = 0;
     Recovery outcome = recoverSortJournal(dataPath, &error);
@@ -66,17 +81,21 @@ TEST(SortRecovery, CompletesASortThatWasKilledAtAnyRecord) {
   // and after the last write but before the journal was removed.
   for (size_t written : {size_t{0}, size_t{1}, run.journal.entries.size() / 2,
                          run.journal.entries.size()}) {
-    std::string file = run.original;
-    for (size_t k = 0; k < written; ++k) {
-      const JournalEntry& entry = run.journal.entries[k];
-      std::memcpy(&file[entry.position * kRecordSize], entry.after.data(), kRecordSize);
-    }
-    testing::writeWholeFile(run.dataPath, file);
-    std::remove(run.journalPath.c_str());
-    ASSERT_EQ(writeSortJournal(run.journalPath, run.journal), rc::ok);
+    run.killedAfter(written);
     EXPECT_EQ(run.recover(), Recovery::completed) << written;
     EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.sorted) << written;
     EXPECT_FALSE(testing::pathExists(run.journalPath));
+  }
+}
+
+TEST(SortRecovery, ARecordWhoseWriteWasCutOffInsideItIsCompleted) {
+  // Killed inside the write of one record, at every byte: the record holds
+  // the start of its new image on the rest of the old one.
+  Interrupted run;
+  for (size_t cut = 1; cut < kRecordSize; ++cut) {
+    run.killedAfter(run.journal.entries.size() / 2, cut);
+    EXPECT_EQ(run.recover(), Recovery::completed) << cut;
+    EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.sorted) << cut;
   }
 }
 
@@ -218,12 +237,12 @@ TEST(SortRecovery, AJournalHeldByARunningSortIsLeftAlone) {
   Interrupted run;
   testing::writeWholeFile(run.dataPath, run.original);
   std::remove(run.journalPath.c_str());
-  Handle held = kNoFile;
+  HeldJournal held;
   ASSERT_EQ(writeSortJournal(run.journalPath, run.journal, &held), rc::ok);
   EXPECT_EQ(run.recover(), Recovery::inUse);
   EXPECT_TRUE(testing::pathExists(run.journalPath));
   EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.original);
-  closeFile(held);  // that run was killed: its lock went with it
+  closeFile(held.handle);  // that run was killed: its lock went with it
   EXPECT_EQ(run.recover(), Recovery::completed);
   EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.sorted);
 }

@@ -68,7 +68,8 @@ brv::Handle openInput(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) return 0;
-  brv::LineRules rules{(data[0] & 1) != 0, (data[0] & 2) != 0};
+  brv::LineRules rules{.tabsToBlanks = (data[0] & 1) != 0,
+                       .cutAtCtrlZ = (data[0] & 2) != 0};
   // Callers always give room for at least one character.
   const int maxima[3] = {data[1] % 100 + 1, data[2] % 300 + 1, data[3] + 1};
   std::string path = brv::fuzz::writeScratchFile("lines.txt", data + 4,

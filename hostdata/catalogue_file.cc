@@ -4,6 +4,7 @@
 #include "hostdata/catalogue_entry.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/record_rewrite.h"
 #include "platform/files.h"
 
 namespace brv {
@@ -36,24 +37,6 @@ std::string readCatalogueEntry(const std::string& path, uint16_t index) {
   return text;
 }
 
-namespace {
-
-// An entry the disk took only in part is taken back, cut off when it
-// extended the file, else given its old bytes: no entry names half a path.
-void takeBackEntry(Handle handle, uint32_t offset, uint32_t size, const uint8_t* before,
-                   uint32_t kept, uint32_t done) {
-  if (done == 0) return;
-  if (offset >= size) {
-    setFileSize(handle, size);
-    return;
-  }
-  uint32_t restored = 0;
-  writeFileAt(handle, offset, before, done < kept ? done : kept, &restored);
-  if (done > kept) setFileSize(handle, size);
-}
-
-}  // namespace
-
 Result writeCatalogueEntry(const std::string& path, uint16_t index,
                            const std::string& directory) {
   CatalogueEntry entry;
@@ -70,18 +53,10 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index,
         static_cast<unsigned>(result), path.c_str());
     return result;
   }
-  const uint32_t offset = index * CatalogueEntry::kSize;
-  const uint32_t size = openFileSize(handle);
-  uint8_t before[CatalogueEntry::kSize] = {};
-  uint32_t kept = 0;
-  if (offset < size) {
-    seekFile(handle, static_cast<int32_t>(offset), 0);
-    readWithRetry(handle, before, sizeof before, &kept);
-  }
-  uint32_t done = 0;
-  result = writeAtWithRetry(handle, offset, bytes, sizeof bytes, &done);
-  if (result == rc::ok && done != sizeof bytes) result = rc::diskFull;
-  if (result != rc::ok) takeBackEntry(handle, offset, size, before, kept, done);
+  // An entry the disk takes only in part is given back: no entry names
+  // half a path.
+  result = rewriteRecord(handle, index * CatalogueEntry::kSize, bytes,
+                         sizeof bytes, {.waitReads = true, .waitWrites = true});
   closeFile(handle);
   if (result != rc::ok) {
     printMessage("Error %u writing to \"%s\"\r\n",

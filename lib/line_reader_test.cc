@@ -126,7 +126,7 @@ TEST_F(LineReaderTest, SameLinesAsTheOneByteReader) {
       c = alphabet[random() % (lineEnd ? sizeof alphabet : 5)];
     }
     int max = 1 + static_cast<int>(random() % 260);
-    LineRules rules{round % 2 == 0, round % 4 < 2};
+    LineRules rules{.tabsToBlanks = round % 2 == 0, .cutAtCtrlZ = round % 4 < 2};
     EXPECT_EQ(readAll(content, max, rules), readAllOneByte(content, max, rules))
         << "round " << round << " max " << max;
   }

@@ -4,6 +4,7 @@
 
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/record_rewrite.h"
 #include "platform/clock.h"
 
 // The protocol, shared with the host's own appenders: a record is written
@@ -30,8 +31,6 @@
 // into it.
 
 namespace brv {
-
-int appendMode = 0;
 
 namespace {
 
@@ -123,9 +122,10 @@ Claim claimBeyond(DataFile file, uint32_t end, uint32_t* slot, Result* error) {
 
 // A record the disk took only part of is taken back while its slot is still
 // held: cut off when a lock on everything after the slot shows that nobody
-// is placing a record beyond it. Else a record beyond will make the slot
-// whole, so the part becomes a deleted record with its position byte (the
-// rest zeros), which the host's pack removes; no torn record is left.
+// is placing a record beyond it (the slot's start is then the end to go
+// back to). Else a record beyond will make the slot whole, so the part
+// becomes a deleted record with its position byte (the rest zeros), which
+// the host's pack removes; no torn record is left.
 void takeBackPart(DataFile file, uint32_t start, const uint8_t* record,
                   uint32_t* written) {
   const uint32_t after = start + file.length;
@@ -133,7 +133,8 @@ void takeBackPart(DataFile file, uint32_t start, const uint8_t* record,
   if (lockRegion(file.handle, after, rest) == rc::ok) {
     uint32_t size = 0;
     bool cut = fileSizeOf(file.handle, &size) == rc::ok && size <= after &&
-               setFileSize(file.handle, start) == rc::ok;
+               giveBack(file.handle, {start, start, nullptr, 0}, *written) ==
+                   rc::ok;
     unlockRegion(file.handle, after, rest);
     if (cut) {
       *written = 0;
@@ -141,9 +142,9 @@ void takeBackPart(DataFile file, uint32_t start, const uint8_t* record,
     }
   }
   uint8_t deleted[512] = {record[0], 1};
-  uint32_t done = 0;
   if (*written <= sizeof deleted &&
-      writeFileAt(file.handle, start, deleted, *written, &done) == rc::ok) {
+      giveBack(file.handle, {start, after, deleted, file.length}, *written) ==
+          rc::ok) {
     *written = 0;
   }
 }
@@ -207,7 +208,7 @@ Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
   if (handle == 0) return 255;
   *written = 0;
   const DataFile file{handle, kind.length};
-  SlotSearch search(appendMode != 0);
+  SlotSearch search(options.appendMode);
   int heldTries = 0, otherErrors = 0;
   uint32_t end = 0;
   Result error = rc::lockViolation;
@@ -216,7 +217,7 @@ Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
     if (error != rc::ok) break;
     uint32_t slot = end;
     Claim claim = claimSlot(file, end, end, &error);
-    if (claim == Claim::held && appendMode == 0 && heldTries < kHeldTries) {
+    if (claim == Claim::held && !options.appendMode && heldTries < kHeldTries) {
       ++heldTries;
       sleepMilliseconds(kHeldWaitMs);
       continue;

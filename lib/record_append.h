@@ -16,19 +16,18 @@ struct RecordKind {
 inline constexpr RecordKind kMsgRecord{287, "MSG"};
 inline constexpr RecordKind kFileRecord{180, "FILE"};
 
-// One flag per process: set by the caller right around an append whose file
-// position is already at the end of a data file that other writers may be
-// extending. With it a held end of file moves the record to the next free
-// slot at once, and an end whose next three slots are held too is searched
-// again from the new end for about 4 seconds; without it the end is retried
-// for about 4 seconds first.
-extern int appendMode;
-
 struct AppendOptions {
+  // Set by the caller for an append whose file position is already at the
+  // end of a data file that other writers may be extending. With it a held
+  // end of file moves the record to the next free slot at once, and an end
+  // whose next three slots are held too is searched again from the new end
+  // for about 4 seconds; without it the end is retried for about 4 seconds
+  // first.
+  bool appendMode = false;
   // Ends the failure message with CR LF (LISTLOAD); REPPOST's has none.
   bool messageLineEnd = false;
   // Mirrors the failure message into the run log (REPPOST).
-  bool toRunLog = true;
+  bool toRunLog = false;
 };
 
 // Appends `record` (kind.length bytes; byte 0 is the position byte, filled

@@ -65,7 +65,6 @@ class RecordAppendTest : public ::testing::Test {
  protected:
   void SetUp() override { path_ = dir_.file("MSG.DAT"); }
   void TearDown() override {
-    appendMode = 0;
     setConsoleHandle(1);
     setRunLog(0);
   }
@@ -145,9 +144,9 @@ TEST_F(RecordAppendTest, NoFreeSlotIsReportedAndNothingWritten) {
   setConsoleHandle(console);
   setRunLog(log);
 
-  appendMode = 1;
-  EXPECT_EQ(append(handle, 1, 2), rc::lockViolation);
-  EXPECT_EQ(append(handle, 1, 2, {.messageLineEnd = true, .toRunLog = false},
+  EXPECT_EQ(append(handle, 1, 2, {.appendMode = true, .toRunLog = true}),
+            rc::lockViolation);
+  EXPECT_EQ(append(handle, 1, 2, {.appendMode = true, .messageLineEnd = true},
                    kMsgRecord),
             rc::lockViolation);
   EXPECT_EQ(data().size(), 2u * kMsg);
@@ -227,23 +226,21 @@ std::string rawSlot(const std::string& path, uint32_t index) {
 }
 
 struct HeldEndCase {
-  int appendMode;
+  bool appendMode;
   const char* what;
 };
 
 TEST_F(RecordAppendTest, HeldEndSendsTheRecordToTheNextSlot) {
   // With appendMode at once; without it after about 4 seconds of retries.
   for (HeldEndCase c :
-       {HeldEndCase{1, "appendMode"}, HeldEndCase{0, "retries"}}) {
+       {HeldEndCase{true, "appendMode"}, HeldEndCase{false, "retries"}}) {
     SCOPED_TRACE(c.what);
     testing::writeWholeFile(path_, "");
     Handle handle = openData();
     ASSERT_EQ(append(handle, 1, 0), rc::ok);
     ASSERT_EQ(append(handle, 1, 1), rc::ok);
     EndHolder holder(path_, 2);
-    appendMode = c.appendMode;
-    EXPECT_EQ(append(handle, 1, 3), rc::ok);
-    appendMode = 0;
+    EXPECT_EQ(append(handle, 1, 3, {.appendMode = c.appendMode}), rc::ok);
     EXPECT_EQ(data().size(), 4u * kMsg);
     EXPECT_EQ(rawSlot(path_, 2), std::string(kMsg, '\0'));  // still held
     ASSERT_TRUE(holder.finish());
@@ -281,9 +278,7 @@ TEST_F(RecordAppendTest, AppendModeWaitsForHeldSlotsBeyondTheEnd) {
   ASSERT_EQ(append(handle, 1, 0), rc::ok);
   ASSERT_EQ(append(handle, 1, 1), rc::ok);
   EndHolder holders(path_, 2, 300, 4);
-  appendMode = 1;
-  EXPECT_EQ(append(handle, 1, 6), rc::ok);
-  appendMode = 0;
+  EXPECT_EQ(append(handle, 1, 6, {.appendMode = true}), rc::ok);
   ASSERT_TRUE(holders.finish());
   std::string bytes = data();
   ASSERT_EQ(bytes.size(), 7u * kMsg);
@@ -315,9 +310,10 @@ void appendFromProcesses(const std::string& path, int writers, uint32_t each,
         for (uint8_t attempt = 0;; ++attempt) {
           std::vector<uint8_t> record = makeRecord(kMsg, writer, seq, attempt);
           uint32_t written = 0;
-          appendMode = mixedModes ? (seq + writer) % 2 : 1;
+          const AppendOptions options{
+              .appendMode = !mixedModes || (seq + writer) % 2 != 0};
           Result result =
-              appendRecord(handle, record.data(), kMsgRecord, &written);
+              appendRecord(handle, record.data(), kMsgRecord, &written, options);
           if (result == rc::ok && written == kMsg) break;
           if (!mixedModes) _exit(3);
           if (result != rc::lockViolation || written != 0 || attempt > 200)
@@ -389,8 +385,8 @@ int appendUnderLimit(const std::string& path, uint64_t limit, bool holdNext) {
     setrlimit(RLIMIT_FSIZE, &size);
     std::vector<uint8_t> record = makeRecord(kMsg, 3, 2);
     uint32_t written = 99;
-    appendMode = 1;
-    Result result = appendRecord(handle, record.data(), kMsgRecord, &written);
+    Result result = appendRecord(handle, record.data(), kMsgRecord, &written,
+                                 {.appendMode = true});
     _exit(result == rc::diskFull && written == 0 ? 0 : 1);
   }
   int status = 0;

@@ -34,7 +34,7 @@ struct LineRules {
   bool cutAtCtrlZ = true;    // AREALINK's reader stops at Ctrl-Z instead
 };
 inline constexpr LineRules kDefaultLineRules{};
-inline constexpr LineRules kKeepTabs{false, true};
+inline constexpr LineRules kKeepTabs{.tabsToBlanks = false};
 
 // Ends the line at its first CR, then at its first LF, turns tabs into
 // blanks, then ends it at its first Ctrl-Z (as `rules` say).

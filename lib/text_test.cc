@@ -112,7 +112,7 @@ struct CleanCase {
 };
 
 TEST(CleanLine, RulesTable) {
-  const LineRules arealink{true, false};
+  const LineRules arealink{.cutAtCtrlZ = false};
   const CleanCase cases[] = {
       {"AB\r\n", kDefaultLineRules, "AB"},
       {"A\rB\nC", kDefaultLineRules, "A"},

@@ -79,10 +79,8 @@ bool ListingImport::addFile(const ListingSettings& settings,
   uint8_t bytes[FileRecord::kSize];
   encode(record_, bytes);
   uint32_t written = 0;
-  appendMode = 1;
   Result rc = appendRecord(dataFile_, bytes, kFileRecord, &written,
-                           AppendOptions{true, false});
-  appendMode = 0;
+                           {.appendMode = true, .messageLineEnd = true});
   if (rc == rc::ok && written == FileRecord::kSize) return true;
   if (rc != rc::lockViolation) {  // a taken end of file has its own message
     printText("\a\r\nError %u adding \"%s\" to \"%s\"\r\n", rc, entry.name,

@@ -247,4 +247,12 @@ Result closeFile(Handle handle) {
   return rc::ok;
 }
 
+bool namesOpenFile(const std::string& path, Handle handle) {
+  std::string hostPath;
+  struct stat named, open;
+  return translatePath(path, &hostPath) == rc::ok && stat(hostPath.c_str(), &named) == 0 &&
+         fstat(handle, &open) == 0 && named.st_dev == open.st_dev &&
+         named.st_ino == open.st_ino;
+}
+
 }  // namespace brv

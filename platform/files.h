@@ -77,6 +77,10 @@ Result flushFile(Handle handle);
 // Closes once; never retried.
 Result closeFile(Handle handle);
 
+// True when `path` names the file open as `handle` (not another file made
+// under that name since, nor nothing).
+bool namesOpenFile(const std::string& path, Handle handle);
+
 Result deleteFile(const std::string& path);
 Result renameFile(const std::string& from, const std::string& to);
 Result makeDirectory(const std::string& path);

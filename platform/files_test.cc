@@ -124,6 +124,17 @@ TEST_F(FilesTest, RenameNeverReplacesAndCanChangeCase) {
             rc::pathNotFound);
 }
 
+TEST_F(FilesTest, NamesOpenFileTellsItsFileFromOneMadeAgain) {
+  Handle open = kNoFile;
+  ASSERT_EQ(openFile("C:\\Data\\Old.dat", sharedExisting, &open), rc::ok);
+  EXPECT_TRUE(namesOpenFile("C:\\DATA\\OLD.DAT", open));
+  ASSERT_EQ(deleteFile("C:\\Data\\Old.dat"), rc::ok);
+  EXPECT_FALSE(namesOpenFile("C:\\Data\\Old.dat", open));
+  tree_.file("c/Data/Old.dat", "made again");
+  EXPECT_FALSE(namesOpenFile("C:\\Data\\Old.dat", open));
+  closeFile(open);
+}
+
 TEST_F(FilesTest, MakeAndRemoveDirectories) {
   ASSERT_EQ(makeDirectory("C:\\Data\\Sub"), rc::ok);
   EXPECT_EQ(makeDirectory("C:\\DATA\\sub"), rc::fileExists);

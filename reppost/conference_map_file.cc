@@ -18,7 +18,7 @@ int loadConferenceMap(RunState* run, ConferenceMap* map) {
   }
   const std::string& id = run->override.text.empty() ? run->packetBbsId : run->override.text;
   ConferenceMapParser parser(map, id);
-  LineReader reader(handle, kDefaultLineRules, true);
+  LineReader reader(handle, kDefaultLineRules, /*retryReads=*/true);
   char line[91];
   int lineNumber = 0;
   int code = kGoOn;

@@ -2,7 +2,7 @@
 
 #include "hostdata/user_record.h"
 #include "lib/console.h"
-#include "lib/file_access.h"
+#include "lib/record_rewrite.h"
 #include "reppost/kept_packet.h"
 #include "reppost/live_record.h"
 
@@ -15,19 +15,8 @@ namespace {
 Result writeCallerRecord(RunState* run) {
   uint8_t bytes[UserRecord::kSize];
   encode(run->caller, bytes);
-  const uint32_t offset = run->callerId * UserRecord::kSize;
-  uint8_t before[UserRecord::kSize];
-  uint32_t kept = 0;
-  Result result = seekFile(run->userFile, static_cast<int32_t>(offset), 0);
-  if (result == rc::ok) result = readWithRetry(run->userFile, before, sizeof before, &kept);
-  uint32_t done = 0;
-  if (result == rc::ok) result = writeFileAt(run->userFile, offset, bytes, UserRecord::kSize, &done);
-  if (result == rc::ok && done != UserRecord::kSize) result = rc::diskFull;
-  if (result != rc::ok && done > 0) {
-    uint32_t restored = 0;
-    writeFileAt(run->userFile, offset, before, done < kept ? done : kept, &restored);
-  }
-  return result;
+  return rewriteRecord(run->userFile, run->callerId * UserRecord::kSize, bytes,
+                       UserRecord::kSize, {.waitReads = true});
 }
 
 // Counts go to the log only, never to the console.

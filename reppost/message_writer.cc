@@ -127,11 +127,10 @@ bool MessageWriter::appendRecord(MessageRecord* record) {
   uint8_t bytes[MessageRecord::kSize];
   encode(*record, bytes);
   seekFile(dataFile_, 0, 2);
-  appendMode = count != 0 ? 1 : 0;
   uint32_t written = 0;
-  Result result = brv::appendRecord(dataFile_, bytes, kMsgRecord, &written);
+  Result result = brv::appendRecord(dataFile_, bytes, kMsgRecord, &written,
+                                    {.appendMode = count != 0, .toRunLog = true});
   flushFile(dataFile_);
-  appendMode = 0;
   if (result == rc::lockViolation) {
     printMessage("\r\n");  // a taken end of file has its own message
   } else if (result != rc::ok) {

@@ -43,11 +43,14 @@ bool extractUnder(RunState* run, const std::string& bbsId) {
   // An archiver that ended in error (a disk full, a file beyond the size
   // bound) may have left the message file cut: its messages would be taken
   // for the whole packet, and the packet removed at the end.
-  if (extracted >= 2) {
+  // A packet that is not there is no error of the archiver: the caller
+  // tries the next name and reports a missing message file.
+  if (extracted >= 2 && packetFileExists(run, bbsId + ".rep")) {
     printMessage("\aError %d extracting \"%s.rep\" - the packet is kept\r\n", extracted,
                  bbsId.c_str());
     return false;
   }
+  if (extracted >= 2) return false;
   return member.moveTo(path);
 }
 

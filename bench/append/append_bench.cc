@@ -21,12 +21,12 @@ int appendAll(const char* path, long records, int mode, int report) {
   brv::Handle handle = brv::kNoFile;
   if (brv::openFile(path, brv::sharedCreate, &handle) != brv::rc::ok) return 1;
   std::vector<uint8_t> record(brv::kMsgRecord.length, 'r');
-  brv::appendMode = mode;
+  const brv::AppendOptions options{.appendMode = mode != 0};
   long refused = 0;
   for (long i = 0; i < records;) {
     uint32_t written = 0;
     brv::Result result =
-        brv::appendRecord(handle, record.data(), brv::kMsgRecord, &written);
+        brv::appendRecord(handle, record.data(), brv::kMsgRecord, &written, options);
     if (result == brv::rc::ok) {
       ++i;
     } else if (result == brv::rc::lockViolation) {

@@ -8,35 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "tests/fbasefix/dated_records.h"
 #include "tests/fbasefix/host_tree.h"
 
 namespace brv::testing {
 namespace {
-
-std::vector<FileRecord> reverseDated(int count) {
-  std::vector<FileRecord> records;
-  for (int i = 0; i < count; ++i) {
-    FileRecord r = HostTree::record("F" + std::to_string(i) + ".TXT", 'A');
-    char date[48];
-    int day = count - i;  // newest first; every date repeats a few times
-    std::snprintf(date, sizeof date, "%02d/%02d/%04d", day / 3 % 12 + 1, day % 28 + 1,
-                  1960 + day / 400);
-    r.fileDate = date;
-    records.push_back(r);
-  }
-  return records;
-}
-
-std::vector<std::string> namesOf(const std::vector<FileRecord>& records) {
-  std::vector<std::string> names;
-  for (const FileRecord& r : records) names.push_back(r.fileName);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string yearFirst(const std::string& date) {
-  return date.substr(6, 4) + date.substr(0, 2) + date.substr(3, 2);
-}
 
 TEST(FbasefixKill, KilledSortsAreCompletedOrUndone) {
   HostTree tree;

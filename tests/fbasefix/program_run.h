@@ -2,6 +2,7 @@
 // environment and current directory, and captures its console.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,11 @@ inline ProgramRun runProgram(const ProgramSetup& setup, const std::string& progr
 // (unless it ended before). Returns its exit code.
 int runAndKill(const ProgramSetup& setup, const std::string& program,
                const std::vector<std::string>& arguments, long delayMicroseconds);
+
+// Runs the program; each time it stops itself (SIGSTOP), calls `whileStopped`
+// and lets it go on. Returns its exit code.
+int runStopping(const ProgramSetup& setup, const std::string& program,
+                const std::vector<std::string>& arguments,
+                const std::function<void()>& whileStopped);
 
 }  // namespace brv::testing

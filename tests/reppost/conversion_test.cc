@@ -29,6 +29,8 @@ TEST(Conversion, QwkPacketIsConvertedAndImported) {
   writeQwkPacket(tree, "MyPack.QWK", qwkMessageFile("Produced by Other BBS", {m}));
   RunResult run = tree.runFor(0, "MyPack.QWK");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The system's own packet, tried first, is simply not there.
+  EXPECT_EQ(run.output.find("the packet is kept"), std::string::npos) << run.output;
   std::vector<MessageRecord> records = tree.messages("MSG2/MSG.DAT");
   ASSERT_EQ(records.size(), 1u) << run.output;
   EXPECT_EQ(records[0].baseLetter, 'C');

@@ -25,10 +25,8 @@ bool exists(const char* path) {
 
 bool append(brv::Handle handle, uint8_t* bytes, brv::RecordKind kind) {
   uint32_t written = 0;
-  brv::appendMode = 1;
   brv::Result result = brv::appendRecord(handle, bytes, kind, &written,
-                                         brv::AppendOptions{true, false});
-  brv::appendMode = 0;
+                                         {.appendMode = true, .messageLineEnd = true});
   return result == brv::rc::ok && written == kind.length;
 }
 

@@ -1,0 +1,140 @@
+// Loaded into a program under test with LD_PRELOAD, never linked into one:
+// stops the program at chosen points of its reads and writes of one file,
+// so that a test can aim a kill or a host's edit at them.
+//
+//   BRV_TEST_STOP_FILE        the file's path ends in this ("/FILE.DAT")
+//   BRV_TEST_KILL_AFTER_BYTES the process kills itself (SIGKILL) once it has
+//                             written this many bytes to the file; the write
+//                             that crosses the count puts out only its part
+//   BRV_TEST_STOP_AT_READ     the process stops itself (SIGSTOP) before its
+//                             read number N (1 first) of the file
+//   BRV_TEST_LOCK_FILE        another file, whose path ends in this
+//   BRV_TEST_STOP_AT_LOCK     the process stops itself before its byte-range
+//                             lock call number N on that file
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdarg.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+namespace {
+
+struct Settings {
+  const char* file = nullptr;
+  unsigned long long killAfter = 0;  // 0: never
+  unsigned long long stopAtRead = 0;
+  unsigned long long written = 0;
+  unsigned long long reads = 0;
+  const char* lockFile = nullptr;
+  unsigned long long stopAtLock = 0;
+  unsigned long long locks = 0;
+};
+
+Settings& settings() {
+  static Settings s = [] {
+    Settings read;
+    read.file = getenv("BRV_TEST_STOP_FILE");
+    if (const char* n = getenv("BRV_TEST_KILL_AFTER_BYTES")) read.killAfter = strtoull(n, nullptr, 10);
+    if (const char* n = getenv("BRV_TEST_STOP_AT_READ")) read.stopAtRead = strtoull(n, nullptr, 10);
+    read.lockFile = getenv("BRV_TEST_LOCK_FILE");
+    if (const char* n = getenv("BRV_TEST_STOP_AT_LOCK")) read.stopAtLock = strtoull(n, nullptr, 10);
+    return read;
+  }();
+  return s;
+}
+
+bool pathEndsIn(int fd, const char* file) {
+  if (file == nullptr || *file == '\0') return false;
+  char link[64], target[4096];
+  snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  ssize_t length = readlink(link, target, sizeof target - 1);
+  if (length < 0) return false;
+  target[length] = '\0';
+  size_t suffix = strlen(file);
+  return static_cast<size_t>(length) >= suffix && strcmp(target + length - suffix, file) == 0;
+}
+
+bool isTheFile(int fd) { return pathEndsIn(fd, settings().file); }
+
+template <typename Function>
+Function next(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+// The part of an `n`-byte write to let through; kills the process after it
+// when the count is reached.
+template <typename Write>
+ssize_t countedWrite(int fd, size_t n, Write write) {
+  Settings& s = settings();
+  if (s.killAfter == 0 || !isTheFile(fd)) return write(n);
+  if (s.written + n < s.killAfter) {
+    ssize_t done = write(n);
+    if (done > 0) s.written += static_cast<unsigned long long>(done);
+    return done;
+  }
+  size_t part = static_cast<size_t>(s.killAfter - s.written);
+  if (part > 0) write(part);
+  kill(getpid(), SIGKILL);
+  return -1;
+}
+
+void beforeRead(int fd) {
+  Settings& s = settings();
+  if (s.stopAtRead == 0 || !isTheFile(fd)) return;
+  if (++s.reads == s.stopAtRead) raise(SIGSTOP);
+}
+
+void beforeLock(int fd) {
+  Settings& s = settings();
+  if (s.stopAtLock == 0 || !pathEndsIn(fd, s.lockFile)) return;
+  if (++s.locks == s.stopAtLock) raise(SIGSTOP);
+}
+
+}  // namespace
+
+extern "C" {
+
+// The third argument is passed on as it came (a pointer or an integer in
+// the same register on this machine's calling convention).
+int fcntl(int fd, int command, ...) {
+  static auto real = next<int (*)(int, int, ...)>("fcntl");
+  va_list rest;
+  va_start(rest, command);
+  void* argument = va_arg(rest, void*);
+  va_end(rest);
+  if (command == F_OFD_SETLK) beforeLock(fd);
+  return real(fd, command, argument);
+}
+
+ssize_t write(int fd, const void* buffer, size_t n) {
+  static auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
+  return countedWrite(fd, n, [&](size_t part) { return real(fd, buffer, part); });
+}
+
+ssize_t pwrite(int fd, const void* buffer, size_t n, off_t offset) {
+  static auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+  return countedWrite(fd, n, [&](size_t part) { return real(fd, buffer, part, offset); });
+}
+
+ssize_t pwrite64(int fd, const void* buffer, size_t n, off_t offset) {
+  return pwrite(fd, buffer, n, offset);
+}
+
+ssize_t read(int fd, void* buffer, size_t n) {
+  static auto real = next<ssize_t (*)(int, void*, size_t)>("read");
+  beforeRead(fd);
+  return real(fd, buffer, n);
+}
+
+ssize_t pread(int fd, void* buffer, size_t n, off_t offset) {
+  static auto real = next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+  beforeRead(fd);
+  return real(fd, buffer, n, offset);
+}
+
+ssize_t pread64(int fd, void* buffer, size_t n, off_t offset) { return pread(fd, buffer, n, offset); }
+
+}  // extern "C"
