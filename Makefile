@@ -17,10 +17,10 @@ FUZZ_RUNS ?= 0
 all: build
 
 deps:
-	@./tools/install-deps.sh
+	@./tools/host/install-deps.sh
 
 fuzz-deps:
-	@./tools/install-deps.sh fuzz
+	@./tools/host/install-deps.sh fuzz
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -44,7 +44,7 @@ fuzz: fuzz-deps
 	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_RUNS)
 
 install-build:
-	@./tools/install-deps.sh install
+	@./tools/host/install-deps.sh install
 	cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRV_TESTS=OFF \
 	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	cmake --build $(INSTALL_BUILD) -j $(JOBS)
@@ -69,7 +69,7 @@ bench: build
 	./bench/run.sh $(BUILD)
 
 demo: build
-	./tools/demo.sh $(BUILD)
+	./tools/host/demo.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) demo

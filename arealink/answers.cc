@@ -1,5 +1,7 @@
 #include "arealink/answers.h"
 
+#include "lib/answer_input.h"
+#include "lib/colour.h"
 #include "lib/console.h"
 #include "lib/text.h"
 #include "platform/clock.h"

@@ -8,7 +8,7 @@
 #include "hostdata/scramble_key.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
-#include "platform/files.h"
+#include "platform/std_handles.h"
 
 namespace brv {
 

@@ -5,6 +5,7 @@
 #include "arealink/record_editor.h"
 #include "arealink/report.h"
 #include "arealink/serial_number.h"
+#include "lib/colour.h"
 #include "lib/console.h"
 
 namespace brv {

@@ -7,6 +7,7 @@
 #include "arealink/edit_commands.h"
 #include "arealink/listings.h"
 #include "arealink/record_text.h"
+#include "lib/colour.h"
 #include "lib/console.h"
 
 namespace brv {

@@ -2,7 +2,7 @@
 #include "diskscan/drive_lister.h"
 #include "lib/console.h"
 #include "lib/standard_options.h"
-#include "platform/files.h"
+#include "platform/std_handles.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "diskscan/tree_lister.h"
-#include "lib/archiver.h"
+#include "lib/command_runner.h"
 #include "lib/console.h"
 #include "platform/clock.h"
 #include "platform/dirsearch.h"
-#include "platform/paths.h"
+#include "platform/drives.h"
+#include "platform/file_names.h"
 #include "platform/stop_signals.h"
 
 namespace brv {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "fbasefix/upper_copy.h"
+#include "hostdata/file_base_load.h"
 #include "hostdata/file_base_record.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/text_case.h"
 
 namespace brv {
 namespace {
@@ -22,7 +23,7 @@ bool addExtendedBases(Handle fileBase, const std::string& fileBasePath, BaseList
       return false;
     }
     if (record.dataFilePath.empty()) continue;
-    std::string path = upperCopy(record.dataFilePath);
+    std::string path = upperText(record.dataFilePath);
     if (record.active == 0 || namedBelow(*list, base, path)) continue;
     (*list)[base] = path;
   }
@@ -33,7 +34,7 @@ bool addExtendedBases(Handle fileBase, const std::string& fileBasePath, BaseList
 
 bool buildBaseList(const SystemRecord& system, BaseList* list) {
   list->fill(std::string());
-  (*list)[0] = upperCopy(joinPath(system.ses_dir(), "file.dat"));
+  (*list)[0] = upperText(joinPath(system.ses_dir(), "file.dat"));
   std::string fileBasePath = joinPath(system.ses_dir(), "filebase.brv");
   if (!fileExists(fileBasePath)) return true;
   Handle fileBase = kNoFile;

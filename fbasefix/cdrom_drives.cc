@@ -4,7 +4,7 @@
 
 #include "lib/console.h"
 #include "platform/dirsearch.h"
-#include "platform/paths.h"
+#include "platform/drives.h"
 
 namespace brv {
 namespace {

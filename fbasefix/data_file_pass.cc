@@ -3,6 +3,7 @@
 #include "fbasefix/date_sort.h"
 #include "fbasefix/record_source.h"
 #include "fbasefix/rewrite_lock.h"
+#include "hostdata/file_record_io.h"
 #include "hostdata/record_offset.h"
 #include "lib/console.h"
 #include "lib/file_access.h"

@@ -8,6 +8,7 @@
 #include "fbasefix/sort_journal.h"
 #include "fbasefix/sort_messages.h"
 #include "lib/file_access.h"
+#include "platform/file_names.h"
 
 namespace brv {
 namespace {

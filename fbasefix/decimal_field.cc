@@ -1,20 +1,14 @@
 #include "fbasefix/decimal_field.h"
 
-#include <algorithm>
+#include "lib/decimal.h"
 
 namespace brv {
 
+// The fields read this way (the parts of a date slot) hold far fewer digits
+// than the reader's limit, so the window alone decides the value.
 int32_t decimalField(const std::string& text, size_t from, size_t count) {
-  size_t end = std::min(text.size(), from + count);
-  size_t i = from;
-  while (i < end && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  int32_t value = 0;
-  while (i < end && text[i] >= '0' && text[i] <= '9' && value < 100000000) {
-    value = value * 10 + (text[i++] - '0');
-  }
-  return negative ? -value : value;
+  if (from >= text.size()) return 0;
+  return static_cast<int32_t>(leadingDecimal(text.substr(from, count).c_str()));
 }
 
 }  // namespace brv

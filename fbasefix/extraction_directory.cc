@@ -1,8 +1,8 @@
 #include "fbasefix/extraction_directory.h"
 
-#include "lib/archiver.h"
+#include "lib/command_runner.h"
 #include "lib/console.h"
-#include "platform/paths.h"
+#include "platform/drives.h"
 #include "platform/private_directory.h"
 
 namespace brv {

@@ -7,8 +7,10 @@
 #include "fbasefix/journal_report.h"
 #include "fbasefix/usage_text.h"
 #include "hostdata/scramble_key.h"
+#include "hostdata/system_record_load.h"
 #include "lib/console.h"
 #include "platform/clock.h"
+#include "platform/std_handles.h"
 
 namespace brv {
 namespace {

@@ -1,6 +1,7 @@
 #include "fbasefix/file_lookup.h"
 
 #include "platform/dirsearch.h"
+#include "platform/file_info.h"
 #include "platform/file_kind.h"
 #include "platform/files.h"
 

@@ -3,10 +3,11 @@
 #include <memory>
 #include <new>
 
-#include "fbasefix/upper_copy.h"
 #include "lib/console.h"
-#include "platform/clock.h"
+#include "lib/text_case.h"
 #include "platform/dirsearch.h"
+#include "platform/file_info.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 
 namespace brv {
@@ -65,7 +66,7 @@ bool openBoth(const std::string& sourcePath, const std::string& targetPath, Hand
 bool moveFile(const std::string& sourcePath, const std::string& targetPath) {
   CopyBuffer buffer;
   if (!allocateCopyBuffer(&buffer)) return false;
-  if (upperCopy(sourcePath) == upperCopy(targetPath)) return false;
+  if (upperText(sourcePath) == upperText(targetPath)) return false;
   uint16_t attributes = 0;
   queryFileMode(sourcePath, &attributes);
   attributes &= static_cast<uint16_t>(~attr::readOnly);

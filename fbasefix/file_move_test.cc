@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
+#include "platform/file_info.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/locks.h"
 #include "support/console_capture.h"
 #include "support/scratch_dir.h"
 #include "support/whole_files.h"

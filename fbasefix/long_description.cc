@@ -3,11 +3,13 @@
 #include "fbasefix/extraction_directory.h"
 #include "fbasefix/file_move.h"
 #include "fbasefix/safe_file_name.h"
-#include "fbasefix/upper_copy.h"
 #include "hostdata/file_paths.h"
+#include "lib/command_argument.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
-#include "platform/clock.h"
+#include "lib/text_case.h"
+#include "platform/drives.h"
+#include "platform/file_info.h"
 #include "platform/file_kind.h"
 #include "platform/paths.h"
 
@@ -24,7 +26,7 @@ constexpr uint64_t kExtractBound = kLargestDescription + 4 * 1024;
 enum class Extracted { none, taken, notAFile, tooLarge };
 
 bool wantsDescription(const SystemRecord& system, const FileRecord& record) {
-  if (upperCopy(record.fileName).find(".ZIP") == std::string::npos) return false;
+  if (upperText(record.fileName).find(".ZIP") == std::string::npos) return false;
   return record.hasLongDesc == 0 || !fileExists(longDescPath(system, record));
 }
 

@@ -7,7 +7,7 @@
 #include "fbasefix/safe_file_name.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
-#include "platform/files.h"
+#include "platform/file_names.h"
 
 namespace brv {
 namespace {

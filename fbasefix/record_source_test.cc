@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hostdata/file_record_io.h"
 #include "support/console_capture.h"
 #include "support/scratch_dir.h"
 #include "support/whole_files.h"

@@ -10,6 +10,8 @@
 // record would make the sort several times slower.
 #include "fbasefix/rewrite_lock.h"
 
+#include "platform/locks.h"
+
 #include "fbasefix/record_image.h"
 #include "platform/clock.h"
 

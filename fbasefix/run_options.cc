@@ -1,11 +1,11 @@
 #include "fbasefix/run_options.h"
 
-#include "fbasefix/upper_copy.h"
+#include "lib/text_case.h"
 
 namespace brv {
 
 OptionWord parseOptionWord(const std::string& word, RunOptions* options) {
-  std::string text = upperCopy(word);
+  std::string text = upperText(word);
   if (text.empty() || text[0] != '-') return OptionWord::noLeadingDash;
   auto has = [&text](char letter) { return text.find(letter) != std::string::npos; };
   options->longDescriptions = has('Z');

@@ -29,8 +29,4 @@ bool pathIsSafeForCommand(const std::string& path) {
   return true;
 }
 
-std::string commandArgument(const std::string& path) {
-  return path.find(' ') == std::string::npos ? path : "\"" + path + "\"";
-}
-
 }  // namespace brv

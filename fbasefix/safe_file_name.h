@@ -17,8 +17,4 @@ bool fileNameIsSafe(const std::string& fileName);
 // control character: it is never put into a command.
 bool pathIsSafeForCommand(const std::string& path);
 
-// The path as one argument of a command: in double quotes when it holds a
-// blank.
-std::string commandArgument(const std::string& path);
-
 }  // namespace brv

@@ -1,4 +1,5 @@
 #include "fbasefix/safe_file_name.h"
+#include "lib/command_argument.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,9 @@
 #include "fbasefix/rewrite_lock.h"
 #include "hostdata/coding.h"
 #include "lib/file_access.h"
+#include "platform/file_names.h"
+#include "platform/files.h"
+#include "platform/locks.h"
 
 namespace brv {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "fbasefix/journal_apply.h"
 #include "fbasefix/sort_journal.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 
 namespace brv {

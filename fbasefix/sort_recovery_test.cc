@@ -10,6 +10,7 @@
 
 #include "fbasefix/sort_fixture.h"
 #include "fbasefix/sort_journal.h"
+#include "platform/file_names.h"
 #include "support/console_capture.h"
 #include "support/scratch_dir.h"
 #include "support/whole_files.h"

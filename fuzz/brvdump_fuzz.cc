@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "tools/brvdump/dumper.h"
-#include "tools/brvdump/file_kind.h"
+#include "tools/host/brvdump/dumper.h"
+#include "tools/host/brvdump/host_file_kind.h"
 
 namespace {
 

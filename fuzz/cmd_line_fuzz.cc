@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "tools/cmd/command_line.h"
-#include "tools/cmd/command_names.h"
-#include "tools/cmd/invocation.h"
-#include "tools/cmd/rename_pattern.h"
-#include "tools/cmd/script_text.h"
+#include "tools/runtime/cmd/command_line.h"
+#include "tools/runtime/cmd/command_names.h"
+#include "tools/runtime/cmd/invocation.h"
+#include "tools/runtime/cmd/rename_pattern.h"
+#include "tools/runtime/cmd/script_text.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/device_names.h"
-#include "tools/pkzip/archiver_arguments.h"
-#include "tools/pkzip/member_selection.h"
+#include "tools/runtime/pkzip/archiver_arguments.h"
+#include "tools/runtime/pkzip/member_selection.h"
 
 namespace {
 

@@ -32,21 +32,4 @@ void decode(const uint8_t* bytes, CatalogueEntry* entry);
 // Pads `directory` with blanks to 65 characters or cuts it there; NUL last.
 void encode(const CatalogueEntry& entry, uint8_t* bytes);
 
-// `sesDir` joined with "CDROM%03u.%c%c".
-std::string catalogueFileName(const std::string& sesDir, unsigned base,
-                              char area, char drive);
-
-// The directory of entry `index` with every blank removed; empty when the
-// file cannot be opened or the index lies at or past its end.
-std::string readCatalogueEntry(const std::string& path, uint16_t index);
-// The same from a catalogue the caller has open.
-std::string readCatalogueEntry(Handle catalogue, uint16_t index);
-
-// Writes entry `index`, opening the file (sharedExisting) or creating it
-// (sharedCreate). Failures print "Error %u opening \"%s\"",
-// "Error %u creating \"%s\"" or "Error %u writing to \"%s\"" CR LF (through
-// printMessage) and return the code; the caller ends with exit code 1.
-Result writeCatalogueEntry(const std::string& path, uint16_t index,
-                           const std::string& directory);
-
 }  // namespace brv

@@ -1,4 +1,6 @@
 // Reading and writing entries of a CD-ROM catalogue file.
+#include "hostdata/catalogue_file.h"
+
 #include <algorithm>
 
 #include "hostdata/catalogue_entry.h"

@@ -1,3 +1,5 @@
+#include "hostdata/file_base_load.h"
+
 #include "hostdata/coding.h"
 #include "hostdata/file_base_record.h"
 #include "hostdata/scramble_key.h"

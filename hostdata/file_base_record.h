@@ -34,15 +34,4 @@ struct FileBaseRecord {
 void decode(const uint8_t* bytes, FileBaseRecord* record);
 void encode(const FileBaseRecord& record, uint8_t* bytes);
 
-// Reads record `base` (1 to 255) of the open filebase.brv (read with retry)
-// and descrambles it. A record that lies beyond the end of the file, wholly
-// or partly, comes back all zero: the base counts as inactive.
-Result loadFileBaseRecord(Handle fileBase, int base, FileBaseRecord* record);
-
-// The same read for one field: the directory of area `area` (0 for A to 25
-// for Z) of base `base`, decoded alone, since a path lookup needs no more
-// for every file it resolves. Empty when the record lies beyond the end.
-Result loadFileBaseAreaDir(Handle fileBase, int base, int area,
-                           std::string* directory);
-
 }  // namespace brv

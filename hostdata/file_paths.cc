@@ -1,6 +1,7 @@
 #include "hostdata/file_paths.h"
 
-#include "hostdata/catalogue_entry.h"
+#include "hostdata/catalogue_file.h"
+#include "hostdata/file_base_load.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 

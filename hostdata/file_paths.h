@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
 #include "hostdata/system_record.h"
 #include "platform/files.h"

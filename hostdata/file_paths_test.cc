@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "hostdata/catalogue_entry.h"
+#include "hostdata/catalogue_file.h"
+#include "hostdata/file_base_load.h"
 #include "hostdata/scramble_key.h"
-#include "hostdata/test_tree.h"
+#include "hostdata/test_record_bytes.h"
 #include "support/console_capture.h"
 
 namespace brv {

@@ -65,11 +65,4 @@ struct FileRecord {
 void decode(const uint8_t* bytes, FileRecord* record);
 void encode(const FileRecord& record, uint8_t* bytes);
 
-// Plain 180-byte read or write of record `index` of an open data file (read
-// and write with retry). `*done` is the byte count.
-Result readFileRecord(Handle handle, uint32_t index, FileRecord* record,
-                      uint32_t* done);
-Result writeFileRecord(Handle handle, uint32_t index, const FileRecord& record,
-                       uint32_t* done);
-
 }  // namespace brv

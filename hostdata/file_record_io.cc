@@ -1,3 +1,5 @@
+#include "hostdata/file_record_io.h"
+
 #include "hostdata/file_record.h"
 #include "hostdata/record_offset.h"
 #include "lib/file_access.h"

@@ -1,3 +1,5 @@
+#include "hostdata/msg_base_load.h"
+
 #include <algorithm>
 
 #include "hostdata/msg_base_record.h"

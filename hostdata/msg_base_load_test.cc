@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "hostdata/data_file.h"
+#include "hostdata/msg_base_load.h"
 #include "hostdata/msg_base_record.h"
 #include "hostdata/scramble_key.h"
-#include "hostdata/test_tree.h"
+#include "hostdata/test_record_bytes.h"
 #include "lib/file_access.h"
 #include "support/console_capture.h"
 

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "hostdata/file_record.h"
+#include "hostdata/file_record_io.h"
 #include "hostdata/record_offset.h"
 #include "hostdata/system_record.h"
-#include "hostdata/test_tree.h"
+#include "hostdata/system_record_load.h"
+#include "hostdata/test_record_bytes.h"
 
 namespace brv {
 namespace {

@@ -1,7 +1,7 @@
 #include "hostdata/scramble_key.h"
 
 #include "lib/console.h"
-#include "platform/paths.h"
+#include "platform/drives.h"
 
 namespace brv {
 namespace {

@@ -68,17 +68,6 @@ struct SystemRecord {
 void decode(const uint8_t* bytes, SystemRecord* record);
 void encode(const SystemRecord& record, uint8_t* bytes);
 
-// Reads the first kSize bytes of the open file (read with retry) into a
-// zero-filled buffer and decodes them; a short file leaves the rest zero.
-// `*bytesRead` is the count read. The caller opens, checks and closes the
-// file as its own program does.
-Result readSystemRecord(Handle handle, SystemRecord* record,
-                        uint32_t* bytesRead);
-
-// Opens `path` (sharedExisting), reads as above and closes it.
-Result loadSystemRecord(const std::string& path, SystemRecord* record,
-                        uint32_t* bytesRead);
-
 // How a program compares the record's version with kHostVersion.
 enum class VersionTest {
   releaseLetterCut,  // REPPOST: both texts cut before their first letter

@@ -1,3 +1,5 @@
+#include "hostdata/system_record_load.h"
+
 #include <algorithm>
 #include <vector>
 

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "hostdata/name_index_entry.h"
-#include "hostdata/test_tree.h"
+#include "hostdata/test_record_bytes.h"
+#include "hostdata/user_lookup.h"
 #include "lib/file_access.h"
 #include "support/console_capture.h"
 

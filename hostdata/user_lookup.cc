@@ -1,8 +1,9 @@
 // Finding a user ID by name through the name index files.
+#include "hostdata/user_lookup.h"
+
 #include <vector>
 
 #include "hostdata/name_index_entry.h"
-#include "hostdata/user_file.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/text_case.h"

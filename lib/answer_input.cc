@@ -1,3 +1,5 @@
+#include "lib/answer_input.h"
+
 #include <cstring>
 
 #include "lib/console.h"

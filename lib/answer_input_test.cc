@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "lib/answer_input.h"
 #include "lib/console.h"
 #include "support/scratch_dir.h"
 #include "support/whole_files.h"

@@ -1,10 +1,7 @@
-// Archiver command templates (COMPRESS.LST and the built-in table) and the
-// command runner.
+// Archiver command templates (COMPRESS.LST and the built-in table).
 #pragma once
 
 #include <string>
-
-#include "platform/process.h"
 
 namespace brv {
 
@@ -24,11 +21,5 @@ struct ArchiverDirs {
 // (printMessage) before the built-in table is used.
 std::string archiverCommand(const ArchiverDirs& dirs,
                             const std::string& extension, char letter);
-
-// Runs `command` through the command interpreter (COMSPEC, else the suite's
-// own cmd) as "/c <command>" and waits. Returns its exit code, -1 when the
-// interpreter cannot be started. `limits` bound the interpreter and what it
-// starts (a command that unpacks outside input).
-int runCommand(const std::string& command, const ChildLimits& limits = {});
 
 }  // namespace brv

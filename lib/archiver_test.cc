@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/path_remap.h"
 #include "support/console_capture.h"

@@ -1,3 +1,5 @@
+#include "lib/colour.h"
+
 #include <cstdio>
 
 #include "lib/console.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lib/colour.h"
 #include "lib/console.h"
 #include "support/console_capture.h"
 

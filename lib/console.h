@@ -1,6 +1,6 @@
-// Console and log output, ANSI colours and keyboard line input. Nothing is
-// buffered: every call writes at once, so output interleaves correctly with
-// child processes and survives an abrupt stop.
+// Console and log output. Nothing is buffered: every call writes at once, so
+// output interleaves correctly with child processes and survives an abrupt
+// stop.
 #pragma once
 
 #include <cstdint>
@@ -37,17 +37,5 @@ void writeText(const std::string& text);          // one write
 void writeLine(const std::string& text);          // text, then CR LF
 void writeTextByChar(const std::string& text);    // one write per byte
 void clearScreen();                               // ESC "[2J"
-
-// The colour switch (off at start); setColour sends nothing while it is off.
-void setColourSwitch(bool on);
-bool colourSwitch();
-// Foreground and background 0 to 31 (8-15 bright, 16-23 blinking, 24-31
-// both); writes the ANSI attribute sequence.
-void setColour(int foreground, int background);
-
-// Reads one line typed at the keyboard into `buffer` (room for `max` + 1).
-// Returns false at the end of redirected input (the text read so far is in
-// the buffer), true otherwise.
-bool readAnswer(char* buffer, int max);
 
 }  // namespace brv

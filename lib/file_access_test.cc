@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/clock.h"
+#include "platform/locks.h"
 #include "support/scratch_dir.h"
 #include "support/whole_files.h"
 

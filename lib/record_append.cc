@@ -6,6 +6,7 @@
 #include "lib/file_access.h"
 #include "lib/record_rewrite.h"
 #include "platform/clock.h"
+#include "platform/locks.h"
 
 // The protocol, shared with the host's own appenders: a record is written
 // only while this handle holds a lock on exactly its bytes, and only into a

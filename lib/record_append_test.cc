@@ -11,6 +11,8 @@
 
 #include "lib/console.h"
 #include "platform/clock.h"
+#include "platform/locks.h"
+#include "platform/std_handles.h"
 #include "support/scratch_dir.h"
 #include "support/whole_files.h"
 

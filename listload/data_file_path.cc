@@ -1,6 +1,7 @@
 // Which data file a base's records go to.
 #include <memory>
 
+#include "hostdata/file_base_load.h"
 #include "hostdata/file_base_record.h"
 #include "lib/console.h"
 #include "lib/file_access.h"

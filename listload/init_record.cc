@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "hostdata/system_record.h"
+#include "hostdata/system_record_load.h"
 #include "lib/console.h"
 #include "platform/files.h"
 

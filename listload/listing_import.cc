@@ -1,10 +1,12 @@
 #include "listload/listing_import.h"
 
 #include "hostdata/catalogue_entry.h"
+#include "hostdata/catalogue_file.h"
 #include "hostdata/data_file.h"
 #include "lib/console.h"
 #include "lib/record_append.h"
 #include "platform/clock.h"
+#include "platform/locks.h"
 
 namespace brv {
 

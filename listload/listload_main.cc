@@ -6,6 +6,7 @@
 #include "listload/listing_import.h"
 #include "listload/listing_parser.h"
 #include "platform/files.h"
+#include "platform/std_handles.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 // Drive letters, the current drive and the current directory.
+#include "platform/drives.h"
+
 #include <limits.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -6,7 +8,6 @@
 #include <cctype>
 #include <cerrno>
 
-#include "platform/path_result.h"
 #include "platform/paths.h"
 
 namespace brv {

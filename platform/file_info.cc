@@ -1,5 +1,7 @@
 // Dates, sizes and attributes of files. The host's creation date reads as
 // the last-write date; setting it is ignored.
+#include "platform/file_info.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -8,7 +10,6 @@
 #include "platform/clock.h"
 #include "platform/dirsearch.h"
 #include "platform/file_status.h"
-#include "platform/path_result.h"
 #include "platform/paths.h"
 
 namespace brv {

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/dirsearch.h"
+#include "platform/file_info.h"
 #include "platform/files.h"
 #include "platform/test_tree.h"
 

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 
-#include "platform/path_result.h"
 #include "platform/paths.h"
 
 namespace brv {

@@ -1,4 +1,6 @@
 // Deleting and renaming files, making and removing directories.
+#include "platform/file_names.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -7,8 +9,7 @@
 #include <cerrno>
 
 #include "platform/device_files.h"
-#include "platform/files.h"
-#include "platform/path_result.h"
+#include "platform/listing_cache.h"
 #include "platform/paths.h"
 
 namespace brv {

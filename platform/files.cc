@@ -9,9 +9,9 @@
 
 #include "platform/device_files.h"
 #include "platform/eintr.h"
-#include "platform/path_result.h"
+#include "platform/listing_cache.h"
 #include "platform/paths.h"
-#include "platform/shared_handles.h"
+#include "platform/locks.h"
 
 namespace brv {
 namespace {

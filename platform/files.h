@@ -1,6 +1,6 @@
-// Files: open, read, write, seek, size, flush, close, delete, rename, and
-// byte-range locks. Paths are host (DOS) paths; each call translates them
-// through the path translation of paths.h before the system sees them.
+// Files: open, read, write, seek, size, flush and close. Paths are host
+// (DOS) paths; each call translates them through the path translation of
+// paths.h before the system sees them.
 #pragma once
 
 #include <cstdint>
@@ -80,30 +80,5 @@ Result closeFile(Handle handle);
 // True when `path` names the file open as `handle` (not another file made
 // under that name since, nor nothing).
 bool namesOpenFile(const std::string& path, Handle handle);
-
-Result deleteFile(const std::string& path);
-Result renameFile(const std::string& from, const std::string& to);
-Result makeDirectory(const std::string& path);
-Result removeDirectory(const std::string& path);
-
-// Byte-range locks on the handle (open-file-description locks): they
-// conflict between handles even inside one process and survive the close of
-// another descriptor of the same file. A region held by another handle
-// answers 33 at once (no waiting).
-Result lockRegion(Handle handle, uint32_t start, uint32_t length);
-Result unlockRegion(Handle handle, uint32_t start, uint32_t length);
-
-// True when `handle` is a terminal.
-bool isTerminal(Handle handle);
-
-// Makes sure descriptors 0, 1 and 2 are open (on /dev/null when closed), so
-// that no data file ever gets a handle the suite reads as "no file". Also
-// makes a write beyond the file size limit fail with 112 instead of ending
-// the program (SIGXFSZ ignored).
-void ensureStandardHandles();
-
-// Raises the number of files the process may hold open to at least `count`
-// (as far as the system's hard limit allows); never lowers it.
-Result setMaxFileHandles(uint32_t count);
 
 }  // namespace brv

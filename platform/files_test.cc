@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+#include "platform/file_names.h"
+#include "platform/std_handles.h"
 #include "platform/test_tree.h"
 
 namespace brv {

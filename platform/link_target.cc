@@ -3,6 +3,7 @@
 #include <limits.h>
 #include <stdlib.h>
 
+#include "platform/drives.h"
 #include "platform/paths.h"
 
 namespace brv {

@@ -8,8 +8,9 @@
 
 #include <cerrno>
 
+#include "platform/drives.h"
 #include "platform/eintr.h"
-#include "platform/paths.h"
+#include "platform/listing_cache.h"
 
 namespace brv {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/paths.h"
+#include "platform/drives.h"
 
 namespace brv {
 namespace {

@@ -1,5 +1,5 @@
 // Directory listings kept for the case-insensitive name lookup of the path
-// translation. Internal to platform/.
+// translation; the lookup itself is internal to platform/.
 #pragma once
 
 #include <string>
@@ -12,5 +12,12 @@ namespace brv {
 // while the directory's modification time stays the same.
 bool findNameIgnoringCase(const std::string& directory, const std::string& name,
                           std::string* spelling);
+
+// Forgets every cached directory listing: after a command the process ran,
+// since the child may have made files the cache does not know.
+void forgetDirectoryListings();
+// Forgets the cached listing of the directory holding `hostPath` (a Linux
+// path): after this process created, renamed or deleted a file there.
+void forgetDirectoryOf(const std::string& hostPath);
 
 }  // namespace brv

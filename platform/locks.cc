@@ -9,6 +9,8 @@
 // even inside one process, and go only when that handle is closed, as the
 // host's locks did. A refused lock answers EAGAIN or EACCES (the systems
 // differ); both mean "locked". Locks never wait: callers retry.
+#include "platform/locks.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +20,6 @@
 #include <vector>
 
 #include "platform/eintr.h"
-#include "platform/shared_handles.h"
 
 namespace brv {
 namespace {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/locks.h"
 #include "platform/test_tree.h"
 
 namespace brv {

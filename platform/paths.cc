@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/device_names.h"
+#include "platform/drives.h"
 #include "platform/listing_cache.h"
-#include "platform/path_result.h"
 
 namespace brv {
 namespace {

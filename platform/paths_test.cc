@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/drives.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/listing_cache.h"
 #include "platform/process.h"
 #include "platform/test_tree.h"
 

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/paths.h"
+#include "platform/listing_cache.h"
 
 namespace brv {
 namespace {

@@ -13,9 +13,10 @@
 #include <cerrno>
 #include <initializer_list>
 
+#include "platform/drives.h"
 #include "platform/eintr.h"
 #include "platform/keyboard.h"
-#include "platform/paths.h"
+#include "platform/listing_cache.h"
 #include "platform/stop_signals.h"
 #include "platform/stop_signals_held.h"
 

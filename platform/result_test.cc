@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/test_tree.h"
 

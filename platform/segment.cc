@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 
+#include "platform/drives.h"
 #include "platform/eintr.h"
 #include "platform/paths.h"
 

@@ -1,5 +1,7 @@
 // The standard descriptors. The suite reads handle 0 as "no file", so no
 // data file may ever get descriptor 0, 1 or 2.
+#include "platform/std_handles.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>

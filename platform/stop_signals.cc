@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/drives.h"
 #include "platform/paths.h"
 #include "platform/stop_signals_held.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/paths.h"
+#include "platform/drives.h"
 
 namespace brv {
 

@@ -2,7 +2,9 @@
 
 #include "hostdata/user_record.h"
 #include "lib/console.h"
+#include "lib/file_access.h"
 #include "lib/record_rewrite.h"
+#include "platform/file_names.h"
 #include "reppost/kept_packet.h"
 #include "reppost/live_record.h"
 

@@ -1,6 +1,7 @@
 // The sender and the recipient of a message: local users by ID or name,
 // users of other systems, everybody, the sysop, or outside mail.
 #include "hostdata/user_file.h"
+#include "hostdata/user_lookup.h"
 #include "lib/console.h"
 #include "lib/text_case.h"
 #include "reppost/import_rules.h"

@@ -7,7 +7,7 @@
 
 #include "hostdata/message_record.h"
 #include "hostdata/qwk_block.h"
-#include "hostdata/user_file.h"
+#include "hostdata/user_lookup.h"
 #include "reppost/alias_index.h"
 #include "reppost/conference_map.h"
 #include "reppost/message_writer.h"

@@ -2,6 +2,7 @@
 
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "platform/file_names.h"
 
 namespace brv {
 

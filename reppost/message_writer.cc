@@ -2,9 +2,11 @@
 
 #include "hostdata/data_file.h"
 #include "hostdata/message_text.h"
+#include "hostdata/msg_base_load.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/record_append.h"
+#include "platform/file_names.h"
 #include "reppost/text_loader.h"
 
 namespace brv {

@@ -1,10 +1,11 @@
 #include "reppost/packet_extraction.h"
 
-#include "lib/archiver.h"
+#include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/text_case.h"
 #include "platform/clock.h"
+#include "platform/file_names.h"
 #include "reppost/packet_member.h"
 #include "reppost/pointer_scripts.h"
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "lib/archiver.h"
+#include "lib/command_argument.h"
+#include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "platform/drives.h"
 #include "platform/file_kind.h"
+#include "platform/file_names.h"
 #include "platform/paths.h"
 #include "platform/private_directory.h"
 #include "reppost/pointer_scripts.h"

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "lib/command_argument.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "reppost/texts.h"
@@ -34,11 +35,6 @@ void addEnding(const ScriptDirs& dirs, const char* scriptName,
 }
 
 }  // namespace
-
-std::string commandArgument(const std::string& path) {
-  if (path.find(' ') == std::string::npos) return path;
-  return "\"" + path + "\"";
-}
 
 std::string fillTemplate(const std::string& templateText,
                          const std::string& argument) {

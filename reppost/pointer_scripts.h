@@ -15,9 +15,6 @@ struct ScriptDirs {
   std::string pointerDir;  // ptr_dir
 };
 
-// A path as one argument of a command line: quoted when it holds blanks.
-std::string commandArgument(const std::string& path);
-
 // `templateText` with its first "%s" replaced by `argument` (no other
 // placeholder is acted on: the template is the sysop's text).
 std::string fillTemplate(const std::string& templateText,

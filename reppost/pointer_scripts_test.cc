@@ -1,4 +1,5 @@
 #include "reppost/pointer_scripts.h"
+#include "lib/command_argument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "reppost/reppost_run.h"
 
 #include "hostdata/scramble_key.h"
-#include "platform/files.h"
+#include "platform/std_handles.h"
 #include "reppost/caller_check.h"
-#include "reppost/command_line.h"
+#include "reppost/reppost_arguments.h"
 #include "reppost/end_of_run.h"
 #include "reppost/packet_extraction.h"
 #include "reppost/packet_loop.h"

@@ -1,8 +1,10 @@
 #include "reppost/startup.h"
 
+#include "hostdata/system_record_load.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
-#include "platform/paths.h"
+#include "platform/drives.h"
+#include "platform/file_names.h"
 #include "reppost/system_paths.h"
 #include "reppost/texts.h"
 

@@ -11,7 +11,7 @@
 #include "hostdata/file_record.h"
 #include "hostdata/message_text.h"
 #include "hostdata/scramble_key.h"
-#include "hostdata/test_tree.h"
+#include "hostdata/test_record_bytes.h"
 #include "support/program_run.h"
 
 namespace brv {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "lib/archiver.h"
+#include "platform/file_names.h"
 #include "tests/cmd/host_tree.h"
 #include "tests/cmd/stored_zip.h"
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_names.h"
 #include "support/scratch_devices.h"
 #include "support/whole_files.h"
 #include "tests/cmd/host_tree.h"

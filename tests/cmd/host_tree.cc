@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/file_names.h"
 #include "support/whole_files.h"
 
 namespace brv::test {

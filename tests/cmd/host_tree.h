@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_names.h"
 #include "support/program_run.h"
 #include "support/scratch_dir.h"
 

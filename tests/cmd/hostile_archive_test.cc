@@ -7,10 +7,11 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/file_names.h"
 #include "tests/cmd/host_tree.h"
 #include "tests/cmd/imploded_member.h"
 #include "tests/cmd/stored_zip.h"
-#include "tools/archive/zip_file.h"
+#include "tools/runtime/archive/zip_file.h"
 
 namespace brv::test {
 namespace {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/file_names.h"
 #include "tests/cmd/host_tree.h"
 #include "tests/cmd/stored_zip.h"
 

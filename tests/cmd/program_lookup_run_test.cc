@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/file_names.h"
 #include "tests/cmd/host_tree.h"
 
 namespace brv::test {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs tools/demo.sh on the built programs into a scratch folder and checks
+# Runs tools/host/demo.sh on the built programs into a scratch folder and checks
 # what a sysop reads: exit code 0, nothing on standard error, no error
 # paragraphs of an archiver that met a file that is no archive, raw escape
 # sequences nowhere, and every step after the first ending with what changed.
@@ -10,7 +10,7 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 status=0
-DEMO=$scratch/demo "$source_dir/tools/demo.sh" "$build" >"$scratch/out" 2>"$scratch/err" || status=$?
+DEMO=$scratch/demo "$source_dir/tools/host/demo.sh" "$build" >"$scratch/out" 2>"$scratch/err" || status=$?
 [ "$status" -eq 0 ] || fail "demo exit code $status: $(tail -5 "$scratch/err")"
 [ ! -s "$scratch/err" ] || fail "demo wrote on standard error:"$'\n'"$(cat "$scratch/err")"
 if grep -nE 'zipinfo:|cannot find zipfile|End-of-central-directory|period\.$' "$scratch/out"; then

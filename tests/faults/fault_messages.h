@@ -5,7 +5,7 @@
 
 #include "hostdata/message_record.h"
 #include "tests/reppost/host_tree.h"
-#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/qwk_message_file.h"
 
 namespace brv::test {
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "platform/locks.h"
 #include "tests/fbasefix/dated_records.h"
 #include "tests/fbasefix/host_tree.h"
 

@@ -18,7 +18,7 @@
 #include "hostdata/system_record.h"
 #include "hostdata/user_record.h"
 #include "tests/hosttools/tool_run.h"
-#include "tools/archive/zip_archive.h"
+#include "tools/runtime/archive/zip_archive.h"
 
 namespace brv {
 namespace {
@@ -31,7 +31,7 @@ class DemoHost : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     tree_ = new ScratchDir;
-    std::string description = std::string(BRV_SOURCE_DIR) + "/tools/demo/host.txt";
+    std::string description = std::string(BRV_SOURCE_DIR) + "/tools/host/demo/host.txt";
     run_ = new testing::RunResult(runTool(
         "brvhost", {"--root", tree_->file("demo"), "--env", "env.sh", description}, tree_->path()));
   }

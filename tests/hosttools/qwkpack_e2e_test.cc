@@ -4,7 +4,7 @@
 
 #include "hostdata/qwk_block.h"
 #include "tests/hosttools/tool_run.h"
-#include "tools/archive/zip_archive.h"
+#include "tools/runtime/archive/zip_archive.h"
 
 namespace brv {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hostdata/message_text.h"
-#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
 namespace brv::test {

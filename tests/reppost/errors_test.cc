@@ -1,7 +1,7 @@
 // Every stop of a run: its message and exit code, what it leaves behind.
 #include <gtest/gtest.h>
 
-#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
 namespace brv::test {

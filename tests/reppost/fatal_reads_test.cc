@@ -10,7 +10,7 @@
 
 #include <cstring>
 
-#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
 namespace brv::test {

@@ -16,7 +16,7 @@
 
 #include "support/scratch_devices.h"
 #include "support/whole_files.h"
-#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
 namespace brv::test {

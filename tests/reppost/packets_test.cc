@@ -1,7 +1,7 @@
 // Which packet is read, and what the packet loop shows.
 #include <gtest/gtest.h>
 
-#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
 namespace brv::test {

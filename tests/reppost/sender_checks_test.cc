@@ -2,7 +2,7 @@
 // types import other people's mail with a warning.
 #include <gtest/gtest.h>
 
-#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
 namespace brv::test {

@@ -2,7 +2,7 @@
 // unsigned and compared modulo 256; names and positions use the ID itself.
 #include <gtest/gtest.h>
 
-#include "tests/reppost/qwk_packet.h"
+#include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
 namespace brv::test {

@@ -73,7 +73,7 @@ std::string changedFiles(const Snapshot& before, const Snapshot& after) {
 class InvalidScrambleKey : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string description = std::string(BRV_SOURCE_DIR) + "/tools/demo/host.txt";
+    std::string description = std::string(BRV_SOURCE_DIR) + "/tools/host/demo/host.txt";
     ASSERT_EQ(runProgram("brvhost", {"--root", tree.path(), description}, tree.path()).exitCode, 0);
     testing::writeWholeFile(tree.file("packet.txt"),
                        "bbs DEMOBBS\n"

@@ -14,6 +14,7 @@
 #include "hostdata/file_record.h"
 #include "hostdata/message_record.h"
 #include "lib/record_append.h"
+#include "platform/std_handles.h"
 #include "tests/stress/stress_records.h"
 
 namespace {

@@ -1,0 +1,30 @@
+// How brvhost puts things on disk: DOS paths through the path translation,
+// then whole files, files written at an offset, directories and dates with
+// the standard library. Every failure comes back as a message for the
+// description line that asked for it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/runtime/archive/host_path.h"
+#include "tools/host/brvhost/host_description.h"
+
+namespace brv {
+
+// Makes the directory and its parents (no error when it exists).
+bool makeDirectories(const std::string& linuxPath, std::string* error);
+
+// Replaces the file with `bytes`, making its parent directories first.
+bool writeWholeFile(const std::string& linuxPath, const std::string& bytes,
+                    std::string* error);
+
+// Writes `contents` whole: the bytes, or `size` zero bytes (a hole when
+// sparse).
+bool writeContents(const std::string& linuxPath, const FileContents& contents,
+                   std::string* error);
+
+// Takes the owner's write permission away.
+bool makeReadOnly(const std::string& linuxPath, std::string* error);
+
+}  // namespace brv

@@ -1,0 +1,119 @@
+#include "tools/runtime/archive/info_zip_unpack.h"
+
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/linux_entries.h"
+#include "platform/private_directory.h"
+#include "platform/process.h"
+#include "platform/standard_handle.h"
+
+namespace brv {
+namespace {
+
+// Neither name holds a character unzip would take as a wildcard.
+const char kPackedName[] = "packed.zip";
+const char kMemberName[] = "member";
+
+class ScratchDirectory {
+ public:
+  ~ScratchDirectory() {
+    if (!path_.empty()) removeTree(path_);
+  }
+  bool make() {
+    return makeUniquePrivateDirectory(scratchDirectoryRoot(), "brv-unzip-",
+                                      &path_) == rc::ok;
+  }
+  std::string path(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// -qq: no listing; -o: never ask about replacing; -P "": never ask for a
+// password (an encrypted member never gets here anyway).
+int runUnzip(const std::string& unzip, const ScratchDirectory& scratch,
+             uint64_t size) {
+  ChildLimits limits;
+  limits.maxFileBytes = size + 1;
+  // Standard input from NUL: the child has no keyboard to wait for.
+  Handle nul = kNoFile;
+  StandardHandleRedirect input;
+  if (openFile("NUL", readExisting, &nul) == rc::ok) input.redirect(0, nul);
+  flushStandardOutput();
+  int code = runProgram(unzip,
+                        {"-qq", "-o", "-P", "", scratch.path(kPackedName),
+                         kMemberName, "-d", scratch.path()},
+                        limits);
+  input.restore();
+  if (nul != kNoFile) closeFile(nul);
+  return code;
+}
+
+ReadOutcome feedResult(const std::string& path, const ZipEntry& entry,
+                       const ChunkSink& sink, std::string* error) {
+  Handle handle = kNoFile;
+  if (openRegularFile(path, &handle) != rc::ok) {
+    *error = entry.name + ": unzip made no regular file";
+    return ReadOutcome::damaged;
+  }
+  std::vector<char> buffer(64 * 1024);
+  uint64_t total = 0;
+  ReadOutcome outcome = ReadOutcome::ok;
+  for (;;) {
+    uint32_t got = 0;
+    if (readFile(handle, buffer.data(), buffer.size(), &got) != rc::ok) {
+      outcome = ReadOutcome::damaged;
+      break;
+    }
+    if (got == 0) break;
+    total += got;
+    if (total > entry.size) break;
+    if (!sink(buffer.data(), got)) {
+      outcome = ReadOutcome::sinkFailed;
+      break;
+    }
+  }
+  closeFile(handle);
+  if (outcome == ReadOutcome::ok && total != entry.size) {
+    *error = entry.name + ": unzip gave " + std::to_string(total) +
+             " bytes, not " + std::to_string(entry.size);
+    outcome = ReadOutcome::damaged;
+  }
+  return outcome;
+}
+
+}  // namespace
+
+ReadOutcome unpackWithInfoZip(ZipFile& zip, const ZipEntry& entry,
+                              const ChunkSink& sink, std::string* error) {
+  std::string unzip = searchExecutablePath("unzip");
+  if (unzip.empty()) {
+    *error = entry.name + ": method " + methodName(entry.method) +
+             " needs Info-ZIP unzip (Debian package unzip)";
+    return ReadOutcome::unsupported;
+  }
+  ScratchDirectory scratch;
+  if (!scratch.make()) {
+    *error = "cannot make a scratch directory in " + scratchDirectoryRoot();
+    return ReadOutcome::sinkFailed;
+  }
+  if (!zip.copyPacked(entry, scratch.path(kPackedName), kMemberName, error))
+    return ReadOutcome::damaged;
+  int code = runUnzip(unzip, scratch, entry.size);
+  if (code != 0) {
+    *error = entry.name + ": unzip failed with exit code " +
+             std::to_string(code);
+    return ReadOutcome::damaged;
+  }
+  return feedResult(scratch.path(kMemberName), entry, sink, error);
+}
+
+ReadOutcome readAnyMethod(ZipFile& zip, const ZipEntry& entry,
+                          const ChunkSink& sink, std::string* error) {
+  if (ZipFile::canUnpack(entry)) return zip.read(entry, sink, error);
+  return unpackWithInfoZip(zip, entry, sink, error);
+}
+
+}  // namespace brv

@@ -1,0 +1,165 @@
+#include "tools/runtime/cmd/command_line.h"
+
+#include <cstddef>
+
+#include "tools/runtime/cmd/command_names.h"
+
+namespace brv {
+namespace {
+
+bool isBlankChar(char c) { return c == ' ' || c == '\t'; }
+
+std::string trimmed(const std::string& text) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && isBlankChar(text[begin])) ++begin;
+  while (end > begin && isBlankChar(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+// A comment: "rem" as the whole first word, or a label line.
+bool isCommentLine(const std::string& rest) {
+  if (!rest.empty() && rest[0] == ':') return true;
+  if (rest.size() < 3 || lowerAscii(rest.substr(0, 3)) != "rem") return false;
+  return rest.size() == 3 || isBlankChar(rest[3]);
+}
+
+// Walks the line once, keeping words, redirections and the raw text.
+class Splitter {
+ public:
+  Splitter(const std::string& line, CommandLine* parsed)
+      : line_(line), parsed_(parsed) {}
+
+  bool run(size_t start, std::string* error) {
+    size_t i = start;
+    while (i < line_.size()) {
+      char c = line_[i];
+      if (c == '"') {
+        inQuotes_ = !inQuotes_;
+        keep(c);
+        inWord_ = true;
+        ++i;
+      } else if (!inQuotes_ && isBlankChar(c)) {
+        endWord();
+        keep(c);
+        ++i;
+      } else if (!inQuotes_ && startsRedirection(i)) {
+        if (!readRedirection(&i, error)) return false;
+      } else {
+        word_ += c;
+        keep(c);
+        inWord_ = true;
+        ++i;
+      }
+    }
+    endWord();
+    parsed_->argumentText = trimmed(parsed_->argumentText);
+    return true;
+  }
+
+ private:
+  // "<", ">", or "2>" where the digit begins a word.
+  bool startsRedirection(size_t i) const {
+    char c = line_[i];
+    if (c == '<' || c == '>') return true;
+    return (c == '1' || c == '2') && !inWord_ && i + 1 < line_.size() &&
+           line_[i + 1] == '>';
+  }
+
+  bool readRedirection(size_t* i, std::string* error) {
+    endWord();
+    Redirection redirection;
+    if (line_[*i] == '1' || line_[*i] == '2') {
+      redirection.handle = line_[*i] - '0';
+      ++*i;
+    }
+    if (line_[*i] == '<') {
+      redirection.handle = 0;
+      ++*i;
+    } else {
+      ++*i;
+      if (*i < line_.size() && line_[*i] == '>') {
+        redirection.append = true;
+        ++*i;
+      }
+    }
+    if (readHandleCopy(i, &redirection.copyOf)) {
+      parsed_->redirections.push_back(redirection);
+      return true;
+    }
+    while (*i < line_.size() && isBlankChar(line_[*i])) ++*i;
+    redirection.target = readTarget(i);
+    if (redirection.target.empty()) {
+      *error = "The syntax of the command is incorrect.";
+      return false;
+    }
+    parsed_->redirections.push_back(redirection);
+    return true;
+  }
+
+  // "&0", "&1" or "&2" right after the ">": another handle, not a file.
+  bool readHandleCopy(size_t* i, int* copyOf) const {
+    if (*i + 1 >= line_.size() || line_[*i] != '&') return false;
+    char digit = line_[*i + 1];
+    if (digit < '0' || digit > '2') return false;
+    *copyOf = digit - '0';
+    *i += 2;
+    return true;
+  }
+
+  // The file name after a redirection: up to a blank or another "<" / ">"
+  // outside quotes.
+  std::string readTarget(size_t* i) {
+    std::string target;
+    bool quoted = false;
+    while (*i < line_.size()) {
+      char c = line_[*i];
+      if (c == '"') {
+        quoted = !quoted;
+      } else if (!quoted && (isBlankChar(c) || c == '<' || c == '>')) {
+        break;
+      } else {
+        target += c;
+      }
+      ++*i;
+    }
+    return target;
+  }
+
+  // Raw text counts from the end of the first word on.
+  void keep(char c) {
+    if (!parsed_->words.empty()) parsed_->argumentText += c;
+  }
+
+  void endWord() {
+    if (inWord_) parsed_->words.push_back(word_);
+    word_.clear();
+    inWord_ = false;
+  }
+
+  const std::string& line_;
+  CommandLine* parsed_;
+  std::string word_;
+  bool inWord_ = false;
+  bool inQuotes_ = false;
+};
+
+}  // namespace
+
+bool parseCommandLine(const std::string& line, CommandLine* parsed,
+                      std::string* error) {
+  *parsed = CommandLine();
+  size_t start = 0;
+  while (start < line.size() &&
+         (isBlankChar(line[start]) || line[start] == '@')) {
+    if (line[start] == '@') parsed->quiet = true;
+    ++start;
+  }
+  if (isCommentLine(line.substr(start))) {
+    parsed->words.push_back("rem");
+    return true;
+  }
+  return Splitter(line, parsed).run(start, error);
+}
+
+}  // namespace brv

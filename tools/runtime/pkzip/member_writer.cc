@@ -1,0 +1,103 @@
+#include "tools/runtime/pkzip/member_writer.h"
+
+#include <vector>
+
+#include "lib/text_case.h"
+#include "platform/files.h"
+#include "platform/linux_entries.h"
+#include "tools/runtime/archive/info_zip_unpack.h"
+
+namespace brv {
+namespace {
+
+const char kTemporaryPrefix[] = ".pkunzip2-";
+
+std::string here(const std::string& name) { return "./" + name; }
+
+bool isRegularOrMissing(const std::string& name) {
+  EntryKind kind = EntryKind::other;
+  return queryEntryKind(here(name), &kind) == rc::ok &&
+         (kind == EntryKind::regular || kind == EntryKind::missing);
+}
+
+// Names of the current directory that equal `name` without regard to case.
+std::vector<std::string> spellingsOf(const std::string& name) {
+  std::vector<std::string> names, same;
+  listEntryNames(".", &names);
+  for (const std::string& entry : names)
+    if (sameTextIgnoringCase(entry, name)) same.push_back(entry);
+  return same;
+}
+
+bool writeAll(Handle handle, const char* data, size_t length, Result* result) {
+  while (length > 0) {
+    uint32_t done = 0;
+    *result = writeFile(handle, data, static_cast<uint32_t>(length), &done);
+    if (*result != rc::ok) return false;
+    if (done == 0) {
+      *result = rc::diskFull;
+      return false;
+    }
+    data += done;
+    length -= done;
+  }
+  return true;
+}
+
+// Unpacks the member into a new file of a temporary name here.
+WriteOutcome unpackToTemporary(ZipFile& zip, const ZipEntry& entry,
+                               std::string* temporary, std::string* message) {
+  Handle handle = kNoFile;
+  Result result = createUniqueFile(".", kTemporaryPrefix, temporary, &handle);
+  if (result != rc::ok) {
+    *message = "cannot create a file here (error " + std::to_string(result) + ")";
+    return WriteOutcome::failed;
+  }
+  Result written = rc::ok;
+  ChunkSink sink = [&](const char* data, size_t length) {
+    return writeAll(handle, data, length, &written);
+  };
+  ReadOutcome outcome = readAnyMethod(zip, entry, sink, message);
+  if (outcome == ReadOutcome::ok) setFileTimeOf(handle, entry.modified);
+  closeFile(handle);
+  if (outcome == ReadOutcome::ok) return WriteOutcome::written;
+  removeEntry(*temporary);
+  if (outcome == ReadOutcome::sinkFailed)
+    *message = "cannot write (error " + std::to_string(written) + ")";
+  return outcome == ReadOutcome::sinkFailed ? WriteOutcome::failed
+                                            : WriteOutcome::damaged;
+}
+
+WriteOutcome inTheWay(const std::string& spelling, std::string* message) {
+  *message = spelling + " here is not a regular file";
+  return WriteOutcome::refused;
+}
+
+}  // namespace
+
+WriteOutcome writeMember(ZipFile& zip, const ZipEntry& entry,
+                         const std::string& name, bool overwrite,
+                         std::string* message) {
+  std::vector<std::string> spellings = spellingsOf(name);
+  for (const std::string& spelling : spellings)
+    if (!isRegularOrMissing(spelling)) return inTheWay(spelling, message);
+  if (!spellings.empty() && !overwrite) {
+    *message = "kept the existing " + spellings.front();
+    return WriteOutcome::kept;
+  }
+  std::string temporary;
+  WriteOutcome outcome = unpackToTemporary(zip, entry, &temporary, message);
+  if (outcome != WriteOutcome::written) return outcome;
+  // Looked at again just before: something may have come meanwhile.
+  if (!isRegularOrMissing(name) ||
+      replaceEntry(temporary, here(name)) != rc::ok) {
+    removeEntry(temporary);
+    return inTheWay(name, message);
+  }
+  for (const std::string& spelling : spellings)
+    if (spelling != name && isRegularOrMissing(spelling))
+      removeEntry(here(spelling));
+  return WriteOutcome::written;
+}
+
+}  // namespace brv
