@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arealink/test_session_dir.h"
+#include "support/console_capture.h"
 
 namespace brv {
 namespace {
@@ -27,7 +28,7 @@ std::string bytesOf(const RemoteMailMap& record) {
 
 TEST(MapFile, MissingFileIsCreatedAfterTheWarning) {
   SessionDir dir;
-  ConsoleCapture console(dir);
+  ConsoleCapture console;
   MapFile map;
   ASSERT_TRUE(map.open());
   EXPECT_EQ(console.text(),
@@ -48,7 +49,7 @@ TEST(MapFile, MissingFileIsCreatedAfterTheWarning) {
 TEST(MapFile, SizeNotAMultipleOfTheRecordIsRefused) {
   SessionDir dir;
   dir.write("rmail.map", std::string(261, '\0'));
-  ConsoleCapture console(dir);
+  ConsoleCapture console;
   MapFile map;
   EXPECT_FALSE(map.open());
   EXPECT_EQ(console.text(),
@@ -58,7 +59,7 @@ TEST(MapFile, SizeNotAMultipleOfTheRecordIsRefused) {
 TEST(MapFile, DirectoryInPlaceOfTheFileCannotBeCreated) {
   SessionDir dir;
   std::filesystem::create_directory(dir.file("rmail.map"));
-  ConsoleCapture console(dir);
+  ConsoleCapture console;
   MapFile map;
   EXPECT_FALSE(map.open());
   EXPECT_NE(console.text().find("Error 5 creating \"rmail.map\"\r\n"),

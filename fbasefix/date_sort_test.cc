@@ -5,7 +5,9 @@
 #include "fbasefix/exchange_sort_on_file.h"
 #include "fbasefix/sort_fixture.h"
 #include "fbasefix/sort_journal.h"
-#include "fbasefix/test_support.h"
+#include "support/console_capture.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -22,17 +24,17 @@ template <typename Sort>
 SortRun runSort(const testing::ScratchDir& dir, const std::string& name, const std::string& bytes,
             Sort sort) {
   std::string path = dir.file(name);
-  testing::writeBytes(path, bytes);
+  testing::writeWholeFile(path, bytes);
   SortRun run;
   {
-    testing::CapturedConsole console(dir.file(name + ".out"));
+    testing::ConsoleCapture console;
     Handle data = kNoFile;
     EXPECT_EQ(openFile(path, sharedExisting, &data), rc::ok);
     run.changed = sort(data, path);
     (void)closeFile(data);  // a close in a test's cleanup checks nothing
     run.console = console.text();
   }
-  run.file = testing::readBytes(path);
+  run.file = testing::readWholeFile(path);
   EXPECT_FALSE(testing::pathExists(sortJournalPath(path)));
   return run;
 }

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "fbasefix/test_support.h"
 #include "platform/clock.h"
 #include "platform/file_info.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/locks.h"
+#include "support/console_capture.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -20,10 +22,10 @@ struct MoveCase : ::testing::Test {
   std::string target = dir.file("TARGET.ZIP");
   std::string contents = std::string(100000, 'd') + "end";
 
-  void SetUp() override { testing::writeBytes(source, contents); }
+  void SetUp() override { testing::writeWholeFile(source, contents); }
 
   bool move(std::string* console) {
-    testing::CapturedConsole captured(dir.file("console.out"));
+    testing::ConsoleCapture captured;
     bool moved = moveFile(source, target);
     *console = captured.text();
     return moved;
@@ -42,7 +44,7 @@ TEST_F(MoveCase, CopiesContentsDatesAndRemovesTheSource) {
   EXPECT_TRUE(move(&console));
   EXPECT_EQ(console, "");
   EXPECT_FALSE(testing::pathExists(source));
-  EXPECT_EQ(testing::readBytes(target), contents);
+  EXPECT_EQ(testing::readWholeFile(target), contents);
   FileInfo info;
   ASSERT_EQ(queryPathInfo(target, &info), rc::ok);
   EXPECT_EQ(info.written.year, 1996);
@@ -54,7 +56,7 @@ TEST_F(MoveCase, SameNameInOtherCaseIsRefused) {
   target = dir.file("FILE_ID.DIZ");
   std::string console;
   EXPECT_FALSE(move(&console));
-  EXPECT_EQ(testing::readBytes(source), contents);
+  EXPECT_EQ(testing::readWholeFile(source), contents);
 }
 
 TEST_F(MoveCase, AFailingReadKeepsTheSource) {
@@ -65,7 +67,7 @@ TEST_F(MoveCase, AFailingReadKeepsTheSource) {
   EXPECT_FALSE(move(&console));
   (void)closeFile(holder);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(console, "\r\r\n<< Error Moving File -- move aborted >>\r\n");
-  EXPECT_EQ(testing::readBytes(source), contents);
+  EXPECT_EQ(testing::readWholeFile(source), contents);
 }
 
 TEST_F(MoveCase, TargetThatCannotBeOpened) {
@@ -74,7 +76,7 @@ TEST_F(MoveCase, TargetThatCannotBeOpened) {
   std::string console;
   EXPECT_FALSE(move(&console));
   EXPECT_EQ(console, "\a\r\n<< Error 5 opening \"" + target + "\" target file >>\r\n");
-  EXPECT_EQ(testing::readBytes(source), contents);
+  EXPECT_EQ(testing::readWholeFile(source), contents);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "fbasefix/sort_journal.h"
-#include "fbasefix/test_support.h"
 #include "hostdata/coding.h"
+#include "support/console_capture.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -87,7 +89,7 @@ TEST(JournalEntries, AJournalOfTheEarlierFormIsStillRead) {
   put(hash);
   testing::ScratchDir dir;
   std::string path = dir.file("FILE.DAT.SRJ");
-  testing::writeBytes(path, bytes);
+  testing::writeWholeFile(path, bytes);
   SortJournal read;
   HeldJournal held;
   Result error = rc::ok;

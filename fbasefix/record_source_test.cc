@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fbasefix/test_support.h"
 #include "hostdata/file_record_io.h"
+#include "support/console_capture.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -27,7 +29,7 @@ struct RecordSourceTest : ::testing::Test {
   Handle data = kNoFile;
 
   void open(const std::string& bytes) {
-    testing::writeBytes(path, bytes);
+    testing::writeWholeFile(path, bytes);
     ASSERT_EQ(openFile(path, sharedExisting, &data), rc::ok);
   }
   // a close in a test's cleanup checks nothing

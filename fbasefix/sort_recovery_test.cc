@@ -10,8 +10,10 @@
 
 #include "fbasefix/sort_fixture.h"
 #include "fbasefix/sort_journal.h"
-#include "fbasefix/test_support.h"
 #include "platform/file_names.h"
+#include "support/console_capture.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -53,7 +55,7 @@ struct Interrupted {
     }
     const JournalEntry& next = journal.entries.at(written == journal.entries.size() ? 0 : written);
     if (cut != 0) std::memcpy(&file[next.position * kRecordSize], next.after.data(), cut);
-    testing::writeBytes(dataPath, file);
+    testing::writeWholeFile(dataPath, file);
     std::remove(journalPath.c_str());
     EXPECT_EQ(writeSortJournal(journalPath, journal), rc::ok);
   }
@@ -68,7 +70,7 @@ struct Interrupted {
 
 TEST(SortRecovery, NoJournalNothingToDo) {
   testing::ScratchDir dir;
-  testing::writeBytes(dir.file("FILE.DAT"), "x");
+  testing::writeWholeFile(dir.file("FILE.DAT"), "x");
   Result error = 1;
   EXPECT_EQ(recoverSortJournal(dir.file("FILE.DAT"), &error), Recovery::none);
   EXPECT_EQ(error, rc::ok);
@@ -82,7 +84,7 @@ TEST(SortRecovery, CompletesASortThatWasKilledAtAnyRecord) {
                          run.journal.entries.size()}) {
     run.killedAfter(written);
     EXPECT_EQ(run.recover(), Recovery::completed) << written;
-    EXPECT_TRUE(testing::readBytes(run.dataPath) == run.sorted) << written;
+    EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.sorted) << written;
     EXPECT_FALSE(testing::pathExists(run.journalPath));
   }
 }
@@ -94,18 +96,18 @@ TEST(SortRecovery, ARecordWhoseWriteWasCutOffInsideItIsCompleted) {
   for (size_t cut = 1; cut < kRecordSize; ++cut) {
     run.killedAfter(run.journal.entries.size() / 2, cut);
     EXPECT_EQ(run.recover(), Recovery::completed) << cut;
-    EXPECT_TRUE(testing::readBytes(run.dataPath) == run.sorted) << cut;
+    EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.sorted) << cut;
   }
 }
 
 TEST(SortRecovery, AJournalCutShortIsDiscardedAndTheFileLeftAlone) {
   Interrupted run;
-  testing::writeBytes(run.dataPath, run.original);
-  std::string journal = testing::readBytes(run.journalPath);
+  testing::writeWholeFile(run.dataPath, run.original);
+  std::string journal = testing::readWholeFile(run.journalPath);
   for (size_t keep : {size_t{0}, size_t{10}, journal.size() / 2, journal.size() - 1}) {
-    testing::writeBytes(run.journalPath, journal.substr(0, keep));
+    testing::writeWholeFile(run.journalPath, journal.substr(0, keep));
     EXPECT_EQ(run.recover(), Recovery::discarded) << keep;
-    EXPECT_TRUE(testing::readBytes(run.dataPath) == run.original);
+    EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.original);
     EXPECT_FALSE(testing::pathExists(run.journalPath));
   }
 }
@@ -199,9 +201,9 @@ TEST(SortRecovery, EditsAfterAKillGoWithTheirRecordsAndTheSortIsCompleted) {
       ASSERT_NE(place, std::string::npos);
       expected.replace(place + 1, kRecordSize - 1, kill.file, at + 1, kRecordSize - 1);
     }
-    testing::writeBytes(kill.run.dataPath, kill.file);
+    testing::writeWholeFile(kill.run.dataPath, kill.file);
     EXPECT_EQ(kill.run.recover(), Recovery::completed) << c;
-    EXPECT_TRUE(testing::readBytes(kill.run.dataPath) == expected) << c;
+    EXPECT_TRUE(testing::readWholeFile(kill.run.dataPath) == expected) << c;
     EXPECT_FALSE(testing::pathExists(kill.run.journalPath));
   }
 }
@@ -215,9 +217,9 @@ TEST(SortRecovery, ARecordUnderAnotherNameIsLeftAndItsCycleUndone) {
   std::string hostRecord = kill.file.substr(at, kRecordSize);
   std::string expectedRecords = kill.run.original;
   expectedRecords.replace(at, kRecordSize, hostRecord);
-  testing::writeBytes(kill.run.dataPath, kill.file);
+  testing::writeWholeFile(kill.run.dataPath, kill.file);
   EXPECT_EQ(kill.run.recover(), Recovery::undone);
-  std::string result = testing::readBytes(kill.run.dataPath);
+  std::string result = testing::readWholeFile(kill.run.dataPath);
   ASSERT_EQ(result.size(), kill.run.original.size());
   EXPECT_EQ(result.substr(at, kRecordSize), hostRecord);
   EXPECT_TRUE(recordBodies(result) == recordBodies(expectedRecords));
@@ -234,22 +236,22 @@ TEST(SortRecovery, ARecordUnderAnotherNameIsLeftAndItsCycleUndone) {
 
 TEST(SortRecovery, AJournalHeldByARunningSortIsLeftAlone) {
   Interrupted run;
-  testing::writeBytes(run.dataPath, run.original);
+  testing::writeWholeFile(run.dataPath, run.original);
   std::remove(run.journalPath.c_str());
   HeldJournal held;
   ASSERT_EQ(writeSortJournal(run.journalPath, run.journal, &held), rc::ok);
   EXPECT_EQ(run.recover(), Recovery::inUse);
   EXPECT_TRUE(testing::pathExists(run.journalPath));
-  EXPECT_TRUE(testing::readBytes(run.dataPath) == run.original);
+  EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.original);
   (void)closeFile(held.handle);  // that run was killed: its lock went with it
   EXPECT_EQ(run.recover(), Recovery::completed);
-  EXPECT_TRUE(testing::readBytes(run.dataPath) == run.sorted);
+  EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.sorted);
 }
 
 TEST(SortRecovery, AnUnreadableJournalIsKept) {
   testing::ScratchDir dir;
   std::string dataPath = dir.file("FILE.DAT");
-  testing::writeBytes(dataPath, std::string(360, 'x'));
+  testing::writeWholeFile(dataPath, std::string(360, 'x'));
   std::string journalDir = sortJournalPath(dataPath);
   ASSERT_EQ(makeDirectory(journalDir), rc::ok);  // stops root too
   Result error = 0;

@@ -7,6 +7,7 @@
 #include "hostdata/file_base_load.h"
 #include "hostdata/scramble_key.h"
 #include "hostdata/test_record_bytes.h"
+#include "support/console_capture.h"
 
 namespace brv {
 namespace {

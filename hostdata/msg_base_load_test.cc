@@ -6,6 +6,7 @@
 #include "hostdata/scramble_key.h"
 #include "hostdata/test_record_bytes.h"
 #include "lib/file_access.h"
+#include "support/console_capture.h"
 
 namespace brv {
 namespace {

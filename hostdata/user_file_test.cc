@@ -6,6 +6,7 @@
 #include "hostdata/test_record_bytes.h"
 #include "hostdata/user_lookup.h"
 #include "lib/file_access.h"
+#include "support/console_capture.h"
 
 namespace brv {
 namespace {

@@ -15,7 +15,8 @@
 
 #include "lib/answer_input.h"
 #include "lib/console.h"
-#include "lib/test_files.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -38,7 +39,7 @@ namespace {
 }
 
 TEST(ReadAnswer, RedirectedInputIsReadEchoedAndEnds) {
-  testing::TempDir dir;
+  testing::ScratchDir dir;
   testing::writeWholeFile(dir.file("in"), "Y\nAB\bC\r\tz\rx");
   pid_t child = fork();
   if (child == 0) {

@@ -10,7 +10,9 @@
 #include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/path_remap.h"
-#include "lib/test_files.h"
+#include "support/console_capture.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -60,7 +62,7 @@ TEST(ArchiverCommand, LookupsTable) {
       {kZipOnly, "zip", 'd', "C:\\MY ARCS", "unzip -o %s"},
   };
   for (const LookupCase& c : cases) {
-    testing::TempDir dir;
+    testing::ScratchDir dir;
     if (c.list != nullptr)
       testing::writeWholeFile(dir.file("compress.lst"), c.list);
     ArchiverDirs dirs{dir.path(), c.archiverDir};
@@ -71,23 +73,23 @@ TEST(ArchiverCommand, LookupsTable) {
 }
 
 TEST(ArchiverCommand, EmptyListIsReportedThenBuiltInUsed) {
-  testing::TempDir dir;
+  testing::ScratchDir dir;
   testing::writeWholeFile(dir.file("COMPRESS.LST"), "");
-  Handle console = kNoFile;
-  ASSERT_EQ(openFile(dir.file("console"), privateReplace, &console), rc::ok);
-  setConsoleHandle(console);
-  ArchiverDirs dirs{dir.path(), "C:\\ARC"};
-  EXPECT_EQ(archiverCommand(dirs, "zip", 'd'), "C:\\ARC\\pkunzip2.exe -o %s");
-  setConsoleHandle(1);
-  (void)closeFile(console);  // a close in a test's cleanup checks nothing
+  std::string console;
+  {
+    testing::ConsoleCapture capture;
+    ArchiverDirs dirs{dir.path(), "C:\\ARC"};
+    EXPECT_EQ(archiverCommand(dirs, "zip", 'd'), "C:\\ARC\\pkunzip2.exe -o %s");
+    console = capture.text();
+  }
   EXPECT_EQ(
-      testing::readWholeFile(dir.file("console")),
+      console,
       "\r\n\a<< File \"" + dir.path() + "\\COMPRESS.LST\" is empty! >>\r\n");
 }
 
 // REPPOST finds COMPRESS.LST through its path remapping.
 TEST(ArchiverCommand, ListIsOpenedThroughTheRemapping) {
-  testing::TempDir dir;
+  testing::ScratchDir dir;
   std::filesystem::create_directory(dir.file("node2"));
   testing::writeWholeFile(dir.file("node2/COMPRESS.LST"), ".ZIP:\nD=unz %s\n");
   testing::writeWholeFile(dir.file("remapdir.2"),
@@ -101,7 +103,7 @@ TEST(ArchiverCommand, ListIsOpenedThroughTheRemapping) {
 class RunCommandTest : public ::testing::Test {
  protected:
   void TearDown() override { unsetenv("COMSPEC"); }
-  testing::TempDir dir_;
+  testing::ScratchDir dir_;
 };
 
 // The interpreter gets "/c" and the text as it is; shell characters in it

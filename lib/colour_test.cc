@@ -4,22 +4,17 @@
 
 #include "lib/colour.h"
 #include "lib/console.h"
-#include "lib/test_files.h"
+#include "support/console_capture.h"
 
 namespace brv {
 namespace {
 
 std::string colourSequence(bool on, int foreground, int background) {
-  testing::TempDir dir;
-  Handle console = kNoFile;
-  EXPECT_EQ(openFile(dir.file("console"), privateReplace, &console), rc::ok);
-  setConsoleHandle(console);
+  testing::ConsoleCapture console;
   setColourSwitch(on);
   setColour(foreground, background);
   setColourSwitch(false);
-  setConsoleHandle(1);
-  (void)closeFile(console);  // a close in a test's cleanup checks nothing
-  return testing::readWholeFile(dir.file("console"));
+  return console.text();
 }
 
 struct ColourCase {

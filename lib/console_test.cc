@@ -5,7 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "lib/test_files.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -38,7 +39,7 @@ class ConsoleTest : public ::testing::Test {
     return testing::readWholeFile(dir_.file("console"));
   }
 
-  testing::TempDir dir_;
+  testing::ScratchDir dir_;
 };
 
 TEST_F(ConsoleTest, MessageReachesConsoleAndRunLog) {

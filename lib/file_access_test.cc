@@ -4,9 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "lib/test_files.h"
 #include "platform/clock.h"
 #include "platform/locks.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -18,7 +19,7 @@ class FileAccessTest : public ::testing::Test {
     EXPECT_EQ(openFile(path, sharedCreate, &handle), rc::ok);
     return handle;
   }
-  testing::TempDir dir_;
+  testing::ScratchDir dir_;
 };
 
 TEST_F(FileAccessTest, SizeLeavesThePositionWhereItWas) {

@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "lib/test_files.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -73,7 +74,7 @@ class LineReaderTest : public ::testing::Test {
     return lines;
   }
 
-  testing::TempDir dir_;
+  testing::ScratchDir dir_;
 };
 
 TEST_F(LineReaderTest, CountsIncludeTheLineEnd) {

@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "lib/test_files.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -28,7 +29,7 @@ class PathRemapTest : public ::testing::Test {
     testing::writeWholeFile(dir_.file("remapdir.2"), kRules);
     remapper_.configure(dir_.path(), 2);
   }
-  testing::TempDir dir_;
+  testing::ScratchDir dir_;
   PathRemapper remapper_;
 };
 
@@ -77,7 +78,7 @@ TEST_F(PathRemapTest, DirectoryComesBackWithoutItsBackslash) {
 }
 
 TEST(PathRemapWithoutFile, NothingIsRemapped) {
-  testing::TempDir dir;
+  testing::ScratchDir dir;
   PathRemapper unconfigured;
   std::string path = "C:\\BBS\\DATA\\MSG.DAT";
   EXPECT_TRUE(unconfigured.remapPath(path, 122));

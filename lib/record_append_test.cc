@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "lib/console.h"
-#include "lib/test_files.h"
 #include "platform/clock.h"
 #include "platform/locks.h"
 #include "platform/std_handles.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -88,7 +89,7 @@ class RecordAppendTest : public ::testing::Test {
 
   std::string data() const { return testing::readWholeFile(path_); }
 
-  testing::TempDir dir_;
+  testing::ScratchDir dir_;
   std::string path_;
 };
 

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/test_files.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
@@ -88,7 +89,7 @@ TEST(RecordRewriteTest, PartOfARecordIsGivenBack) {
   };
   for (const RewriteCase& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::TempDir dir;
+    testing::ScratchDir dir;
     const std::string path = dir.file("DATA.DAT");
     const std::string before = oldBytes(c.oldSize);
     testing::writeWholeFile(path, before);

@@ -9,6 +9,7 @@
 
 #include "lib/console.h"
 #include "platform/test_tree.h"
+#include "support/console_capture.h"
 
 namespace brv {
 namespace {
@@ -46,19 +47,13 @@ class ListingParserTest : public ::testing::Test {
     record.replace(1018, 3, "SES");
     tree.file("BRVSINIT.1", record);
     tree.file("LIST", "#INIT: " + tree.path("BRVSINIT.1") + "\n" + listing);
-    tree.file("OUT");
-    Handle out = kNoFile, in = kNoFile;
-    // a failed open shows in the checks below
-    (void)openFile(tree.path("OUT"), sharedExisting, &out);
+    Handle in = kNoFile;
     // a failed open shows in the checks below
     (void)openFile(tree.path("LIST"), readExisting, &in);
-    setConsoleHandle(out);
+    testing::ConsoleCapture console;
     int code = ListingParser(&sink).run(in);
-    setConsoleHandle(1);
     (void)closeFile(in);  // a close in a test's cleanup checks nothing
-    (void)closeFile(out);  // a close in a test's cleanup checks nothing
-    std::ifstream text(tree.path("OUT"), std::ios::binary);
-    output.assign(std::istreambuf_iterator<char>(text), {});
+    output = console.text();
     return code;
   }
 

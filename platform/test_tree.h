@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <string>
 
+#include "support/scratch_dir.h"
+
 namespace brv::testing {
 
 class TestTree {
  public:
   TestTree() {
-    char pattern[] = "/tmp/brv_platform_XXXXXX";
-    root_ = mkdtemp(pattern);
     char here[4096];
     saved_ = getcwd(here, sizeof here) ? here : "/";
   }
@@ -25,13 +25,9 @@ class TestTree {
     if (chdir(saved_.c_str()) != 0) perror("chdir");
     for (char letter = 'A'; letter <= 'Z'; ++letter)
       unsetenv(("BRV_DRIVE_" + std::string(1, letter)).c_str());
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
   }
-  const std::string& root() const { return root_; }
-  std::string path(const std::string& relative) const {
-    return root_ + "/" + relative;
-  }
+  const std::string& root() const { return scratch_.path(); }
+  std::string path(const std::string& relative) const { return scratch_.file(relative); }
   // Makes `relative` (and its directories) as a file holding `text`.
   void file(const std::string& relative, const std::string& text = "") const {
     std::filesystem::create_directories(
@@ -59,7 +55,7 @@ class TestTree {
   }
 
  private:
-  std::string root_;
+  ScratchDir scratch_;
   std::string saved_;
 };
 

@@ -14,56 +14,25 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/program_run.h"
+#include "support/whole_files.h"
+
 namespace brv::testing {
 
-inline std::string arealinkPath() {
-  const char* dir = std::getenv("BRV_BIN_DIR");
-  return std::string(dir && *dir ? dir : BRV_BIN_DIR) + "/arealink";
-}
+inline std::string arealinkPath() { return programPath("arealink"); }
 
-inline int exitCodeOf(int status) {
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-struct ScriptRun {
-  int exitCode = -1;
-  std::string output;
-};
+using ScriptRun = RunResult;
 
 // Runs AREALINK in `dir` with `script` as its standard input (Enter is CR;
 // redirected input takes LF for nothing).
 inline ScriptRun runScript(const std::string& dir, const std::string& script) {
-  std::string input = dir + "/.script", output = dir + "/.output";
-  {
-    int fd = open(input.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || write(fd, script.data(), script.size()) !=
-                      static_cast<ssize_t>(script.size()))
-      return {};
-    close(fd);
-  }
-  pid_t pid = fork();
-  if (pid == 0) {
+  std::string input = dir + "/.script";
+  writeWholeFile(input, script);
+  ScriptRun run = runCapturedPrepared({arealinkPath()}, dir, environmentWith({}), [&input] {
     int in = open(input.c_str(), O_RDONLY);
-    int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || chdir(dir.c_str()) != 0) _exit(126);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(out, 2);
-    std::string path = arealinkPath();
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ScriptRun run;
-  run.exitCode = exitCodeOf(status);
-  int fd = open(output.c_str(), O_RDONLY);
-  char buffer[4096];
-  for (ssize_t n; fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0;)
-    run.output.append(buffer, static_cast<size_t>(n));
-  if (fd >= 0) close(fd);
+    return in >= 0 && dup2(in, 0) == 0;
+  });
   unlink(input.c_str());
-  unlink(output.c_str());
   return run;
 }
 

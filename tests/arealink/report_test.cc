@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "hostdata/remote_mail_map.h"
+#include "support/scratch_devices.h"
 #include "tests/arealink/arealink_runner.h"
 #include "tests/arealink/session_tree.h"
-#include "tests/support/scratch_devices.h"
 
 namespace brv::testing {
 namespace {

@@ -2,12 +2,8 @@
 // bases, ANCHOR.BRV, RMAIL.MAP records, and whole-file reads.
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +11,8 @@
 #include "hostdata/msg_base_record.h"
 #include "hostdata/remote_mail_map.h"
 #include "hostdata/scramble_key.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv::testing {
 
@@ -22,24 +20,13 @@ using BaseNames = std::vector<std::pair<int, std::string>>;
 
 class SessionTree {
  public:
-  SessionTree() {
-    char pattern[] = "/tmp/brv_arealink_e2e.XXXXXX";
-    root_ = mkdtemp(pattern);
-  }
-  ~SessionTree() { std::filesystem::remove_all(root_); }
-  SessionTree(const SessionTree&) = delete;
-  SessionTree& operator=(const SessionTree&) = delete;
-
-  const std::string& root() const { return root_; }
-  std::string path(const std::string& name) const { return root_ + "/" + name; }
+  const std::string& root() const { return scratch_.path(); }
+  std::string path(const std::string& name) const { return scratch_.file(name); }
 
   void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary | std::ios::trunc) << bytes;
+    writeWholeFile(path(name), bytes);
   }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string read(const std::string& name) const { return readWholeFile(path(name)); }
   bool exists(const std::string& name) const {
     return std::filesystem::exists(path(name));
   }
@@ -60,7 +47,7 @@ class SessionTree {
   }
 
  private:
-  std::string root_;
+  ScratchDir scratch_;
 };
 
 // The 260 bytes of a record: every entry `fill`, then the `entries`.

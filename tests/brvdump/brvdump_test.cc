@@ -3,13 +3,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
 #include "hostdata/message_text.h"
 #include "hostdata/scramble_key.h"
 #include "hostdata/test_record_bytes.h"
+#include "support/program_run.h"
 
 namespace brv {
 namespace {
@@ -18,23 +21,14 @@ using testing::readBytes;
 using testing::TestTree;
 using testing::writeBytes;
 
-struct DumpRun {
-  int exitCode;
-  std::string output;  // stdout and stderr
-};
+using DumpRun = testing::RunResult;  // standard output and error together
 
+// brvdump with `arguments`, words apart by blanks.
 DumpRun brvdump(const std::string& arguments) {
-  const char* dir = std::getenv("BRV_BIN_DIR");
-  std::string command =
-      std::string(dir ? dir : BRV_BIN_DIR) + "/brvdump " + arguments + " 2>&1";
-  DumpRun run{-1, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    run.output.append(buffer, n);
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  std::vector<std::string> words;
+  std::istringstream in(arguments);
+  for (std::string word; in >> word;) words.push_back(word);
+  return testing::runProgram("brvdump", words, ".");
 }
 
 bool contains(const std::string& text, const std::string& part) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.h"
+#include "support/program_run.h"
 
 namespace brv::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "suite_version.h"
-#include "tests/support/program_run.h"
+#include "support/program_run.h"
 
 namespace brv::testing {
 namespace {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.h"
+#include "support/program_run.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv::testing {
 namespace {
@@ -35,20 +37,18 @@ std::vector<std::string> environmentWithoutDrives() {
 class UnmappedDrive : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "unmapped-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(dir_.empty());
     write("msgbase.brv", "");
     write("keys.txt", "PQ:\\REPORT.TXT\rQ");
     write("drives.cmd", "copy Q:\\A.TXT x.txt\r\ncopy a.txt R:\\B.TXT\r\ncopy Q:\\C.TXT y.txt\r\n");
     write("host.txt", "system pgm_dir=Q:\\BBS\n");
     write("a.txt", "a");
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   void write(const std::string& name, const std::string& text) {
-    std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
+    writeWholeFile(scratch_.file(name), text);
   }
-  std::string dir_;
+  ScratchDir scratch_;
+  const std::string dir_ = scratch_.path();
 };
 
 TEST_F(UnmappedDrive, EveryProgramNamesTheVariableOncePerDrive) {

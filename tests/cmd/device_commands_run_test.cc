@@ -1,9 +1,9 @@
 // NUL and CON under every command that could create, cut, rename or delete
-// them. Each run has a scratch /dev of its own (tests/support/scratch_devices.h).
+// them. Each run has a scratch /dev of its own (support/scratch_devices.h).
 #include <gtest/gtest.h>
 
+#include "support/scratch_devices.h"
 #include "tests/cmd/host_tree.h"
-#include "tests/support/scratch_devices.h"
 
 namespace brv::test {
 namespace {

@@ -3,26 +3,16 @@
 // created, replaced or removed, and the plain members still come out.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/file_names.h"
+#include "support/scratch_devices.h"
+#include "support/whole_files.h"
 #include "tests/cmd/host_tree.h"
 #include "tests/cmd/stored_zip.h"
 
 namespace brv::test {
 namespace {
-
-// $1 the packet directory, $2 pkunzip2, $3 an archive of device names,
-// $4 an archive of /dev's own names, unpacked in the scratch /dev itself.
-const char kScript[] = R"sh(
-mount -t tmpfs -o mode=755 brvdev /dev || exit 99
-mknod -m 666 /dev/null c 1 3 && mknod -m 666 /dev/zero c 1 5 &&
-  mknod -m 666 /dev/tty c 5 0 && ln -s /proc/self/fd/1 /dev/stdout || exit 98
-cd "$1" && "$2" -o "$3" >/dev/null 2>errors.txt; echo "packet $?"
-cd /dev && "$2" -o "$4" >/dev/null 2>>"$1/errors.txt"; echo "dev $?"
-stat -c '%n %F' /dev/null /dev/zero /dev/tty
-echo "stdout -> $(readlink /dev/stdout)"
-ls /dev | tr '\n' ' '
-)sh";
 
 bool isCharacterDevice(const char* path) {
   struct stat status {};
@@ -40,22 +30,26 @@ TEST(DeviceMembersRunTest, DeviceNamesAreRefusedAndNoDeviceNodeIsTouched) {
   tree.writeFile("c/DEVNODES.ZIP",
                  storedZip({{"null", "x"}, {"zero", "x"}, {"tty", "x"},
                             {"stdout", "x"}, {"NUL", "x"}, {"new.txt", "n"}}));
-  ToolRun run = tree.runSystem(
-      "unshare", {"-m", "--propagation", "private", "sh", "-c", kScript, "sh",
-                  tree.path("c/pkt"), binDirectory() + "/pkunzip2",
-                  tree.path("c/DEVICES.ZIP"), tree.path("c/DEVNODES.ZIP")});
-  ASSERT_EQ(run.code, 0) << run.out << run.err;
-  EXPECT_EQ(run.out,
-            "packet 1\n"
-            "dev 1\n"
-            "/dev/null character special file\n"
-            "/dev/zero character special file\n"
-            "/dev/tty character special file\n"
-            "stdout -> /proc/self/fd/1\n"
-            "new.txt null stdout tty zero ")
-      << tree.readFile("c/pkt/errors.txt");
-  EXPECT_EQ(tree.list("c/pkt"), (std::vector<std::string>{"errors.txt", "good.txt"}));
-  std::string errors = tree.readFile("c/pkt/errors.txt");
+  // pkunzip2 unpacks one archive in the packet directory and one in the
+  // scratch /dev itself.
+  std::string dev = tree.path("dev");
+  testing::makeScratchDevices(dev);
+  const std::string devices = testing::deviceListing(dev);
+  std::string pkunzip2 = binDirectory() + "/pkunzip2";
+  testing::RunResult packet = testing::runWithScratchDevices(
+      dev, {pkunzip2, "-o", tree.path("c/DEVICES.ZIP")}, tree.path("c/pkt"), tree.environment());
+  testing::RunResult nodes = testing::runWithScratchDevices(
+      dev, {pkunzip2, "-o", tree.path("c/DEVNODES.ZIP")}, "/dev", tree.environment());
+  EXPECT_EQ(packet.exitCode, 1) << packet.output;
+  EXPECT_EQ(nodes.exitCode, 1) << nodes.output;
+  for (const char* node : {"null", "zero", "tty"})
+    EXPECT_TRUE(isCharacterDevice((dev + "/" + node).c_str())) << node;
+  EXPECT_EQ(testing::readWholeFile(dev + "/new.txt"), "n");
+  unlink((dev + "/new.txt").c_str());
+  // Every node and link as it was (stdout -> /proc/self/fd/1 among them).
+  EXPECT_EQ(testing::deviceListing(dev), devices);
+  EXPECT_EQ(tree.list("c/pkt"), (std::vector<std::string>{"good.txt"}));
+  std::string errors = packet.output + nodes.output;
   for (const char* name : {"NUL", "con", "Con.txt", "LPT1.TXT", "aux", "COM1",
                            "clock$", "sub/nul.dat"})
     EXPECT_NE(errors.find(std::string("refused ") + name + ": it is a device name"),

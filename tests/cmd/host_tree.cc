@@ -1,6 +1,5 @@
 #include "tests/cmd/host_tree.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -12,24 +11,17 @@
 #include <filesystem>
 
 #include "platform/file_names.h"
-#include "tests/support/whole_files.h"
+#include "support/whole_files.h"
 
 namespace brv::test {
 namespace fs = std::filesystem;
 
 HostTree::HostTree() {
-  std::string pattern = (fs::temp_directory_path() / "brv-cmd-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  top_ = mkdtemp(name.data());
   makeDirectory("c");
   mapDrive('C', "c");
 }
 
-HostTree::~HostTree() {
-  std::error_code ignored;
-  fs::remove_all(top_, ignored);
-}
+HostTree::~HostTree() = default;
 
 std::string HostTree::path(const std::string& relative) const {
   return relative.empty() ? top_ : top_ + "/" + relative;
@@ -69,6 +61,12 @@ void HostTree::setVariable(const std::string& name, const std::string& value) {
   environment_[name] = value;
 }
 
+std::vector<std::string> HostTree::environment() const {
+  std::vector<std::string> settings;
+  for (const auto& [name, value] : environment_) settings.push_back(name + "=" + value);
+  return testing::environmentWith(settings);
+}
+
 ToolRun HostTree::run(const std::string& program,
                       const std::vector<std::string>& arguments,
                       const std::string& relative,
@@ -86,26 +84,10 @@ ToolRun HostTree::start(const std::string& executable,
                         const std::vector<std::string>& arguments,
                         const std::string& relative,
                         const std::string& input) const {
-  std::string in = path("stdin.txt");
-  std::string out = path("stdout.txt");
-  std::string err = path("stderr.txt");
-  writeFile("stdin.txt", input);
-  pid_t child = fork();
-  if (child == 0) {
-    int fds[3] = {open(in.c_str(), O_RDONLY),
-                  open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
-                  open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
-    for (int i = 0; i < 3; ++i) dup2(fds[i], i);
-    execInTree(executable, arguments, relative);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ToolRun result;
-  result.code =
-      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.out = readFile("stdout.txt");
-  result.err = readFile("stderr.txt");
-  return result;
+  std::vector<std::string> argv{executable};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  testing::SplitRunResult run = testing::runSplit(argv, path(relative), environment(), input);
+  return ToolRun{run.exitCode, run.output, run.errors};
 }
 
 void HostTree::execInTree(const std::string& executable,
@@ -147,9 +129,7 @@ ToolRun HostTree::runOnTerminal(const std::string& program,
   close(master);
   int status = 0;
   waitpid(child, &status, 0);
-  result.code = stuck ? -2
-                      : WIFEXITED(status) ? WEXITSTATUS(status)
-                                          : 128 + WTERMSIG(status);
+  result.code = stuck ? -2 : testing::exitCodeOf(status);
   return result;
 }
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/file_names.h"
-#include "tests/support/program_run.h"
+#include "support/program_run.h"
+#include "support/scratch_dir.h"
 
 namespace brv::test {
 
@@ -36,6 +37,9 @@ class HostTree {
   void mapDrive(char letter, const std::string& relative);
   // Sets an environment variable for the programs the tree runs.
   void setVariable(const std::string& name, const std::string& value);
+  // The environment of the tree's runs: this process's with the tree's
+  // drive mappings and variables.
+  std::vector<std::string> environment() const;
 
   // Runs build/bin/`program` with `arguments` in directory `relative`, with
   // the tree's drive mappings and `input` as standard input.
@@ -64,7 +68,8 @@ class HostTree {
                 const std::vector<std::string>& arguments,
                 const std::string& relative, const std::string& input) const;
 
-  std::string top_;
+  testing::ScratchDir scratch_;
+  std::string top_ = scratch_.path();
   std::map<std::string, std::string> environment_;
 };
 

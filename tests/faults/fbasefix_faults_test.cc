@@ -4,10 +4,10 @@
 // the log does not hold.
 #include <gtest/gtest.h>
 
+#include "support/program_run.h"
+#include "support/whole_files.h"
 #include "tests/faults/small_disk.h"
 #include "tests/fbasefix/host_tree.h"
-#include "tests/support/program_run.h"
-#include "tests/support/whole_files.h"
 
 namespace brv::testing {
 namespace {

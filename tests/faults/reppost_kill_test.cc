@@ -13,14 +13,17 @@
 #include <random>
 #include <set>
 
+#include "support/program_run.h"
+#include "support/spawned.h"
 #include "tests/faults/fault_messages.h"
 #include "tests/faults/fault_runs.h"
 #include "tests/reppost/standard_host.h"
-#include "tests/stress/spawned.h"
-#include "tests/support/program_run.h"
 
 namespace brv::test {
 namespace {
+
+using brv::testing::Spawned;
+using brv::testing::spawn;
 
 constexpr int kMessages = 40;
 constexpr int kRounds = 6;

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scratch_devices.h"
 #include "tests/fbasefix/host_tree.h"
 #include "tests/fbasefix/sample_bases.h"
-#include "tests/support/scratch_devices.h"
 
 namespace brv::testing {
 namespace {

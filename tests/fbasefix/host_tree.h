@@ -16,8 +16,9 @@
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
 #include "hostdata/system_record.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 #include "tests/fbasefix/program_run.h"
-#include "tests/support/whole_files.h"
 
 namespace brv::testing {
 
@@ -66,7 +67,8 @@ class HostTree {
   void zipStaged(const std::string& linuxPath, const std::string& zipOptions,
                  const std::string& names) const;
 
-  std::string root_;
+  ScratchDir scratch_;
+  std::string root_ = scratch_.path();
 };
 
 bool exists(const std::string& linuxPath);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.h"
+#include "support/program_run.h"
 
 namespace brv::testing {
 
@@ -17,14 +17,9 @@ struct ProgramSetup {
   std::vector<std::string> environment;  // "NAME=value" entries added
 };
 
-// The path of a program of the build (BRV_BIN_DIR).
-inline std::string programPath(const std::string& name) { return binDirectory() + "/" + name; }
-
 inline ProgramRun runProgram(const ProgramSetup& setup, const std::string& program,
                              const std::vector<std::string>& arguments) {
-  std::vector<std::string> argv{programPath(program)};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  return runCaptured(argv, setup.directory, environmentWith(setup.environment));
+  return runProgram(program, arguments, setup.directory, setup.environment);
 }
 
 // Starts the program and kills it with SIGKILL after `delayMicroseconds`

@@ -23,7 +23,7 @@
 namespace brv {
 namespace {
 
-using testing::readFile;
+using testing::readWholeFile;
 using testing::runTool;
 using testing::ScratchDir;
 
@@ -33,7 +33,7 @@ class DemoHost : public ::testing::Test {
     tree_ = new ScratchDir;
     std::string description = std::string(BRV_SOURCE_DIR) + "/tools/host/demo/host.txt";
     run_ = new testing::RunResult(runTool(
-        "brvhost", {"--root", tree_->path("demo"), "--env", "env.sh", description}, tree_->root()));
+        "brvhost", {"--root", tree_->file("demo"), "--env", "env.sh", description}, tree_->path()));
   }
   static void TearDownTestSuite() {
     delete run_;
@@ -42,7 +42,7 @@ class DemoHost : public ::testing::Test {
   void SetUp() override { ASSERT_EQ(run_->exitCode, 0) << run_->output; }
 
   static std::string bytesOf(const std::string& name) {
-    return readFile(tree_->path("demo/" + name));
+    return readWholeFile(tree_->file("demo/" + name));
   }
   template <typename Record>
   static std::vector<Record> records(const std::string& name, bool scrambled = false) {
@@ -79,7 +79,7 @@ TEST_F(DemoHost, SystemRecordAndItsDirectories) {
   EXPECT_EQ(s.longDescSubdir, 'D');
   for (const char* dir : {"c/BRV/SES", "c/BRV/ARC", "c/BRV/PKT", "c/BRV/PTR", "c/BRV/TXT/D",
                           "c/BRV/TXT/A", "c/BRV/TXT/C", "c/BRV/MSG1/B", "c/BRV/MSG2/C"})
-    EXPECT_TRUE(std::filesystem::is_directory(tree_->path("demo/") + dir)) << dir;
+    EXPECT_TRUE(std::filesystem::is_directory(tree_->file("demo/") + dir)) << dir;
 }
 
 TEST_F(DemoHost, UsersAndNameIndex) {
@@ -124,7 +124,7 @@ TEST_F(DemoHost, MessageAndFileBaseDefinitions) {
   ASSERT_EQ(note.size(), 1u);
   EXPECT_EQ(note[0].privateFlag, 1);
   EXPECT_EQ(note[0].group, 1);
-  EXPECT_TRUE(std::filesystem::exists(tree_->path("demo/c/BRV/MSG1/A/A1052E22.B00")));
+  EXPECT_TRUE(std::filesystem::exists(tree_->file("demo/c/BRV/MSG1/A/A1052E22.B00")));
   auto bases = records<FileBaseRecord>("c/BRV/SES/filebase.brv", true);
   ASSERT_EQ(bases.size(), 2u);
   EXPECT_EQ(bases[0].active, 1);
@@ -154,16 +154,16 @@ TEST_F(DemoHost, FileRecordsAndCatalogue) {
 
 TEST_F(DemoHost, FilesArchivesAndDates) {
   EXPECT_EQ(bytesOf("c/DL/A/README.TXT"), "Welcome to the DEMOBBS file library.\r\n");
-  EXPECT_EQ(std::filesystem::file_size(tree_->path("demo/c/DL/B/BIG.BIN")), 100000u);
-  EXPECT_TRUE(std::filesystem::is_regular_file(tree_->path("demo/cdrom/DOCS/MANUALS/GUIDE.TXT")));
+  EXPECT_EQ(std::filesystem::file_size(tree_->file("demo/c/DL/B/BIG.BIN")), 100000u);
+  EXPECT_TRUE(std::filesystem::is_regular_file(tree_->file("demo/cdrom/DOCS/MANUALS/GUIDE.TXT")));
   std::vector<ArchiveMember> members;
   std::string error;
-  ASSERT_TRUE(unpackZip(tree_->path("demo/c/DL/A/TOOLS.ZIP"), &members, &error)) << error;
+  ASSERT_TRUE(unpackZip(tree_->file("demo/c/DL/A/TOOLS.ZIP"), &members, &error)) << error;
   ASSERT_EQ(members.size(), 2u);
   EXPECT_EQ(members[1].name, "file_id.diz");
   EXPECT_EQ(members[1].bytes, "DEMO TOOLS 1.0 - a handful of\r\nsmall utilities for the sysop.\r\n");
   // README.TXT is dated 2026-01-02 12:00 local time.
-  auto written = std::filesystem::last_write_time(tree_->path("demo/c/DL/A/README.TXT"));
+  auto written = std::filesystem::last_write_time(tree_->file("demo/c/DL/A/README.TXT"));
   std::time_t when = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
   std::tm local{};
   localtime_r(&when, &local);
@@ -177,9 +177,9 @@ TEST_F(DemoHost, SysopFilesPointersAndSegments) {
   EXPECT_EQ(bytesOf("c/BRV/SES/QWK.MAP").rfind(
                 "; QWK conferences of the demo's own packets\r\nBBSID: DEMOBBS 0:A\r\n", 0),
             0u);
-  EXPECT_TRUE(std::filesystem::exists(tree_->path("demo/c/BRV/remapdir.1")));
-  EXPECT_TRUE(std::filesystem::exists(tree_->path("demo/c/BRV/SES/ANCHOR.BRV")));
-  EXPECT_TRUE(std::filesystem::exists(tree_->path("demo/c/BRV/SES/COMPRESS.LST")));
+  EXPECT_TRUE(std::filesystem::exists(tree_->file("demo/c/BRV/remapdir.1")));
+  EXPECT_TRUE(std::filesystem::exists(tree_->file("demo/c/BRV/SES/ANCHOR.BRV")));
+  EXPECT_TRUE(std::filesystem::exists(tree_->file("demo/c/BRV/SES/COMPRESS.LST")));
   auto maps = records<RemoteMailMap>("c/BRV/SES/RMAIL.MAP");
   ASSERT_EQ(maps.size(), 2u);
   EXPECT_EQ(maps[0].serialNumber, 1990010001u);
@@ -187,7 +187,7 @@ TEST_F(DemoHost, SysopFilesPointersAndSegments) {
   EXPECT_EQ(maps[0].localBase[1], 2);
   std::vector<ArchiveMember> members;
   std::string error;
-  ASSERT_TRUE(unpackZip(tree_->path("demo/c/BRV/PTR/dp1.zip"), &members, &error)) << error;
+  ASSERT_TRUE(unpackZip(tree_->file("demo/c/BRV/PTR/dp1.zip"), &members, &error)) << error;
   ASSERT_EQ(members.size(), 1u);
   EXPECT_EQ(members[0].name, "mp1.ptr");
   ASSERT_EQ(members[0].bytes.size(), MsgPtrFile::kSize);
@@ -200,12 +200,12 @@ TEST_F(DemoHost, SysopFilesPointersAndSegments) {
 }
 
 TEST_F(DemoHost, EnvironmentFileAndDump) {
-  std::string env = readFile(tree_->path("env.sh"));
-  EXPECT_NE(env.find("export BRV_DRIVE_C='" + tree_->path("demo/c") + "'\n"), std::string::npos) << env;
-  EXPECT_NE(env.find("export BRV_DRIVE_F='" + tree_->path("demo/cdrom") + "'\n"), std::string::npos);
-  EXPECT_NE(env.find("export BRV_SHAREMEM='" + tree_->path("demo/shm") + "'\n"), std::string::npos);
+  std::string env = readWholeFile(tree_->file("env.sh"));
+  EXPECT_NE(env.find("export BRV_DRIVE_C='" + tree_->file("demo/c") + "'\n"), std::string::npos) << env;
+  EXPECT_NE(env.find("export BRV_DRIVE_F='" + tree_->file("demo/cdrom") + "'\n"), std::string::npos);
+  EXPECT_NE(env.find("export BRV_SHAREMEM='" + tree_->file("demo/shm") + "'\n"), std::string::npos);
   auto dump = runTool("brvdump", {"C:\\BRV\\SES\\USER.DAT", "C:\\BRV\\SES\\msgbase.brv"},
-                      tree_->root(), {{"BRV_DRIVE_C", tree_->path("demo/c")}});
+                      tree_->path(), {{"BRV_DRIVE_C", tree_->file("demo/c")}});
   EXPECT_EQ(dump.exitCode, 0) << dump.output;
   EXPECT_NE(dump.output.find("PUBLIC"), std::string::npos) << dump.output;
   EXPECT_NE(dump.output.find("Network echoes"), std::string::npos) << dump.output;

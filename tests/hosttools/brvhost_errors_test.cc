@@ -34,9 +34,9 @@ TEST(BrvhostErrors, NameTheLineAndExitWithOne) {
   };
   for (const Case& c : cases) {
     ScratchDir tree;
-    writeFile(tree.path("host.txt"), c.description);
-    writeFile(tree.path("c/BLOCK"), "a file");
-    auto run = runTool("brvhost", {"host.txt"}, tree.root());
+    writeFile(tree.file("host.txt"), c.description);
+    writeFile(tree.file("c/BLOCK"), "a file");
+    auto run = runTool("brvhost", {"host.txt"}, tree.path());
     EXPECT_EQ(run.exitCode, 1) << c.description;
     EXPECT_EQ(run.output.rfind(std::string(c.hint) + "brvhost: " + c.message, 0), 0u)
         << c.description << "\n" << run.output;
@@ -45,33 +45,33 @@ TEST(BrvhostErrors, NameTheLineAndExitWithOne) {
 
 TEST(BrvhostErrors, CheckWritesNothingAndCommandLineErrors) {
   ScratchDir tree;
-  writeFile(tree.path("host.txt"), "drive C c\nsystem pgm_dir=C:\\BBS\n");
-  auto check = runTool("brvhost", {"--check", "host.txt"}, tree.root());
+  writeFile(tree.file("host.txt"), "drive C c\nsystem pgm_dir=C:\\BBS\n");
+  auto check = runTool("brvhost", {"--check", "host.txt"}, tree.path());
   EXPECT_EQ(check.exitCode, 0) << check.output;
-  EXPECT_FALSE(std::filesystem::exists(tree.path("c")));
+  EXPECT_FALSE(std::filesystem::exists(tree.file("c")));
   // A description with an error anywhere leaves the tree untouched.
-  writeFile(tree.path("bad.txt"), "drive C c\nsystem pgm_dir=C:\\BBS\nuser 1\nonline 1 9\n");
-  EXPECT_EQ(runTool("brvhost", {"bad.txt"}, tree.root()).exitCode, 1);
-  EXPECT_FALSE(std::filesystem::exists(tree.path("c")));
-  EXPECT_EQ(runTool("brvhost", {}, tree.root()).exitCode, 1);
-  EXPECT_EQ(runTool("brvhost", {"--bogus", "host.txt"}, tree.root()).exitCode, 1);
-  EXPECT_EQ(runTool("brvhost", {"missing.txt"}, tree.root()).exitCode, 1);
-  auto help = runTool("brvhost", {"--help"}, tree.root());
+  writeFile(tree.file("bad.txt"), "drive C c\nsystem pgm_dir=C:\\BBS\nuser 1\nonline 1 9\n");
+  EXPECT_EQ(runTool("brvhost", {"bad.txt"}, tree.path()).exitCode, 1);
+  EXPECT_FALSE(std::filesystem::exists(tree.file("c")));
+  EXPECT_EQ(runTool("brvhost", {}, tree.path()).exitCode, 1);
+  EXPECT_EQ(runTool("brvhost", {"--bogus", "host.txt"}, tree.path()).exitCode, 1);
+  EXPECT_EQ(runTool("brvhost", {"missing.txt"}, tree.path()).exitCode, 1);
+  auto help = runTool("brvhost", {"--help"}, tree.path());
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.output.find("msggroup"), std::string::npos);
 }
 
 TEST(BrvhostErrors, PlainPathsSparseFilesAndReadOnly) {
   ScratchDir tree;
-  writeFile(tree.path("host.txt"),
+  writeFile(tree.file("host.txt"),
             "system file=ses/brvsinit.3 node=3 ses_dir=ses copies=2\n"
             "file big.bin size=5000000000 sparse=yes\n"
             "file ro.txt text=x readonly=yes\n");
-  auto run = runTool("brvhost", {"host.txt"}, tree.root());
+  auto run = runTool("brvhost", {"host.txt"}, tree.path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(std::filesystem::file_size(tree.path("ses/brvsinit.3")), 2u * 18942);
-  EXPECT_EQ(std::filesystem::file_size(tree.path("big.bin")), 5000000000u);
-  auto perms = std::filesystem::status(tree.path("ro.txt")).permissions();
+  EXPECT_EQ(std::filesystem::file_size(tree.file("ses/brvsinit.3")), 2u * 18942);
+  EXPECT_EQ(std::filesystem::file_size(tree.file("big.bin")), 5000000000u);
+  auto perms = std::filesystem::status(tree.file("ro.txt")).permissions();
   EXPECT_EQ(perms & std::filesystem::perms::owner_write, std::filesystem::perms::none);
 }
 

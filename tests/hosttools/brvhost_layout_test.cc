@@ -22,7 +22,7 @@
 namespace brv {
 namespace {
 
-using testing::readFile;
+using testing::readWholeFile;
 using testing::runTool;
 using testing::ScratchDir;
 using testing::writeFile;
@@ -56,11 +56,11 @@ const char* const kDescription =
 class SmallTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    writeFile(tree_.path("host.txt"), kDescription);
-    auto run = runTool("brvhost", {"host.txt"}, tree_.root());
+    writeFile(tree_.file("host.txt"), kDescription);
+    auto run = runTool("brvhost", {"host.txt"}, tree_.path());
     ASSERT_EQ(run.exitCode, 0) << run.output;
   }
-  std::string bytes(const std::string& name) { return readFile(tree_.path(name)); }
+  std::string bytes(const std::string& name) { return readWholeFile(tree_.file(name)); }
   template <typename Record>
   Record record(const std::string& name, size_t index, bool scrambled = false) {
     std::string data = bytes(name).substr(index * Record::kSize, Record::kSize);
@@ -83,15 +83,15 @@ TEST_F(SmallTree, UsersWithGaps) {
   EXPECT_EQ(record<UserRecord>("c/S/USER.DAT", 2).lastName, "Two");
   EXPECT_EQ(record<UserRecord>("c/S/USER.DAT", 5).userNumber, 5);
   EXPECT_EQ(bytes("c/S/user_T.key").size(), NameIndexEntry::kSize);
-  EXPECT_FALSE(std::filesystem::exists(tree_.path("c/S/user_f.key")));
+  EXPECT_FALSE(std::filesystem::exists(tree_.file("c/S/user_f.key")));
 }
 
 TEST_F(SmallTree, BaseFilesArePaddedAndScrambled) {
   EXPECT_EQ(bytes("c/S/msgbase.brv").size(), 10u * MsgBaseRecord::kSize);
   EXPECT_EQ(bytes("c/S/msgbase.brv").substr(0, 3), std::string(3, static_cast<char>(kDefaultScrambleKey)));
   EXPECT_EQ(record<MsgBaseRecord>("c/S/msgbase.brv", 3, true).baseName, "Four");
-  EXPECT_TRUE(std::filesystem::is_directory(tree_.path("c/M4/Z")));
-  EXPECT_FALSE(std::filesystem::exists(tree_.path("c/M4/A")));
+  EXPECT_TRUE(std::filesystem::is_directory(tree_.file("c/M4/Z")));
+  EXPECT_FALSE(std::filesystem::exists(tree_.file("c/M4/A")));
   EXPECT_EQ(bytes("c/S/filebase.brv").size(), 5u * FileBaseRecord::kSize);
   EXPECT_EQ(record<FileBaseRecord>("c/S/filebase.brv", 2, true).areaDir[2], "C:\\F3\\C");
   EXPECT_EQ(record<FileBaseRecord>("c/S/filebase.brv", 0, true).active, 0);
@@ -110,7 +110,7 @@ TEST_F(SmallTree, MessagesAndTheirTextFiles) {
   EXPECT_EQ(record<MessageRecord>("c/S/MSG.DAT", 0).baseLetter, 'C');
   // "Hi" CR LF scrambled with the key 46 (the serial's digit sum).
   EXPECT_EQ(bytes("c/M4/Z/ZC142E19.22D"), "\xFF\x66\xB8\x23\xDB");
-  EXPECT_FALSE(std::filesystem::exists(tree_.path("c/T/C")));
+  EXPECT_FALSE(std::filesystem::exists(tree_.file("c/T/C")));
 }
 
 TEST_F(SmallTree, RecordsGoToTheirDataFiles) {
@@ -136,7 +136,7 @@ TEST_F(SmallTree, PointerFileRemapAndSegments) {
   EXPECT_EQ(pointers.substr(msgPtrOffset(255, 'Y'), 10), "0123456789");
   EXPECT_EQ(pointers.substr(0, 10), "0123456789");
   // Dated long ago, so that a program's rewrite is newer for the archiver.
-  auto written = std::filesystem::last_write_time(tree_.path("c/K/mp7.ptr"));
+  auto written = std::filesystem::last_write_time(tree_.file("c/K/mp7.ptr"));
   std::time_t when = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
   std::tm local{};
   localtime_r(&when, &local);
@@ -147,7 +147,7 @@ TEST_F(SmallTree, PointerFileRemapAndSegments) {
   EXPECT_EQ(record<UserRecord>("shm/brvsuser.1", 0).lastName, "Two");
   EXPECT_EQ(record<SystemRecord>("shm/brvsdat.0", 0).ses_dir(), "D:\\ELSE");
   EXPECT_EQ(record<SystemRecord>("shm/brvsdat.0", 0).nodeNumber, 3);
-  EXPECT_TRUE(std::filesystem::is_directory(tree_.path("c/T")));
+  EXPECT_TRUE(std::filesystem::is_directory(tree_.file("c/T")));
 }
 
 TEST_F(SmallTree, ASecondRunGivesTheSameBytes) {
@@ -155,7 +155,7 @@ TEST_F(SmallTree, ASecondRunGivesTheSameBytes) {
                          "c/P/brvsinit.3", "c/OTHER.DAT"};
   std::vector<std::string> before;
   for (const char* f : files) before.push_back(bytes(f));
-  auto run = runTool("brvhost", {"host.txt"}, tree_.root());
+  auto run = runTool("brvhost", {"host.txt"}, tree_.path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (size_t i = 0; i < before.size(); i++) EXPECT_EQ(bytes(files[i]), before[i]) << files[i];
 }

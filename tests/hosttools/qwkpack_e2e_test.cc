@@ -9,7 +9,7 @@
 namespace brv {
 namespace {
 
-using testing::readFile;
+using testing::readWholeFile;
 using testing::runTool;
 using testing::ScratchDir;
 using testing::writeFile;
@@ -40,21 +40,21 @@ void expectImportable(const std::string& file) {
 
 TEST(QwkpackTool, MessageFileAndPackets) {
   ScratchDir dir;
-  writeFile(dir.path("in.txt"), kMessages);
-  std::vector<std::pair<std::string, std::string>> env = {{"BRV_DRIVE_P", dir.root()}};
-  ASSERT_EQ(runTool("qwkpack", {"msg", "in.txt", "P:\\MYBBS.MSG"}, dir.root(), env).exitCode, 0);
-  expectImportable(readFile(dir.path("MYBBS.MSG")));
+  writeFile(dir.file("in.txt"), kMessages);
+  std::vector<std::pair<std::string, std::string>> env = {{"BRV_DRIVE_P", dir.path()}};
+  ASSERT_EQ(runTool("qwkpack", {"msg", "in.txt", "P:\\MYBBS.MSG"}, dir.path(), env).exitCode, 0);
+  expectImportable(readWholeFile(dir.file("MYBBS.MSG")));
   struct Packet {
     const char* kind;
     const char* name;
     const char* member;
   } packets[] = {{"rep", "MYBBS.REP", "MYBBS.MSG"}, {"qwk", "MYBBS.QWK", "MESSAGES.DAT"}};
   for (const Packet& p : packets) {
-    auto run = runTool("qwkpack", {p.kind, "in.txt", p.name}, dir.root());
+    auto run = runTool("qwkpack", {p.kind, "in.txt", p.name}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<ArchiveMember> members;
     std::string error;
-    ASSERT_TRUE(unpackZip(dir.path(p.name), &members, &error)) << error;
+    ASSERT_TRUE(unpackZip(dir.file(p.name), &members, &error)) << error;
     ASSERT_EQ(members.size(), 1u);
     EXPECT_EQ(members[0].name, p.member);
     expectImportable(members[0].bytes);
@@ -63,28 +63,28 @@ TEST(QwkpackTool, MessageFileAndPackets) {
 
 TEST(QwkpackTool, ListingBuildsTheSamePacket) {
   ScratchDir dir;
-  writeFile(dir.path("in.txt"), kMessages);
-  ASSERT_EQ(runTool("qwkpack", {"rep", "in.txt", "MYBBS.REP"}, dir.root()).exitCode, 0);
-  auto list = runTool("qwkpack", {"list", "MYBBS.REP"}, dir.root());
+  writeFile(dir.file("in.txt"), kMessages);
+  ASSERT_EQ(runTool("qwkpack", {"rep", "in.txt", "MYBBS.REP"}, dir.path()).exitCode, 0);
+  auto list = runTool("qwkpack", {"list", "MYBBS.REP"}, dir.path());
   ASSERT_EQ(list.exitCode, 0) << list.output;
   EXPECT_NE(list.output.find("subject=Hello"), std::string::npos) << list.output;
-  writeFile(dir.path("again.txt"), list.output);
-  ASSERT_EQ(runTool("qwkpack", {"msg", "again.txt", "again.msg"}, dir.root()).exitCode, 0);
-  ASSERT_EQ(runTool("qwkpack", {"msg", "in.txt", "first.msg"}, dir.root()).exitCode, 0);
-  EXPECT_EQ(readFile(dir.path("again.msg")), readFile(dir.path("first.msg")));
+  writeFile(dir.file("again.txt"), list.output);
+  ASSERT_EQ(runTool("qwkpack", {"msg", "again.txt", "again.msg"}, dir.path()).exitCode, 0);
+  ASSERT_EQ(runTool("qwkpack", {"msg", "in.txt", "first.msg"}, dir.path()).exitCode, 0);
+  EXPECT_EQ(readWholeFile(dir.file("again.msg")), readWholeFile(dir.file("first.msg")));
 }
 
 TEST(QwkpackTool, RefusesBadInput) {
   ScratchDir dir;
-  writeFile(dir.path("bad.txt"), "bbs X\nmessage conf=-1\n");
-  writeFile(dir.path("short.msg"), std::string(100, ' '));
-  auto bad = runTool("qwkpack", {"msg", "bad.txt", "out.msg"}, dir.root());
+  writeFile(dir.file("bad.txt"), "bbs X\nmessage conf=-1\n");
+  writeFile(dir.file("short.msg"), std::string(100, ' '));
+  auto bad = runTool("qwkpack", {"msg", "bad.txt", "out.msg"}, dir.path());
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_EQ(bad.output, "qwkpack: bad.txt:2: conf must lie between 0 and 65535, not -1\n");
-  auto shortFile = runTool("qwkpack", {"list", "short.msg"}, dir.root());
+  auto shortFile = runTool("qwkpack", {"list", "short.msg"}, dir.path());
   EXPECT_EQ(shortFile.exitCode, 1);
   EXPECT_NE(shortFile.output.find("whole number of 128-byte blocks"), std::string::npos);
-  EXPECT_EQ(runTool("qwkpack", {"zip", "bad.txt", "x"}, dir.root()).exitCode, 1);
+  EXPECT_EQ(runTool("qwkpack", {"zip", "bad.txt", "x"}, dir.path()).exitCode, 1);
 }
 
 }  // namespace

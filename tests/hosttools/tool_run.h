@@ -1,6 +1,6 @@
-// Running the host tools from a test: a private scratch directory, a
-// program run with extra environment variables and its output captured,
-// and whole-file reads.
+// Running the host tools from a test: a program run with extra environment
+// variables and its output captured, and whole files written below folders
+// that do not exist yet.
 #pragma once
 
 #include <filesystem>
@@ -8,29 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/program_run.h"
-#include "tests/support/whole_files.h"
+#include "support/program_run.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv::testing {
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    char pattern[] = "/tmp/brv_hosttools_XXXXXX";
-    root_ = mkdtemp(pattern);
-  }
-  ~ScratchDir() { std::filesystem::remove_all(root_); }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& root() const { return root_; }
-  std::string path(const std::string& name) const { return root_ + "/" + name; }
-
- private:
-  std::string root_;
-};
-
-inline std::string readFile(const std::string& path) { return readWholeFile(path); }
-
+// writeWholeFile, with the directories it lies in made first.
 inline void writeFile(const std::string& path, const std::string& text) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   writeWholeFile(path, text);
@@ -42,11 +26,9 @@ inline RunResult runTool(const std::string& program,
                          const std::vector<std::string>& args,
                          const std::string& cwd,
                          const std::vector<std::pair<std::string, std::string>>& env = {}) {
-  std::vector<std::string> argv{binDirectory() + "/" + program};
-  argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> settings;
   for (const auto& [name, value] : env) settings.push_back(name + "=" + value);
-  return runCaptured(argv, cwd, environmentWith(settings));
+  return runProgram(program, args, cwd, settings);
 }
 
 }  // namespace brv::testing

@@ -4,31 +4,20 @@
 
 #include "hostdata/scramble_key.h"
 #include "hostdata/system_record.h"
-#include "tests/support/whole_files.h"
+#include "support/file_base_bytes.h"
+#include "support/unprivileged_run.h"
+#include "support/whole_files.h"
 
 namespace brv::e2e {
-
-std::string programPath(const std::string& program) {
-  return brv::testing::binDirectory() + "/" + program;
-}
 
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                const std::string& cwd, const std::vector<std::string>& env,
                int asUser) {
-  std::vector<std::string> argv;
-  if (asUser >= 0) {
-    argv = {"/usr/bin/setpriv", "--reuid=" + std::to_string(asUser),
-            "--regid=" + std::to_string(asUser), "--clear-groups"};
-  }
-  argv.push_back(asUser >= 0 ? brv::testing::ProgramsForEveryone::instance().path(program)
-                             : programPath(program));
+  std::vector<std::string> argv = asUser >= 0
+                                      ? brv::testing::unprivilegedCommand(program, asUser)
+                                      : std::vector<std::string>{programPath(program)};
   argv.insert(argv.end(), args.begin(), args.end());
   return runCommandLine(argv, cwd, env);
-}
-
-RunResult runCommandLine(const std::vector<std::string>& commandLine,
-                   const std::string& cwd, const std::vector<std::string>& env) {
-  return brv::testing::runCaptured(commandLine, cwd, brv::testing::environmentWith(env));
 }
 
 void makeDirectories(const std::string& path) {
@@ -41,10 +30,6 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 
 std::string readBytes(const std::string& path) {
   return brv::testing::readWholeFile(path);
-}
-
-bool pathExists(const std::string& path) {
-  return std::filesystem::exists(path);
 }
 
 void writeSystemRecord(const std::string& path, const std::string& sesDir,
@@ -69,14 +54,7 @@ FileBaseRecord fileBase(bool active, const std::string& dataFilePath) {
 
 void writeFileBase(const std::string& path,
                    const std::vector<FileBaseRecord>& bases) {
-  std::string bytes;
-  for (const FileBaseRecord& base : bases) {
-    uint8_t record[FileBaseRecord::kSize];
-    encode(base, record);
-    xorWithScrambleKey(record, sizeof record);
-    bytes.append(reinterpret_cast<char*>(record), sizeof record);
-  }
-  writeBytes(path, bytes);
+  writeBytes(path, brv::testing::fileBaseBytes(bases));
 }
 
 std::vector<FileRecord> readFileRecords(const std::string& path) {

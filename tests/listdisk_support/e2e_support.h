@@ -9,19 +9,15 @@
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
 #include "platform/test_tree.h"
-#include "tests/support/program_run.h"
+#include "support/program_run.h"
+#include "support/whole_files.h"
 
 namespace brv::e2e {
 
 using RunResult = brv::testing::RunResult;
 
-// The path of build/bin/<program> (BRV_BIN_DIR when set).
-std::string programPath(const std::string& program);
-
-// Runs `argv` (argv[0] a path) in `cwd` with `env` ("NAME=value") added to
-// the environment, capturing its console.
-RunResult runCommandLine(const std::vector<std::string>& argv, const std::string& cwd,
-                   const std::vector<std::string>& env);
+using brv::testing::programPath;
+using brv::testing::runCommandLine;
 
 // Runs build/bin/<program>. `asUser`: through setpriv as that unprivileged
 // uid.
@@ -35,7 +31,7 @@ using TempTree = brv::testing::TestTree;
 void makeDirectories(const std::string& path);
 void writeBytes(const std::string& path, const std::string& bytes);
 std::string readBytes(const std::string& path);
-bool pathExists(const std::string& path);
+using brv::testing::pathExists;
 
 // brvsinit.x with `sesDir` in ses_dir, `pgmDir` in pgm_dir and `version`
 // as its version text, `size` bytes long (18942 for a whole record).

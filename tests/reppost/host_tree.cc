@@ -14,9 +14,8 @@
 
 #include "hostdata/name_index_entry.h"
 #include "hostdata/scramble_key.h"
-#include "tests/support/whole_files.h"
-
-extern char** environ;
+#include "support/unprivileged_run.h"
+#include "support/whole_files.h"
 
 namespace brv::test {
 
@@ -42,8 +41,6 @@ int shell(const std::string& command) {
 }
 
 HostTree::HostTree() {
-  char pattern[] = "/tmp/reppost-e2e-XXXXXX";
-  root_ = mkdtemp(pattern);
   for (const char* dir : {"c/BRV/SES", "c/BRV/ARC", "c/BRV/PKT", "c/BRV/PTR", "shm"}) {
     makeDirectories(root_ + "/" + dir);
   }
@@ -64,7 +61,7 @@ HostTree::HostTree() {
   system.systemByte = 7;
 }
 
-HostTree::~HostTree() { shell("rm -rf " + quoted(root_)); }
+HostTree::~HostTree() = default;
 
 std::string HostTree::path(const std::string& onDrive) const {
   return root_ + "/c/" + onDrive;
@@ -216,29 +213,22 @@ RunResult HostTree::runUnprivileged(const std::vector<std::string>& arguments,
                                     const std::vector<std::string>& readOnly) const {
   shell("chmod -R a+rwX " + quoted(root_));
   for (const std::string& file : readOnly) shell("chmod 0444 " + quoted(path(file)));
-  std::vector<std::string> command = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
-                                      "--clear-groups",
-                                      testing::ProgramsForEveryone::instance().path("reppost")};
+  std::vector<std::string> command = testing::unprivilegedCommand("reppost");
   command.insert(command.end(), arguments.begin(), arguments.end());
   return runProgram(command, {});
 }
 
+std::vector<std::string> HostTree::environment(
+    const std::map<std::string, std::string>& extra) const {
+  std::vector<std::string> settings = {"BRV_DRIVE_C=" + root_ + "/c",
+                                       "BRV_SHAREMEM=" + root_ + "/shm", "TZ=UTC"};
+  for (const auto& [key, value] : extra) settings.push_back(key + "=" + value);
+  return testing::environmentWith(settings, {"COMSPEC"});
+}
+
 RunResult HostTree::runProgram(const std::vector<std::string>& command,
-                               const std::map<std::string, std::string>& environment) const {
-  std::map<std::string, std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    std::string entry(*e);
-    size_t equals = entry.find('=');
-    if (equals != std::string::npos) env[entry.substr(0, equals)] = entry.substr(equals + 1);
-  }
-  env["BRV_DRIVE_C"] = root_ + "/c";
-  env["BRV_SHAREMEM"] = root_ + "/shm";
-  env["TZ"] = "UTC";
-  env.erase("COMSPEC");
-  for (const auto& [key, value] : environment) env[key] = value;
-  std::vector<std::string> envText;
-  for (const auto& [key, value] : env) envText.push_back(key + "=" + value);
-  return testing::runCaptured(command, root_, envText);
+                               const std::map<std::string, std::string>& extra) const {
+  return testing::runCaptured(command, root_, environment(extra));
 }
 
 RunResult HostTree::runFor(uint32_t callerId, const std::string& override) const {

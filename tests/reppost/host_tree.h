@@ -13,7 +13,8 @@
 #include "hostdata/msg_base_record.h"
 #include "hostdata/system_record.h"
 #include "hostdata/user_record.h"
-#include "tests/support/program_run.h"
+#include "support/program_run.h"
+#include "support/scratch_dir.h"
 
 namespace brv::test {
 
@@ -71,6 +72,10 @@ class HostTree {
   // that then runs reppost, such as prlimit).
   RunResult runThrough(const std::vector<std::string>& wrapper, uint32_t callerId) const;
   std::string systemArgument() const { return "C:\\BRV\\brvsinit.1"; }
+  // The environment of the tree's runs: this process's, without COMSPEC,
+  // with drive C:, the segment directory, TZ=UTC and `extra`.
+  std::vector<std::string> environment(
+      const std::map<std::string, std::string>& extra = {}) const;
 
   // A live segment file in the segment directory.
   void writeSegment(const std::string& name, const std::vector<uint8_t>& bytes) const;
@@ -78,9 +83,10 @@ class HostTree {
 
  private:
   RunResult runProgram(const std::vector<std::string>& command,
-                       const std::map<std::string, std::string>& environment) const;
+                       const std::map<std::string, std::string>& extra) const;
 
-  std::string root_;
+  testing::ScratchDir scratch_;
+  std::string root_ = scratch_.path();
 };
 
 // Runs a shell command line for fixture work (zip, unzip); its exit code.

@@ -14,9 +14,10 @@
 
 #include <set>
 
+#include "support/scratch_devices.h"
+#include "support/whole_files.h"
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
-#include "tests/support/whole_files.h"
 
 namespace brv::test {
 namespace {
@@ -25,14 +26,18 @@ constexpr size_t kPtrFileSize = 66300;
 
 std::string shellWord(const std::string& text) { return "'" + text + "'"; }
 
-// Runs reppost (the arguments after the wrapper) with /dev a fresh tmpfs
-// holding only null and zero; exit 99 when those are no longer devices.
-const std::vector<std::string> kScratchDev = {
-    "/usr/bin/unshare", "-m", "/bin/sh", "-c",
-    "mount -t tmpfs tmpfs /dev && mknod -m 666 /dev/null c 1 3 &&"
-    " mknod -m 666 /dev/zero c 1 5 || exit 98; \"$@\"; code=$?;"
-    " [ -c /dev/null ] && [ -c /dev/zero ] || exit 99; exit $code",
-    "sh"};
+// Runs reppost for caller 1 with a scratch /dev of the tree's own; its
+// devices are the same after the run.
+RunResult runWithScratchDev(const HostTree& tree) {
+  std::string dev = tree.root() + "/dev";
+  testing::makeScratchDevices(dev);
+  std::string before = testing::deviceListing(dev);
+  RunResult run = testing::runWithScratchDevices(
+      dev, {testing::binDirectory() + "/reppost", tree.systemArgument(), "1"}, tree.root(),
+      tree.environment());
+  EXPECT_EQ(testing::deviceListing(dev), before);
+  return run;
+}
 
 bool isCharacterDevice(const char* path) {
   struct stat status;
@@ -123,7 +128,7 @@ TEST_F(HostilePackets, OnlyTheMessageFileIsTakenAndItsMessagesAreImported) {
             0);
   const std::string usersBefore = userFile();
 
-  RunResult run = tree.runThrough(kScratchDev, 1);
+  RunResult run = runWithScratchDev(tree);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find(" Summary: 2 messages written"), std::string::npos) << run.output;
   EXPECT_EQ(tree.messages().size(), 1u);
@@ -178,7 +183,7 @@ TEST_F(HostilePackets, AMessageFileThatCannotBeTakenIsNotFound) {
       ASSERT_EQ(shell("cd " + shellWord(work) + " && " + c.prepare), 0);
     }
     zipPacket("MYBBS.MSG NUL", c.options);
-    RunResult run = tree.runThrough(kScratchDev, 1);
+    RunResult run = runWithScratchDev(tree);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("not found!"), std::string::npos) << run.output;
     EXPECT_TRUE(tree.messages().empty());

@@ -10,13 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "tests/hosttools/tool_run.h"
+#include "support/program_run.h"
+#include "support/scratch_dir.h"
+#include "support/whole_files.h"
 
 namespace brv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::runTool;
+using testing::runProgram;
 using testing::ScratchDir;
 
 constexpr char kMessage[] =
@@ -49,7 +51,7 @@ Snapshot snapshotOf(const std::string& root) {
   Snapshot files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
-    files[entry.path().string()] = {testing::readFile(entry.path().string()),
+    files[entry.path().string()] = {testing::readWholeFile(entry.path().string()),
                                     entry.last_write_time()};
   }
   return files;
@@ -72,43 +74,44 @@ class InvalidScrambleKey : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string description = std::string(BRV_SOURCE_DIR) + "/tools/host/demo/host.txt";
-    ASSERT_EQ(runTool("brvhost", {"--root", tree.root(), description}, tree.root()).exitCode, 0);
-    testing::writeFile(tree.path("packet.txt"),
+    ASSERT_EQ(runProgram("brvhost", {"--root", tree.path(), description}, tree.path()).exitCode, 0);
+    testing::writeWholeFile(tree.file("packet.txt"),
                        "bbs DEMOBBS\n"
                        "message from=\"JOHN Q PUBLIC\" to=ALL subject=Hello conf=1 <<TEXT\n"
                        "Hello.\nTEXT\n");
-    ASSERT_EQ(runTool("qwkpack", {"rep", tree.path("packet.txt"), "C:\\BRV\\PKT\\DEMOBBS.rep"},
-                      tree.root(), environment()).exitCode, 0);
-    testing::writeFile(tree.path("listing/LIST.TXT"),
+    ASSERT_EQ(runProgram("qwkpack", {"rep", tree.file("packet.txt"), "C:\\BRV\\PKT\\DEMOBBS.rep"},
+                      tree.path(), environment()).exitCode, 0);
+    fs::create_directories(tree.file("listing"));
+    testing::writeWholeFile(tree.file("listing/LIST.TXT"),
                        "#INIT: C:\\BRV\\brvsinit.1\r\n#BASE: 1\r\n#AREA: a\r\n"
                        "#NAME: 1-12\r\n#SIZE: 14-22\r\n#DESC: A listing\r\n#CDROM: \r\n"
                        "NEW.TXT      123\r\n");
   }
 
-  std::vector<std::pair<std::string, std::string>> environment(const std::string& key = "") {
-    std::vector<std::pair<std::string, std::string>> env = {
-        {"BRV_DRIVE_C", tree.path("c")}, {"BRV_DRIVE_F", tree.path("cdrom")},
-        {"BRV_SHAREMEM", tree.path("shm")}, {"TZ", "UTC"}};
-    if (!key.empty()) env.emplace_back("BRV_SCRAMBLE_KEY", key);
+  std::vector<std::string> environment(const std::string& key = "") {
+    std::vector<std::string> env = {"BRV_DRIVE_C=" + tree.file("c"),
+                                    "BRV_DRIVE_F=" + tree.file("cdrom"),
+                                    "BRV_SHAREMEM=" + tree.file("shm"), "TZ=UTC"};
+    if (!key.empty()) env.push_back("BRV_SCRAMBLE_KEY=" + key);
     return env;
   }
 
   testing::RunResult run(const ProgramRun& program, const std::string& key) {
-    return runTool(program.program, program.args, tree.path(program.cwd), environment(key));
+    return runProgram(program.program, program.args, tree.file(program.cwd), environment(key));
   }
 
   ScratchDir tree;
 };
 
 TEST_F(InvalidScrambleKey, EveryProgramStopsBeforeItTouchesAFile) {
-  const Snapshot before = snapshotOf(tree.root());
+  const Snapshot before = snapshotOf(tree.path());
   for (const char* key : {"zz", "256", "0x100", "-1", "0x", "5A", "0x5A5"}) {
     for (const ProgramRun& program : programRuns()) {
       SCOPED_TRACE(std::string(program.program) + " with BRV_SCRAMBLE_KEY=" + key);
       testing::RunResult result = run(program, key);
       EXPECT_EQ(result.exitCode, 1) << result.output;
       EXPECT_NE(result.output.find(kMessage), std::string::npos) << result.output;
-      EXPECT_EQ(changedFiles(before, snapshotOf(tree.root())), "");
+      EXPECT_EQ(changedFiles(before, snapshotOf(tree.path())), "");
     }
   }
 }
@@ -118,14 +121,14 @@ TEST_F(InvalidScrambleKey, EveryProgramStopsBeforeItTouchesAFile) {
 TEST_F(InvalidScrambleKey, TheSameRunsWithAGoodKeyChangeFiles) {
   for (const char* program : {"reppost", "fbasefix", "listload"}) {
     SCOPED_TRACE(program);
-    const Snapshot before = snapshotOf(tree.root());
+    const Snapshot before = snapshotOf(tree.path());
     for (const ProgramRun& each : programRuns()) {
       if (std::string(each.program) != program) continue;
       testing::RunResult result = run(each, "0x5A");
       EXPECT_EQ(result.exitCode, 0) << result.output;
       EXPECT_EQ(result.output.find("BRV_SCRAMBLE_KEY"), std::string::npos) << result.output;
     }
-    EXPECT_NE(changedFiles(before, snapshotOf(tree.root())), "");
+    EXPECT_NE(changedFiles(before, snapshotOf(tree.path())), "");
   }
 }
 

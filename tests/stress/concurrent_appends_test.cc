@@ -15,13 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "support/program_run.h"
+#include "support/spawned.h"
 #include "tests/stress/stress_host.h"
-#include "tests/stress/spawned.h"
-#include "tests/support/program_run.h"
 #include "tests/stress/stress_records.h"
 
 namespace brv::test {
 namespace {
+
+using brv::testing::Spawned;
+using brv::testing::spawn;
 
 std::string hostDir(const HostTree& tree) { return tree.root() + "/c"; }
 

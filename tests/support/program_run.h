@@ -1,6 +1,7 @@
-// Running the suite's programs from the end-to-end tests: where the build
-// put them, and one run of a real process with its console captured.
-// Header-only, so that every test folder takes it without a library.
+// Running the suite's programs from the tests: where the build put them,
+// and one run of a real process with its output and exit code (the console
+// together, or output and errors apart). runCapturedPrepared is a template,
+// so these stay inline.
 #pragma once
 
 #include <signal.h>
@@ -75,17 +76,26 @@ class ProgramsForEveryone {
   std::vector<std::string> placed_;
 };
 
+// The exit code of a child's wait status; a signal gives 128 + its number,
+// as on the host.
+inline int exitCodeOf(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 struct RunResult {
   int exitCode = -1;
   std::string output;  // standard output and standard error together
 };
 
-// This process's environment with each "NAME=value" of `settings` put in
-// place of any variable of that name.
-inline std::vector<std::string> environmentWith(
-    const std::vector<std::string>& settings) {
+// This process's environment without the variables named in `removed`,
+// and with each "NAME=value" of `settings` put in place of any variable of
+// that name.
+inline std::vector<std::string> environmentWith(const std::vector<std::string>& settings,
+                                                const std::vector<std::string>& removed = {}) {
   std::vector<std::string> all;
   for (char** e = environ; *e != nullptr; ++e) all.emplace_back(*e);
+  for (const std::string& name : removed)
+    std::erase_if(all, [&](const std::string& s) { return s.rfind(name + "=", 0) == 0; });
   for (const std::string& setting : settings) {
     std::string name = setting.substr(0, setting.find('=') + 1);
     std::erase_if(all, [&](const std::string& s) { return s.rfind(name, 0) == 0; });
@@ -137,13 +147,34 @@ inline RunResult runCapturedPrepared(std::vector<std::string> argv, const std::s
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.exitCode = exitCodeOf(status);
   return run;
 }
 
 inline RunResult runCaptured(std::vector<std::string> argv, const std::string& cwd,
                              std::vector<std::string> envp) {
   return runCapturedPrepared(std::move(argv), cwd, std::move(envp), [] { return true; });
+}
+
+// The path of `program` of the build.
+inline std::string programPath(const std::string& program) {
+  return binDirectory() + "/" + program;
+}
+
+// Runs `argv` (argv[0] a path) in `cwd` with this process's environment and
+// each "NAME=value" of `settings` in place.
+inline RunResult runCommandLine(const std::vector<std::string>& argv, const std::string& cwd,
+                                const std::vector<std::string>& settings = {}) {
+  return runCaptured(argv, cwd, environmentWith(settings));
+}
+
+// runCommandLine of `program` of the build with `arguments`.
+inline RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& cwd,
+                            const std::vector<std::string>& settings = {}) {
+  std::vector<std::string> argv{programPath(program)};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return runCommandLine(argv, cwd, settings);
 }
 
 struct SplitRunResult {
@@ -163,14 +194,20 @@ inline std::string readWholeStream(std::FILE* file) {
 }
 
 // As runCaptured, with standard output and standard error kept apart
-// (each in a scratch file, so that neither can fill up and stall the child).
+// (each in a scratch file, so that neither can fill up and stall the child)
+// and `input` as standard input.
 inline SplitRunResult runSplit(std::vector<std::string> argv, const std::string& cwd,
-                               std::vector<std::string> envp) {
+                               std::vector<std::string> envp, const std::string& input = "") {
+  std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
-  if (out == nullptr || err == nullptr) return {};
+  if (in == nullptr || out == nullptr || err == nullptr) return {};
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::fflush(in);
+  std::rewind(in);
   pid_t pid = fork();
   if (pid == 0) {
+    dup2(fileno(in), 0);
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
     if (chdir(cwd.c_str()) != 0) _exit(126);
@@ -181,8 +218,9 @@ inline SplitRunResult runSplit(std::vector<std::string> argv, const std::string&
   }
   int status = 0;
   waitpid(pid, &status, 0);
+  std::fclose(in);
   SplitRunResult run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.exitCode = exitCodeOf(status);
   run.output = readWholeStream(out);
   run.errors = readWholeStream(err);
   return run;

@@ -4,7 +4,6 @@
 // controlling terminal, and with every file it writes bounded, so that a
 // fault ends instead of filling the disk. Needs root, as CI runs; a run
 // that cannot be set up ends with exit code 125, never on the real /dev.
-// Header-only, like program_run.h.
 #pragma once
 
 #include <dirent.h>
@@ -20,21 +19,23 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/program_run.h"
+#include "support/program_run.h"
 
 namespace brv::testing {
 
 // Lays out a small /dev in `directory`: the character devices null, zero,
-// full, random and urandom, the links stdin, stdout, stderr and fd into
+// full, random, urandom and tty, the links stdin, stdout, stderr and fd into
 // /proc/self/fd, and an empty shm.
 inline void makeScratchDevices(const std::string& directory) {
   mkdir(directory.c_str(), 0755);
   const struct {
     const char* name;
-    unsigned minor;
-  } nodes[] = {{"null", 3}, {"zero", 5}, {"full", 7}, {"random", 8}, {"urandom", 9}};
+    unsigned major, minor;
+  } nodes[] = {{"null", 1, 3},    {"zero", 1, 5},    {"full", 1, 7},
+               {"random", 1, 8},  {"urandom", 1, 9}, {"tty", 5, 0}};
   for (const auto& node : nodes) {
-    mknod((directory + "/" + node.name).c_str(), S_IFCHR | 0666, makedev(1, node.minor));
+    mknod((directory + "/" + node.name).c_str(), S_IFCHR | 0666,
+          makedev(node.major, node.minor));
   }
   const char* links[][2] = {{"stdin", "/proc/self/fd/0"},
                             {"stdout", "/proc/self/fd/1"},

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace brv::test {
+namespace brv::testing {
 
 struct Spawned {
   pid_t pid = -1;
@@ -29,4 +29,4 @@ int waitFor(const Spawned& process);
 
 std::string outputOf(const Spawned& process);
 
-}  // namespace brv::test
+}  // namespace brv::testing

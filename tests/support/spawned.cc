@@ -1,4 +1,4 @@
-#include "tests/stress/spawned.h"
+#include "support/spawned.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -8,23 +8,16 @@
 #include <fstream>
 #include <sstream>
 
-extern char** environ;
+#include "support/program_run.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 Spawned spawn(const std::vector<std::string>& command, const std::string& cwd,
               const std::map<std::string, std::string>& environment,
               const std::string& outputPath) {
-  std::map<std::string, std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    std::string entry(*e);
-    size_t equals = entry.find('=');
-    if (equals != std::string::npos) env[entry.substr(0, equals)] = entry.substr(equals + 1);
-  }
-  env.erase("COMSPEC");
-  for (const auto& [key, value] : environment) env[key] = value;
-  std::vector<std::string> envText;
-  for (const auto& [key, value] : env) envText.push_back(key + "=" + value);
+  std::vector<std::string> settings;
+  for (const auto& [key, value] : environment) settings.push_back(key + "=" + value);
+  std::vector<std::string> envText = environmentWith(settings, {"COMSPEC"});
   std::vector<std::string> argText = command;
   std::vector<char*> argv, envp;
   for (std::string& a : argText) argv.push_back(a.data());
@@ -54,7 +47,7 @@ void killGroup(const Spawned& process, int signal) { kill(-process.pid, signal);
 int waitFor(const Spawned& process) {
   int status = 0;
   if (waitpid(process.pid, &status, 0) != process.pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return exitCodeOf(status);
 }
 
 std::string outputOf(const Spawned& process) {
@@ -64,4 +57,4 @@ std::string outputOf(const Spawned& process) {
   return text.str();
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -1,4 +1,4 @@
-// The sample file base of the option scenarios (test binary only).
+// The sample file base of the option scenarios.
 #include "tests/fbasefix/sample_bases.h"
 
 #include <filesystem>

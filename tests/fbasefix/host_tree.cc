@@ -1,4 +1,4 @@
-// Host tree fixture of the end-to-end tests (test binary only).
+// Host tree fixture of the end-to-end tests.
 #include "tests/fbasefix/host_tree.h"
 
 #include <stdlib.h>
@@ -11,7 +11,8 @@
 #include <filesystem>
 
 #include "hostdata/scramble_key.h"
-#include "tests/support/whole_files.h"
+#include "support/file_base_bytes.h"
+#include "support/whole_files.h"
 
 namespace brv::testing {
 namespace fs = std::filesystem;
@@ -59,10 +60,6 @@ HostTree::HostTree() {
   // File times are set and read in the same zone as the program's.
   setenv("TZ", "UTC", 1);
   tzset();
-  std::string pattern = fs::temp_directory_path().string() + "/fbasefix-host.XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  root_ = mkdtemp(buffer.data());
   for (const char* dir : {"c/BRV/PGM", "c/BRV/SES", "c/BRV/ARC", "c/BRV/TXT/L", "c/FILES/A",
                           "c/FILES/B", "c/FILES/C", "e"}) {
     fs::create_directories(root_ + "/" + dir);
@@ -81,10 +78,7 @@ HostTree::HostTree() {
   writeSystem();
 }
 
-HostTree::~HostTree() {
-  std::error_code ignored;
-  fs::remove_all(root_, ignored);
-}
+HostTree::~HostTree() = default;
 
 std::string HostTree::path(const std::string& drive, const std::string& below) const {
   return root_ + "/" + drive + (below.empty() ? "" : "/" + below);
@@ -171,14 +165,7 @@ std::vector<FileRecord> HostTree::readDataFile(const std::string& linuxPath) con
 }
 
 void HostTree::writeFileBases(const std::vector<FileBaseRecord>& bases) const {
-  std::string bytes;
-  for (const FileBaseRecord& base : bases) {
-    uint8_t image[FileBaseRecord::kSize];
-    encode(base, image);
-    xorWithScrambleKey(image, sizeof image);
-    bytes.append(reinterpret_cast<char*>(image), sizeof image);
-  }
-  writeFile(c("BRV/SES/filebase.brv"), bytes);
+  writeFile(c("BRV/SES/filebase.brv"), fileBaseBytes(bases));
 }
 
 ProgramSetup HostTree::setup() const {
