@@ -39,9 +39,8 @@ int endOfInput(const Session& session) {
   writeLine(" ");
   bool dropped = session.recordOpen && session.pendingChanges > 0;
   if (dropped)
-    writeLine(formatText(
-        "End of input: unsaved changes to Serial# %lu dropped, AREALINK ends.",
-        static_cast<unsigned long>(session.workRecord.serialNumber)));
+    writeLine(formatText("End of input: unsaved changes to Serial# %lu dropped, AREALINK ends.",
+                         static_cast<unsigned long>(session.workRecord.serialNumber)));
   else
     writeLine("End of input: AREALINK ends.");
   return dropped ? 1 : 0;
@@ -60,8 +59,7 @@ int runAreaLink() {
   RemoteSystemList remotes;
   Session session(map, remotes);
   int exitCode = 0;
-  if (runMainMenu(session) == MenuEnd::inputEnded)
-    exitCode = endOfInput(session);
+  if (runMainMenu(session) == MenuEnd::inputEnded) exitCode = endOfInput(session);
   colour(kWhite);
   return exitCode;
 }

@@ -15,10 +15,10 @@ TEST(DecimalValue, CasesTable) {
       {"", 0},
       {"abc", 0},
       {"42", 42},
-      {"  42", 42},       // leading blanks are skipped
+      {"  42", 42},  // leading blanks are skipped
       {"+7", 7},
       {"-1", 4294967295u},
-      {"12ab34", 12},     // digits up to the first other character
+      {"12ab34", 12},  // digits up to the first other character
       {"1 2", 1},
       {"4294967296", 0},  // modulo 2^32
       {"-999999999", 3294967297u},

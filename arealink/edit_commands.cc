@@ -1,6 +1,5 @@
 #include "arealink/edit_commands.h"
 
-
 #include "arealink/answers.h"
 #include "arealink/decimal_value.h"
 #include "arealink/serial_number.h"
@@ -60,13 +59,11 @@ Next setOneEntry(Session& session, const char* answer) {
   int32_t base = signedDecimalValue(answer);
   int32_t first = static_cast<int32_t>(session.screenStart);
   if (base < first || base > first + 127) {
-    warn(first == 0 ? "Range is 0 to 127 for this screen"
-                    : "Range is 128 to 255 for this screen");
+    warn(first == 0 ? "Range is 0 to 127 for this screen" : "Range is 128 to 255 for this screen");
     return Next::redraw;
   }
-  writeLine(formatText(
-      "Incoming mail from MsgBase %u of serial# %lu", static_cast<unsigned>(base),
-      static_cast<unsigned long>(session.workRecord.serialNumber)));
+  writeLine(formatText("Incoming mail from MsgBase %u of serial# %lu", static_cast<unsigned>(base),
+                       static_cast<unsigned long>(session.workRecord.serialNumber)));
   writeText("should be placed in which MsgBase on your system (0-255) => ");
   char typed[kNumberAnswer + 1];
   if (!readPlain(typed, kNumberAnswer)) return Next::inputEnded;
@@ -76,8 +73,7 @@ Next setOneEntry(Session& session, const char* answer) {
     warn("Acceptable Range is 0 thru 255");
     return Next::redraw;
   }
-  session.workRecord.localBase[static_cast<size_t>(base)] =
-      static_cast<uint8_t>(value);
+  session.workRecord.localBase[static_cast<size_t>(base)] = static_cast<uint8_t>(value);
   ++session.pendingChanges;
   return Next::redraw;
 }
@@ -94,13 +90,11 @@ Next fillAll(Session& session) {
 Next modelOnRecord(Session& session) {
   uint32_t serial = 0;
   bool accepted = false;
-  Next next = askSerial("10-digit Serial# to model (copy) from => ", &serial,
-                        &accepted);
+  Next next = askSerial("10-digit Serial# to model (copy) from => ", &serial, &accepted);
   if (!accepted) return next;
   RemoteMailMap model;
   if (!session.map.findRecord(serial, &model)) {
-    writeLine(formatText("Serial# %lu not found!",
-                         static_cast<unsigned long>(serial)));
+    writeLine(formatText("Serial# %lu not found!", static_cast<unsigned long>(serial)));
     pause();
     return Next::redraw;
   }
@@ -119,9 +113,8 @@ Next changeSerialNumber(Session& session) {
   uint32_t current = session.workRecord.serialNumber;
   RemoteMailMap other;
   if (serial != current && session.map.findRecord(serial, &other)) {
-    writeLine(formatText(
-        "Serial# %lu is already in RMAIL.MAP!  Serial# not changed.",
-        static_cast<unsigned long>(serial)));
+    writeLine(formatText("Serial# %lu is already in RMAIL.MAP!  Serial# not changed.",
+                         static_cast<unsigned long>(serial)));
     pause();
     return Next::redraw;
   }
@@ -134,8 +127,7 @@ Next changeSerialNumber(Session& session) {
 Next replaceBase(Session& session) {
   for (;;) {
     int32_t from = -1, to = -1;
-    Next next = askReplaceBase(
-        "Replace All Occurences of which MsgBase (nnn) => ", &from);
+    Next next = askReplaceBase("Replace All Occurences of which MsgBase (nnn) => ", &from);
     if (next != Next::redraw) return next;
     if (from < 0) continue;
     next = askReplaceBase("Enter MsgBase (nnn) to replace with => ", &to);

@@ -46,9 +46,8 @@ bool showMessageBases() {
   Result error = rc::ok;
   BaseListing outcome = messageBaseNames(
       [&](uint32_t base, const std::string& name) {
-        complete = listing.write(formatText(
-            "MsgBase %lu: \"%s\"", static_cast<unsigned long>(base),
-            name.c_str()));
+        complete = listing.write(
+            formatText("MsgBase %lu: \"%s\"", static_cast<unsigned long>(base), name.c_str()));
         return complete;
       },
       &error);

@@ -63,11 +63,20 @@ MenuEnd runMainMenu(Session& session) {
     if (!readChoice(answer, kKeyAnswer)) return MenuEnd::inputEnded;
     bool goOn = true;
     switch (choiceOf(answer)) {
-      case 'C': setColourSwitch(!colourSwitch()); break;
-      case 'E': goOn = serialPrompt(session) != Next::inputEnded; break;
-      case 'P': goOn = printReport(session); break;
-      case 'Q': return MenuEnd::quit;
-      default: writeChar(kBell); break;
+      case 'C':
+        setColourSwitch(!colourSwitch());
+        break;
+      case 'E':
+        goOn = serialPrompt(session) != Next::inputEnded;
+        break;
+      case 'P':
+        goOn = printReport(session);
+        break;
+      case 'Q':
+        return MenuEnd::quit;
+      default:
+        writeChar(kBell);
+        break;
     }
     if (!goOn) return MenuEnd::inputEnded;
   }

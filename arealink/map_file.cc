@@ -42,8 +42,8 @@ bool MapFile::open() {
     return false;
   }
   if (openFileSize(handle_) % kRecordSize != 0) {
-    writeLine(formatText("Error: FileSize of \"%s\" not a multiple of %u",
-                         name_.c_str(), kRecordSize));
+    writeLine(
+        formatText("Error: FileSize of \"%s\" not a multiple of %u", name_.c_str(), kRecordSize));
     return false;
   }
   return true;
@@ -55,9 +55,7 @@ uint32_t MapFile::recordCount() { return openFileSize(handle_) / kRecordSize; }
 bool MapFile::readNext(RemoteMailMap* record) {
   uint8_t bytes[kRecordSize];
   uint32_t done = 0;
-  if (readFile(handle_, bytes, kRecordSize, &done) != rc::ok ||
-      done != kRecordSize)
-    return false;
+  if (readFile(handle_, bytes, kRecordSize, &done) != rc::ok || done != kRecordSize) return false;
   decode(bytes, record);
   return true;
 }
@@ -105,8 +103,7 @@ bool MapFile::changeSerialInFile(uint32_t from, uint32_t to) {
   return writeAt(static_cast<uint32_t>(index), spare);
 }
 
-void MapFile::readRecordsInOrder(
-    const std::function<bool(const RemoteMailMap&)>& visit) {
+void MapFile::readRecordsInOrder(const std::function<bool(const RemoteMailMap&)>& visit) {
   uint32_t count = recordCount();
   (void)seekFile(handle_, 0, 0);  // seeking an open file cannot fail
   RemoteMailMap record;

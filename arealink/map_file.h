@@ -43,8 +43,7 @@ class MapFile {
   [[nodiscard]] bool changeSerialInFile(uint32_t from, uint32_t to);
 
   // Each record in file order until `visit` answers false.
-  void readRecordsInOrder(
-      const std::function<bool(const RemoteMailMap&)>& visit);
+  void readRecordsInOrder(const std::function<bool(const RemoteMailMap&)>& visit);
 
  private:
   // Index of the first record with `serial` (read into `*record`), or -1.

@@ -52,8 +52,7 @@ TEST(MapFile, SizeNotAMultipleOfTheRecordIsRefused) {
   ConsoleCapture console;
   MapFile map;
   EXPECT_FALSE(map.open());
-  EXPECT_EQ(console.text(),
-            "Error: FileSize of \"rmail.map\" not a multiple of 260\r\n");
+  EXPECT_EQ(console.text(), "Error: FileSize of \"rmail.map\" not a multiple of 260\r\n");
 }
 
 TEST(MapFile, DirectoryInPlaceOfTheFileCannotBeCreated) {
@@ -62,20 +61,18 @@ TEST(MapFile, DirectoryInPlaceOfTheFileCannotBeCreated) {
   ConsoleCapture console;
   MapFile map;
   EXPECT_FALSE(map.open());
-  EXPECT_NE(console.text().find("Error 5 creating \"rmail.map\"\r\n"),
-            std::string::npos);
+  EXPECT_NE(console.text().find("Error 5 creating \"rmail.map\"\r\n"), std::string::npos);
 }
 
 TEST(MapFile, SaveRewritesInPlaceOrAppends) {
   SessionDir dir;
-  dir.write("RMAIL.MAP", bytesOf(recordOf(1990000001u, 1)) +
-                             bytesOf(recordOf(1990000002u, 2)));
+  dir.write("RMAIL.MAP", bytesOf(recordOf(1990000001u, 1)) + bytesOf(recordOf(1990000002u, 2)));
   MapFile map;
   ASSERT_TRUE(map.open());
   // the file's bytes are what the test checks
   (void)map.saveRecord(recordOf(1990000002u, 9));
-  EXPECT_EQ(dir.read("RMAIL.MAP"), bytesOf(recordOf(1990000001u, 1)) +
-                                       bytesOf(recordOf(1990000002u, 9)));
+  EXPECT_EQ(dir.read("RMAIL.MAP"),
+            bytesOf(recordOf(1990000001u, 1)) + bytesOf(recordOf(1990000002u, 9)));
   // the file's bytes are what the test checks
   (void)map.saveRecord(recordOf(1990000003u, 3));
   EXPECT_EQ(map.recordCount(), 3u);
@@ -98,8 +95,7 @@ TEST(MapFile, RenameKeepsTheStoredEntries) {
 
 TEST(MapFile, RecordsComeInFileOrderUntilTheVisitorStops) {
   SessionDir dir;
-  dir.write("rmail.map", bytesOf(recordOf(1990000003u, 0)) +
-                             bytesOf(recordOf(1990000001u, 0)) +
+  dir.write("rmail.map", bytesOf(recordOf(1990000003u, 0)) + bytesOf(recordOf(1990000001u, 0)) +
                              bytesOf(recordOf(1990000002u, 0)));
   MapFile map;
   ASSERT_TRUE(map.open());
@@ -108,8 +104,7 @@ TEST(MapFile, RecordsComeInFileOrderUntilTheVisitorStops) {
     serials.push_back(record.serialNumber);
     return true;
   });
-  EXPECT_EQ(serials, (std::vector<uint32_t>{1990000003u, 1990000001u,
-                                            1990000002u}));
+  EXPECT_EQ(serials, (std::vector<uint32_t>{1990000003u, 1990000001u, 1990000002u}));
   serials.clear();
   map.readRecordsInOrder([&](const RemoteMailMap& record) {
     serials.push_back(record.serialNumber);

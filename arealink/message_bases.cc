@@ -15,9 +15,7 @@ constexpr uint32_t kLastBase = 255;
 bool readBaseRecord(Handle handle, MsgBaseRecord* record) {
   uint8_t bytes[MsgBaseRecord::kSize];
   uint32_t done = 0;
-  if (readFile(handle, bytes, sizeof bytes, &done) != rc::ok ||
-      done != sizeof bytes)
-    return false;
+  if (readFile(handle, bytes, sizeof bytes, &done) != rc::ok || done != sizeof bytes) return false;
   xorWithScrambleKey(bytes, sizeof bytes);
   decode(bytes, record);
   return true;
@@ -26,8 +24,8 @@ bool readBaseRecord(Handle handle, MsgBaseRecord* record) {
 }  // namespace
 
 BaseListing messageBaseNames(
-    const std::function<bool(uint32_t base, const std::string& name)>& visit,
-    Result* error, const std::string& name) {
+    const std::function<bool(uint32_t base, const std::string& name)>& visit, Result* error,
+    const std::string& name) {
   if (!fileExists(name)) return BaseListing::fileMissing;
   Handle handle = kNoFile;
   Result result = openFile(name, readExisting, &handle);

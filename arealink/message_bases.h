@@ -18,7 +18,7 @@ enum class BaseListing { listed, fileMissing, openFailed };
 // fewer than 255 records ends the listing at its last whole record.
 // `*error` receives the open's result when it fails.
 BaseListing messageBaseNames(
-    const std::function<bool(uint32_t base, const std::string& name)>& visit,
-    Result* error, const std::string& name = "MSGBASE.BRV");
+    const std::function<bool(uint32_t base, const std::string& name)>& visit, Result* error,
+    const std::string& name = "MSGBASE.BRV");
 
 }  // namespace brv

@@ -9,8 +9,7 @@ bool PagedListing::write(const std::string& line) {
   writeLine(line);
   if (++lines_ < kPageLines) return true;
   lines_ = 0;
-  writeLine(
-      "- - - - - - -  PRESS ENTER TO CONTINUE, ESC TO QUIT  - - - - - - -");
+  writeLine("- - - - - - -  PRESS ENTER TO CONTINUE, ESC TO QUIT  - - - - - - -");
   char key[kKeyAnswer + 1];
   if (!readPlain(key, kKeyAnswer)) {
     inputEnded_ = true;

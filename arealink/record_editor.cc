@@ -21,8 +21,7 @@ Next openNewRecord(Session& session) {
   int16_t fromList = session.remotes.defaultBase(session.workRecord.serialNumber);
   uint32_t base = static_cast<uint16_t>(fromList);
   if (fromList != 0) {
-    writeLine(formatText(
-        "New Record!  Default MsgBase (from ANCHOR.BRV file is %u)", base));
+    writeLine(formatText("New Record!  Default MsgBase (from ANCHOR.BRV file is %u)", base));
   } else {
     writeText("New Record!  Enter default MsgBase for Incoming Mail (0-255) => ");
     char typed[kNumberAnswer + 1];
@@ -36,18 +35,28 @@ Next openNewRecord(Session& session) {
 
 Next dispatch(Session& session, char* answer) {
   char choice = choiceOf(answer);
-  if (std::isdigit(static_cast<unsigned char>(choice)))
-    return setOneEntry(session, answer);
+  if (std::isdigit(static_cast<unsigned char>(choice))) return setOneEntry(session, answer);
   switch (choice) {
-    case 'B': session.screenStart = 0; return Next::redraw;
-    case 'N': session.screenStart = kSecondScreen; return Next::redraw;
-    case 'F': return fillAll(session);
-    case 'M': return modelOnRecord(session);
-    case 'C': return changeSerialNumber(session);
-    case 'R': return replaceBase(session);
-    case 'S': return showMessageBases() ? Next::redraw : Next::inputEnded;
-    case 'Q': return quitRecord(session);
-    default: return Next::redraw;
+    case 'B':
+      session.screenStart = 0;
+      return Next::redraw;
+    case 'N':
+      session.screenStart = kSecondScreen;
+      return Next::redraw;
+    case 'F':
+      return fillAll(session);
+    case 'M':
+      return modelOnRecord(session);
+    case 'C':
+      return changeSerialNumber(session);
+    case 'R':
+      return replaceBase(session);
+    case 'S':
+      return showMessageBases() ? Next::redraw : Next::inputEnded;
+    case 'Q':
+      return quitRecord(session);
+    default:
+      return Next::redraw;
   }
 }
 
@@ -56,8 +65,7 @@ Next dispatch(Session& session, char* answer) {
 void drawEditScreen(Session& session) {
   const RemoteMailMap& record = session.workRecord;
   colour(kLightGreen);
-  writeLine(recordHeader(record.serialNumber,
-                         session.remotes.description(record.serialNumber)));
+  writeLine(recordHeader(record.serialNumber, session.remotes.description(record.serialNumber)));
   blankLine();
   colour(kLightCyan);
   for (uint32_t row = 0; row < kRowsPerScreen; ++row)
@@ -75,8 +83,7 @@ Next editRecord(Session& session, uint32_t serial) {
   session.pendingChanges = 0;
   session.recordOpen = true;
   Next next = Next::redraw;
-  if (!session.map.findRecord(serial, &session.workRecord))
-    next = openNewRecord(session);
+  if (!session.map.findRecord(serial, &session.workRecord)) next = openNewRecord(session);
   // With colour off a redraw goes below the old screen, so that a message
   // written before it stays in sight.
   bool firstDraw = true;

@@ -8,8 +8,7 @@
 namespace brv {
 
 std::string recordHeader(uint32_t serial, const std::string& description) {
-  std::string header =
-      formatText("Serial# %lu", static_cast<unsigned long>(serial));
+  std::string header = formatText("Serial# %lu", static_cast<unsigned long>(serial));
   std::string shown = description;
   squeezeBlanks(shown.data());
   shown.resize(std::strlen(shown.c_str()));
@@ -20,10 +19,8 @@ std::string recordHeader(uint32_t serial, const std::string& description) {
 
 std::string mappingRow(const RemoteMailMap& record, uint32_t row) {
   std::string text;
-  for (uint32_t base = row; base < row + 8 * kRowsPerScreen;
-       base += kRowsPerScreen)
-    text += formatText("%03u=%03u  ", base,
-                       static_cast<unsigned>(record.localBase[base & 255]));
+  for (uint32_t base = row; base < row + 8 * kRowsPerScreen; base += kRowsPerScreen)
+    text += formatText("%03u=%03u  ", base, static_cast<unsigned>(record.localBase[base & 255]));
   return text;
 }
 

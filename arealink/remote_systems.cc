@@ -35,8 +35,7 @@ RemoteSystemList::~RemoteSystemList() {
 bool RemoteSystemList::available() {
   if (checked_) return handle_ != kNoFile;
   checked_ = true;
-  if (!fileExists(name_) ||
-      openFile(name_, readExisting, &handle_) != rc::ok) {
+  if (!fileExists(name_) || openFile(name_, readExisting, &handle_) != rc::ok) {
     handle_ = kNoFile;
     return false;
   }
@@ -55,22 +54,19 @@ bool RemoteSystemList::nextLine(char* line) {
     return false;
   }
   if (reader_->endedAtCtrlZ()) atEnd_ = true;
-  bool cutShort = count == kLineLimit &&
-                  std::strlen(line) == static_cast<size_t>(kLineLimit);
+  bool cutShort = count == kLineLimit && std::strlen(line) == static_cast<size_t>(kLineLimit);
   if (!cutShort) return true;
   cleanLine(line, kAnchorLineRules);
   char rest[kLineLimit + 1];
   for (;;) {
     int more = reader_->readLine(rest, kLineLimit);
     if (more == 0 || reader_->endedAtCtrlZ()) atEnd_ = true;
-    if (atEnd_ || more < kLineLimit ||
-        std::strlen(rest) < static_cast<size_t>(kLineLimit))
+    if (atEnd_ || more < kLineLimit || std::strlen(rest) < static_cast<size_t>(kLineLimit))
       return true;
   }
 }
 
-void RemoteSystemList::forEachLine(
-    const std::function<bool(const char*)>& visit) {
+void RemoteSystemList::forEachLine(const std::function<bool(const char*)>& visit) {
   if (!available()) return;
   reader_->rewind();
   atEnd_ = false;

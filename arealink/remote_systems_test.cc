@@ -44,8 +44,7 @@ TEST(RemoteSystemList, LookupsTable) {
       {1990000005u, 0, " colon only", "1990000005 Zero default: colon only"},
       {1990000006u, 8, " entry", "1990000006 Tabbed: Tab; entry"},
       {1990000007u, 0, " parentheses", "1990000007)x(9 Odd: parentheses"},
-      {1990000008u, 0, "",
-       "1990000008  ;  *** No Matching Entry in ANCHOR.BRV file ***"},
+      {1990000008u, 0, "", "1990000008  ;  *** No Matching Entry in ANCHOR.BRV file ***"},
   };
   for (const LookupCase& c : cases) {
     EXPECT_EQ(list.defaultBase(c.serial), c.defaultBase) << c.serial;
@@ -79,13 +78,14 @@ TEST(RemoteSystemList, LinesAsReadWithoutEmptyOnes) {
   SessionDir dir;
   dir.write("ANCHOR.BRV", "Head\r\n\r\n  two  blanks\r\n\n\tlast");
   RemoteSystemList list;
-  EXPECT_EQ(linesOf(list),
-            (std::vector<std::string>{"Head", "  two  blanks", " last"}));
+  EXPECT_EQ(linesOf(list), (std::vector<std::string>{"Head", "  two  blanks", " last"}));
 }
 
 TEST(RemoteSystemList, CtrlZEndsTheList) {
   SessionDir dir;
-  dir.write("ANCHOR.BRV", "1990000001(3) A\r\nB\x1a" "1990000002(4) C\r\n");
+  dir.write("ANCHOR.BRV",
+            "1990000001(3) A\r\nB\x1a"
+            "1990000002(4) C\r\n");
   RemoteSystemList list;
   EXPECT_EQ(linesOf(list), (std::vector<std::string>{"1990000001(3) A", "B"}));
   EXPECT_EQ(list.defaultBase(1990000002u), 0);

@@ -1,8 +1,8 @@
 #include "arealink/report.h"
 
 #include "arealink/answers.h"
-#include "arealink/record_text.h"
 #include "arealink/message_bases.h"
+#include "arealink/record_text.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 
@@ -45,8 +45,7 @@ void putRows(Handle target, const RemoteMailMap& record, uint32_t first) {
 
 }  // namespace
 
-void writeRecordBlock(Handle target, const RemoteMailMap& record,
-                      const std::string& description) {
+void writeRecordBlock(Handle target, const RemoteMailMap& record, const std::string& description) {
   put(target, recordHeader(record.serialNumber, description) + "\r\n\r\n");
   putRows(target, record, 0);
   put(target, "\r\n\r\n");
@@ -59,13 +58,12 @@ void writeReportEnd(Handle target) {
   Result error = rc::ok;
   BaseListing outcome = messageBaseNames(
       [&](uint32_t base, const std::string& name) {
-        list += formatText("MsgBase %lu: \"%s\"\r\n",
-                           static_cast<unsigned long>(base), name.c_str());
+        list +=
+            formatText("MsgBase %lu: \"%s\"\r\n", static_cast<unsigned long>(base), name.c_str());
         return true;
       },
       &error);
-  if (outcome == BaseListing::listed)
-    put(target, "\r\n* * *  MsgBase List * * *\r\n\r\n" + list);
+  if (outcome == BaseListing::listed) put(target, "\r\n* * *  MsgBase List * * *\r\n\r\n" + list);
   put(target, "\r\n* * * END OF REPORT * * *\r\n");
 }
 
@@ -75,8 +73,7 @@ bool printReport(Session& session) {
   if (!readTyped(name, kTargetAnswer)) return false;
   Handle target = kNoFile;
   Result result = openFile(name, sharedCreate, &target);
-  if (result == rc::ok && session.map.recordCount() > 0)
-    result = emptyTarget(target);
+  if (result == rc::ok && session.map.recordCount() > 0) result = emptyTarget(target);
   if (result != rc::ok) {
     // the earlier error is the one reported
     if (target != kNoFile) (void)closeFile(target);
@@ -89,8 +86,7 @@ bool printReport(Session& session) {
   } else {
     reportError = rc::ok;
     session.map.readRecordsInOrder([&](const RemoteMailMap& record) {
-      writeRecordBlock(target, record,
-                       session.remotes.description(record.serialNumber));
+      writeRecordBlock(target, record, session.remotes.description(record.serialNumber));
       return reportError == rc::ok;
     });
     writeReportEnd(target);

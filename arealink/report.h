@@ -13,8 +13,7 @@ namespace brv {
 
 // One record's block: header "Serial# %lu" (and "  description"), 16 rows
 // of bases 0-127, a separator, 16 rows of bases 128-255, a trailer.
-void writeRecordBlock(Handle target, const RemoteMailMap& record,
-                      const std::string& description);
+void writeRecordBlock(Handle target, const RemoteMailMap& record, const std::string& description);
 
 // The message base list (when MSGBASE.BRV opens) and the end line.
 void writeReportEnd(Handle target);

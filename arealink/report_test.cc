@@ -41,9 +41,8 @@ TEST(Report, OneBlockWithoutMessageBases) {
   record.serialNumber = 1990010001u;
   record.localBase.fill(4);
   EXPECT_EQ(reportOf(dir, record, "  the   echoes "),
-            "Serial# 1990010001  the echoes\r\n\r\n" + rowsFrom(0, 4) +
-                "\r\n\r\n" + rowsFrom(128, 4) + "\r\n\r\n" +
-                std::string(41, '-') + "\r\n\r\n" +
+            "Serial# 1990010001  the echoes\r\n\r\n" + rowsFrom(0, 4) + "\r\n\r\n" +
+                rowsFrom(128, 4) + "\r\n\r\n" + std::string(41, '-') + "\r\n\r\n" +
                 "\r\n* * * END OF REPORT * * *\r\n");
 }
 

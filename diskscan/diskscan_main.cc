@@ -9,10 +9,11 @@ namespace {
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 void printSyntax() {
-  brv::printText("\aSyntax:  DISKSCAN  Drive    ( eg:   DISKSCAN C )\r\n\r\n"
-                 "             Output is written to  c.DIR\r\n"
-                 "             where 'c' is the drive letter you supplied.\r\n"
-                 "\r\n");
+  brv::printText(
+      "\aSyntax:  DISKSCAN  Drive    ( eg:   DISKSCAN C )\r\n\r\n"
+      "             Output is written to  c.DIR\r\n"
+      "             where 'c' is the drive letter you supplied.\r\n"
+      "\r\n");
 }
 
 constexpr char kUsage[] = R"(Usage: diskscan L
@@ -34,8 +35,7 @@ int main(int argc, char** argv) {
   }
   char drive = argv[1][0];
   if (!isLetter(drive)) {
-    brv::printText("\a Error: Non-Alphabetic Drive Letter Specified ('%c')\r\n",
-                   drive);
+    brv::printText("\a Error: Non-Alphabetic Drive Letter Specified ('%c')\r\n", drive);
     return 1;
   }
   if (drive >= 'a') drive = static_cast<char>(drive - 32);

@@ -19,8 +19,10 @@ namespace {
 // as an empty drive and look like success.
 bool driveIsReadable(char drive) {
   if (mappedDriveDirectory(drive).empty()) {
-    printText("\a Error %u: Drive %c: is not mapped (BRV_DRIVE_%c is not set)"
-              "\r\n", rc::invalidDrive, drive, drive);
+    printText(
+        "\a Error %u: Drive %c: is not mapped (BRV_DRIVE_%c is not set)"
+        "\r\n",
+        rc::invalidDrive, drive, drive);
     return false;
   }
   DirectorySearch search;
@@ -37,8 +39,7 @@ bool driveIsReadable(char drive) {
 std::string tempListName() {
   DateTime now = currentDateTime();
   char name[32];
-  std::snprintf(name, sizeof name, "$%02d%02d%02d$.tmp", now.hour, now.minute,
-                now.second);
+  std::snprintf(name, sizeof name, "$%02d%02d%02d$.tmp", now.hour, now.minute, now.second);
   return name;
 }
 
@@ -48,9 +49,10 @@ bool treeFitsListing(char drive, LineReader* tree) {
   uint32_t directories = countTreeDirectories(tree);
   tree->rewind();
   if (directories <= kMostDirectories) return true;
-  printText("\a Error: Drive %c: has %lu directories; a listing holds at most "
-            "%lu\r\n", drive, static_cast<unsigned long>(directories),
-            static_cast<unsigned long>(kMostDirectories));
+  printText(
+      "\a Error: Drive %c: has %lu directories; a listing holds at most "
+      "%lu\r\n",
+      drive, static_cast<unsigned long>(directories), static_cast<unsigned long>(kMostDirectories));
   return false;
 }
 
@@ -100,8 +102,7 @@ int listDrive(char drive) {
   Result rc = openFile(tempName, readExisting, &treeFile);
   Outcome outcome = Outcome::refused;
   if (rc != rc::ok) {
-    printText("Error %u opening tmpfile \"%s\" - deleting file\r\n", rc,
-              tempName.c_str());
+    printText("Error %u opening tmpfile \"%s\" - deleting file\r\n", rc, tempName.c_str());
   } else {
     outcome = writeListing(drive, treeFile);
     (void)closeFile(treeFile);  // the tree file is deleted next

@@ -26,8 +26,7 @@ TEST(ListingLines, FileLineColumns) {
   EXPECT_EQ(fileLine("A.TXT", 5), "A.TXT                5\r\n");
   EXPECT_EQ(fileLine("TWELVE12.TXT", 999999999), "TWELVE12.TXT 999999999\r\n");
   EXPECT_EQ(fileLine("TWELVE12.TXT", 1000000000), "TWELVE12.TXT 1000000000\r\n");
-  EXPECT_EQ(fileLine("longer-than-12.txt", 0),
-            "longer-than-12.txt         0\r\n");
+  EXPECT_EQ(fileLine("longer-than-12.txt", 0), "longer-than-12.txt         0\r\n");
   EXPECT_EQ(fileLine("BIG", 4294967295u), "BIG          4294967295\r\n");
 }
 

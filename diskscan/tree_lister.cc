@@ -1,6 +1,7 @@
+#include "diskscan/tree_lister.h"
+
 #include <cstring>
 
-#include "diskscan/tree_lister.h"
 #include "diskscan/listing_lines.h"
 #include "diskscan/tree_output.h"
 #include "lib/console.h"
@@ -11,16 +12,14 @@ namespace brv {
 namespace {
 
 // Directories are asked for only to name the links among them.
-constexpr uint16_t kFileAttributes =
-    attr::readOnly | attr::hidden | attr::system | attr::directory;
+constexpr uint16_t kFileAttributes = attr::readOnly | attr::hidden | attr::system | attr::directory;
 // The loader refuses longer path statements.
 constexpr size_t kLongestLoadablePath = 65;
 
 // A line that ends with its line end as the reader's last byte also fills
 // the count; only one with no line end among those bytes was cut.
 bool wasCut(int count, const char* line) {
-  return count == kTreeLineLength &&
-         std::strlen(line) == static_cast<size_t>(kTreeLineLength);
+  return count == kTreeLineLength && std::strlen(line) == static_cast<size_t>(kTreeLineLength);
 }
 
 // Reads the next tree line. A line longer than the reader's limit names no
@@ -61,8 +60,7 @@ Result TreeLister::run(LineReader* tree) {
     if (first) rc = listDirectory("\\");
     first = false;
     if (overlong) {
-      printText("Warning: a tree line longer than %d characters was skipped\r\n",
-                kTreeLineLength);
+      printText("Warning: a tree line longer than %d characters was skipped\r\n", kTreeLineLength);
       continue;
     }
     const char* fromRoot = treeDirectory(line);
@@ -78,8 +76,10 @@ Result TreeLister::listDirectory(const char* fromRoot) {
   Result rc = output_->add(statement.data(), statement.size());
   ++pathIndex_;
   if (path.size() > kLongestLoadablePath) {
-    printText("Warning: PATH \"%s\" exceeds 65 chars; LISTLOAD will refuse it"
-              "\r\n", path.c_str());
+    printText(
+        "Warning: PATH \"%s\" exceeds 65 chars; LISTLOAD will refuse it"
+        "\r\n",
+        path.c_str());
   }
   if (rc != rc::ok) return rc;
   return listFiles(path, std::strcmp(fromRoot, "\\") == 0);
@@ -93,11 +93,10 @@ Result TreeLister::listFiles(const std::string& path, bool isRoot) {
   Result rc = rc::ok;
   Result searched = findFirst(pattern, kFileAttributes, &search, &found);
   if (searched != rc::ok && searched != rc::noMoreFiles) {
-    printText("Warning: Error %u searching \"%s\"; no files listed for it\r\n",
-              searched, pattern.c_str());
+    printText("Warning: Error %u searching \"%s\"; no files listed for it\r\n", searched,
+              pattern.c_str());
   }
-  for (; searched == rc::ok && rc == rc::ok;
-       searched = findNext(&search, &found)) {
+  for (; searched == rc::ok && rc == rc::ok; searched = findNext(&search, &found)) {
     if (!isListable(found, path)) continue;
     char line[kFileLineCapacity];
     size_t length = formatFileLine(found.name.c_str(), found.size, line);
@@ -116,28 +115,34 @@ bool TreeLister::isListable(const FoundFile& found, const std::string& path) {
   bool directory = (found.attributes & attr::directory) != 0;
   if (!found.link) return !directory;
   if (directory) {
-    printText("Warning: \"%s\" in %s is a link to a directory; not followed"
-              "\r\n", found.name.c_str(), path.c_str());
+    printText(
+        "Warning: \"%s\" in %s is a link to a directory; not followed"
+        "\r\n",
+        found.name.c_str(), path.c_str());
     return false;
   }
   if (!resolvesInsideDrive(path + "\\" + found.name, drive_)) {
-    printText("Warning: \"%s\" in %s is a link that leads off drive %c:; not "
-              "listed\r\n", found.name.c_str(), path.c_str(), drive_);
+    printText(
+        "Warning: \"%s\" in %s is a link that leads off drive %c:; not "
+        "listed\r\n",
+        found.name.c_str(), path.c_str(), drive_);
     return false;
   }
   return true;
 }
 
-void TreeLister::warnAboutLine(const std::string& name, uint32_t size,
-                               const std::string& path) {
+void TreeLister::warnAboutLine(const std::string& name, uint32_t size, const std::string& path) {
   if (!nameFitsColumns(name)) {
-    printText("Warning: \"%s\" in %s does not fit the 12 name columns "
-              "(longer, or holds a blank)\r\n", name.c_str(), path.c_str());
+    printText(
+        "Warning: \"%s\" in %s does not fit the 12 name columns "
+        "(longer, or holds a blank)\r\n",
+        name.c_str(), path.c_str());
   }
   if (!sizeFitsColumns(size)) {
-    printText("Warning: \"%s\" in %s: size %lu does not fit the 9 size "
-              "columns\r\n", name.c_str(), path.c_str(),
-              static_cast<unsigned long>(size));
+    printText(
+        "Warning: \"%s\" in %s: size %lu does not fit the 9 size "
+        "columns\r\n",
+        name.c_str(), path.c_str(), static_cast<unsigned long>(size));
   }
 }
 

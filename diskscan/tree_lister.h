@@ -20,8 +20,7 @@ uint32_t countTreeDirectories(LineReader* tree);
 
 class TreeLister {
  public:
-  TreeLister(char drive, ListingOutput* output)
-      : drive_(drive), output_(output) {}
+  TreeLister(char drive, ListingOutput* output) : drive_(drive), output_(output) {}
 
   // Writes the header and the listing of the tree output `tree` (read from
   // its start). Returns 0, or the code of the failed write.
@@ -32,8 +31,7 @@ class TreeLister {
   [[nodiscard]] Result listDirectory(const char* fromRoot);
   [[nodiscard]] Result listFiles(const std::string& path, bool isRoot);
   bool isListable(const FoundFile& found, const std::string& path);
-  void warnAboutLine(const std::string& name, uint32_t size,
-                     const std::string& path);
+  void warnAboutLine(const std::string& name, uint32_t size, const std::string& path);
 
   char drive_;
   ListingOutput* output_;

@@ -14,7 +14,8 @@ bool discInDrive(char letter) {
   DirectorySearch search;
   FoundFile found;
   std::string pattern = std::string(1, letter) + ":\\*.*";
-  Result result = findFirst(pattern, attr::hidden | attr::system | attr::directory, &search, &found);
+  Result result =
+      findFirst(pattern, attr::hidden | attr::system | attr::directory, &search, &found);
   findClose(&search);
   return result == rc::ok;
 }

@@ -48,8 +48,7 @@ bool writeRecord(Handle data, uint32_t j, const std::string& path, const FileRec
   encode(record, bytes);
   int32_t offset = 0;
   Result result = recordOffset(j, FileRecord::kSize, &offset)
-                      ? rewriteRecord(data, static_cast<uint32_t>(offset), bytes,
-                                      FileRecord::kSize,
+                      ? rewriteRecord(data, static_cast<uint32_t>(offset), bytes, FileRecord::kSize,
                                       {.waitReads = true, .waitWrites = true})
                       : rc::invalidParameter;
   if (result != rc::ok) {
@@ -87,12 +86,12 @@ WriteBack writeBack(Handle data, uint32_t j, const std::string& path, const File
   return writeRecord(data, j, path, record) ? WriteBack::written : WriteBack::failed;
 }
 
-bool recordLoop(PassContext& pass, Handle data, const std::string& path,
-                const std::string& extract, PassCounts* counts) {
+bool recordLoop(PassContext& pass, Handle data, const std::string& path, const std::string& extract,
+                PassCounts* counts) {
   uint32_t n = openFileSize(data) / FileRecord::kSize;
   (void)seekFile(data, 0, 0);  // seeking an open file cannot fail
-  CheckContext checks{pass.system, pass.options, pass.files, pass.resolver, pass.cdromDrives,
-                      extract};
+  CheckContext checks{pass.system,   pass.options,     pass.files,
+                      pass.resolver, pass.cdromDrives, extract};
   RecordSource ahead(data, n, pass.options.longDescriptions ? 1 : kReadAhead);
   for (uint32_t j = 0; j < n; ++j) {
     writeText(progressLine(j + 1, n));
@@ -128,21 +127,24 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path,
 }
 
 // Said of a sort taken back in part: the other records have moved.
-constexpr const char* kPlacesChanged = "record positions changed elsewhere - File numbers have changed!";
+constexpr const char* kPlacesChanged =
+    "record positions changed elsewhere - File numbers have changed!";
 
 bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCounts* counts) {
   SortResult result = dateSort(data, path);
   switch (result.kind) {
     case SortResult::Kind::sorted:
       counts->sorted = result.changed;
-      pass.files.log(result.changed == 0
-                         ? std::string("Sort Summary: Database already in sorted order - nothing to do!")
-                         : formatText("Sort Summary: %u record positions changed - File numbers have changed!",
-                                      result.changed));
+      pass.files.log(
+          result.changed == 0
+              ? std::string("Sort Summary: Database already in sorted order - nothing to do!")
+              : formatText("Sort Summary: %u record positions changed - File numbers have changed!",
+                           result.changed));
       return !pass.files.failed();
     case SortResult::Kind::abandoned:
       counts->sorted = result.changed;
-      writeText(" Records changed on disk while sorting - the sort was taken back where they stood.\r\n");
+      writeText(
+          " Records changed on disk while sorting - the sort was taken back where they stood.\r\n");
       if (result.changed != 0) printText(" %u %s\r\n", result.changed, kPlacesChanged);
       pass.files.log(
           "Sort Summary: records changed on disk during the sort - taken back where they stood; " +
@@ -152,9 +154,10 @@ bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCount
     case SortResult::Kind::failed:
       break;
   }
-  const char* what = result.step == SortResult::Step::read      ? " Error %u Reading \"%s\"\r\n"
-                     : result.step == SortResult::Step::journal ? " Error %u writing the sort journal of \"%s\"\r\n"
-                                                                : " Error %u Writing to \"%s\"\r\n";
+  const char* what = result.step == SortResult::Step::read ? " Error %u Reading \"%s\"\r\n"
+                     : result.step == SortResult::Step::journal
+                         ? " Error %u writing the sort journal of \"%s\"\r\n"
+                         : " Error %u Writing to \"%s\"\r\n";
   writeText("\r\n");
   printText(what, result.error, path.c_str());
   return false;

@@ -22,7 +22,7 @@ struct SortRun {
 
 template <typename Sort>
 SortRun runSort(const testing::ScratchDir& dir, const std::string& name, const std::string& bytes,
-            Sort sort) {
+                Sort sort) {
   std::string path = dir.file(name);
   testing::writeWholeFile(path, bytes);
   SortRun run;
@@ -60,10 +60,10 @@ TEST(DateSort, MatchesTheExchangeProcedureOnTheFile) {
   const struct {
     uint32_t n, distinct;
     DateOrder order;
-  } shapes[] = {{0, 1, DateOrder::random},      {1, 1, DateOrder::random},
-                {2, 2, DateOrder::descending},  {2, 2, DateOrder::ascending},
-                {3, 3, DateOrder::random},      {40, 2, DateOrder::random},
-                {300, 5, DateOrder::random},    {300, 300, DateOrder::descending},
+  } shapes[] = {{0, 1, DateOrder::random},       {1, 1, DateOrder::random},
+                {2, 2, DateOrder::descending},   {2, 2, DateOrder::ascending},
+                {3, 3, DateOrder::random},       {40, 2, DateOrder::random},
+                {300, 5, DateOrder::random},     {300, 300, DateOrder::descending},
                 {500, 50, DateOrder::ascending}, {3000, 40, DateOrder::random},
                 {2000, 2000, DateOrder::random}};
   uint32_t seed = 1;

@@ -7,8 +7,7 @@
 namespace brv {
 namespace {
 
-constexpr int kDaysBeforeMonth[12] = {0,   31,  59,  90,  120, 151,
-                                      181, 212, 243, 273, 304, 334};
+constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 int32_t daysBeforeYear(int32_t year) {
   int32_t days = 0;

@@ -1,8 +1,8 @@
 #include "fbasefix/day_number.h"
 
-#include <cstring>
-
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace brv {
 namespace {
@@ -15,15 +15,15 @@ TEST(DayNumber, TableOfDates) {
     int32_t expected;
   } cases[] = {
       {"01/01/1950", 1},
-      {"12/31/1949", 365},        // before 1950: month and day only
+      {"12/31/1949", 365},  // before 1950: month and day only
       {"01/01/1951", 366},
       {"03/01/1952", 365 + 365 + 59 + 1 + 1},  // leap year, after February
       {"02/29/1952", 365 + 365 + 31 + 29},
-      {"\"01/01/1950\"", 1},      // quotes are removed first
-      {"1/01/1950", 0},           // one-digit month: not ten characters
+      {"\"01/01/1950\"", 1},  // quotes are removed first
+      {"1/01/1950", 0},       // one-digit month: not ten characters
       {"01-01-1950", 0},
       {"", 0},
-      {"13/01/1950", 1 + 0},      // month outside 1 to 12 adds nothing
+      {"13/01/1950", 1 + 0},  // month outside 1 to 12 adds nothing
       {"00/00/0000", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(days(c.date), c.expected) << c.date;

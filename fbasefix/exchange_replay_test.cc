@@ -1,9 +1,9 @@
 #include "fbasefix/exchange_replay.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <random>
-
-#include <gtest/gtest.h>
 
 namespace brv {
 namespace {
@@ -61,8 +61,8 @@ TEST(ExchangeReplay, MatchesTheLiteralProcedure) {
   const struct {
     size_t n;
     uint16_t distinct;
-  } shapes[] = {{2, 2}, {3, 2}, {63, 3}, {64, 1}, {65, 5}, {200, 4}, {1000, 20}, {3000, 60000},
-                {8000, 40}};
+  } shapes[] = {{2, 2},   {3, 2},     {63, 3},       {64, 1},   {65, 5},
+                {200, 4}, {1000, 20}, {3000, 60000}, {8000, 40}};
   for (const auto& shape : shapes) {
     std::vector<uint16_t> keys(shape.n);
     for (uint16_t& key : keys) key = static_cast<uint16_t>(random() % shape.distinct);
@@ -87,13 +87,14 @@ TEST(ExchangeReplay, MatchesTheLiteralProcedureOnOrderedShapes) {
       {"two alternating", [](size_t i, size_t, std::mt19937&) { return uint16_t(i % 2 ? 1 : 7); }},
       {"saw", [](size_t i, size_t, std::mt19937&) { return uint16_t(i % 37); }},
       {"falling steps", [](size_t i, size_t n, std::mt19937&) { return uint16_t((n - i) / 50); }},
-      {"large keys first", [](size_t i, size_t n, std::mt19937& r) {
+      {"large keys first",
+       [](size_t i, size_t n, std::mt19937& r) {
          return uint16_t(i < n / 3 ? 60000 + r() % 3 : r() % 5000);
        }},
-      {"rising with dips", [](size_t i, size_t, std::mt19937& r) {
-         return uint16_t(r() % 8 == 0 ? r() % 10 : i / 3);
-       }},
-      {"sqrt spread", [](size_t i, size_t n, std::mt19937&) {
+      {"rising with dips",
+       [](size_t i, size_t, std::mt19937& r) { return uint16_t(r() % 8 == 0 ? r() % 10 : i / 3); }},
+      {"sqrt spread",
+       [](size_t i, size_t n, std::mt19937&) {
          size_t root = 1;
          while (root * root < n) ++root;
          return uint16_t(i % root);

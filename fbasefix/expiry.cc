@@ -1,7 +1,7 @@
 #include "fbasefix/expiry.h"
 
-#include "fbasefix/decimal_field.h"
 #include "fbasefix/date_text.h"
+#include "fbasefix/decimal_field.h"
 
 namespace brv {
 

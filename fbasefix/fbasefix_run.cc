@@ -57,8 +57,9 @@ bool processBases(const SystemRecord& system, const RunOptions& options, const R
   if (!recoverInterruptedSorts(&bases, files)) return false;
   FilePathResolver resolver(system);
   CdromDrives cdromDrives;
-  PassContext pass{system, options, files, resolver, cdromDrives,
-                   ArchiverDirs{system.ses_dir(), system.arc_dir(), nullptr}};
+  PassContext pass{system,      options,
+                   files,       resolver,
+                   cdromDrives, ArchiverDirs{system.ses_dir(), system.arc_dir(), nullptr}};
   for (const std::string& dataPath : bases) {
     if (!dataPath.empty() && !processDataFile(pass, dataPath)) return false;
   }

@@ -78,9 +78,10 @@ bool moveFile(const std::string& sourcePath, const std::string& targetPath) {
   }
   FileInfo info;
   // the copy stands without the source's dates
-  if (queryFileInfo(source, &info) == rc::ok) (void)setFileTimes(target, info.written, info.accessed);
-  (void)closeFile(source);  // the source was only read
-  (void)closeFile(target);  // the writes were checked; a late close error goes unreported
+  if (queryFileInfo(source, &info) == rc::ok)
+    (void)setFileTimes(target, info.written, info.accessed);
+  (void)closeFile(source);       // the source was only read
+  (void)closeFile(target);       // the writes were checked; a late close error goes unreported
   (void)deleteFile(sourcePath);  // a source left behind is a second copy
   (void)setFileMode(targetPath, attributes);  // the copy stands without the source's mode
   return true;

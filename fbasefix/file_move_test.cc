@@ -1,8 +1,7 @@
 #include "fbasefix/file_move.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/clock.h"
 #include "platform/file_info.h"

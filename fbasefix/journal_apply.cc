@@ -92,7 +92,7 @@ void choose(const SortJournal& journal, const JournalCycles& cycles, const Recor
   size_t partner = undo ? cycles.dest[k] : cycles.source[k];
   const JournalEntry& entry = journal.entries[k];
   uint32_t partnerPosition = journal.entries[partner].position;
-  Choice choice{entry, span.at(entry.position), plan->held[k], span.at(partnerPosition),
+  Choice choice{entry,           span.at(entry.position), plan->held[k], span.at(partnerPosition),
                 partnerPosition, plan->held[partner]};
   undo ? takeBack(choice, plan, k) : finish(choice, plan, k);
 }
@@ -103,14 +103,15 @@ Plan planOf(const SortJournal& journal, const JournalCycles& cycles, const Recor
   Plan plan;
   for (const JournalEntry& entry : journal.entries) {
     auto ours = carried.find(entry.position);
-    plan.held.push_back(imageHeld(span.at(entry.position), entry,
-                                  ours == carried.end() ? nullptr : &ours->second));
+    plan.held.push_back(
+        imageHeld(span.at(entry.position), entry, ours == carried.end() ? nullptr : &ours->second));
   }
   // A journal that is no rearrangement keeps the all-or-nothing rule: an
   // edit of a record not yet moved takes it back too.
   plan.undo.assign(cycles.count, false);
   for (size_t k = 0; k < n; ++k) {
-    if (plan.held[k] == Holds::other || (!cycles.rearranged && plan.held[k] == Holds::editedBefore)) {
+    if (plan.held[k] == Holds::other ||
+        (!cycles.rearranged && plan.held[k] == Holds::editedBefore)) {
       plan.undo[cycles.cycle[k]] = true;
     }
   }
@@ -123,8 +124,9 @@ Plan planOf(const SortJournal& journal, const JournalCycles& cycles, const Recor
 // The writes the plan makes, in ascending position, and the journal's
 // writes section for them: those the entries do not describe, and edits
 // carried earlier that still stand.
-std::vector<SpanWrite> writesOf(const SortJournal& journal, const RecordSpan& span, const Plan& plan,
-                                Carried* carried, std::vector<PlannedWrite>* listed) {
+std::vector<SpanWrite> writesOf(const SortJournal& journal, const RecordSpan& span,
+                                const Plan& plan, Carried* carried,
+                                std::vector<PlannedWrite>* listed) {
   std::vector<SpanWrite> writes;
   Carried next;
   auto list = [&](uint32_t position, const uint8_t* old, const RecordImage& image) {
@@ -159,7 +161,7 @@ std::vector<SpanWrite> writesOf(const SortJournal& journal, const RecordSpan& sp
 // its record, is made now (it is listed already); one the host overwrote
 // since is left.
 [[nodiscard]] Result finishListedWrites(Handle data, const SortJournal& journal, RecordSpan* span,
-                          Carried* carried) {
+                                        Carried* carried) {
   for (const PlannedWrite& write : journal.inProgress) {
     if (write.position < span->first || write.position >= span->first + span->count) continue;
     uint8_t* onDisk = span->bytes.data() + size_t{write.position - span->first} * kRecordSize;

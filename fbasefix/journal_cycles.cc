@@ -59,10 +59,11 @@ bool findSources(const SortJournal& journal, std::vector<size_t>* source) {
   for (size_t k = 0; k < n; ++k) {
     const RecordImage& wanted = entries[k].after;
     Keyed probe{bodyHash(wanted), 0};
-    auto at = std::lower_bound(befores.begin(), befores.end(), probe, [&](const Keyed& a, const Keyed& p) {
-      if (a.hash != p.hash) return a.hash < p.hash;
-      return compareBodies(entries[a.entry].before, wanted) < 0;
-    });
+    auto at = std::lower_bound(befores.begin(), befores.end(), probe,
+                               [&](const Keyed& a, const Keyed& p) {
+                                 if (a.hash != p.hash) return a.hash < p.hash;
+                                 return compareBodies(entries[a.entry].before, wanted) < 0;
+                               });
     if (at == befores.end() || at->hash != probe.hash ||
         compareBodies(entries[at->entry].before, wanted) != 0)
       return false;
@@ -109,7 +110,8 @@ JournalCycles cyclesOf(const SortJournal& journal) {
   cycles.cycle.assign(n, kNone);
   for (size_t k = 0; k < n; ++k) {
     if (cycles.cycle[k] != kNone) continue;
-    for (size_t j = k; cycles.cycle[j] == kNone; j = cycles.source[j]) cycles.cycle[j] = cycles.count;
+    for (size_t j = k; cycles.cycle[j] == kNone; j = cycles.source[j])
+      cycles.cycle[j] = cycles.count;
     ++cycles.count;
   }
   return cycles;

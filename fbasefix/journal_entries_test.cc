@@ -1,10 +1,10 @@
 #include "fbasefix/journal_entries.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "fbasefix/sort_journal.h"
 #include "hostdata/coding.h"

@@ -43,8 +43,10 @@ Holds imageHeld(const uint8_t* onDisk, const JournalEntry& entry, const RecordIm
 bool describedByEntry(const JournalEntry& entry, const uint8_t* old, const uint8_t* image) {
   // A cut in a write of `after` over a cut of that same write is again such
   // a cut; over anything else it would be a mix of three images.
-  if (same(image, entry.after)) return same(old, entry.before) || cutShort(old, entry.before, entry.after);
-  if (same(image, entry.before)) return same(old, entry.after) || cutShort(old, entry.after, entry.before);
+  if (same(image, entry.after))
+    return same(old, entry.before) || cutShort(old, entry.before, entry.after);
+  if (same(image, entry.before))
+    return same(old, entry.after) || cutShort(old, entry.after, entry.before);
   return false;
 }
 

@@ -1,8 +1,8 @@
 #include "fbasefix/journal_holds.h"
 
-#include <cstring>
-
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace brv {
 namespace {
@@ -60,7 +60,8 @@ TEST(JournalHolds, OnlyWritesBetweenTheEntrysImagesGoUnlisted) {
   RecordImage wayBackCut = cut(entry.after, entry.before, 50);
   EXPECT_TRUE(describedByEntry(entry, entry.before.data(), entry.after.data()));
   EXPECT_TRUE(describedByEntry(entry, entry.after.data(), entry.before.data()));
-  EXPECT_TRUE(describedByEntry(entry, cut(entry.before, entry.after, 20).data(), entry.after.data()));
+  EXPECT_TRUE(
+      describedByEntry(entry, cut(entry.before, entry.after, 20).data(), entry.after.data()));
   // `after` over a cut of the way back could leave three images mixed.
   EXPECT_FALSE(describedByEntry(entry, wayBackCut.data(), entry.after.data()));
   EXPECT_FALSE(describedByEntry(entry, edit.data(), entry.after.data()));

@@ -84,8 +84,7 @@ std::string extractCommand(const std::string& extractTemplate, const std::string
 
 Result importLongDescription(const LongDescriptionImport& import, FileRecord& record,
                              const std::string& fullPath,
-                             const std::function<void(const std::string&)>& note,
-                             bool* changed) {
+                             const std::function<void(const std::string&)>& note, bool* changed) {
   *changed = false;
   std::string archive;
   if (!wantsDescription(import.system, record) || !archiveToExtract(fullPath, &archive)) {

@@ -28,8 +28,8 @@ std::string extractCommand(const std::string& extractTemplate, const std::string
 // changed (hasLongDesc set). Fails only when the run must stop (its current
 // directory is lost).
 [[nodiscard]] Result importLongDescription(const LongDescriptionImport& import, FileRecord& record,
-                             const std::string& fullPath,
-                             const std::function<void(const std::string&)>& note,
-                             bool* changed);
+                                           const std::string& fullPath,
+                                           const std::function<void(const std::string&)>& note,
+                                           bool* changed);
 
 }  // namespace brv

@@ -15,7 +15,8 @@ namespace {
 // One record's state while its checks run.
 struct Check {
   Check(CheckContext& checkContext, FileRecord& checked)
-      : context(checkContext), record(checked),
+      : context(checkContext),
+        record(checked),
         disk(fullPath, checkContext.options.size || checkContext.options.date) {}
 
   CheckContext& context;

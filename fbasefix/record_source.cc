@@ -28,7 +28,9 @@ Result RecordSource::read(uint32_t j, FileRecord* record, uint32_t* done) {
     block_.resize(got);
   }
   size_t offset = size_t{j - first_} * size;
-  *done = offset < block_.size() ? static_cast<uint32_t>(std::min<size_t>(size, block_.size() - offset)) : 0;
+  *done = offset < block_.size()
+              ? static_cast<uint32_t>(std::min<size_t>(size, block_.size() - offset))
+              : 0;
   if (*done == size) decode(&block_[offset], record);
   return rc::ok;
 }

@@ -28,7 +28,7 @@ class RecordSource {
   Handle data_;
   uint32_t count_;
   uint32_t readAhead_;
-  uint32_t first_ = 0;  // record index of block_[0]
+  uint32_t first_ = 0;         // record index of block_[0]
   uint32_t blockRecords_ = 0;  // records asked for by the last read
   std::vector<uint8_t> block_;
 };

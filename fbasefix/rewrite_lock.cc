@@ -10,10 +10,9 @@
 // record would make the sort several times slower.
 #include "fbasefix/rewrite_lock.h"
 
-#include "platform/locks.h"
-
 #include "fbasefix/record_image.h"
 #include "platform/clock.h"
+#include "platform/locks.h"
 
 namespace brv {
 

@@ -21,8 +21,8 @@ bool RunFiles::writeWhole(Handle handle, const char* name, const std::string& te
   return false;
 }
 
-bool RunFiles::openRunFile(const SystemRecord& system, const DateTime& started,
-                           const char* name, const char* kind, Handle* handle) {
+bool RunFiles::openRunFile(const SystemRecord& system, const DateTime& started, const char* name,
+                           const char* kind, Handle* handle) {
   std::string path = joinPath(system.pgm_dir(), name);
   (void)deleteFile(path);  // a missing old file is no error
   Result result = openFile(path, sharedCreate, handle);
@@ -38,12 +38,11 @@ bool RunFiles::openRunFile(const SystemRecord& system, const DateTime& started,
 std::string runFileHeader(const char* kind, char dateStyle, const DateTime& when) {
   if (dateStyle == 'U' || dateStyle == 'u') {
     return formatText("FBASEFIX v%s - %s Generated on %02d/%02d/%04d at %02d:%02d:%02d",
-                      kHostVersion, kind, when.month, when.day, when.year, when.hour,
-                      when.minute, when.second);
+                      kHostVersion, kind, when.month, when.day, when.year, when.hour, when.minute,
+                      when.second);
   }
-  return formatText("FBASEFIX v%s - %s Generated on %02d.%02d.%04d at %02d:%02d:%02d",
-                    kHostVersion, kind, when.day, when.month, when.year, when.hour,
-                    when.minute, when.second);
+  return formatText("FBASEFIX v%s - %s Generated on %02d.%02d.%04d at %02d:%02d:%02d", kHostVersion,
+                    kind, when.day, when.month, when.year, when.hour, when.minute, when.second);
 }
 
 RunFiles::~RunFiles() {

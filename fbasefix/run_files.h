@@ -33,8 +33,8 @@ class RunFiles {
   bool failed() const { return failed_; }
 
  private:
-  [[nodiscard]] bool openRunFile(const SystemRecord& system, const DateTime& started, const char* name,
-                   const char* kind, Handle* handle);
+  [[nodiscard]] bool openRunFile(const SystemRecord& system, const DateTime& started,
+                                 const char* name, const char* kind, Handle* handle);
   [[nodiscard]] bool writeWhole(Handle handle, const char* name, const std::string& text) const;
 
   Handle log_ = kNoFile;

@@ -16,9 +16,7 @@ struct RunOptions {
   bool reportOnly = false;        // r: the checks report instead of acting
 
   // One of z, c, d, s, t is set: the record loop runs.
-  bool anyRecordCheck() const {
-    return longDescriptions || expiry || existence || size || date;
-  }
+  bool anyRecordCheck() const { return longDescriptions || expiry || existence || size || date; }
 };
 
 enum class OptionWord { ok, noLeadingDash, noOptions };

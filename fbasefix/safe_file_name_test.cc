@@ -1,7 +1,8 @@
 #include "fbasefix/safe_file_name.h"
-#include "lib/command_argument.h"
 
 #include <gtest/gtest.h>
+
+#include "lib/command_argument.h"
 
 namespace brv {
 namespace {
@@ -11,15 +12,13 @@ TEST(SafeFileName, TableOfNames) {
     const char* name;
     bool safe;
   } cases[] = {
-      {"FILE.ZIP", true},      {"MY FILE.TXT", true},   {"", true},
-      {"..\\USER.DAT", false}, {"..", false},           {"A/B", false},
-      {"C:X.ZIP", false},      {"A\\B", false},         {"X\".ZIP", false},
-      {"A>B", false},          {"A<B", false},          {"A|B", false},
-      {"A&DEL", false},        {"A^B", false},          {"%PATH%", false},
-      {"*.*", false},          {"A?.ZIP", false},       {"A\rB", false},
-      {"NUL", false},          {"con", false},          {"LPT1.TXT", false},
-      {"Clock$", false},       {"COM9.ZIP", false},     {"NULL.TXT", true},
-      {"CONFIG.SYS", true},    {"COM10.ZIP", true},
+      {"FILE.ZIP", true},   {"MY FILE.TXT", true}, {"", true},          {"..\\USER.DAT", false},
+      {"..", false},        {"A/B", false},        {"C:X.ZIP", false},  {"A\\B", false},
+      {"X\".ZIP", false},   {"A>B", false},        {"A<B", false},      {"A|B", false},
+      {"A&DEL", false},     {"A^B", false},        {"%PATH%", false},   {"*.*", false},
+      {"A?.ZIP", false},    {"A\rB", false},       {"NUL", false},      {"con", false},
+      {"LPT1.TXT", false},  {"Clock$", false},     {"COM9.ZIP", false}, {"NULL.TXT", true},
+      {"CONFIG.SYS", true}, {"COM10.ZIP", true},
   };
   for (const auto& c : cases) EXPECT_EQ(fileNameIsSafe(c.name), c.safe) << c.name;
 }

@@ -17,7 +17,7 @@ std::string dateText(uint32_t day) {
 }
 
 std::string oddDate(std::mt19937& random) {
-  static const char* const kOdd[] = {"", "1/02/1990", "12/31/1949", "\"03/04/1999\"",
+  static const char* const kOdd[] = {"",           "1/02/1990", "12/31/1949", "\"03/04/1999\"",
                                      "xx/yy/zzzz", "01/01/1950"};
   return kOdd[random() % 6];
 }

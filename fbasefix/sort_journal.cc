@@ -13,7 +13,8 @@
 namespace brv {
 namespace {
 
-constexpr char kEarlierMagic[8] = {'F', 'B', 'S', 'O', 'R', 'T', 'J', '1'};  // read, no longer written
+constexpr char kEarlierMagic[8] = {'F', 'B', 'S', 'O',
+                                   'R', 'T', 'J', '1'};  // read, no longer written
 constexpr char kWritesMagic[8] = {'F', 'B', 'S', 'O', 'R', 'T', 'W', '1'};
 constexpr size_t kHeaderSize = 16;
 constexpr size_t kEntrySize = 4 + 2 * kRecordSize;
@@ -51,8 +52,9 @@ std::vector<uint8_t> encodeSection(const char* magic, const uint32_t* extra,
 }
 
 std::vector<uint8_t> encodeWrites(const std::vector<PlannedWrite>& writes) {
-  return encodeSection(kWritesMagic, nullptr, writes,
-                       [](const PlannedWrite& w) { return std::pair{&w.old, &w.image}; });
+  return encodeSection(kWritesMagic, nullptr, writes, [](const PlannedWrite& w) {
+    return std::pair{&w.old, &w.image};
+  });
 }
 
 // The size of a section that starts at `in` with a header of `header`
@@ -84,8 +86,9 @@ size_t decodeEntries(const std::vector<uint8_t>& in, SortJournal* journal) {
   if (size == 0) return 0;
   journal->recordCount = getU32(&in[8]);
   journal->sources.clear();
-  decodeItems(&in[kHeaderSize], getU32(&in[12]), &journal->entries,
-              [](JournalEntry& e) { return std::pair{&e.before, &e.after}; });
+  decodeItems(&in[kHeaderSize], getU32(&in[12]), &journal->entries, [](JournalEntry& e) {
+    return std::pair{&e.before, &e.after};
+  });
   return size;
 }
 
@@ -95,8 +98,9 @@ size_t decode(const std::vector<uint8_t>& in, SortJournal* journal) {
   journal->inProgress.clear();
   const uint8_t* rest = in.data() + size;
   if (sectionSize(rest, in.size() - size, kWritesMagic, 12) != 0) {
-    decodeItems(rest + 12, getU32(rest + 8), &journal->inProgress,
-                [](PlannedWrite& w) { return std::pair{&w.old, &w.image}; });
+    decodeItems(rest + 12, getU32(rest + 8), &journal->inProgress, [](PlannedWrite& w) {
+      return std::pair{&w.old, &w.image};
+    });
   }
   return size;
 }

@@ -59,8 +59,8 @@ struct SortJournal {
 struct HeldJournal {
   Handle handle = kNoFile;
   std::string path;
-  uint32_t entriesSize = 0;     // bytes of the journal without a writes section
-  bool writesOnDisk = false;    // a writes section follows
+  uint32_t entriesSize = 0;   // bytes of the journal without a writes section
+  bool writesOnDisk = false;  // a writes section follows
 };
 
 // The journal of the data file at `dataPath`: the same name with ".SRJ".
@@ -70,11 +70,12 @@ std::string sortJournalPath(const std::string& dataPath);
 // file stays open there, its first byte locked, until the caller closes it:
 // another run then sees that the journal belongs to a sort in progress.
 [[nodiscard]] Result writeSortJournal(const std::string& path, const SortJournal& journal,
-                        HeldJournal* held = nullptr);
+                                      HeldJournal* held = nullptr);
 
 // Puts `writes` on disk as the journal's writes section (none: removes the
 // section), flushed, before the data file is touched.
-[[nodiscard]] Result recordWritesInProgress(HeldJournal* held, const std::vector<PlannedWrite>& writes);
+[[nodiscard]] Result recordWritesInProgress(HeldJournal* held,
+                                            const std::vector<PlannedWrite>& writes);
 
 // Deletes the journal while its lock is held, then closes it.
 [[nodiscard]] Result removeHeldJournal(HeldJournal* held);
@@ -83,7 +84,7 @@ std::string sortJournalPath(const std::string& dataPath);
 // `*error`); `inUse`: a running sort holds it. Either must be left alone.
 // `torn` and `complete` come back with the journal locked in `*held`.
 enum class JournalState { absent, torn, complete, unreadable, inUse };
-JournalState readSortJournal(const std::string& path, SortJournal* journal,
-                             HeldJournal* held, Result* error);
+JournalState readSortJournal(const std::string& path, SortJournal* journal, HeldJournal* held,
+                             Result* error);
 
 }  // namespace brv

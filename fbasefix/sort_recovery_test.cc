@@ -1,12 +1,12 @@
 #include "fbasefix/sort_recovery.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "fbasefix/sort_fixture.h"
 #include "fbasefix/sort_journal.h"
@@ -80,8 +80,8 @@ TEST(SortRecovery, CompletesASortThatWasKilledAtAnyRecord) {
   Interrupted run;
   // Killed before the first write, part-way (the first k records written),
   // and after the last write but before the journal was removed.
-  for (size_t written : {size_t{0}, size_t{1}, run.journal.entries.size() / 2,
-                         run.journal.entries.size()}) {
+  for (size_t written :
+       {size_t{0}, size_t{1}, run.journal.entries.size() / 2, run.journal.entries.size()}) {
     run.killedAfter(written);
     EXPECT_EQ(run.recover(), Recovery::completed) << written;
     EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.sorted) << written;

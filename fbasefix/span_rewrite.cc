@@ -34,7 +34,8 @@ SpanOutcome writeRun(Handle data, RecordSpan& span, const SpanWrite* run, size_t
     }
   }
   scratch->clear();
-  for (size_t i = 0; i < count; ++i) scratch->insert(scratch->end(), run[i].image, run[i].image + kRecordSize);
+  for (size_t i = 0; i < count; ++i)
+    scratch->insert(scratch->end(), run[i].image, run[i].image + kRecordSize);
   uint32_t done = 0;
   *error = writeAtWithRetry(data, start * kRecordSize, scratch->data(),
                             static_cast<uint32_t>(scratch->size()), &done);
@@ -56,8 +57,8 @@ Result readRecordSpan(Handle data, uint32_t first, uint32_t count, RecordSpan* s
                          static_cast<uint32_t>(span->bytes.size()), &done);
 }
 
-SpanOutcome writeWhereUnchanged(Handle data, RecordSpan& span,
-                                const std::vector<SpanWrite>& writes, Result* error) {
+SpanOutcome writeWhereUnchanged(Handle data, RecordSpan& span, const std::vector<SpanWrite>& writes,
+                                Result* error) {
   *error = rc::ok;
   std::vector<uint8_t> scratch;
   for (size_t begin = 0; begin < writes.size();) {

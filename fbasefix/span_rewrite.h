@@ -37,7 +37,7 @@ enum class SpanOutcome { written, changed, failed };
 // each run its records, and those its images were copied from, are read
 // again: when one differs from `span` nothing more is written (`changed`).
 // `span` is kept up to date with what was written.
-SpanOutcome writeWhereUnchanged(Handle data, RecordSpan& span,
-                                const std::vector<SpanWrite>& writes, Result* error);
+SpanOutcome writeWhereUnchanged(Handle data, RecordSpan& span, const std::vector<SpanWrite>& writes,
+                                Result* error);
 
 }  // namespace brv

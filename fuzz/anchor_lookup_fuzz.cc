@@ -22,8 +22,7 @@ std::vector<uint32_t> serialsIn(const std::string& text) {
   while (start < text.size() && serials.size() < 8) {
     size_t first = text.find_first_not_of(" \t", start);
     if (first == std::string::npos) break;
-    serials.push_back(
-        static_cast<uint32_t>(std::strtoul(text.c_str() + first, nullptr, 10)));
+    serials.push_back(static_cast<uint32_t>(std::strtoul(text.c_str() + first, nullptr, 10)));
     size_t end = text.find('\n', first);
     if (end == std::string::npos) break;
     start = end + 1;

@@ -40,9 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     restSize -= ownKind.size() + 1;
     rest += ownKind.size() + 1;
   }
-  brv::fuzz::writeScratchFile("COMPRESS.LST",
-                              reinterpret_cast<const uint8_t*>(rest),
-                              restSize);
+  brv::fuzz::writeScratchFile("COMPRESS.LST", reinterpret_cast<const uint8_t*>(rest), restSize);
   brv::ArchiverDirs dirs{brv::fuzz::scratchDirectory(), "C:\\ARC"};
   for (const char* kind : {"zip", ".ARC", "Zoo:", "lzh"})
     checkCommand(brv::archiverCommand(dirs, kind, letter));

@@ -21,8 +21,7 @@ using namespace brv::dump;
 bool cleanJsonLines(const std::string& text) {
   for (size_t i = 0; i < text.size();) {
     unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3
-                                  : (c >> 3) == 30 ? 4 : 0;
+    size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
     if (length == 0 || i + length > text.size()) return false;
     if (c < 0x20 && c != '\n') return false;
     for (size_t k = 1; k < length; ++k) {

@@ -26,8 +26,7 @@ void nameHelpers(const std::string& word) {
   brv::isPathArgument(word);
   brv::isSwitch(word);
   brv::isBatchScriptName(word);
-  check(word.size() >= brv::lastComponent(word).size(),
-        "a last component is part of the path");
+  check(word.size() >= brv::lastComponent(word).size(), "a last component is part of the path");
   check(brv::lastComponent(word).size() >= brv::fileEnding(word).size(),
         "an ending is part of the last component");
   check(!brv::programNameCandidates(word).empty(), "a name to try");
@@ -36,16 +35,14 @@ void nameHelpers(const std::string& word) {
 
 void scriptLines(const std::string& text) {
   for (const std::string& line : brv::splitScriptLines(text)) {
-    check(line.find_first_of("\n\x1a") == std::string::npos,
-          "a script line holds no LF or Ctrl-Z");
+    check(line.find_first_of("\n\x1a") == std::string::npos, "a script line holds no LF or Ctrl-Z");
     brv::CommandLine parsed;
     std::string error;
     if (!brv::parseCommandLine(line, &parsed, &error)) continue;
     for (const brv::Redirection& r : parsed.redirections)
       check(!r.target.empty(), "a redirection names a file");
     for (const std::string& word : parsed.words) nameHelpers(word);
-    if (parsed.words.size() >= 2)
-      brv::applyRenamePattern(parsed.words[0], parsed.words[1]);
+    if (parsed.words.size() >= 2) brv::applyRenamePattern(parsed.words[0], parsed.words[1]);
   }
 }
 
@@ -54,21 +51,18 @@ void scriptLines(const std::string& text) {
 bool carriedUnchanged(const std::vector<std::string>& words) {
   if (words.size() < 2) return false;  // one word is the text as it is
   for (const std::string& word : words) {
-    if (word.empty() || word.find_first_of("\"<>") != std::string::npos)
-      return false;
+    if (word.empty() || word.find_first_of("\"<>") != std::string::npos) return false;
   }
   const std::string& first = words[0];
   if (first.find_first_not_of(" \t@") != 0 || first[0] == ':') return false;
   std::string head = brv::lowerAscii(first.substr(0, 4));
-  return head.rfind("rem", 0) != 0 ||
-         (head.size() > 3 && head[3] != ' ' && head[3] != '\t');
+  return head.rfind("rem", 0) != 0 || (head.size() > 3 && head[3] != ' ' && head[3] != '\t');
 }
 
 void invocationWords(const std::string& text) {
   std::vector<std::string> words;
   size_t start = 0;
-  for (size_t nul; (nul = text.find('\0', start)) != std::string::npos;
-       start = nul + 1)
+  for (size_t nul; (nul = text.find('\0', start)) != std::string::npos; start = nul + 1)
     words.push_back(text.substr(start, nul - start));
   words.push_back(text.substr(start));
   std::vector<std::string> arguments{"/c"};
@@ -77,8 +71,7 @@ void invocationWords(const std::string& text) {
   if (!carriedUnchanged(words)) return;
   brv::CommandLine parsed;
   std::string error;
-  check(brv::parseCommandLine(invocation.commandText, &parsed, &error),
-        "the joined words parse");
+  check(brv::parseCommandLine(invocation.commandText, &parsed, &error), "the joined words parse");
   check(parsed.words == words, "the joined words come back as they were");
 }
 

@@ -14,9 +14,7 @@ namespace {
 using brv::fuzz::check;
 using brv::fuzz::piecesAtLf;
 
-bool inRange(int32_t index) {
-  return index >= 0 && index < brv::kBaseIndexCount;
-}
+bool inRange(int32_t index) { return index >= 0 && index < brv::kBaseIndexCount; }
 
 }  // namespace
 
@@ -38,13 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         brv::ConferenceMapParser::Step::more)
       break;
   }
-  for (uint32_t conference :
-       {0u, 1u, 25u, 6655u, 6656u, 0x2000u, 0x20FFu, 0x7FFFu, 0x8000u,
-        0xFFFFu, static_cast<uint32_t>(size * 7919 % 65536)}) {
+  for (uint32_t conference : {0u, 1u, 25u, 6655u, 6656u, 0x2000u, 0x20FFu, 0x7FFFu, 0x8000u,
+                              0xFFFFu, static_cast<uint32_t>(size * 7919 % 65536)}) {
     bool replaced = false;
     uint16_t shown = 0;
-    int16_t base = brv::lookupConference(
-        *map, static_cast<uint16_t>(conference), &replaced, &shown);
+    int16_t base =
+        brv::lookupConference(*map, static_cast<uint16_t>(conference), &replaced, &shown);
     check(inRange(base), "a conference maps to a base index");
   }
   return 0;

@@ -33,12 +33,10 @@ inline const std::string& scratchDirectory() {
 }
 
 // Writes `size` bytes to `name` in the scratch directory; returns its path.
-inline std::string writeScratchFile(const std::string& name,
-                                    const uint8_t* data, size_t size) {
+inline std::string writeScratchFile(const std::string& name, const uint8_t* data, size_t size) {
   std::string path = scratchDirectory() + "/" + name;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data),
-            static_cast<std::streamsize>(size));
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   if (!out.flush()) abort();
   return path;
 }
@@ -59,8 +57,7 @@ inline void check(bool holds, const char* what) {
 inline std::vector<std::string> piecesAtLf(const std::string& text) {
   std::vector<std::string> pieces;
   size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos;
-       start = end + 1)
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
     pieces.push_back(text.substr(start, end - start));
   pieces.push_back(text.substr(start));
   return pieces;

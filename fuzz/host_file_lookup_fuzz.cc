@@ -13,8 +13,8 @@
 #include "hostdata/file_paths.h"
 #include "hostdata/msg_base_load.h"
 #include "hostdata/msg_base_record.h"
-#include "hostdata/scramble_key.h"
 #include "hostdata/name_index_entry.h"
+#include "hostdata/scramble_key.h"
 #include "hostdata/system_record.h"
 #include "hostdata/system_record_load.h"
 #include "hostdata/user_file.h"
@@ -43,8 +43,8 @@ void nameIndex(const uint8_t* data, size_t size) {
   std::string name = brv::nameIndexPath("", last).substr(1);
   writeScratchFile(name, data, size);
   int32_t id = -1;
-  brv::NameLookup found = brv::findUserByName(
-      scratchDirectory(), upper(first.firstName), middle, last, &id);
+  brv::NameLookup found =
+      brv::findUserByName(scratchDirectory(), upper(first.firstName), middle, last, &id);
   std::filesystem::remove(scratchDirectory() + "/" + name);
   if (first.deleted == 0) {
     check(found == brv::NameLookup::found && id == first.userId,
@@ -64,8 +64,7 @@ void catalogue(uint16_t index, const uint8_t* data, size_t size) {
 void userRecord(uint32_t id, const uint8_t* data, size_t size) {
   std::string path = writeScratchFile("USER.DAT", data, size);
   brv::Handle handle = brv::kNoFile;
-  if (brv::openFile(path, brv::sharedExisting, &handle) != brv::rc::ok)
-    abort();
+  if (brv::openFile(path, brv::sharedExisting, &handle) != brv::rc::ok) abort();
   // seeking an open file cannot fail
   (void)brv::seekFile(handle, static_cast<int32_t>(size / 2), 0);
   brv::UserRecord record;
@@ -83,8 +82,7 @@ void systemRecord(const uint8_t* data, size_t size) {
   uint32_t done = 0;
   check(brv::loadSystemRecord(path, &record, &done) == brv::rc::ok,
         "a readable brvsinit file loads");
-  check(done == (size < brv::SystemRecord::kSize ? size
-                                                  : brv::SystemRecord::kSize),
+  check(done == (size < brv::SystemRecord::kSize ? size : brv::SystemRecord::kSize),
         "the bytes read are the file's, at most one record");
   brv::versionMatches(record, brv::VersionTest::releaseLetterCut);
   brv::versionMatches(record, brv::VersionTest::wholeText);
@@ -99,8 +97,7 @@ void msgBase(uint16_t number, const uint8_t* data, size_t size) {
   bool present = true;
   // the checks below look at what was read
   (void)brv::loadMsgBaseRecord(scratchDirectory(), group, &record, &present);
-  bool whole = group >= 1 && group <= 255 &&
-               uint64_t(group) * brv::MsgBaseRecord::kSize <= size;
+  bool whole = group >= 1 && group <= 255 && uint64_t(group) * brv::MsgBaseRecord::kSize <= size;
   check(present == whole, "a group is present when its record is whole");
   check(!brv::groupDataFilePath("C:\\SES", record).empty(), "a MSG.DAT");
 }
@@ -120,8 +117,7 @@ void filePath(const uint8_t* data, size_t size) {
   if (record.area != '/' && record.area != 0 && record.cdromDrive != '/' &&
       record.cdromDrive != 0) {
     std::string name =
-        brv::catalogueFileName("", record.baseNumber, record.area,
-                               record.cdromDrive).substr(1);
+        brv::catalogueFileName("", record.baseNumber, record.area, record.cdromDrive).substr(1);
     if (name.find('\\') == std::string::npos)
       cataloguePath = writeScratchFile(name, rest, restSize);
   }
@@ -130,11 +126,10 @@ void filePath(const uint8_t* data, size_t size) {
   system.area_dir.fill("A:\\AREA");
   brv::FilePathResolver resolver(system);
   std::string path;
-  check(resolver.resolveFilePath(record, &path) == brv::rc::ok,
-        "filebase.brv opens");
+  check(resolver.resolveFilePath(record, &path) == brv::rc::ok, "filebase.brv opens");
   check(path.size() >= record.fileName.size() &&
-            path.compare(path.size() - record.fileName.size(),
-                         std::string::npos, record.fileName) == 0,
+            path.compare(path.size() - record.fileName.size(), std::string::npos,
+                         record.fileName) == 0,
         "the path ends in the file's name");
   brv::longDescPath(system, record);
   if (!cataloguePath.empty()) std::filesystem::remove(cataloguePath);
@@ -149,13 +144,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* file = data + 3;
   size_t fileSize = size - 3;
   switch (data[0] % 7) {
-    case 0: nameIndex(file, fileSize); break;
-    case 1: catalogue(number, file, fileSize); break;
-    case 2: userRecord(number, file, fileSize); break;
-    case 3: userRecord(0xFFFF0000u | number, file, fileSize); break;
-    case 4: systemRecord(file, fileSize); break;
-    case 5: msgBase(number, file, fileSize); break;
-    default: filePath(file, fileSize); break;
+    case 0:
+      nameIndex(file, fileSize);
+      break;
+    case 1:
+      catalogue(number, file, fileSize);
+      break;
+    case 2:
+      userRecord(number, file, fileSize);
+      break;
+    case 3:
+      userRecord(0xFFFF0000u | number, file, fileSize);
+      break;
+    case 4:
+      systemRecord(file, fileSize);
+      break;
+    case 5:
+      msgBase(number, file, fileSize);
+      break;
+    default:
+      filePath(file, fileSize);
+      break;
   }
   return 0;
 }

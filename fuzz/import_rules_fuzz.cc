@@ -75,8 +75,7 @@ void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::string linuxPath;
   if (brv::translatePath(path, &linuxPath) != brv::rc::ok) abort();
   brv::fuzz::writeScratchFile(
-      std::filesystem::path(linuxPath).lexically_relative(
-          brv::fuzz::scratchDirectory()).string(),
+      std::filesystem::path(linuxPath).lexically_relative(brv::fuzz::scratchDirectory()).string(),
       bytes.data(), bytes.size());
 }
 
@@ -146,8 +145,7 @@ brv::RunState* hostFixture() {
     writeGroups(state->system.ses_dir(), root);
     brv::forgetDirectoryListings();  // the files were made behind its back
     state->userFilePath = brv::joinPath(state->system.ses_dir(), "USER.DAT");
-    if (brv::openFile(state->userFilePath, brv::sharedExisting,
-                      &state->userFile) != brv::rc::ok)
+    if (brv::openFile(state->userFilePath, brv::sharedExisting, &state->userFile) != brv::rc::ok)
       abort();
     state->userCount = kUserCount;
     return state;
@@ -155,9 +153,7 @@ brv::RunState* hostFixture() {
   return run;
 }
 
-bool localUser(int32_t id) {
-  return (id >= 0 && id < int32_t{kUserCount}) || id == kStaleUser;
-}
+bool localUser(int32_t id) { return (id >= 0 && id < int32_t{kUserCount}) || id == kStaleUser; }
 
 void checkNames(const brv::MessageRecord& record) {
   check(record.senderName.size() < 53, "the sender name fits its slot");
@@ -167,30 +163,25 @@ void checkNames(const brv::MessageRecord& record) {
   brv::MessageRecord again;
   decode(bytes, &again);
   check(again.senderName == record.senderName, "the sender name is kept");
-  check(again.recipientName == record.recipientName,
-        "the recipient name is kept");
+  check(again.recipientName == record.recipientName, "the recipient name is kept");
 }
 
 void checkAccepted(const brv::RunState& run, const brv::QwkBlock& header,
                    const brv::MessageRecord& record) {
-  check(record.baseLetter >= 'A' && record.baseLetter <= 'Z',
-        "the base letter is A to Z");
+  check(record.baseLetter >= 'A' && record.baseLetter <= 'Z', "the base letter is A to Z");
   int base = record.group * 26 + (record.baseLetter - 'A');
   check(base >= 0 && base < brv::kBaseIndexCount, "a base index 0 to 6655");
   check(record.group <= kExtendedGroups, "only a group that exists");
   check(record.groupCopy == record.group, "the group copy agrees");
   check(record.baseFlag == (record.group == 1 ? 1 : 0), "the group's flag");
-  check(!record.textFileName.empty() &&
-            record.textFileNameAgain == record.textFileName,
+  check(!record.textFileName.empty() && record.textFileNameAgain == record.textFileName,
         "a text file name, twice");
   checkNames(record);
   std::string from(header.from.c_str());
   std::string to(header.to.c_str());
   bool outside = record.systemByte == 0;
-  if (record.senderSystem == kSerial &&
-      brv::addressKind(from) != brv::AddressKind::remote) {
-    check(localUser(record.senderId) ||
-              (outside && record.senderId == int32_t{kOutsideUser}),
+  if (record.senderSystem == kSerial && brv::addressKind(from) != brv::AddressKind::remote) {
+    check(localUser(record.senderId) || (outside && record.senderId == int32_t{kOutsideUser}),
           "a local sender is a user or outside mail");
   }
   if (run.ordinaryCaller() && record.senderSystem == kSerial) {
@@ -199,14 +190,12 @@ void checkAccepted(const brv::RunState& run, const brv::QwkBlock& header,
                brv::addressKind(from) == brv::AddressKind::name),
           "an ordinary caller posts only as himself");
   }
-  if (record.recipientSystem == kSerial &&
-      brv::addressKind(to) != brv::AddressKind::remote) {
+  if (record.recipientSystem == kSerial && brv::addressKind(to) != brv::AddressKind::remote) {
     check(localUser(record.recipientId) || record.recipientId == -1 ||
               (outside && record.recipientId == int32_t{kOutsideUser}),
           "a local recipient is a user, everybody or outside mail");
   }
-  check(!outside || run.caller.outsideMailAllowed != 0,
-        "outside mail only with permission");
+  check(!outside || run.caller.outsideMailAllowed != 0, "outside mail only with permission");
   check(record.recipientIdCopy == record.recipientId, "the recipient copy");
   check(record.localRecipient == (record.recipientSystem == kSerial ? 1 : 0),
         "the local-recipient flag");

@@ -34,8 +34,7 @@ class OneByteReader {
     for (int i = 0; i < max; ++i) {
       bool got = at_ < size_;
       buffer[i] = got ? static_cast<char>(data_[at_++]) : '\0';
-      if (!got || buffer[i] == '\0' || buffer[i] == '\n' ||
-          buffer[i] == kCtrlZ) {
+      if (!got || buffer[i] == '\0' || buffer[i] == '\n' || buffer[i] == kCtrlZ) {
         bool ctrlZ = got && buffer[i] == kCtrlZ;
         buffer[i] = '\0';
         brv::cleanLine(buffer.data(), rules);
@@ -68,12 +67,10 @@ brv::Handle openInput(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) return 0;
-  brv::LineRules rules{.tabsToBlanks = (data[0] & 1) != 0,
-                       .cutAtCtrlZ = (data[0] & 2) != 0};
+  brv::LineRules rules{.tabsToBlanks = (data[0] & 1) != 0, .cutAtCtrlZ = (data[0] & 2) != 0};
   // Callers always give room for at least one character.
   const int maxima[3] = {data[1] % 100 + 1, data[2] % 300 + 1, data[3] + 1};
-  std::string path = brv::fuzz::writeScratchFile("lines.txt", data + 4,
-                                                 size - 4);
+  std::string path = brv::fuzz::writeScratchFile("lines.txt", data + 4, size - 4);
   OneByteReader single(data + 4, size - 4);
   brv::Handle buffered = openInput(path);
   brv::LineReader reader(buffered, rules, (data[0] & 4) != 0);
@@ -87,8 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (expected.count == 0) break;
   }
   reader.rewind();
-  check(bufferedReadLine(reader, maxima[0]) == first,
-        "rewind() starts again at the first line");
+  check(bufferedReadLine(reader, maxima[0]) == first, "rewind() starts again at the first line");
   (void)brv::closeFile(buffered);  // the file was only read
   return 0;
 }

@@ -17,9 +17,7 @@ using brv::fuzz::check;
 
 bool upperLetterOrNone(char c) { return c == 0 || (c >= 'A' && c <= 'Z'); }
 
-bool endsWithin(const char* text, size_t room) {
-  return std::memchr(text, 0, room) != nullptr;
-}
+bool endsWithin(const char* text, size_t room) { return std::memchr(text, 0, room) != nullptr; }
 
 void checkSettings(const brv::ListingSettings& s) {
   check(upperLetterOrNone(s.areaLetter), "the area is a letter");
@@ -35,21 +33,17 @@ class CheckingSink : public brv::ListingSink {
     checkSettings(s);
     return true;
   }
-  void refreshPosition(const brv::ListingSettings& s) override {
-    checkSettings(s);
-  }
-  bool addPath(const brv::ListingSettings& s,
-               const brv::PathStatement& p) override {
+  void refreshPosition(const brv::ListingSettings& s) override { checkSettings(s); }
+  bool addPath(const brv::ListingSettings& s, const brv::PathStatement& p) override {
     checkSettings(s);
     check(endsWithin(p.directory, sizeof p.directory), "the path ends");
     check(std::strchr(p.directory, ' ') == nullptr, "no blank in a path");
-    check(p.directory[0] >= 'A' && p.directory[0] <= 'Z' &&
-              p.directory[1] == ':' && p.directory[2] == '\\',
+    check(p.directory[0] >= 'A' && p.directory[0] <= 'Z' && p.directory[1] == ':' &&
+              p.directory[2] == '\\',
           "a path begins with a drive and a backslash");
     return true;
   }
-  bool addFile(const brv::ListingSettings& s,
-               const brv::FileEntry& e) override {
+  bool addFile(const brv::ListingSettings& s, const brv::FileEntry& e) override {
     checkSettings(s);
     check(endsWithin(e.name, sizeof e.name), "the name ends");
     check(std::strlen(e.name) <= brv::kFileNameLength, "an 8.3 name");
@@ -64,8 +58,7 @@ const std::string& initLine() {
     uint8_t record[1200] = {};
     std::memcpy(record + 1, "9.00D2", 6);
     std::memcpy(record + 952 + 66, "C:\\BBS\\SES", 10);  // ses_dir
-    std::string path = brv::fuzz::writeScratchFile("brvsinit.1", record,
-                                                   sizeof record);
+    std::string path = brv::fuzz::writeScratchFile("brvsinit.1", record, sizeof record);
     return new std::string("#INIT: " + path + "\r\n");
   }();
   return *line;
@@ -79,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string listing = (data[0] & 1) ? initLine() : std::string();
   listing.append(reinterpret_cast<const char*>(data + 1), size - 1);
   std::string path = brv::fuzz::writeScratchFile(
-      "LISTING.DIR", reinterpret_cast<const uint8_t*>(listing.data()),
-      listing.size());
+      "LISTING.DIR", reinterpret_cast<const uint8_t*>(listing.data()), listing.size());
   brv::Handle handle = brv::kNoFile;
   if (brv::openFile(path, brv::readExisting, &handle) != brv::rc::ok) abort();
   CheckingSink sink;

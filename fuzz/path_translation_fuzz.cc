@@ -36,8 +36,7 @@ bool below(const fs::path& path, const std::string& directory) {
 }
 
 char driveOf(const std::string& path, char here) {
-  if (path.size() >= 2 && path[1] == ':' && std::isalpha(
-          static_cast<unsigned char>(path[0])))
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])))
     return static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
   return path[0] == '/' ? 0 : here;
 }
@@ -79,13 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (path[0] == '/') path = root + path;
   std::string host;
   if (brv::translatePath(path, &host) != brv::rc::ok) return 0;
-  if (host == "/dev/null" || host == "/dev/tty" || host == "/dev/stdout")
-    return 0;  // NUL, CON
+  if (host == "/dev/null" || host == "/dev/tty" || host == "/dev/stdout") return 0;  // NUL, CON
   char drive = driveOf(path, heres[pick]);
   if (drive != 'C' && drive != 'D') return 0;
   std::string driveDir = root + (drive == 'C' ? "/c" : "/d");
-  fs::path full = host[0] == '/' ? fs::path(host)
-                                 : fs::path(root + cwds[pick]) / host;
+  fs::path full = host[0] == '/' ? fs::path(host) : fs::path(root + cwds[pick]) / host;
   check(below(full, driveDir), "a path on a drive stays in its directory");
   return 0;
 }

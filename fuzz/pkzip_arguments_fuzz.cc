@@ -22,18 +22,16 @@ char folded(char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
 // The reference: the textbook table, matches[i][j] when name[i..] matches
 // pattern[j..].
 bool referenceMatch(const std::string& name, const std::string& pattern) {
-  std::vector<std::vector<bool>> matches(
-      name.size() + 1, std::vector<bool>(pattern.size() + 1, false));
+  std::vector<std::vector<bool>> matches(name.size() + 1,
+                                         std::vector<bool>(pattern.size() + 1, false));
   matches[name.size()][pattern.size()] = true;
   for (size_t i = name.size() + 1; i-- > 0;) {
     for (size_t j = pattern.size(); j-- > 0;) {
       if (pattern[j] == '*') {
-        matches[i][j] = matches[i][j + 1] ||
-                        (i < name.size() && matches[i + 1][j]);
+        matches[i][j] = matches[i][j + 1] || (i < name.size() && matches[i + 1][j]);
       } else if (i < name.size()) {
-        matches[i][j] = (pattern[j] == '?' ||
-                         folded(pattern[j]) == folded(name[i])) &&
-                        matches[i + 1][j + 1];
+        matches[i][j] =
+            (pattern[j] == '?' || folded(pattern[j]) == folded(name[i])) && matches[i + 1][j + 1];
       }
     }
   }
@@ -53,8 +51,7 @@ void arguments(const std::vector<std::string>& args) {
 }
 
 void matching(const std::vector<std::string>& w) {
-  if (w.size() < 2 || w[0].size() > 300 || w[1].size() > 60 || w[1] == "*.*")
-    return;
+  if (w.size() < 2 || w[0].size() > 300 || w[1].size() > 60 || w[1] == "*.*") return;
   check(brv::matchesHostPattern(w[0], w[1]) == referenceMatch(w[0], w[1]),
         "the wildcard match agrees with the reference");
 }
@@ -62,8 +59,7 @@ void matching(const std::vector<std::string>& w) {
 bool climbsOut(const std::string& stored) {
   if (stored.empty() || stored[0] == '/' || stored[0] == '\\') return true;
   char first = folded(stored[0]);
-  if (stored.size() >= 2 && first >= 'a' && first <= 'z' && stored[1] == ':')
-    return true;
+  if (stored.size() >= 2 && first >= 'a' && first <= 'z' && stored[1] == ':') return true;
   std::string component;
   for (char c : stored + "/") {
     if (c != '/' && c != '\\') {
@@ -105,8 +101,7 @@ void selection(const std::vector<std::string>& w) {
     check(unescaped(brv::unzipLiteral(name)) == name, "unzip literal");
     if (!member.reason.empty()) continue;
     check(!climbsOut(name), "a chosen member stays in the directory");
-    check(!brv::isDeviceName(brv::memberBaseName(name)),
-          "a chosen member names no device");
+    check(!brv::isDeviceName(brv::memberBaseName(name)), "a chosen member names no device");
   }
   check(chosen.matched.size() <= stored.size(), "members are matched once");
   check(chosen.unmatched.size() <= patterns.size(), "unmatched patterns");
@@ -119,9 +114,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> w =
       piecesAtLf(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
   switch (data[0] % 3) {
-    case 0: arguments(w); break;
-    case 1: matching(w); break;
-    default: selection(w); break;
+    case 0:
+      arguments(w);
+      break;
+    case 1:
+      matching(w);
+      break;
+    default:
+      selection(w);
+      break;
   }
   return 0;
 }

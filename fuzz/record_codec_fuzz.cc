@@ -37,8 +37,7 @@ std::vector<uint8_t> filled(const uint8_t* data, size_t size, size_t length) {
 // Encodes into a buffer that holds the complement of the input, so that a
 // byte encode leaves unwritten shows.
 template <typename Record>
-std::vector<uint8_t> encoded(const Record& record,
-                             const std::vector<uint8_t>& input) {
+std::vector<uint8_t> encoded(const Record& record, const std::vector<uint8_t>& input) {
   std::vector<uint8_t> out(input.size());
   for (size_t i = 0; i < out.size(); ++i) out[i] = ~input[i];
   encode(record, out.data());
@@ -66,8 +65,7 @@ void catalogueEntry(const uint8_t* data, size_t size) {
   decode(input.data(), &first);
   std::vector<uint8_t> once = encoded(first, input);
   bool canonical = input[CatalogueEntry::kDirectoryWidth] == 0 &&
-                   std::memchr(input.data(), 0,
-                               CatalogueEntry::kDirectoryWidth) == nullptr;
+                   std::memchr(input.data(), 0, CatalogueEntry::kDirectoryWidth) == nullptr;
   check(!canonical || once == input, "a canonical entry round-trips");
   CatalogueEntry second;
   decode(once.data(), &second);
@@ -80,9 +78,7 @@ void catalogueEntry(const uint8_t* data, size_t size) {
 // A pointer entry and its 8.3 pointer give each other back.
 void pointerEntries(const uint8_t* data, size_t size) {
   std::string entry(reinterpret_cast<const char*>(data),
-                    size < brv::MsgPtrBlock::kEntryWidth
-                        ? size
-                        : brv::MsgPtrBlock::kEntryWidth);
+                    size < brv::MsgPtrBlock::kEntryWidth ? size : brv::MsgPtrBlock::kEntryWidth);
   entry.resize(brv::MsgPtrBlock::kEntryWidth, ' ');
   std::string pointer = brv::pointerFromEntry('B', entry);
   check(pointer.size() == 12, "a pointer is 12 characters");
@@ -97,8 +93,7 @@ void slotText(const uint8_t* data, size_t size) {
   const uint8_t* rest = data + 1;
   size_t slotBytes = std::min(width, size - 1);
   std::vector<uint8_t> slot = filled(rest, slotBytes, width);
-  std::string text(reinterpret_cast<const char*>(rest + slotBytes),
-                   size - 1 - slotBytes);
+  std::string text(reinterpret_cast<const char*>(rest + slotBytes), size - 1 - slotBytes);
   text = text.substr(0, text.find('\0'));
   std::string before = brv::getText(slot.data(), width);
   brv::putText(slot.data(), width, text);
@@ -127,13 +122,20 @@ void messageText(const uint8_t* data, size_t size) {
 
 using Case = void (*)(const uint8_t*, size_t);
 constexpr Case kCases[] = {
-    roundTrip<brv::SystemRecord>,  roundTrip<brv::UserRecord>,
-    roundTrip<brv::MessageRecord>, roundTrip<brv::MsgBaseRecord>,
-    roundTrip<brv::FileRecord>,    roundTrip<brv::FileBaseRecord>,
-    roundTrip<brv::NameIndexEntry>, roundTrip<brv::QwkBlock>,
-    roundTrip<brv::MsgPtrBlock>,   roundTrip<brv::RemoteMailMap>,
-    catalogueEntry,                pointerEntries,
-    slotText,                      messageText,
+    roundTrip<brv::SystemRecord>,
+    roundTrip<brv::UserRecord>,
+    roundTrip<brv::MessageRecord>,
+    roundTrip<brv::MsgBaseRecord>,
+    roundTrip<brv::FileRecord>,
+    roundTrip<brv::FileBaseRecord>,
+    roundTrip<brv::NameIndexEntry>,
+    roundTrip<brv::QwkBlock>,
+    roundTrip<brv::MsgPtrBlock>,
+    roundTrip<brv::RemoteMailMap>,
+    catalogueEntry,
+    pointerEntries,
+    slotText,
+    messageText,
 };
 constexpr size_t kCaseCount = sizeof kCases / sizeof kCases[0];
 

@@ -14,19 +14,16 @@ namespace {
 
 using brv::fuzz::check;
 
-void remapPath(brv::PathRemapper& remapper, const std::string& path,
-               size_t capacity) {
+void remapPath(brv::PathRemapper& remapper, const std::string& path, size_t capacity) {
   std::string remapped = path;
   if (remapper.remapPath(remapped, capacity)) {
-    check(remapped == path || remapped.size() + 1 <= capacity,
-          "a remapped path fits its capacity");
+    check(remapped == path || remapped.size() + 1 <= capacity, "a remapped path fits its capacity");
   } else {
     check(remapped == path, "a path that does not fit stays as it was");
   }
 }
 
-void remapDirectory(brv::PathRemapper& remapper, const std::string& path,
-                    size_t capacity) {
+void remapDirectory(brv::PathRemapper& remapper, const std::string& path, size_t capacity) {
   std::string directory = path;
   if (remapper.remapDirectory(directory, capacity)) {
     check(directory.size() + 1 <= capacity || directory == path,
@@ -51,9 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rest += pathLength + 1;
     restSize -= pathLength + 1;
   }
-  brv::fuzz::writeScratchFile("remapdir.3",
-                              reinterpret_cast<const uint8_t*>(rest),
-                              restSize);
+  brv::fuzz::writeScratchFile("remapdir.3", reinterpret_cast<const uint8_t*>(rest), restSize);
   brv::PathRemapper remapper;
   remapper.configure(brv::fuzz::scratchDirectory(), 3);
   for (const std::string& each :

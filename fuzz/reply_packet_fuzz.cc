@@ -22,8 +22,7 @@ namespace {
 
 using brv::fuzz::check;
 
-void checkText(const std::vector<uint8_t>& blocks, uint32_t count,
-               bool scramble) {
+void checkText(const std::vector<uint8_t>& blocks, uint32_t count, bool scramble) {
   brv::MessageText text;
   text.load(blocks.data(), count);
   char line[129];
@@ -37,8 +36,7 @@ void checkText(const std::vector<uint8_t>& blocks, uint32_t count,
   std::string file = brv::renderTextFile(&text, scramble, 0x37);
   if (scramble) return;
   size_t start = 0;
-  for (size_t end; (end = file.find("\r\n", start)) != std::string::npos;
-       start = end + 2)
+  for (size_t end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2)
     check(end - start <= brv::kStoredLineMax, "a stored line is cut to 79");
   check(start == file.size(), "every stored line ends in CR LF");
 }
@@ -49,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   brv::fuzz::quietConsole();
   bool scramble = (data[0] & 1) != 0;
-  std::string path = brv::fuzz::writeScratchFile("MYBBS.MSG", data + 1,
-                                                 size - 1);
+  std::string path = brv::fuzz::writeScratchFile("MYBBS.MSG", data + 1, size - 1);
   brv::Handle packet = brv::kNoFile;
   if (brv::openFile(path, brv::readExisting, &packet) != brv::rc::ok) abort();
   uint32_t total = static_cast<uint32_t>((size - 1) / brv::kQwkBlockSize);
@@ -67,12 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ++headers;
       brv::QwkBlock header;
       decode(block, &header);
-      uint32_t blocks = static_cast<uint32_t>(std::min<int64_t>(
-          brv::textBlockCount(header), reader.remaining()));
+      uint32_t blocks =
+          static_cast<uint32_t>(std::min<int64_t>(brv::textBlockCount(header), reader.remaining()));
       std::vector<uint8_t> text;
       check(reader.readBlocks(blocks, &text), "the blocks are there");
-      check(text.size() == size_t{blocks} * brv::kQwkBlockSize,
-            "one text block per block counted");
+      check(text.size() == size_t{blocks} * brv::kQwkBlockSize, "one text block per block counted");
       checkText(text, blocks, scramble);
     }
     check(headers < total || total == 0, "each block is read once");

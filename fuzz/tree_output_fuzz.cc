@@ -30,24 +30,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     any = true;
     // A line longer than the reader's 200 bytes names no directory a
     // listing could hold: it is skipped whole.
-    bool cut = count == brv::kTreeLineLength &&
-               std::strlen(line) == brv::kTreeLineLength;
+    bool cut = count == brv::kTreeLineLength && std::strlen(line) == brv::kTreeLineLength;
     bool skipped = cut || inLongLine;
     inLongLine = cut;
     const char* directory = brv::treeDirectory(line);
     if (skipped) continue;
     if (directory == nullptr) continue;
     ++paths;
-    check(directory >= line && directory < line + sizeof line,
-          "the directory lies in the line");
+    check(directory >= line && directory < line + sizeof line, "the directory lies in the line");
     check(std::strchr(directory, ' ') == nullptr, "no blank is left");
     for (const char* c = directory; *c != '\0'; ++c)
       check(*c < 'a' || *c > 'z', "the directory is upper case");
   }
   reader.rewind();
   uint32_t counted = brv::countTreeDirectories(&reader);
-  check(counted == paths + 1 || (counted == 0 && !any),
-        "the root and one directory per path line");
+  check(counted == paths + 1 || (counted == 0 && !any), "the root and one directory per path line");
   (void)brv::closeFile(handle);  // the file was only read
   return 0;
 }

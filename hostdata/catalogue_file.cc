@@ -11,16 +11,14 @@
 
 namespace brv {
 
-std::string catalogueFileName(const std::string& sesDir, unsigned base,
-                              char area, char drive) {
+std::string catalogueFileName(const std::string& sesDir, unsigned base, char area, char drive) {
   return joinPath(sesDir, formatText("CDROM%03u.%c%c", base, area, drive));
 }
 
 std::string readCatalogueEntry(Handle catalogue, uint16_t index) {
   uint8_t bytes[CatalogueEntry::kSize] = {};
   uint32_t done = 0;
-  if (seekFile(catalogue, index * static_cast<int32_t>(CatalogueEntry::kSize),
-               0) != rc::ok) {
+  if (seekFile(catalogue, index * static_cast<int32_t>(CatalogueEntry::kSize), 0) != rc::ok) {
     return "";
   }
   // a failed read leaves the entry empty
@@ -40,30 +38,26 @@ std::string readCatalogueEntry(const std::string& path, uint16_t index) {
   return text;
 }
 
-Result writeCatalogueEntry(const std::string& path, uint16_t index,
-                           const std::string& directory) {
+Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::string& directory) {
   CatalogueEntry entry;
   entry.directory = directory;
   uint8_t bytes[CatalogueEntry::kSize];
   encode(entry, bytes);
   bool exists = fileExists(path) == 1;
   Handle handle = kNoFile;
-  Result result =
-      openFile(path, exists ? sharedExisting : sharedCreate, &handle);
+  Result result = openFile(path, exists ? sharedExisting : sharedCreate, &handle);
   if (result != rc::ok) {
-    printMessage(
-        exists ? "Error %u opening \"%s\"\r\n" : "Error %u creating \"%s\"\r\n",
-        static_cast<unsigned>(result), path.c_str());
+    printMessage(exists ? "Error %u opening \"%s\"\r\n" : "Error %u creating \"%s\"\r\n",
+                 static_cast<unsigned>(result), path.c_str());
     return result;
   }
   // An entry the disk takes only in part is given back: no entry names
   // half a path.
-  result = rewriteRecord(handle, index * CatalogueEntry::kSize, bytes,
-                         sizeof bytes, {.waitReads = true, .waitWrites = true});
+  result = rewriteRecord(handle, index * CatalogueEntry::kSize, bytes, sizeof bytes,
+                         {.waitReads = true, .waitWrites = true});
   (void)closeFile(handle);  // the write's result is the one reported
   if (result != rc::ok) {
-    printMessage("Error %u writing to \"%s\"\r\n",
-                 static_cast<unsigned>(result), path.c_str());
+    printMessage("Error %u writing to \"%s\"\r\n", static_cast<unsigned>(result), path.c_str());
   }
   return result;
 }

@@ -10,8 +10,7 @@
 namespace brv {
 
 // `sesDir` joined with "CDROM%03u.%c%c".
-std::string catalogueFileName(const std::string& sesDir, unsigned base,
-                              char area, char drive);
+std::string catalogueFileName(const std::string& sesDir, unsigned base, char area, char drive);
 
 // The directory of entry `index` with every blank removed; empty when the
 // file cannot be opened or the index lies at or past its end.
@@ -24,6 +23,6 @@ std::string readCatalogueEntry(Handle catalogue, uint16_t index);
 // "Error %u creating \"%s\"" or "Error %u writing to \"%s\"" CR LF (through
 // printMessage) and return the code; the caller ends with exit code 1.
 [[nodiscard]] Result writeCatalogueEntry(const std::string& path, uint16_t index,
-                           const std::string& directory);
+                                         const std::string& directory);
 
 }  // namespace brv

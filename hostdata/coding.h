@@ -10,22 +10,15 @@ namespace brv {
 
 inline uint8_t getU8(const uint8_t* p) { return p[0]; }
 inline int8_t getI8(const uint8_t* p) { return static_cast<int8_t>(p[0]); }
-inline uint16_t getU16(const uint8_t* p) {
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+inline uint16_t getU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 inline uint32_t getU32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) |
-         (static_cast<uint32_t>(p[3]) << 24);
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
-inline int32_t getI32(const uint8_t* p) {
-  return static_cast<int32_t>(getU32(p));
-}
+inline int32_t getI32(const uint8_t* p) { return static_cast<int32_t>(getU32(p)); }
 
 inline void putU8(uint8_t* p, uint8_t value) { p[0] = value; }
-inline void putI8(uint8_t* p, int8_t value) {
-  p[0] = static_cast<uint8_t>(value);
-}
+inline void putI8(uint8_t* p, int8_t value) { p[0] = static_cast<uint8_t>(value); }
 inline void putU16(uint8_t* p, uint16_t value) {
   p[0] = static_cast<uint8_t>(value);
   p[1] = static_cast<uint8_t>(value >> 8);
@@ -33,9 +26,7 @@ inline void putU16(uint8_t* p, uint16_t value) {
 inline void putU32(uint8_t* p, uint32_t value) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
 }
-inline void putI32(uint8_t* p, int32_t value) {
-  putU32(p, static_cast<uint32_t>(value));
-}
+inline void putI32(uint8_t* p, int32_t value) { putU32(p, static_cast<uint32_t>(value)); }
 
 // The text of a NUL-terminated slot of `width` bytes: up to the first NUL,
 // or all `width` bytes when the host left no NUL in it.

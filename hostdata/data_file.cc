@@ -11,11 +11,9 @@ Result openDataFile(const std::string& path, Handle* handle) {
   *handle = kNoFile;
   bool exists = fileExists(path) == 1;
   Handle opened = kNoFile;
-  Result result =
-      openFile(path, exists ? sharedExisting : sharedCreate, &opened);
+  Result result = openFile(path, exists ? sharedExisting : sharedCreate, &opened);
   if (result != rc::ok) {
-    printMessage(exists ? "Error opening \"%s\" (rc=%u)\r\n"
-                        : "Error creating \"%s\" (rc=%u)\r\n",
+    printMessage(exists ? "Error opening \"%s\" (rc=%u)\r\n" : "Error creating \"%s\" (rc=%u)\r\n",
                  path.c_str(), static_cast<unsigned>(result));
     return result;
   }

@@ -17,9 +17,8 @@ constexpr uint32_t kAreaDirs = 88;
   *whole = false;
   if (base < 1 || base > 255) return rc::invalidParameter;
   uint32_t done = 0;
-  Result result = readAtWithRetry(
-      fileBase, static_cast<uint32_t>(base - 1) * FileBaseRecord::kSize, bytes,
-      FileBaseRecord::kSize, &done);
+  Result result = readAtWithRetry(fileBase, static_cast<uint32_t>(base - 1) * FileBaseRecord::kSize,
+                                  bytes, FileBaseRecord::kSize, &done);
   *whole = result == rc::ok && done == FileBaseRecord::kSize;
   return result;
 }
@@ -37,8 +36,7 @@ Result loadFileBaseRecord(Handle fileBase, int base, FileBaseRecord* record) {
   return rc::ok;
 }
 
-Result loadFileBaseAreaDir(Handle fileBase, int base, int area,
-                           std::string* directory) {
+Result loadFileBaseAreaDir(Handle fileBase, int base, int area, std::string* directory) {
   directory->clear();
   if (area < 0 || area > 25) return rc::invalidParameter;
   uint8_t bytes[FileBaseRecord::kSize];

@@ -19,6 +19,6 @@ namespace brv {
 // for Z) of base `base`, decoded alone, since a path lookup needs no more
 // for every file it resolves. Empty when the record lies beyond the end.
 [[nodiscard]] Result loadFileBaseAreaDir(Handle fileBase, int base, int area,
-                           std::string* directory);
+                                         std::string* directory);
 
 }  // namespace brv

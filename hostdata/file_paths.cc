@@ -9,8 +9,7 @@ namespace brv {
 namespace {
 
 int areaIndex(char area) {
-  char letter =
-      (area >= 'a' && area <= 'z') ? static_cast<char>(area - 32) : area;
+  char letter = (area >= 'a' && area <= 'z') ? static_cast<char>(area - 32) : area;
   return (letter >= 'A' && letter <= 'Z') ? letter - 'A' : -1;
 }
 
@@ -18,8 +17,8 @@ int areaIndex(char area) {
 // the catalogue cannot be used and the area directory stands in.
 bool catalogueDirectory(const SystemRecord& system, const FileRecord& record,
                         std::string* directory) {
-  std::string path = catalogueFileName(system.ses_dir(), record.baseNumber,
-                                       record.area, record.cdromDrive);
+  std::string path =
+      catalogueFileName(system.ses_dir(), record.baseNumber, record.area, record.cdromDrive);
   Handle handle = kNoFile;
   Result result = openFile(path, readExisting, &handle);
   if (result == rc::fileNotFound || result == rc::pathNotFound) {
@@ -27,8 +26,7 @@ bool catalogueDirectory(const SystemRecord& system, const FileRecord& record,
     return false;
   }
   if (result != rc::ok) {
-    printMessage("\r\n\a Error %u Opening \"%s\"\r\n",
-                 static_cast<unsigned>(result), path.c_str());
+    printMessage("\r\n\a Error %u Opening \"%s\"\r\n", static_cast<unsigned>(result), path.c_str());
     return false;
   }
   *directory = readCatalogueEntry(handle, record.cdromPathIndex);
@@ -50,11 +48,9 @@ FilePathResolver::~FilePathResolver() {
   if (fileBase_ != kNoFile) (void)closeFile(fileBase_);  // filebase.brv was only read
 }
 
-Result FilePathResolver::resolveFilePath(const FileRecord& record,
-                                         std::string* path) {
+Result FilePathResolver::resolveFilePath(const FileRecord& record, std::string* path) {
   std::string directory;
-  if (record.cdromDrive == 0 ||
-      !catalogueDirectory(system_, record, &directory)) {
+  if (record.cdromDrive == 0 || !catalogueDirectory(system_, record, &directory)) {
     Result result = areaDirectory(record, &directory);
     if (result != rc::ok) return result;
   }
@@ -62,8 +58,7 @@ Result FilePathResolver::resolveFilePath(const FileRecord& record,
   return rc::ok;
 }
 
-Result FilePathResolver::areaDirectory(const FileRecord& record,
-                                       std::string* directory) {
+Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* directory) {
   int area = areaIndex(record.area);
   directory->clear();
   if (record.baseNumber == 0) {
@@ -75,8 +70,7 @@ Result FilePathResolver::areaDirectory(const FileRecord& record,
     Result result = openFile(path, sharedExisting, &fileBase_);
     if (result != rc::ok) {
       fileBase_ = kNoFile;
-      printMessage("Error %u opening \"%s\"\r\n", static_cast<unsigned>(result),
-                   path.c_str());
+      printMessage("Error %u opening \"%s\"\r\n", static_cast<unsigned>(result), path.c_str());
       return result;
     }
   }

@@ -83,16 +83,15 @@ TEST_F(FilePathsTest, CdromCatalogueKeepsTheLowerCaseAreaLetter) {
 TEST_F(FilePathsTest, MissingCatalogueFallsBackToTheAreaDirectory) {
   ConsoleCapture console;
   EXPECT_EQ(resolve(record(0, 'C', 'F', 0)), "C:\\AREA_C\\GAME.ZIP");
-  EXPECT_EQ(console.text(), "\r\n\a Error: File \"" + tree_.root() +
-                                "\\CDROM000.CF\" not found!\r\n");
+  EXPECT_EQ(console.text(),
+            "\r\n\a Error: File \"" + tree_.root() + "\\CDROM000.CF\" not found!\r\n");
 }
 
 TEST_F(FilePathsTest, UnopenableCatalogueFallsBackToTheAreaDirectory) {
   tree_.directory("CDROM001.CF");
   ConsoleCapture console;
   EXPECT_EQ(resolve(record(1, 'C', 'F', 0)), "E:\\BASE1\\C\\GAME.ZIP");
-  EXPECT_EQ(console.text(),
-            "\r\n\a Error 5 Opening \"" + tree_.root() + "\\CDROM001.CF\"\r\n");
+  EXPECT_EQ(console.text(), "\r\n\a Error 5 Opening \"" + tree_.root() + "\\CDROM001.CF\"\r\n");
 }
 
 TEST_F(FilePathsTest, MissingFileBaseFileIsAnError) {
@@ -100,15 +99,12 @@ TEST_F(FilePathsTest, MissingFileBaseFileIsAnError) {
   ConsoleCapture console;
   FilePathResolver resolver(system_);
   std::string path;
-  EXPECT_EQ(resolver.resolveFilePath(record(1, 'C', 0, 0), &path),
-            rc::fileNotFound);
-  EXPECT_EQ(console.text(),
-            "Error 2 opening \"" + tree_.root() + "\\filebase.brv\"\r\n");
+  EXPECT_EQ(resolver.resolveFilePath(record(1, 'C', 0, 0), &path), rc::fileNotFound);
+  EXPECT_EQ(console.text(), "Error 2 opening \"" + tree_.root() + "\\filebase.brv\"\r\n");
 }
 
 TEST_F(FilePathsTest, LongDescriptionPath) {
-  EXPECT_EQ(longDescPath(system_, record(0, 'C', 0, 0)),
-            "C:\\TXT\\D\\GAME.ZIP");
+  EXPECT_EQ(longDescPath(system_, record(0, 'C', 0, 0)), "C:\\TXT\\D\\GAME.ZIP");
 }
 
 TEST(LoadFileBaseRecordTest, RecordMissingFromAShortFileIsInactive) {
@@ -151,8 +147,8 @@ TEST(LoadFileBaseRecordTest, AreaDirectoryAloneAgreesWithTheWholeRecord) {
     int base, area;
     std::string directory;
   };
-  for (const Case& c : {Case{1, 0, "C:\\A"}, Case{1, 25, whole.areaDir[25]},
-                        Case{1, 1, ""}, Case{2, 0, ""}, Case{3, 0, ""}}) {
+  for (const Case& c : {Case{1, 0, "C:\\A"}, Case{1, 25, whole.areaDir[25]}, Case{1, 1, ""},
+                        Case{2, 0, ""}, Case{3, 0, ""}}) {
     std::string directory = "stale";
     EXPECT_EQ(loadFileBaseAreaDir(h, c.base, c.area, &directory), rc::ok);
     EXPECT_EQ(directory, c.directory) << c.base << "/" << c.area;

@@ -51,8 +51,7 @@ void decode(const uint8_t* bytes, FileRecord* r) {
   r->baseNumber = getU8(bytes + kBaseNumber);
   r->cdromDrive = static_cast<char>(bytes[kCdromDrive]);
   r->cdromPathIndex = getU16(bytes + kCdromPathIndex);
-  std::memcpy(r->reservedTail.data(), bytes + kReservedTail,
-              r->reservedTail.size());
+  std::memcpy(r->reservedTail.data(), bytes + kReservedTail, r->reservedTail.size());
 }
 
 void encode(const FileRecord& r, uint8_t* bytes) {
@@ -76,8 +75,7 @@ void encode(const FileRecord& r, uint8_t* bytes) {
   putU8(bytes + kBaseNumber, r.baseNumber);
   bytes[kCdromDrive] = static_cast<uint8_t>(r.cdromDrive);
   putU16(bytes + kCdromPathIndex, r.cdromPathIndex);
-  std::memcpy(bytes + kReservedTail, r.reservedTail.data(),
-              r.reservedTail.size());
+  std::memcpy(bytes + kReservedTail, r.reservedTail.data(), r.reservedTail.size());
 }
 
 }  // namespace brv

@@ -6,8 +6,7 @@
 
 namespace brv {
 
-Result readFileRecord(Handle handle, uint32_t index, FileRecord* record,
-                      uint32_t* done) {
+Result readFileRecord(Handle handle, uint32_t index, FileRecord* record, uint32_t* done) {
   uint8_t bytes[FileRecord::kSize] = {};
   *done = 0;
   int32_t offset = 0;
@@ -22,8 +21,7 @@ Result readFileRecord(Handle handle, uint32_t index, FileRecord* record,
   return result;
 }
 
-Result writeFileRecord(Handle handle, uint32_t index, const FileRecord& record,
-                       uint32_t* done) {
+Result writeFileRecord(Handle handle, uint32_t index, const FileRecord& record, uint32_t* done) {
   uint8_t bytes[FileRecord::kSize];
   encode(record, bytes);
   *done = 0;

@@ -145,8 +145,8 @@ TEST(CatalogueEntryTest, PadsWithBlanksAndEndsWithNul) {
     std::string stored;  // the 65 characters before the NUL
   };
   std::string exact = "E:\\" + std::string(62, 'X');
-  for (const Case& c : {Case{"E:\\GAMES", "E:\\GAMES" + std::string(57, ' ')},
-                        Case{exact, exact}, Case{exact + "YZ", exact}}) {
+  for (const Case& c : {Case{"E:\\GAMES", "E:\\GAMES" + std::string(57, ' ')}, Case{exact, exact},
+                        Case{exact + "YZ", exact}}) {
     CatalogueEntry e;
     e.directory = c.directory;
     Bytes bytes(66, 0xEE);

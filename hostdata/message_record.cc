@@ -32,12 +32,18 @@ constexpr uint32_t kSystemByte = 223;
 constexpr uint32_t kRecipientName = 224, kRecipientNameWidth = 63;
 
 constexpr FieldSlot kHeaderSlots[kMessageHeaderFields] = {
-    {kGroup, 1, false},           {kBaseLetter, 1, false},
-    {kPrivateFlag, 1, false},     {kSenderId, 4, false},
-    {kSenderSystem, 4, false},    {kRecipientId, 4, false},
-    {kRecipientSystem, 4, false}, {kSenderName, kSenderNameWidth, true},
-    {kRecipientName, kRecipientNameWidth, true}, {kSubject, kSubjectWidth, true},
-    {kDate, kDateWidth, true},    {kTime, kTimeWidth, true},
+    {kGroup, 1, false},
+    {kBaseLetter, 1, false},
+    {kPrivateFlag, 1, false},
+    {kSenderId, 4, false},
+    {kSenderSystem, 4, false},
+    {kRecipientId, 4, false},
+    {kRecipientSystem, 4, false},
+    {kSenderName, kSenderNameWidth, true},
+    {kRecipientName, kRecipientNameWidth, true},
+    {kSubject, kSubjectWidth, true},
+    {kDate, kDateWidth, true},
+    {kTime, kTimeWidth, true},
 };
 
 }  // namespace

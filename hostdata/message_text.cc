@@ -28,8 +28,7 @@ std::string scrambleMessageText(const std::string& text, uint8_t key) {
 }
 
 std::string unscrambleMessageText(const std::string& contents, uint8_t key) {
-  if (contents.empty() ||
-      static_cast<uint8_t>(contents[0]) != kScrambledTextMark) {
+  if (contents.empty() || static_cast<uint8_t>(contents[0]) != kScrambledTextMark) {
     return contents;
   }
   std::string text;
@@ -42,8 +41,7 @@ std::string unscrambleMessageText(const std::string& contents, uint8_t key) {
 static std::string undottedName(char baseLetter, const DateTime& moment) {
   char name[32];
   std::snprintf(name, sizeof name, "%c%x%02x%02x%03x%02x", baseLetter,
-                static_cast<unsigned>(moment.month),
-                static_cast<unsigned>(moment.day),
+                static_cast<unsigned>(moment.month), static_cast<unsigned>(moment.day),
                 static_cast<unsigned>(moment.year - 1980),
                 static_cast<unsigned>(moment.hour * 60 + moment.minute),
                 static_cast<unsigned>(moment.second));
@@ -54,8 +52,7 @@ static std::string dottedUpperCase(const std::string& name) {
   std::string dotted;
   for (size_t i = 0; i < name.size(); ++i) {
     if (i == 8) dotted += '.';
-    dotted +=
-        static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+    dotted += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
   }
   return dotted;
 }

@@ -9,22 +9,19 @@
 
 namespace brv {
 
-Result loadMsgBaseRecord(const std::string& sesDir, int group,
-                         MsgBaseRecord* record, bool* present) {
+Result loadMsgBaseRecord(const std::string& sesDir, int group, MsgBaseRecord* record,
+                         bool* present) {
   uint8_t bytes[MsgBaseRecord::kSize] = {};
   *present = false;
   decode(bytes, record);
   if (group < 1 || group > 255) return rc::invalidParameter;
   Handle handle = kNoFile;
   // The host owns msgbase.brv: a missing one is reported, never made here.
-  Result result =
-      openFile(joinPath(sesDir, "msgbase.brv"), sharedExisting, &handle);
+  Result result = openFile(joinPath(sesDir, "msgbase.brv"), sharedExisting, &handle);
   if (result != rc::ok) return result;
   uint32_t done = 0;
-  result = seekFile(
-      handle, (group - 1) * static_cast<int32_t>(MsgBaseRecord::kSize), 0);
-  if (result == rc::ok)
-    result = readWithRetry(handle, bytes, sizeof bytes, &done);
+  result = seekFile(handle, (group - 1) * static_cast<int32_t>(MsgBaseRecord::kSize), 0);
+  if (result == rc::ok) result = readWithRetry(handle, bytes, sizeof bytes, &done);
   (void)closeFile(handle);  // msgbase.brv was only read
   // A record cut short by the end of the file is no record.
   if (result != rc::ok || done != sizeof bytes) return result;
@@ -34,8 +31,7 @@ Result loadMsgBaseRecord(const std::string& sesDir, int group,
   return rc::ok;
 }
 
-std::string groupDataFilePath(const std::string& sesDir,
-                              const MsgBaseRecord& record) {
+std::string groupDataFilePath(const std::string& sesDir, const MsgBaseRecord& record) {
   std::string path = record.dataFilePath;
   path.erase(std::remove(path.begin(), path.end(), ' '), path.end());
   return path.empty() ? joinPath(sesDir, "MSG.DAT") : path;

@@ -1,7 +1,8 @@
+#include "hostdata/msg_base_load.h"
+
 #include <gtest/gtest.h>
 
 #include "hostdata/data_file.h"
-#include "hostdata/msg_base_load.h"
 #include "hostdata/msg_base_record.h"
 #include "hostdata/scramble_key.h"
 #include "hostdata/test_record_bytes.h"
@@ -92,9 +93,9 @@ TEST(OpenDataFileTest, CreatesOpensAndReports) {
   EXPECT_EQ(h, kNoFile);
   EXPECT_NE(openDataFile(tree.path("NO/SUCH/MSG.DAT"), &h), rc::ok);
   EXPECT_EQ(h, kNoFile);
-  EXPECT_EQ(console.text(), "Error creating \"" + tree.path("DIR.DAT") +
-                                "\" (rc=5)\r\n" + "Error creating \"" +
-                                tree.path("NO/SUCH/MSG.DAT") + "\" (rc=3)\r\n");
+  EXPECT_EQ(console.text(), "Error creating \"" + tree.path("DIR.DAT") + "\" (rc=5)\r\n" +
+                                "Error creating \"" + tree.path("NO/SUCH/MSG.DAT") +
+                                "\" (rc=3)\r\n");
 }
 
 }  // namespace

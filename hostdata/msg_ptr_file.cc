@@ -14,8 +14,7 @@ constexpr size_t kNameCharacters = 7;
 
 void decode(const uint8_t* bytes, MsgPtrBlock* b) {
   std::memcpy(b->raw.data(), bytes, MsgPtrBlock::kSize);
-  for (int i = 0; i < 26; ++i)
-    b->entries[i] = getFixed(bytes + kWidth * i, kWidth);
+  for (int i = 0; i < 26; ++i) b->entries[i] = getFixed(bytes + kWidth * i, kWidth);
 }
 
 // Entries shorter than 10 characters are padded with NULs, as an empty

@@ -37,8 +37,7 @@ TEST(LoadSystemRecordTest, MissingFileGivesItsCode) {
   TestTree tree;
   SystemRecord r;
   uint32_t done = 7;
-  EXPECT_EQ(loadSystemRecord(tree.path("brvsinit.9"), &r, &done),
-            rc::fileNotFound);
+  EXPECT_EQ(loadSystemRecord(tree.path("brvsinit.9"), &r, &done), rc::fileNotFound);
   EXPECT_EQ(done, 0u);
 }
 

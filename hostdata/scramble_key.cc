@@ -59,8 +59,9 @@ uint8_t baseScrambleKey() { return keySetting().key; }
 
 bool scrambleKeySettingUsable() {
   if (!keySetting().invalid) return true;
-  printText("\a Error - BRV_SCRAMBLE_KEY is not a valid key (decimal 0-255 "
-            "or 0x00-0xFF)\r\n");
+  printText(
+      "\a Error - BRV_SCRAMBLE_KEY is not a valid key (decimal 0-255 "
+      "or 0x00-0xFF)\r\n");
   return false;
 }
 

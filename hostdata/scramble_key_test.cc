@@ -12,10 +12,9 @@ TEST(ScrambleKeyTest, ParsesDecimalAndHex) {
     uint8_t key;
   };
   for (const Case& c :
-       {Case{"90", true, 90}, Case{"0x5A", true, 0x5A},
-        Case{"0XfF", true, 0xFF}, Case{"0", true, 0}, Case{"255", true, 255},
-        Case{"256", false, 0}, Case{"0x100", false, 0}, Case{"0x", false, 0},
-        Case{"", false, 0}, Case{"12a", false, 0}, Case{"-1", false, 0}}) {
+       {Case{"90", true, 90}, Case{"0x5A", true, 0x5A}, Case{"0XfF", true, 0xFF},
+        Case{"0", true, 0}, Case{"255", true, 255}, Case{"256", false, 0}, Case{"0x100", false, 0},
+        Case{"0x", false, 0}, Case{"", false, 0}, Case{"12a", false, 0}, Case{"-1", false, 0}}) {
     uint8_t key = 0;
     EXPECT_EQ(parseScrambleKey(c.text, &key), c.valid) << c.text;
     if (c.valid) {

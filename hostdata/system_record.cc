@@ -63,8 +63,7 @@ void encode(const SystemRecord& r, uint8_t* bytes) {
 
 std::string versionBeforeLetter(const std::string& version) {
   size_t i = 0;
-  while (i < version.size() &&
-         !std::isalpha(static_cast<unsigned char>(version[i]))) {
+  while (i < version.size() && !std::isalpha(static_cast<unsigned char>(version[i]))) {
     ++i;
   }
   return version.substr(0, i);
@@ -72,8 +71,7 @@ std::string versionBeforeLetter(const std::string& version) {
 
 bool versionMatches(const SystemRecord& record, VersionTest test) {
   if (test == VersionTest::wholeText) return record.versionText == kHostVersion;
-  return versionBeforeLetter(record.versionText) ==
-         versionBeforeLetter(kHostVersion);
+  return versionBeforeLetter(record.versionText) == versionBeforeLetter(kHostVersion);
 }
 
 }  // namespace brv

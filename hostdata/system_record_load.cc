@@ -8,12 +8,10 @@
 
 namespace brv {
 
-Result readSystemRecord(Handle handle, SystemRecord* record,
-                        uint32_t* bytesRead) {
+Result readSystemRecord(Handle handle, SystemRecord* record, uint32_t* bytesRead) {
   std::vector<uint8_t> bytes(SystemRecord::kSize, 0);
   *bytesRead = 0;
-  Result result =
-      readWithRetry(handle, bytes.data(), SystemRecord::kSize, bytesRead);
+  Result result = readWithRetry(handle, bytes.data(), SystemRecord::kSize, bytesRead);
   if (result != rc::ok) {
     *bytesRead = 0;
     std::fill(bytes.begin(), bytes.end(), 0);
@@ -22,8 +20,7 @@ Result readSystemRecord(Handle handle, SystemRecord* record,
   return result;
 }
 
-Result loadSystemRecord(const std::string& path, SystemRecord* record,
-                        uint32_t* bytesRead) {
+Result loadSystemRecord(const std::string& path, SystemRecord* record, uint32_t* bytesRead) {
   *bytesRead = 0;
   Handle handle = kNoFile;
   Result result = openFile(path, sharedExisting, &handle);

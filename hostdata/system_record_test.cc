@@ -113,13 +113,12 @@ TEST(SystemRecordTest, VersionTests) {
     bool cut;
     bool whole;
   };
-  for (const Case& c : {Case{"9.00D2", true, true}, Case{"9.00A1", true, false},
-                        Case{"9.00D3", true, false},
-                        Case{"9.01D2", false, false}, Case{"", false, false}}) {
+  for (const Case& c :
+       {Case{"9.00D2", true, true}, Case{"9.00A1", true, false}, Case{"9.00D3", true, false},
+        Case{"9.01D2", false, false}, Case{"", false, false}}) {
     SystemRecord r;
     r.versionText = c.version;
-    EXPECT_EQ(versionMatches(r, VersionTest::releaseLetterCut), c.cut)
-        << c.version;
+    EXPECT_EQ(versionMatches(r, VersionTest::releaseLetterCut), c.cut) << c.version;
     EXPECT_EQ(versionMatches(r, VersionTest::wholeText), c.whole) << c.version;
   }
   EXPECT_EQ(versionBeforeLetter("9.00D2"), "9.00");

@@ -12,8 +12,7 @@ namespace brv::testing {
 using Bytes = std::vector<uint8_t>;
 
 // Puts the bytes at `offset`.
-inline void put(Bytes& record, size_t offset,
-                std::initializer_list<uint8_t> bytes) {
+inline void put(Bytes& record, size_t offset, std::initializer_list<uint8_t> bytes) {
   for (uint8_t b : bytes) record.at(offset++) = b;
 }
 

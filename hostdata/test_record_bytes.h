@@ -17,8 +17,7 @@ inline void writeBytes(const TestTree& tree, const std::string& name,
   tree.file(name, std::string(bytes.begin(), bytes.end()));
 }
 
-inline std::vector<uint8_t> readBytes(const TestTree& tree,
-                                      const std::string& name) {
+inline std::vector<uint8_t> readBytes(const TestTree& tree, const std::string& name) {
   std::ifstream in(tree.path(name), std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }

@@ -6,8 +6,7 @@
 
 namespace brv {
 
-Result readUser(Handle userFile, uint32_t id, UserRecord* record,
-                uint32_t* bytesRead) {
+Result readUser(Handle userFile, uint32_t id, UserRecord* record, uint32_t* bytesRead) {
   uint8_t bytes[UserRecord::kSize] = {};
   *bytesRead = 0;
   int32_t offset = 0;
@@ -27,8 +26,7 @@ Result readUser(Handle userFile, uint32_t id, UserRecord* record,
 }
 
 static void makeDoubleBlanksSingle(std::string* text) {
-  for (size_t at = text->find("  "); at != std::string::npos;
-       at = text->find("  ", at)) {
+  for (size_t at = text->find("  "); at != std::string::npos; at = text->find("  ", at)) {
     text->erase(at, 1);
   }
 }
@@ -39,8 +37,8 @@ std::string displayName(const UserRecord& record) {
   if (record.aliasFlag != 0) {
     name = record.alias;
   } else {
-    name = formatText("%s %s %s", record.firstName.c_str(),
-                      record.middleName.c_str(), record.lastName.c_str());
+    name = formatText("%s %s %s", record.firstName.c_str(), record.middleName.c_str(),
+                      record.lastName.c_str());
     makeDoubleBlanksSingle(&name);
   }
   return name.substr(0, kDisplayNameLength);

@@ -61,9 +61,7 @@ TEST(DisplayNameTest, NamesAsShownInMessages) {
   r.firstName = std::string(20, 'F');
   r.middleName = std::string(10, 'M');
   r.lastName = std::string(20, 'L');
-  EXPECT_EQ(
-      displayName(r),
-      (r.firstName + " " + r.middleName + " " + r.lastName).substr(0, 50));
+  EXPECT_EQ(displayName(r), (r.firstName + " " + r.middleName + " " + r.lastName).substr(0, 50));
 }
 
 struct Entry {
@@ -74,8 +72,7 @@ struct Entry {
   const char* middle;
 };
 
-void writeIndex(const TestTree& tree, const std::string& name,
-                const std::vector<Entry>& entries) {
+void writeIndex(const TestTree& tree, const std::string& name, const std::vector<Entry>& entries) {
   std::vector<uint8_t> bytes(NameIndexEntry::kSize * entries.size() + 7, 0);
   for (size_t i = 0; i < entries.size(); ++i) {
     NameIndexEntry e;
@@ -111,8 +108,7 @@ TEST(FindUserByNameTest, PassesAndDeletedEntries) {
                         Case{"JOHN", "Q", "PRIVATE", NameLookup::notFound, -1},
                         Case{"JOHN", "Q", "SMITH", NameLookup::notFound, -1}}) {
     int32_t id = -1;
-    EXPECT_EQ(findUserByName(tree.root(), c.first, c.middle, c.last, &id),
-              c.result)
+    EXPECT_EQ(findUserByName(tree.root(), c.first, c.middle, c.last, &id), c.result)
         << c.first << " " << c.middle << " " << c.last;
     EXPECT_EQ(id, c.id) << c.first << " " << c.middle << " " << c.last;
   }
@@ -122,16 +118,14 @@ TEST(FindUserByNameTest, DeletedEntryNeverMatches) {
   TestTree tree;
   writeIndex(tree, "user_L.key", {{1, 5, "LEE", "ANN", ""}});
   int32_t id = -1;
-  EXPECT_EQ(findUserByName(tree.root(), "ANN", "", "LEE", &id),
-            NameLookup::notFound);
+  EXPECT_EQ(findUserByName(tree.root(), "ANN", "", "LEE", &id), NameLookup::notFound);
 }
 
 TEST(FindUserByNameTest, FourWordNameLooksInTheIndexOfTheThirdWord) {
   TestTree tree;
   writeIndex(tree, "user_C.key", {{0, 21, "C D", "A", "B"}});
   int32_t id = -1;
-  EXPECT_EQ(findUserByName(tree.root(), "A", "B", "C D", &id),
-            NameLookup::found);
+  EXPECT_EQ(findUserByName(tree.root(), "A", "B", "C D", &id), NameLookup::found);
   EXPECT_EQ(id, 21);
 }
 
@@ -140,10 +134,8 @@ TEST(FindUserByNameTest, IndexThatCannotBeOpenedIsReported) {
   tree.directory("user_x.key");
   ConsoleCapture console;
   int32_t id = -1;
-  EXPECT_EQ(findUserByName(tree.root(), "ANN", "", "xavier", &id),
-            NameLookup::indexRefused);
-  EXPECT_EQ(console.text(),
-            "Error 5 opening keyfile \"" + tree.root() + "\\user_x.key\"\r\n");
+  EXPECT_EQ(findUserByName(tree.root(), "ANN", "", "xavier", &id), NameLookup::indexRefused);
+  EXPECT_EQ(console.text(), "Error 5 opening keyfile \"" + tree.root() + "\\user_x.key\"\r\n");
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ struct WantedName {
   const std::string& last;
 };
 
-bool matches(const NameIndexEntry& entry, const WantedName& wanted,
-             bool withMiddle) {
+bool matches(const NameIndexEntry& entry, const WantedName& wanted, bool withMiddle) {
   if (entry.deleted != 0) return false;
   if (upperText(entry.lastName) != wanted.last) return false;
   if (withMiddle && upperText(entry.middleName) != wanted.middle) return false;
@@ -26,8 +25,7 @@ bool matches(const NameIndexEntry& entry, const WantedName& wanted,
 }
 
 std::vector<NameIndexEntry> readEntries(Handle handle) {
-  std::vector<NameIndexEntry> entries(openFileSize(handle) /
-                                      NameIndexEntry::kSize);
+  std::vector<NameIndexEntry> entries(openFileSize(handle) / NameIndexEntry::kSize);
   (void)seekFile(handle, 0, 0);  // seeking an open file cannot fail
   for (NameIndexEntry& entry : entries) {
     uint8_t bytes[NameIndexEntry::kSize] = {};
@@ -39,8 +37,8 @@ std::vector<NameIndexEntry> readEntries(Handle handle) {
   return entries;
 }
 
-bool findIn(const std::vector<NameIndexEntry>& entries,
-            const WantedName& wanted, bool withMiddle, int32_t* userId) {
+bool findIn(const std::vector<NameIndexEntry>& entries, const WantedName& wanted, bool withMiddle,
+            int32_t* userId) {
   for (const NameIndexEntry& entry : entries) {
     if (matches(entry, wanted, withMiddle)) {
       *userId = entry.userId;
@@ -52,14 +50,12 @@ bool findIn(const std::vector<NameIndexEntry>& entries,
 
 }  // namespace
 
-std::string nameIndexPath(const std::string& sesDir,
-                          const std::string& lastName) {
+std::string nameIndexPath(const std::string& sesDir, const std::string& lastName) {
   return joinPath(sesDir, formatText("user_%c.key", lastName[0]));
 }
 
 NameLookup findUserByName(const std::string& sesDir, const std::string& first,
-                          const std::string& middle, const std::string& last,
-                          int32_t* userId) {
+                          const std::string& middle, const std::string& last, int32_t* userId) {
   if (last.empty()) return NameLookup::notFound;
   std::string path = nameIndexPath(sesDir, last);
   Handle handle = kNoFile;
@@ -70,8 +66,8 @@ NameLookup findUserByName(const std::string& sesDir, const std::string& first,
     return NameLookup::notFound;
   }
   if (result != rc::ok) {
-    printMessage("Error %u opening keyfile \"%s\"\r\n",
-                 static_cast<unsigned>(result), path.c_str());
+    printMessage("Error %u opening keyfile \"%s\"\r\n", static_cast<unsigned>(result),
+                 path.c_str());
     return NameLookup::indexRefused;
   }
   std::vector<NameIndexEntry> entries = readEntries(handle);

@@ -7,8 +7,7 @@
 namespace brv {
 
 // "user_<c>.key" in `sesDir`, c the first character of `lastName`.
-std::string nameIndexPath(const std::string& sesDir,
-                          const std::string& lastName);
+std::string nameIndexPath(const std::string& sesDir, const std::string& lastName);
 
 enum class NameLookup {
   found,
@@ -23,7 +22,6 @@ enum class NameLookup {
 // exists but cannot be opened prints "Error %u opening keyfile \"%s\"" CR LF
 // (through printMessage) and answers indexRefused.
 NameLookup findUserByName(const std::string& sesDir, const std::string& first,
-                          const std::string& middle, const std::string& last,
-                          int32_t* userId);
+                          const std::string& middle, const std::string& last, int32_t* userId);
 
 }  // namespace brv

@@ -34,8 +34,7 @@ void decode(const uint8_t* bytes, UserRecord* r) {
   r->dateText = getText(bytes + kDateText, kDateTextWidth);
   r->timeText = getText(bytes + kTimeText, kTimeTextWidth);
   for (int i = 0; i < 26; ++i) {
-    r->lastMessagePointers[i] =
-        getText(bytes + kPointers + kPointerWidth * i, kPointerWidth);
+    r->lastMessagePointers[i] = getText(bytes + kPointers + kPointerWidth * i, kPointerWidth);
   }
   r->publicMessageCount = getU16(bytes + kPublicCount);
   r->privateMessageCount = getU16(bytes + kPrivateCount);
@@ -54,8 +53,7 @@ void encode(const UserRecord& r, uint8_t* bytes) {
   putText(bytes + kDateText, kDateTextWidth, r.dateText);
   putText(bytes + kTimeText, kTimeTextWidth, r.timeText);
   for (int i = 0; i < 26; ++i) {
-    putText(bytes + kPointers + kPointerWidth * i, kPointerWidth,
-            r.lastMessagePointers[i]);
+    putText(bytes + kPointers + kPointerWidth * i, kPointerWidth, r.lastMessagePointers[i]);
   }
   putU16(bytes + kPublicCount, r.publicMessageCount);
   putU16(bytes + kPrivateCount, r.privateMessageCount);

@@ -1,5 +1,7 @@
 // readAnswer in a child process: with standard input redirected from a file,
 // and on a pseudo-terminal that the test types into.
+#include "lib/answer_input.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -13,7 +15,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "lib/answer_input.h"
 #include "lib/console.h"
 #include "support/scratch_dir.h"
 #include "support/whole_files.h"
@@ -90,8 +91,7 @@ class TerminalTest : public ::testing::Test {
   }
 
   void type(const std::string& keys) {
-    ASSERT_EQ(write(master_, keys.data(), keys.size()),
-              static_cast<ssize_t>(keys.size()));
+    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   }
 
   // Waits until the child has shown `expected` next (a guard of 10 s

@@ -22,19 +22,15 @@ struct BuiltInKind {
 
 constexpr BuiltInKind kBuiltInTable[] = {
     {"ZIP",
-     {"pkzip2.exe -u %s", "pkunzip2.exe -o %s", "pkunzip2.exe -v %s",
-      "pkunzip2.exe -t %s", "pkzip2.exe -zq %s"}},
-    {"ARC",
-     {"arc2.exe u %s", "arc2.exe x %s", "arc2.exe l %s", "arc2.exe t %s",
-      nullptr}},
+     {"pkzip2.exe -u %s", "pkunzip2.exe -o %s", "pkunzip2.exe -v %s", "pkunzip2.exe -t %s",
+      "pkzip2.exe -zq %s"}},
+    {"ARC", {"arc2.exe u %s", "arc2.exe x %s", "arc2.exe l %s", "arc2.exe t %s", nullptr}},
     {"ZOO", {"zoo.exe a %s", "zoo.exe x %s", "zoo.exe l %s", nullptr, nullptr}},
-    {"LZH",
-     {"lh.exe A %s", "lh.exe X %s", "lh.exe L %s", "lh.exe T %s", nullptr}},
+    {"LZH", {"lh.exe A %s", "lh.exe X %s", "lh.exe L %s", "lh.exe T %s", nullptr}},
 };
 
 char upperLetter(char letter) {
-  return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 32)
-                                        : letter;
+  return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 32) : letter;
 }
 
 // "zip", ".Zip", "ZIP:" all give "ZIP:"; nothing left of the name gives "".
@@ -54,28 +50,24 @@ std::string sectionKey(const std::string& extension) {
 // takes it as one word.
 std::string inArchiverDir(const std::string& archiverDir, const char* command) {
   const char* arguments = std::strchr(command, ' ');
-  std::string program =
-      joinPath(archiverDir, std::string(command, arguments - command));
+  std::string program = joinPath(archiverDir, std::string(command, arguments - command));
   if (program.find(' ') != std::string::npos) program = '"' + program + '"';
   return program + arguments;
 }
 
-std::string builtInCommand(const std::string& key, char letter,
-                           const std::string& archiverDir) {
+std::string builtInCommand(const std::string& key, char letter, const std::string& archiverDir) {
   const char* slot = std::strchr(kLetters, letter);
   if (letter == '\0' || slot == nullptr) return std::string();
   for (const BuiltInKind& kind : kBuiltInTable) {
     if (findText(0, key.c_str(), kind.name) < 0) continue;
     const char* command = kind.commands[slot - kLetters];
-    return command != nullptr ? inArchiverDir(archiverDir, command)
-                              : std::string();
+    return command != nullptr ? inArchiverDir(archiverDir, command) : std::string();
   }
   return std::string();
 }
 
 void deleteAt(char* text, int16_t position) {
-  std::memmove(text + position, text + position + 1,
-               std::strlen(text + position + 1) + 1);
+  std::memmove(text + position, text + position + 1, std::strlen(text + position + 1) + 1);
 }
 
 // "d = unzip  -o %s" gives "d=unzip -o %s".
@@ -98,8 +90,7 @@ bool headerNames(char* line, const std::string& key) {
 }
 
 // The entry for `letter` in the first section that names `key`.
-bool findEntry(LineReader& reader, const std::string& key, char letter,
-               std::string* command) {
+bool findEntry(LineReader& reader, const std::string& key, char letter, std::string* command) {
   char line[kListLineMax + 1];
   bool inSection = false;
   while (reader.readLine(line, kListLineMax) > 0) {
@@ -119,18 +110,14 @@ bool findEntry(LineReader& reader, const std::string& key, char letter,
 }
 
 // Opens COMPRESS.LST; false (reported when it exists) when it cannot be read.
-bool openList(const ArchiverDirs& dirs, const std::string& path,
-              Handle* handle) {
-  int exists = dirs.remapper != nullptr ? dirs.remapper->fileExists(path)
-                                        : fileExists(path);
+bool openList(const ArchiverDirs& dirs, const std::string& path, Handle* handle) {
+  int exists = dirs.remapper != nullptr ? dirs.remapper->fileExists(path) : fileExists(path);
   if (!exists) return false;
-  Result result = dirs.remapper != nullptr
-                      ? dirs.remapper->openRemapped(path, readExisting.flag,
-                                                    readExisting.mode, handle)
-                      : openFile(path, readExisting, handle);
+  Result result = dirs.remapper != nullptr ? dirs.remapper->openRemapped(path, readExisting.flag,
+                                                                         readExisting.mode, handle)
+                                           : openFile(path, readExisting, handle);
   if (result != rc::ok) {
-    printMessage("\r\n\a<< Error %u opening \"%s\" >>\r\n", result,
-                 path.c_str());
+    printMessage("\r\n\a<< Error %u opening \"%s\" >>\r\n", result, path.c_str());
     return false;
   }
   if (openFileSize(*handle) == 0) {
@@ -143,8 +130,7 @@ bool openList(const ArchiverDirs& dirs, const std::string& path,
 
 }  // namespace
 
-std::string archiverCommand(const ArchiverDirs& dirs,
-                            const std::string& extension, char letter) {
+std::string archiverCommand(const ArchiverDirs& dirs, const std::string& extension, char letter) {
   letter = upperLetter(letter);
   std::string key = sectionKey(extension);
   if (key.empty()) return std::string();

@@ -48,27 +48,22 @@ TEST(ArchiverCommand, LookupsTable) {
       {kTwoKinds, "zoo", 'c', "C:\\ARC", "C:\\ARC\\zoo.exe a %s"},
       {".ZIP\nD=unzip %s\n", "zip", 'd', "C:\\A", "C:\\A\\pkunzip2.exe -o %s"},
       // Only the first matching section counts.
-      {".ZIP:\nC=a %s\n.ZIP:\nD=later %s\n", "zip", 'd', "C:\\A",
-       "C:\\A\\pkunzip2.exe -o %s"},
+      {".ZIP:\nC=a %s\n.ZIP:\nD=later %s\n", "zip", 'd', "C:\\A", "C:\\A\\pkunzip2.exe -o %s"},
       {"D=early %s\n.ZIP:\nD=x %s\n", "zip", 'd', "C:\\A", "x %s"},
       {".ZIP:\n\tD\t=\tunzip\t\t-o   %s\n", "zip", 'd', "C:\\A", "unzip -o %s"},
-      {".ARC:\nx=1\n.ZIP:\nT=test %s\n", "arc", 'T', "C:\\A",
-       "C:\\A\\arc2.exe t %s"},
+      {".ARC:\nx=1\n.ZIP:\nT=test %s\n", "arc", 'T', "C:\\A", "C:\\A\\arc2.exe t %s"},
       {".ZIP:\nD=\n", "zip", 'd', "C:\\A", ""},
       // A program path with blanks is quoted; a list's own entry never.
-      {nullptr, "zip", 'd', "C:\\MY ARCS",
-       "\"C:\\MY ARCS\\pkunzip2.exe\" -o %s"},
+      {nullptr, "zip", 'd', "C:\\MY ARCS", "\"C:\\MY ARCS\\pkunzip2.exe\" -o %s"},
       {nullptr, "lzh", 'c', "C:\\A B\\", "\"C:\\A B\\lh.exe\" A %s"},
       {kZipOnly, "zip", 'd', "C:\\MY ARCS", "unzip -o %s"},
   };
   for (const LookupCase& c : cases) {
     testing::ScratchDir dir;
-    if (c.list != nullptr)
-      testing::writeWholeFile(dir.file("compress.lst"), c.list);
+    if (c.list != nullptr) testing::writeWholeFile(dir.file("compress.lst"), c.list);
     ArchiverDirs dirs{dir.path(), c.archiverDir};
     EXPECT_EQ(archiverCommand(dirs, c.extension, c.letter), c.expected)
-        << (c.list ? c.list : "(no list)") << " / " << c.extension << " "
-        << c.letter;
+        << (c.list ? c.list : "(no list)") << " / " << c.extension << " " << c.letter;
   }
 }
 
@@ -82,9 +77,7 @@ TEST(ArchiverCommand, EmptyListIsReportedThenBuiltInUsed) {
     EXPECT_EQ(archiverCommand(dirs, "zip", 'd'), "C:\\ARC\\pkunzip2.exe -o %s");
     console = capture.text();
   }
-  EXPECT_EQ(
-      console,
-      "\r\n\a<< File \"" + dir.path() + "\\COMPRESS.LST\" is empty! >>\r\n");
+  EXPECT_EQ(console, "\r\n\a<< File \"" + dir.path() + "\\COMPRESS.LST\" is empty! >>\r\n");
 }
 
 // REPPOST finds COMPRESS.LST through its path remapping.
@@ -92,8 +85,7 @@ TEST(ArchiverCommand, ListIsOpenedThroughTheRemapping) {
   testing::ScratchDir dir;
   std::filesystem::create_directory(dir.file("node2"));
   testing::writeWholeFile(dir.file("node2/COMPRESS.LST"), ".ZIP:\nD=unz %s\n");
-  testing::writeWholeFile(dir.file("remapdir.2"),
-                          "C:\\SES = " + dir.file("node2") + "\n");
+  testing::writeWholeFile(dir.file("remapdir.2"), "C:\\SES = " + dir.file("node2") + "\n");
   PathRemapper remapper;
   remapper.configure(dir.path(), 2);
   ArchiverDirs dirs{"C:\\SES", "C:\\ARC", &remapper, /*retryReads=*/true};
@@ -110,13 +102,11 @@ class RunCommandTest : public ::testing::Test {
 // stay plain text.
 TEST_F(RunCommandTest, InterpreterGetsSlashCAndTheText) {
   std::string fake = dir_.file("fakecmd");
-  testing::writeWholeFile(
-      fake, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexit 7\n");
+  testing::writeWholeFile(fake, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexit 7\n");
   chmod(fake.c_str(), 0755);
   setenv("COMSPEC", fake.c_str(), 1);
   EXPECT_EQ(runCommand("dir *.zip & echo $(id)"), 7);
-  EXPECT_EQ(testing::readWholeFile(fake + ".args"),
-            "/c\ndir *.zip & echo $(id)\n");
+  EXPECT_EQ(testing::readWholeFile(fake + ".args"), "/c\ndir *.zip & echo $(id)\n");
 }
 
 // Field 6 of /proc/self/stat is the session: a leader's is its own pid.

@@ -33,8 +33,7 @@ void setColour(int foreground, int background) {
   if (blinking) writeTextByChar("\033[5m");
   if (bright) writeTextByChar("\033[1m");
   char codes[16];
-  std::snprintf(codes, sizeof codes, "\033[%d;%dm",
-                kForegroundCode[colourNumber(foreground)],
+  std::snprintf(codes, sizeof codes, "\033[%d;%dm", kForegroundCode[colourNumber(foreground)],
                 kBackgroundCode[colourNumber(background)]);
   writeTextByChar(codes);
 }

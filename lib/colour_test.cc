@@ -1,8 +1,9 @@
+#include "lib/colour.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "lib/colour.h"
 #include "lib/console.h"
 #include "support/console_capture.h"
 

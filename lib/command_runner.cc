@@ -1,4 +1,5 @@
 #include "lib/command_runner.h"
+
 #include "platform/drives.h"
 #include "platform/paths.h"
 #include "platform/process.h"

@@ -16,8 +16,7 @@ std::string runLogPath;
 [[nodiscard]] Result writeAll(Handle handle, const char* text, size_t length) {
   while (length > 0) {
     uint32_t done = 0;
-    Result result =
-        writeFile(handle, text, static_cast<uint32_t>(length), &done);
+    Result result = writeFile(handle, text, static_cast<uint32_t>(length), &done);
     if (result != rc::ok) return result;
     if (done == 0) return rc::diskFull;
     text += done;
@@ -38,8 +37,7 @@ void mirrorToRunLog(const std::string& text) {
   runLogHandle = 0;
   // console errors never stop a run
   (void)writeAll(consoleOut, formatText("Error %u writing log file \"%s\"\r\n",
-                                        static_cast<unsigned>(result),
-                                        runLogPath.c_str()));
+                                        static_cast<unsigned>(result), runLogPath.c_str()));
 }
 
 // Sized to the message, so that no message is ever cut or overflows.
@@ -98,7 +96,7 @@ void writeChar(char character) { (void)writeAll(consoleOut, &character, 1); }
 void writeText(const std::string& text) { (void)writeAll(consoleOut, text); }
 
 void writeLine(const std::string& text) {
-  (void)writeAll(consoleOut, text);  // console errors never stop a run
+  (void)writeAll(consoleOut, text);       // console errors never stop a run
   (void)writeAll(consoleOut, "\r\n", 2);  // console errors never stop a run
 }
 

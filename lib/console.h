@@ -23,19 +23,17 @@ Handle runLog();
 void writeRunLog(const std::string& text);
 
 // Formats like printf; the text is written whole, however long.
-std::string formatText(const char* format, ...)
-    __attribute__((format(printf, 1, 2)));
+std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // To the console, and the same bytes to the run log when one is open.
-void printMessage(const char* format, ...)
-    __attribute__((format(printf, 1, 2)));
+void printMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // To the console only.
 void printText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 void writeChar(char character);
-void writeText(const std::string& text);          // one write
-void writeLine(const std::string& text);          // text, then CR LF
-void writeTextByChar(const std::string& text);    // one write per byte
-void clearScreen();                               // ESC "[2J"
+void writeText(const std::string& text);        // one write
+void writeLine(const std::string& text);        // text, then CR LF
+void writeTextByChar(const std::string& text);  // one write per byte
+void clearScreen();                             // ESC "[2J"
 
 }  // namespace brv

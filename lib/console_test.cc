@@ -19,8 +19,7 @@ class ConsoleTest : public ::testing::Test {
     setRunLog(0);
   }
 
-  std::string capture(const std::function<void()>& action,
-                      std::string* logged = nullptr) {
+  std::string capture(const std::function<void()>& action, std::string* logged = nullptr) {
     Handle console = kNoFile, log = kNoFile;
     EXPECT_EQ(openFile(dir_.file("console"), privateReplace, &console), rc::ok);
     setConsoleHandle(console);
@@ -44,8 +43,7 @@ class ConsoleTest : public ::testing::Test {
 
 TEST_F(ConsoleTest, MessageReachesConsoleAndRunLog) {
   std::string logged;
-  std::string shown =
-      capture([] { printMessage("X %u %s\r\n", 33u, "MSG"); }, &logged);
+  std::string shown = capture([] { printMessage("X %u %s\r\n", 33u, "MSG"); }, &logged);
   EXPECT_EQ(shown, "X 33 MSG\r\n");
   EXPECT_EQ(logged, "X 33 MSG\r\n");
   logged.clear();
@@ -56,10 +54,7 @@ TEST_F(ConsoleTest, MessageReachesConsoleAndRunLog) {
 TEST_F(ConsoleTest, LongMessageIsWrittenWhole) {
   std::string name(500, 'n');
   std::string expected = "\a<< Error 2 opening \"" + name + "\" >>\r\n";
-  EXPECT_EQ(capture([&] {
-              printMessage("\a<< Error %u opening \"%s\" >>\r\n", 2u,
-                           name.c_str());
-            }),
+  EXPECT_EQ(capture([&] { printMessage("\a<< Error %u opening \"%s\" >>\r\n", 2u, name.c_str()); }),
             expected);
   EXPECT_EQ(formatText("%s", name.c_str()), name);
   EXPECT_EQ(formatText("%05d|%-3s|%X", 42, "a", 255u), "00042|a  |FF");

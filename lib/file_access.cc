@@ -11,9 +11,7 @@ namespace {
 constexpr int kConflictTries = 16;
 constexpr uint32_t kConflictWaitMs = 250;
 
-bool isConflict(Result result) {
-  return result == rc::accessDenied || result == rc::lockViolation;
-}
+bool isConflict(Result result) { return result == rc::accessDenied || result == rc::lockViolation; }
 
 }  // namespace
 
@@ -50,15 +48,13 @@ template <typename ReadOnce>
 
 }  // namespace
 
-Result readWithRetry(Handle handle, void* buffer, uint32_t length,
-                     uint32_t* done) {
+Result readWithRetry(Handle handle, void* buffer, uint32_t length, uint32_t* done) {
   return readRetrying([&] { return readFile(handle, buffer, length, done); });
 }
 
-Result readAtWithRetry(Handle handle, uint32_t offset, void* buffer,
-                       uint32_t length, uint32_t* done) {
-  return readRetrying(
-      [&] { return readFileAt(handle, offset, buffer, length, done); });
+Result readAtWithRetry(Handle handle, uint32_t offset, void* buffer, uint32_t length,
+                       uint32_t* done) {
+  return readRetrying([&] { return readFileAt(handle, offset, buffer, length, done); });
 }
 
 namespace {
@@ -88,16 +84,15 @@ template <typename WritePart>
 
 }  // namespace
 
-Result writeWithRetry(Handle handle, const void* buffer, uint32_t length,
-                      uint32_t* done) {
+Result writeWithRetry(Handle handle, const void* buffer, uint32_t length, uint32_t* done) {
   const auto* bytes = static_cast<const uint8_t*>(buffer);
   return writeRetrying(length, done, [&](uint32_t at, uint32_t* part) {
     return writeFile(handle, bytes + at, length - at, part);
   });
 }
 
-Result writeAtWithRetry(Handle handle, uint32_t offset, const void* buffer,
-                        uint32_t length, uint32_t* done) {
+Result writeAtWithRetry(Handle handle, uint32_t offset, const void* buffer, uint32_t length,
+                        uint32_t* done) {
   const auto* bytes = static_cast<const uint8_t*>(buffer);
   return writeRetrying(length, done, [&](uint32_t at, uint32_t* part) {
     return writeFileAt(handle, offset + at, bytes + at, length - at, part);

@@ -55,8 +55,7 @@ TEST_F(FileAccessTest, ReadWaitsOutALockHeldByAnotherProcess) {
   pid_t child = fork();
   if (child == 0) {
     Handle holder = kNoFile;
-    if (openFile(path, sharedExisting, &holder) != rc::ok ||
-        lockRegion(holder, 0, 10) != rc::ok) {
+    if (openFile(path, sharedExisting, &holder) != rc::ok || lockRegion(holder, 0, 10) != rc::ok) {
       _exit(1);
     }
     if (write(ready[1], "L", 1) != 1) _exit(1);

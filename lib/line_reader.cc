@@ -21,9 +21,8 @@ LineReader::LineReader(Handle handle, LineRules rules, bool retryReads)
 // brought nothing did.
 bool LineReader::fill() {
   uint32_t done = 0;
-  Result result = retryReads_
-                      ? readWithRetry(handle_, buffer_, sizeof buffer_, &done)
-                      : readFile(handle_, buffer_, sizeof buffer_, &done);
+  Result result = retryReads_ ? readWithRetry(handle_, buffer_, sizeof buffer_, &done)
+                              : readFile(handle_, buffer_, sizeof buffer_, &done);
   begin_ = 0;
   end_ = result == rc::ok ? done : 0;
   return end_ > 0;

@@ -19,8 +19,7 @@ class LineReader {
  public:
   // `retryReads`: reads wait out sharing conflicts (codes 5 and 33) in
   // 250 ms steps, 16 reads at the most, as REPPOST reads host files.
-  LineReader(Handle handle, LineRules rules = kDefaultLineRules,
-             bool retryReads = false);
+  LineReader(Handle handle, LineRules rules = kDefaultLineRules, bool retryReads = false);
 
   // Reads one line into `buffer` (room for `max` + 1 bytes). Returns the
   // number of bytes taken from the file: the line, and the NUL, LF or

@@ -23,8 +23,7 @@ int oneByteReadLine(Handle handle, char* buffer, int max, LineRules rules) {
     uint32_t done = 0;
     (void)readFile(handle, &buffer[i], 1, &done);  // a failed read reads as no byte
     count += static_cast<int>(done);
-    if (done == 0 || buffer[i] == '\0' || buffer[i] == '\n' ||
-        buffer[i] == 26) {
+    if (done == 0 || buffer[i] == '\0' || buffer[i] == '\n' || buffer[i] == 26) {
       buffer[i] = '\0';
       cleanLine(buffer, rules);
       return count;
@@ -60,8 +59,7 @@ class LineReaderTest : public ::testing::Test {
     return lines;
   }
 
-  std::vector<Line> readAllOneByte(const std::string& content, int max,
-                                   LineRules rules) {
+  std::vector<Line> readAllOneByte(const std::string& content, int max, LineRules rules) {
     Handle handle = open(content);
     std::vector<Line> lines;
     std::vector<char> buffer(max + 1);
@@ -78,10 +76,8 @@ class LineReaderTest : public ::testing::Test {
 };
 
 TEST_F(LineReaderTest, CountsIncludeTheLineEnd) {
-  EXPECT_EQ(readAll("AB\r\nC", 80),
-            (std::vector<Line>{{"AB", 4}, {"C", 1}, {"", 0}}));
-  EXPECT_EQ(readAll("ABCDE\n", 3),
-            (std::vector<Line>{{"ABC", 3}, {"DE", 3}, {"", 0}}));
+  EXPECT_EQ(readAll("AB\r\nC", 80), (std::vector<Line>{{"AB", 4}, {"C", 1}, {"", 0}}));
+  EXPECT_EQ(readAll("ABCDE\n", 3), (std::vector<Line>{{"ABC", 3}, {"DE", 3}, {"", 0}}));
   EXPECT_EQ(readAll("\n", 80), (std::vector<Line>{{"", 1}, {"", 0}}));
   EXPECT_EQ(readAll("", 80), (std::vector<Line>{{"", 0}}));
   // A NUL or a Ctrl-Z ends a line as LF does.
@@ -90,8 +86,7 @@ TEST_F(LineReaderTest, CountsIncludeTheLineEnd) {
 }
 
 TEST_F(LineReaderTest, LongLinePartIsNotCleaned) {
-  EXPECT_EQ(readAll("A\tB\rC\n", 3),
-            (std::vector<Line>{{"A\tB", 3}, {"", 3}, {"", 0}}));
+  EXPECT_EQ(readAll("A\tB\rC\n", 3), (std::vector<Line>{{"A\tB", 3}, {"", 3}, {"", 0}}));
 }
 
 TEST_F(LineReaderTest, TabsAsTheProgramSays) {

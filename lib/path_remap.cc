@@ -47,8 +47,7 @@ bool PathRemapper::ruleFileOpen() {
 
 // The new directory of the first rule whose old directory is `directory`
 // (upper case, with its trailing backslash).
-bool PathRemapper::findRule(const std::string& directory,
-                            std::string* newDirectory) {
+bool PathRemapper::findRule(const std::string& directory, std::string* newDirectory) {
   LineReader reader(handle_, kDefaultLineRules, /*retryReads=*/true);
   reader.rewind();
   char line[kRuleLineMax + 1];
@@ -77,8 +76,7 @@ bool PathRemapper::remapPath(std::string& path, size_t capacity) {
   if (!findRule(upper.substr(0, lastBackslash + 1), &newDirectory)) {
     return true;
   }
-  std::string remapped =
-      withBackslash(newDirectory) + upper.substr(lastBackslash + 1);
+  std::string remapped = withBackslash(newDirectory) + upper.substr(lastBackslash + 1);
   if (remapped.size() + 1 > capacity) return false;
   path = remapped;
   return true;
@@ -93,9 +91,8 @@ bool PathRemapper::remapDirectory(std::string& directory, size_t capacity) {
   return true;
 }
 
-Result PathRemapper::openRemapped(const std::string& path, uint16_t openFlag,
-                                  uint16_t openMode, Handle* handle,
-                                  uint16_t* action) {
+Result PathRemapper::openRemapped(const std::string& path, uint16_t openFlag, uint16_t openMode,
+                                  Handle* handle, uint16_t* action) {
   std::string name = path;
   if (!remapPath(name, kOpenPathCapacity)) return rc::nameTooLong;
   return openFile(name, openFlag, openMode | kNoInherit, handle, action);

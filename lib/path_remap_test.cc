@@ -71,8 +71,7 @@ TEST_F(PathRemapTest, DirectoryComesBackWithoutItsBackslash) {
   };
   for (const RemapCase& c : cases) {
     std::string directory = c.path;
-    EXPECT_EQ(remapper_.remapDirectory(directory, c.capacity), c.fits)
-        << c.path;
+    EXPECT_EQ(remapper_.remapDirectory(directory, c.capacity), c.fits) << c.path;
     EXPECT_EQ(directory, c.expected) << c.path;
   }
 }
@@ -98,10 +97,9 @@ TEST_F(PathRemapTest, OpenRemappedOpensTheNewPlaceNotInherited) {
   testing::writeWholeFile(dir_.path() + "/d/node2/data/msg.dat", "record");
   setenv("BRV_DRIVE_D", (dir_.path() + "/d").c_str(), 1);
   Handle handle = kNoFile;
-  ASSERT_EQ(
-      remapper_.openRemapped("C:\\BBS\\DATA\\msg.dat", sharedExisting.flag,
-                             sharedExisting.mode, &handle),
-      rc::ok);
+  ASSERT_EQ(remapper_.openRemapped("C:\\BBS\\DATA\\msg.dat", sharedExisting.flag,
+                                   sharedExisting.mode, &handle),
+            rc::ok);
   EXPECT_NE(fcntl(handle, F_GETFD) & FD_CLOEXEC, 0);
   char buffer[6];
   uint32_t done = 0;

@@ -81,8 +81,7 @@ bool isHole(DataFile file, uint32_t start) {
 // search started from) and `slot`, or the slot is a hole. A held slot whose
 // place another record has meanwhile filled counts as moved, so nobody sleeps
 // on a stale end.
-Claim claimSlot(DataFile file, uint32_t slot, uint32_t lowestEnd,
-                Result* error) {
+Claim claimSlot(DataFile file, uint32_t slot, uint32_t lowestEnd, Result* error) {
   if (uint64_t{slot + 1} * file.length > INT32_MAX) {  // beyond a seek
     *error = rc::diskFull;
     return Claim::failed;
@@ -129,15 +128,13 @@ Claim claimBeyond(DataFile file, uint32_t end, uint32_t* slot, Result* error) {
 // back to). Else a record beyond will make the slot whole, so the part
 // becomes a deleted record with its position byte (the rest zeros), which
 // the host's pack removes; no torn record is left.
-void takeBackPart(DataFile file, uint32_t start, const uint8_t* record,
-                  uint32_t* written) {
+void takeBackPart(DataFile file, uint32_t start, const uint8_t* record, uint32_t* written) {
   const uint32_t after = start + file.length;
   const uint32_t rest = UINT32_MAX - after;
   if (lockRegion(file.handle, after, rest) == rc::ok) {
     uint32_t size = 0;
     bool cut = fileSizeOf(file.handle, &size) == rc::ok && size <= after &&
-               giveBack(file.handle, {start, start, nullptr, 0}, *written) ==
-                   rc::ok;
+               giveBack(file.handle, {start, start, nullptr, 0}, *written) == rc::ok;
     // unlocking a range this handle holds cannot fail
     (void)unlockRegion(file.handle, after, rest);
     if (cut) {
@@ -147,18 +144,15 @@ void takeBackPart(DataFile file, uint32_t start, const uint8_t* record,
   }
   uint8_t deleted[512] = {record[0], 1};
   if (*written <= sizeof deleted &&
-      giveBack(file.handle, {start, after, deleted, file.length}, *written) ==
-          rc::ok) {
+      giveBack(file.handle, {start, after, deleted, file.length}, *written) == rc::ok) {
     *written = 0;
   }
 }
 
-[[nodiscard]] Result writeSlot(DataFile file, uint32_t slot, uint8_t* record,
-                 uint32_t* written) {
+[[nodiscard]] Result writeSlot(DataFile file, uint32_t slot, uint8_t* record, uint32_t* written) {
   record[0] = static_cast<uint8_t>(slot % 256);
   uint32_t start = slot * file.length;
-  Result result =
-      writeAtWithRetry(file.handle, start, record, file.length, written);
+  Result result = writeAtWithRetry(file.handle, start, record, file.length, written);
   if (result != rc::ok && *written > 0) takeBackPart(file, start, record, written);
   // the write's result is the one to report
   (void)unlockRegion(file.handle, start, file.length);
@@ -168,11 +162,9 @@ void takeBackPart(DataFile file, uint32_t start, const uint8_t* record,
 void reportNoSlot(uint32_t slot, RecordKind kind, AppendOptions options) {
   const char* lineEnd = options.messageLineEnd ? "\r\n" : "";
   if (options.toRunLog) {
-    printMessage("Error - unable to add record %u to %s database!%s", slot,
-                 kind.name, lineEnd);
+    printMessage("Error - unable to add record %u to %s database!%s", slot, kind.name, lineEnd);
   } else {
-    printText("Error - unable to add record %u to %s database!%s", slot,
-              kind.name, lineEnd);
+    printText("Error - unable to add record %u to %s database!%s", slot, kind.name, lineEnd);
   }
 }
 
@@ -183,13 +175,10 @@ void reportNoSlot(uint32_t slot, RecordKind kind, AppendOptions options) {
 class SlotSearch {
  public:
   explicit SlotSearch(bool appendMode)
-      : appendMode_(appendMode),
-        deadline_(std::chrono::steady_clock::now() + kSearchTime) {}
+      : appendMode_(appendMode), deadline_(std::chrono::steady_clock::now() + kSearchTime) {}
 
   // True when the search may go on after the end moved on.
-  bool retakeMoved() {
-    return appendMode_ ? inTime() : ++movedRetakes_ <= kMovedRetakes;
-  }
+  bool retakeMoved() { return appendMode_ ? inTime() : ++movedRetakes_ <= kMovedRetakes; }
   // True, after a short sleep, when the search may go on while the end
   // and the slots beyond it stay held.
   bool waitStillHeld() {
@@ -208,8 +197,8 @@ class SlotSearch {
 
 }  // namespace
 
-Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
-                    uint32_t* written, AppendOptions options) {
+Result appendRecord(Handle handle, uint8_t* record, RecordKind kind, uint32_t* written,
+                    AppendOptions options) {
   if (handle == 0) return 255;
   *written = 0;
   const DataFile file{handle, kind.length};

@@ -39,6 +39,6 @@ struct AppendOptions {
 // and returns 33 with `*written` 0. Handle 0 returns 255. The record is
 // written at its slot; the file position is not moved.
 [[nodiscard]] Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
-                    uint32_t* written, AppendOptions options = {});
+                                  uint32_t* written, AppendOptions options = {});
 
 }  // namespace brv

@@ -28,8 +28,7 @@ std::vector<uint8_t> makeRecord(uint32_t length, uint8_t writer, uint32_t seq,
   std::vector<uint8_t> record(length);
   record[0] = 0xEE;  // appendRecord fills it in
   record[1] = writer;
-  for (int i = 0; i < 4; ++i)
-    record[2 + i] = static_cast<uint8_t>(seq >> (8 * i));
+  for (int i = 0; i < 4; ++i) record[2 + i] = static_cast<uint8_t>(seq >> (8 * i));
   record[6] = attempt;
   for (uint32_t i = 7; i < length; ++i) {
     record[i] = static_cast<uint8_t>(writer * 37 + seq * 11 + attempt * 3 + i);
@@ -44,8 +43,7 @@ uint8_t writerOf(const std::string& data, uint32_t index, uint32_t length) {
 uint32_t seqOf(const std::string& data, uint32_t index, uint32_t length) {
   uint32_t seq = 0;
   for (int i = 0; i < 4; ++i) {
-    seq |= uint32_t{static_cast<uint8_t>(data[index * length + 2 + i])}
-           << (8 * i);
+    seq |= uint32_t{static_cast<uint8_t>(data[index * length + 2 + i])} << (8 * i);
   }
   return seq;
 }
@@ -54,13 +52,12 @@ uint32_t seqOf(const std::string& data, uint32_t index, uint32_t length) {
 // position byte.
 bool wholeRecordAt(const std::string& data, uint32_t index, uint32_t length) {
   if (data.size() < (index + 1) * length) return false;
-  std::vector<uint8_t> expected = makeRecord(
-      length, writerOf(data, index, length), seqOf(data, index, length),
-      static_cast<uint8_t>(data[index * length + 6]));
+  std::vector<uint8_t> expected =
+      makeRecord(length, writerOf(data, index, length), seqOf(data, index, length),
+                 static_cast<uint8_t>(data[index * length + 6]));
   expected[0] = static_cast<uint8_t>(index % 256);
-  return std::equal(
-      expected.begin(), expected.end(), data.begin() + index * length,
-      [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
+  return std::equal(expected.begin(), expected.end(), data.begin() + index * length,
+                    [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
 }
 
 class RecordAppendTest : public ::testing::Test {
@@ -78,11 +75,10 @@ class RecordAppendTest : public ::testing::Test {
   }
 
   [[nodiscard]] Result append(Handle handle, uint8_t writer, uint32_t seq,
-                AppendOptions options = {}, RecordKind kind = kMsgRecord) {
+                              AppendOptions options = {}, RecordKind kind = kMsgRecord) {
     std::vector<uint8_t> record = makeRecord(kind.length, writer, seq);
     uint32_t written = 0;
-    Result result =
-        appendRecord(handle, record.data(), kind, &written, options);
+    Result result = appendRecord(handle, record.data(), kind, &written, options);
     EXPECT_EQ(written, result == rc::ok ? kind.length : 0u);
     return result;
   }
@@ -146,22 +142,19 @@ TEST_F(RecordAppendTest, NoFreeSlotIsReportedAndNothingWritten) {
   setConsoleHandle(console);
   setRunLog(log);
 
-  EXPECT_EQ(append(handle, 1, 2, {.appendMode = true, .toRunLog = true}),
-            rc::lockViolation);
-  EXPECT_EQ(append(handle, 1, 2, {.appendMode = true, .messageLineEnd = true},
-                   kMsgRecord),
+  EXPECT_EQ(append(handle, 1, 2, {.appendMode = true, .toRunLog = true}), rc::lockViolation);
+  EXPECT_EQ(append(handle, 1, 2, {.appendMode = true, .messageLineEnd = true}, kMsgRecord),
             rc::lockViolation);
   EXPECT_EQ(data().size(), 2u * kMsg);
   EXPECT_EQ(testing::readWholeFile(consolePath),
             "Error - unable to add record 2 to MSG database!"
             "Error - unable to add record 2 to MSG database!\r\n");
-  EXPECT_EQ(testing::readWholeFile(logPath),
-            "Error - unable to add record 2 to MSG database!");
+  EXPECT_EQ(testing::readWholeFile(logPath), "Error - unable to add record 2 to MSG database!");
   // a close in a test's cleanup checks nothing
   for (Handle holder : holders) (void)closeFile(holder);
   (void)closeFile(console);  // a close in a test's cleanup checks nothing
-  (void)closeFile(log);  // a close in a test's cleanup checks nothing
-  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
+  (void)closeFile(log);      // a close in a test's cleanup checks nothing
+  (void)closeFile(handle);   // a close in a test's cleanup checks nothing
 }
 
 // Another process that holds the lock on the end of the file (and on the
@@ -170,8 +163,7 @@ TEST_F(RecordAppendTest, NoFreeSlotIsReportedAndNothingWritten) {
 // by itself after `ownWriteAfterMs`.
 class EndHolder {
  public:
-  EndHolder(const std::string& path, uint32_t slot, int ownWriteAfterMs = -1,
-            uint32_t slots = 1) {
+  EndHolder(const std::string& path, uint32_t slot, int ownWriteAfterMs = -1, uint32_t slots = 1) {
     if (pipe(ready_) != 0 || pipe(go_) != 0) return;
     pid_ = fork();
     if (pid_ == 0) run(path, slot, ownWriteAfterMs, slots);
@@ -189,8 +181,8 @@ class EndHolder {
   }
 
  private:
-  [[noreturn]] void run(const std::string& path, uint32_t first,
-                        int ownWriteAfterMs, uint32_t slots) {
+  [[noreturn]] void run(const std::string& path, uint32_t first, int ownWriteAfterMs,
+                        uint32_t slots) {
     Handle handle = kNoFile;
     if (openFile(path, sharedExisting, &handle) != rc::ok ||
         lockRegion(handle, first * kMsg, slots * kMsg) != rc::ok) {
@@ -237,8 +229,7 @@ struct HeldEndCase {
 
 TEST_F(RecordAppendTest, HeldEndSendsTheRecordToTheNextSlot) {
   // With appendMode at once; without it after about 4 seconds of retries.
-  for (HeldEndCase c :
-       {HeldEndCase{true, "appendMode"}, HeldEndCase{false, "retries"}}) {
+  for (HeldEndCase c : {HeldEndCase{true, "appendMode"}, HeldEndCase{false, "retries"}}) {
     SCOPED_TRACE(c.what);
     testing::writeWholeFile(path_, "");
     Handle handle = openData();
@@ -251,8 +242,7 @@ TEST_F(RecordAppendTest, HeldEndSendsTheRecordToTheNextSlot) {
     ASSERT_TRUE(holder.finish());
     std::string bytes = data();
     ASSERT_EQ(bytes.size(), 4u * kMsg);
-    for (uint32_t i = 0; i < 4; ++i)
-      EXPECT_TRUE(wholeRecordAt(bytes, i, kMsg)) << i;
+    for (uint32_t i = 0; i < 4; ++i) EXPECT_TRUE(wholeRecordAt(bytes, i, kMsg)) << i;
     EXPECT_EQ(writerOf(bytes, 2, kMsg), 9);
     EXPECT_EQ(writerOf(bytes, 3, kMsg), 1);
     (void)closeFile(handle);  // a close in a test's cleanup checks nothing
@@ -297,8 +287,7 @@ TEST_F(RecordAppendTest, AppendModeWaitsForHeldSlotsBeyondTheEnd) {
 // half the appends run without appendMode and a record refused (33,
 // nothing written) is appended again; otherwise every append has appendMode
 // and a refusal ends the child with 3. Every child's status is expected 0.
-void appendFromProcesses(const std::string& path, int writers, uint32_t each,
-                         bool mixedModes) {
+void appendFromProcesses(const std::string& path, int writers, uint32_t each, bool mixedModes) {
   int start[2];
   ASSERT_EQ(pipe(start), 0);
   std::vector<pid_t> children;
@@ -315,14 +304,11 @@ void appendFromProcesses(const std::string& path, int writers, uint32_t each,
         for (uint8_t attempt = 0;; ++attempt) {
           std::vector<uint8_t> record = makeRecord(kMsg, writer, seq, attempt);
           uint32_t written = 0;
-          const AppendOptions options{
-              .appendMode = !mixedModes || (seq + writer) % 2 != 0};
-          Result result =
-              appendRecord(handle, record.data(), kMsgRecord, &written, options);
+          const AppendOptions options{.appendMode = !mixedModes || (seq + writer) % 2 != 0};
+          Result result = appendRecord(handle, record.data(), kMsgRecord, &written, options);
           if (result == rc::ok && written == kMsg) break;
           if (!mixedModes) _exit(3);
-          if (result != rc::lockViolation || written != 0 || attempt > 200)
-            _exit(2);
+          if (result != rc::lockViolation || written != 0 || attempt > 200) _exit(2);
         }
       }
       _exit(0);
@@ -340,8 +326,7 @@ void appendFromProcesses(const std::string& path, int writers, uint32_t each,
 
 // Every record of every writer is there exactly once, whole, in a slot
 // whose position byte is right, with no gap.
-void expectEveryRecordOnce(const std::string& bytes, int writers,
-                           uint32_t each) {
+void expectEveryRecordOnce(const std::string& bytes, int writers, uint32_t each) {
   ASSERT_EQ(bytes.size(), uint64_t{each} * kMsg * static_cast<uint32_t>(writers));
   std::vector<std::vector<int>> seen(writers, std::vector<int>(each, 0));
   for (uint32_t i = 0; i < bytes.size() / kMsg; ++i) {
@@ -393,8 +378,7 @@ int appendUnderLimit(const std::string& path, uint64_t limit, bool holdNext) {
     setrlimit(RLIMIT_FSIZE, &size);
     std::vector<uint8_t> record = makeRecord(kMsg, 3, 2);
     uint32_t written = 99;
-    Result result = appendRecord(handle, record.data(), kMsgRecord, &written,
-                                 {.appendMode = true});
+    Result result = appendRecord(handle, record.data(), kMsgRecord, &written, {.appendMode = true});
     _exit(result == rc::diskFull && written == 0 ? 0 : 1);
   }
   int status = 0;

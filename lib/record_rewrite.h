@@ -23,7 +23,7 @@ struct RewriteOptions {
 // give-back fails. When the old bytes cannot be read nothing is written and
 // the read's result is returned. The file position is not moved.
 [[nodiscard]] Result rewriteRecord(Handle handle, uint32_t offset, const uint8_t* record,
-                     uint32_t length, RewriteOptions options = {});
+                                   uint32_t length, RewriteOptions options = {});
 
 // What a record's place held before a write: the file's size then, and the
 // first `kept` bytes of the place (those that lay inside that size).
@@ -38,6 +38,6 @@ struct PlaceBefore {
 // inside the old size get their old bytes, and the file is cut back to the
 // old size when the write went past it. Returns the first failure.
 [[nodiscard]] Result giveBack(Handle handle, const PlaceBefore& before, uint32_t done,
-                RewriteOptions options = {});
+                              RewriteOptions options = {});
 
 }  // namespace brv

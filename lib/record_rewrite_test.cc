@@ -103,8 +103,7 @@ TEST(RecordRewriteTest, PartOfARecordIsGivenBack) {
         EXPECT_EQ(after, before);
         break;
       case Outcome::torn:  // what the disk took stays; nothing else changes
-        EXPECT_EQ(after, withNewBytes(before, c.offset,
-                                      static_cast<uint32_t>(c.limit) - c.offset));
+        EXPECT_EQ(after, withNewBytes(before, c.offset, static_cast<uint32_t>(c.limit) - c.offset));
         break;
     }
   }

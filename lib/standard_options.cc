@@ -9,8 +9,7 @@ namespace brv {
 
 const char* suiteVersion() { return kSuiteVersion; }
 
-bool answeredStandardOption(int argc, char** argv, const char* name,
-                            const char* usage) {
+bool answeredStandardOption(int argc, char** argv, const char* name, const char* usage) {
   if (argc < 2) return false;
   if (std::strcmp(argv[1], "--help") == 0) {
     std::fputs(usage, stdout);

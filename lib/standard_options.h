@@ -7,8 +7,7 @@ namespace brv {
 
 // True when the first argument is --help or --version; the answer is then
 // written and the caller returns 0. Any other command line is left alone.
-bool answeredStandardOption(int argc, char** argv, const char* name,
-                            const char* usage);
+bool answeredStandardOption(int argc, char** argv, const char* name, const char* usage);
 
 // The suite's version, as the build sets it.
 const char* suiteVersion();

@@ -57,8 +57,7 @@ void lowerCase(char* text) {
 int16_t findText(int16_t start, const char* text, const char* pattern) {
   size_t patternLength = std::strlen(pattern);
   size_t textLength = std::strlen(text);
-  if (patternLength == 0 || start < 0 ||
-      static_cast<size_t>(start) > textLength ||
+  if (patternLength == 0 || start < 0 || static_cast<size_t>(start) > textLength ||
       textLength - start < patternLength) {
     return -1;
   }

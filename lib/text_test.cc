@@ -16,17 +16,14 @@ struct FindCase {
 
 TEST(FindText, CasesTable) {
   const FindCase cases[] = {
-      {0, "ABC=DEF", "=", 3},
-      {4, "ABC=DEF", "=", -1},
+      {0, "ABC=DEF", "=", 3},  {4, "ABC=DEF", "=", -1},
       {2, "ABAB", "AB", 2},  // counted from the text's start, not from 2
-      {0, "ABAB", "AB", 0},
-      {0, "ABC", "", -1},
-      {0, "", "", -1},
-      {0, "AB", "ABC", -1},     // pattern longer than the text
-      {2, "ABCD", "CDE", -1},   // longer than the rest from start
-      {0, "ABCAB", "ABD", -1},  // partial match running into the end
-      {0, "abc", "B", -1},      // case-sensitive
-      {3, "ABC", "C", -1},      // start at the terminator
+      {0, "ABAB", "AB", 0},    {0, "ABC", "", -1},
+      {0, "", "", -1},         {0, "AB", "ABC", -1},  // pattern longer than the text
+      {2, "ABCD", "CDE", -1},                         // longer than the rest from start
+      {0, "ABCAB", "ABD", -1},                        // partial match running into the end
+      {0, "abc", "B", -1},                            // case-sensitive
+      {3, "ABC", "C", -1},                            // start at the terminator
   };
   for (const FindCase& c : cases) {
     EXPECT_EQ(findText(c.start, c.text, c.pattern), c.expected)
@@ -59,10 +56,7 @@ struct BlankCase {
 
 TEST(TrimBlanks, CasesTable) {
   const BlankCase cases[] = {
-      {"  A B  ", "A B", "A B"},
-      {"   ", "   ", ""},
-      {"", "", ""},
-      {"AB", "AB", "AB"},
+      {"  A B  ", "A B", "A B"},     {"   ", "   ", ""}, {"", "", ""}, {"AB", "AB", "AB"},
       {" \tA\t ", "\tA\t", "\tA\t"},
   };
   for (const BlankCase& c : cases) {
@@ -92,10 +86,7 @@ TEST(RemoveBlanks, CasesTable) {
 
 TEST(SqueezeBlanks, CasesTable) {
   const char* cases[][2] = {
-      {"  A   B  ", "A B"},
-      {"   ", "   "},
-      {"", ""},
-      {"D  =  unzip   -o %s", "D = unzip -o %s"},
+      {"  A   B  ", "A B"}, {"   ", "   "}, {"", ""}, {"D  =  unzip   -o %s", "D = unzip -o %s"},
       {"A\t\tB", "A\t\tB"},
   };
   for (const auto& c : cases) {
@@ -114,14 +105,10 @@ struct CleanCase {
 TEST(CleanLine, RulesTable) {
   const LineRules arealink{.cutAtCtrlZ = false};
   const CleanCase cases[] = {
-      {"AB\r\n", kDefaultLineRules, "AB"},
-      {"A\rB\nC", kDefaultLineRules, "A"},
-      {"A\tB", kDefaultLineRules, "A B"},
-      {"A\tB", kKeepTabs, "A\tB"},
-      {"A\tB", arealink, "A B"},
-      {"AB\032C", kDefaultLineRules, "AB"},
-      {"AB\032C", kKeepTabs, "AB"},
-      {"AB\032C", arealink, "AB\032C"},
+      {"AB\r\n", kDefaultLineRules, "AB"}, {"A\rB\nC", kDefaultLineRules, "A"},
+      {"A\tB", kDefaultLineRules, "A B"},  {"A\tB", kKeepTabs, "A\tB"},
+      {"A\tB", arealink, "A B"},           {"AB\032C", kDefaultLineRules, "AB"},
+      {"AB\032C", kKeepTabs, "AB"},        {"AB\032C", arealink, "AB\032C"},
   };
   for (const CleanCase& c : cases) {
     std::string line = c.input;

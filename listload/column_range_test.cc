@@ -27,10 +27,10 @@ TEST(ParseColumnRange, Cases) {
     bool accepted;
     int first, last;
   } cases[] = {
-      {"41-52", true, 41, 52}, {"1-200", true, 1, 200}, {"5-5", true, 5, 5},
-      {"0-10", false, 0, 0},   {"10-9", false, 0, 0},   {"1-201", false, 0, 0},
-      {"201-201", false, 0, 0}, {"41", false, 0, 0},    {"3-abc", false, 0, 0},
-      {"-5", false, 0, 0},     {"10-70-90", true, 10, 70},
+      {"41-52", true, 41, 52},  {"1-200", true, 1, 200},    {"5-5", true, 5, 5},
+      {"0-10", false, 0, 0},    {"10-9", false, 0, 0},      {"1-201", false, 0, 0},
+      {"201-201", false, 0, 0}, {"41", false, 0, 0},        {"3-abc", false, 0, 0},
+      {"-5", false, 0, 0},      {"10-70-90", true, 10, 70},
   };
   for (const Case& c : cases) {
     ColumnRange range;

@@ -13,8 +13,7 @@ namespace {
 
 // The FileBaseRecord of extended base `base`, from filebase.brv in the
 // session directory. False after an error message.
-bool loadExtendedBase(const std::string& sessionDir, int base,
-                      FileBaseRecord* record) {
+bool loadExtendedBase(const std::string& sessionDir, int base, FileBaseRecord* record) {
   std::string path = joinPath(sessionDir, "filebase.brv");
   if (!fileExists(path)) {
     printText("\a\r\nError: Extended FileBase not found!\r\n");
@@ -37,13 +36,11 @@ bool loadExtendedBase(const std::string& sessionDir, int base,
 
 }  // namespace
 
-bool ListingImport::findDataFilePath(const ListingSettings& settings,
-                                     std::string* path) {
+bool ListingImport::findDataFilePath(const ListingSettings& settings, std::string* path) {
   *path = joinPath(settings.sessionDir, "FILE.DAT");
   if (settings.baseNumber == 0) return true;
   auto record = std::make_unique<FileBaseRecord>();
-  if (!loadExtendedBase(settings.sessionDir, settings.baseNumber,
-                        record.get())) {
+  if (!loadExtendedBase(settings.sessionDir, settings.baseNumber, record.get())) {
     return false;
   }
   if (record->active == 0) {

@@ -24,8 +24,7 @@ uint32_t readSize(const char* line, ColumnRange columns) {
   return leadingNumber(field);
 }
 
-void readDescription(const char* line, const ListingSettings& settings,
-                     char* description) {
+void readDescription(const char* line, const ListingSettings& settings, char* description) {
   if (!settings.descriptionColumns.isSet()) {
     std::strcpy(description, settings.description);
     return;
@@ -38,8 +37,7 @@ void readDescription(const char* line, const ListingSettings& settings,
 
 }  // namespace
 
-NameCheck readFileLine(const char* line, const ListingSettings& settings,
-                       FileEntry* entry) {
+NameCheck readFileLine(const char* line, const ListingSettings& settings, FileEntry* entry) {
   copyColumns(line, settings.nameColumns, entry->name);
   removeBlanks(entry->name, BlankOnly::empty);
   NameCheck check = checkName(entry->name);
@@ -57,7 +55,8 @@ const char* nameWarningFormat(NameCheck check) {
       return "Warning, Line %u: Filename \"%s\" contains illegal characters";
     case NameCheck::illegalName:
       return "Warning, Line %u: Illegal Filename \"%s\"";
-    case NameCheck::accepted: break;
+    case NameCheck::accepted:
+      break;
   }
   return "";
 }

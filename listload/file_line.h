@@ -11,21 +11,20 @@ namespace brv {
 inline constexpr int kFileNameLength = 12;
 
 struct FileEntry {
-  char name[kLastColumn + 1] = {};   // blanks removed
+  char name[kLastColumn + 1] = {};  // blanks removed
   uint32_t size = 0;
   char description[kDescriptionLength + 1] = {};
 };
 
 enum class NameCheck {
   accepted,
-  tooLong,        // "Warning, Line %u: Filename \"%s\" exceeds 12 characters"
-  illegalChars,   // "... contains illegal characters" ("<" or ">")
-  illegalName,    // "Warning, Line %u: Illegal Filename \"%s\"" (two dots)
+  tooLong,       // "Warning, Line %u: Filename \"%s\" exceeds 12 characters"
+  illegalChars,  // "... contains illegal characters" ("<" or ">")
+  illegalName,   // "Warning, Line %u: Illegal Filename \"%s\"" (two dots)
 };
 
 // Cuts the fields of `line` (as read) into `entry` and checks the name.
-NameCheck readFileLine(const char* line, const ListingSettings& settings,
-                       FileEntry* entry);
+NameCheck readFileLine(const char* line, const ListingSettings& settings, FileEntry* entry);
 
 // The warning for a rejected name, with "%u" and "%s" for line and name.
 const char* nameWarningFormat(NameCheck check);

@@ -18,8 +18,7 @@ ListingSettings diskscanColumns() {
 
 TEST(FileLine, ReadsDiskscanLine) {
   FileEntry entry;
-  ASSERT_EQ(readFileLine("README.TXT      12345", diskscanColumns(), &entry),
-            NameCheck::accepted);
+  ASSERT_EQ(readFileLine("README.TXT      12345", diskscanColumns(), &entry), NameCheck::accepted);
   EXPECT_STREQ(entry.name, "README.TXT");
   EXPECT_EQ(entry.size, 12345u);
   EXPECT_STREQ(entry.description, "From the CD");
@@ -41,8 +40,7 @@ TEST(FileLine, NameChecks) {
   };
   for (const Case& c : cases) {
     FileEntry entry;
-    EXPECT_EQ(readFileLine(c.line, diskscanColumns(), &entry), c.check)
-        << c.line;
+    EXPECT_EQ(readFileLine(c.line, diskscanColumns(), &entry), c.check) << c.line;
     EXPECT_STREQ(entry.name, c.name) << c.line;
   }
 }
@@ -51,8 +49,7 @@ TEST(FileLine, NameLongerThanTwelveColumnsNeedsWiderColumns) {
   ListingSettings settings = diskscanColumns();
   settings.nameColumns = {1, 20};
   FileEntry entry;
-  EXPECT_EQ(readFileLine("LONGFILENAME1.TXT", settings, &entry),
-            NameCheck::tooLong);
+  EXPECT_EQ(readFileLine("LONGFILENAME1.TXT", settings, &entry), NameCheck::tooLong);
   EXPECT_STREQ(entry.name, "LONGFILENAME1.TXT");
 }
 
@@ -68,8 +65,7 @@ TEST(FileLine, SizeFields) {
   };
   for (const Case& c : cases) {
     FileEntry entry;
-    ASSERT_EQ(readFileLine(c.line, diskscanColumns(), &entry),
-              NameCheck::accepted);
+    ASSERT_EQ(readFileLine(c.line, diskscanColumns(), &entry), NameCheck::accepted);
     EXPECT_EQ(entry.size, c.size) << c.line;
   }
 }

@@ -19,13 +19,15 @@ bool readInitRecord(Handle handle, const char* path, SystemRecord* record) {
     return false;
   }
   if (done != SystemRecord::kSize) {
-    printText("\a\r\nError (#INIT) - Requested read: %u bytes, Actual read: "
-              "%u bytes\r\n", SystemRecord::kSize, done);
+    printText(
+        "\a\r\nError (#INIT) - Requested read: %u bytes, Actual read: "
+        "%u bytes\r\n",
+        SystemRecord::kSize, done);
     return false;
   }
   if (!versionMatches(*record, VersionTest::wholeText)) {
-    printText("\a\r\nError: LISTLOAD.EXE=ver%s, BRVSINIT.x=ver%s\r\n",
-              kHostVersion, record->versionText.c_str());
+    printText("\a\r\nError: LISTLOAD.EXE=ver%s, BRVSINIT.x=ver%s\r\n", kHostVersion,
+              record->versionText.c_str());
     return false;
   }
   return true;
@@ -44,8 +46,7 @@ bool loadInitRecord(const char* path, char* sessionDir) {
   bool loaded = readInitRecord(handle, path, record.get());
   (void)closeFile(handle);  // the file was only read
   if (loaded) {
-    std::strncpy(sessionDir, record->ses_dir().c_str(),
-                 SystemRecord::kDirectoryWidth - 1);
+    std::strncpy(sessionDir, record->ses_dir().c_str(), SystemRecord::kDirectoryWidth - 1);
     sessionDir[SystemRecord::kDirectoryWidth - 1] = '\0';
   }
   return loaded;

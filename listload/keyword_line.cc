@@ -12,10 +12,9 @@ struct KeywordName {
   const char* text;
 };
 constexpr KeywordName kKeywords[] = {
-    {Keyword::base, "#BASE:"},   {Keyword::area, "#AREA:"},
-    {Keyword::cdrom, "#CDROM:"}, {Keyword::password, "#PASSWORD:"},
-    {Keyword::name, "#NAME:"},   {Keyword::size, "#SIZE:"},
-    {Keyword::desc, "#DESC:"},   {Keyword::init, "#INIT:"},
+    {Keyword::base, "#BASE:"},         {Keyword::area, "#AREA:"}, {Keyword::cdrom, "#CDROM:"},
+    {Keyword::password, "#PASSWORD:"}, {Keyword::name, "#NAME:"}, {Keyword::size, "#SIZE:"},
+    {Keyword::desc, "#DESC:"},         {Keyword::init, "#INIT:"},
 };
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -58,8 +57,7 @@ ValueCheck applyColumns(const char* value, ColumnRange* columns) {
 ValueCheck applyDescription(const char* value, ListingSettings* settings) {
   ColumnRange range = settings->descriptionColumns;
   if (value[0] == '\0') range = ColumnRange{};
-  bool isRange = value[0] >= '0' && value[0] <= '9' &&
-                 std::strchr(value, '-') != nullptr;
+  bool isRange = value[0] >= '0' && value[0] <= '9' && std::strchr(value, '-') != nullptr;
   if (isRange && !parseColumnRange(value, &range)) return ValueCheck::rejected;
   std::strncpy(settings->description, value, kDescriptionLength);
   settings->description[kDescriptionLength] = '\0';
@@ -93,18 +91,25 @@ char* keywordValue(Keyword keyword, char* line) {
   return line + length;
 }
 
-ValueCheck applyKeywordValue(Keyword keyword, const char* value,
-                             ListingSettings* settings) {
+ValueCheck applyKeywordValue(Keyword keyword, const char* value, ListingSettings* settings) {
   switch (keyword) {
-    case Keyword::base: return applyBase(value, settings);
-    case Keyword::area: return applyArea(value, settings);
-    case Keyword::cdrom: return applyCdrom(value, settings);
-    case Keyword::password: return applyPassword(value, settings);
-    case Keyword::name: return applyColumns(value, &settings->nameColumns);
-    case Keyword::size: return applyColumns(value, &settings->sizeColumns);
-    case Keyword::desc: return applyDescription(value, settings);
+    case Keyword::base:
+      return applyBase(value, settings);
+    case Keyword::area:
+      return applyArea(value, settings);
+    case Keyword::cdrom:
+      return applyCdrom(value, settings);
+    case Keyword::password:
+      return applyPassword(value, settings);
+    case Keyword::name:
+      return applyColumns(value, &settings->nameColumns);
+    case Keyword::size:
+      return applyColumns(value, &settings->sizeColumns);
+    case Keyword::desc:
+      return applyDescription(value, settings);
     case Keyword::init:
-    case Keyword::none: break;
+    case Keyword::none:
+      break;
   }
   return ValueCheck::rejected;
 }

@@ -30,7 +30,6 @@ char* keywordValue(Keyword keyword, char* line);
 
 // Checks `value` and stores it in `settings`; nothing is stored when it is
 // rejected. Not for `init`.
-ValueCheck applyKeywordValue(Keyword keyword, const char* value,
-                             ListingSettings* settings);
+ValueCheck applyKeywordValue(Keyword keyword, const char* value, ListingSettings* settings);
 
 }  // namespace brv

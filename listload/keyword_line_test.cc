@@ -30,11 +30,16 @@ TEST(KeywordValue, ChecksOfEachKeyword) {
     const char* line;
     ValueCheck check;
   } cases[] = {
-      {"#BASE: 5", ValueCheck::accepted},   {"#BASE: 255", ValueCheck::accepted},
-      {"#BASE: 256", ValueCheck::rejected}, {"#BASE: x", ValueCheck::accepted},
-      {"#BASE:", ValueCheck::accepted},     {"#AREA: c", ValueCheck::accepted},
-      {"#AREA: 1", ValueCheck::rejected},   {"#AREA:", ValueCheck::rejected},
-      {"#CDROM:", ValueCheck::accepted},    {"#CDROM: 7", ValueCheck::accepted},
+      {"#BASE: 5", ValueCheck::accepted},
+      {"#BASE: 255", ValueCheck::accepted},
+      {"#BASE: 256", ValueCheck::rejected},
+      {"#BASE: x", ValueCheck::accepted},
+      {"#BASE:", ValueCheck::accepted},
+      {"#AREA: c", ValueCheck::accepted},
+      {"#AREA: 1", ValueCheck::rejected},
+      {"#AREA:", ValueCheck::rejected},
+      {"#CDROM:", ValueCheck::accepted},
+      {"#CDROM: 7", ValueCheck::accepted},
       {"#NAME: 41-52", ValueCheck::accepted},
       {"#NAME: 41 - 52", ValueCheck::accepted},
       {"#NAME: 1-200", ValueCheck::accepted},

@@ -67,17 +67,14 @@ void ListingImport::refreshPosition(const ListingSettings& settings) {
   record_.cdromPathIndex = settings.catalogueIndex;
 }
 
-bool ListingImport::addPath(const ListingSettings& settings,
-                            const PathStatement& statement) {
+bool ListingImport::addPath(const ListingSettings& settings, const PathStatement& statement) {
   std::string catalogue =
       catalogueFileName(settings.sessionDir, static_cast<unsigned>(currentBase_),
                         settings.areaLetter, settings.cdromDrive);
-  return writeCatalogueEntry(catalogue, statement.index, statement.directory) ==
-         rc::ok;
+  return writeCatalogueEntry(catalogue, statement.index, statement.directory) == rc::ok;
 }
 
-bool ListingImport::addFile(const ListingSettings& settings,
-                            const FileEntry& entry) {
+bool ListingImport::addFile(const ListingSettings& settings, const FileEntry& entry) {
   if (dataFile_ == kNoFile) return false;  // its open failure was reported
   fillRecord(settings, entry);
   uint8_t bytes[FileRecord::kSize];
@@ -87,14 +84,12 @@ bool ListingImport::addFile(const ListingSettings& settings,
                            {.appendMode = true, .messageLineEnd = true});
   if (rc == rc::ok && written == FileRecord::kSize) return true;
   if (rc != rc::lockViolation) {  // a taken end of file has its own message
-    printText("\a\r\nError %u adding \"%s\" to \"%s\"\r\n", rc, entry.name,
-              dataFilePath_.c_str());
+    printText("\a\r\nError %u adding \"%s\" to \"%s\"\r\n", rc, entry.name, dataFilePath_.c_str());
   }
   return false;
 }
 
-void ListingImport::fillRecord(const ListingSettings& settings,
-                               const FileEntry& entry) {
+void ListingImport::fillRecord(const ListingSettings& settings, const FileEntry& entry) {
   record_.deleted = 0;
   record_.area = settings.areaLetter;
   record_.markChar = '1';

@@ -23,9 +23,8 @@ class ListingImport : public ListingSink {
   [[nodiscard]] bool selectBase(const ListingSettings& settings) override;
   void refreshPosition(const ListingSettings& settings) override;
   [[nodiscard]] bool addPath(const ListingSettings& settings,
-               const PathStatement& statement) override;
-  [[nodiscard]] bool addFile(const ListingSettings& settings,
-               const FileEntry& entry) override;
+                             const PathStatement& statement) override;
+  [[nodiscard]] bool addFile(const ListingSettings& settings, const FileEntry& entry) override;
 
  private:
   [[nodiscard]] bool findDataFilePath(const ListingSettings& settings, std::string* path);

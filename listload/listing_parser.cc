@@ -12,15 +12,12 @@
 namespace brv {
 namespace {
 
-constexpr Keyword kRequired[] = {Keyword::base, Keyword::area, Keyword::name,
-                                 Keyword::size, Keyword::desc, Keyword::init,
-                                 Keyword::cdrom};
+constexpr Keyword kRequired[] = {Keyword::base, Keyword::area, Keyword::name, Keyword::size,
+                                 Keyword::desc, Keyword::init, Keyword::cdrom};
 
 uint32_t bitOf(Keyword keyword) { return 1u << static_cast<int>(keyword); }
 
-bool isComment(const char* trimmed) {
-  return trimmed[0] == '!' || trimmed[0] == ';';
-}
+bool isComment(const char* trimmed) { return trimmed[0] == '!' || trimmed[0] == ';'; }
 
 }  // namespace
 
@@ -62,8 +59,10 @@ bool ListingParser::handleKeyword(Keyword keyword, char* trimmedLine) {
     return false;
   }
   if (check == ValueCheck::truncated) {
-    printText("\a\r\nPASSWORD parm exceeds 10 chars in line %u, "
-              "truncating to 10 chars\r\n", lineNumber_);
+    printText(
+        "\a\r\nPASSWORD parm exceeds 10 chars in line %u, "
+        "truncating to 10 chars\r\n",
+        lineNumber_);
   }
   markSeen(keyword);
   if (keyword == Keyword::base && complete_) {
@@ -97,13 +96,13 @@ bool ListingParser::handlePath(const char* line) {
   PathStatement statement;
   switch (parsePathStatement(line, &statement)) {
     case PathCheck::tooLong:
-      printText("\r\nError, Line %u: PATHNAME exceeds 65 chars\r\n",
-                lineNumber_);
+      printText("\r\nError, Line %u: PATHNAME exceeds 65 chars\r\n", lineNumber_);
       return false;
     case PathCheck::invalid:
       printText("\r\nError, Line %u: Invalid PATH statement\r\n", lineNumber_);
       return false;
-    case PathCheck::valid: break;
+    case PathCheck::valid:
+      break;
   }
   if (!sink_->addPath(settings_, statement)) return false;
   settings_.catalogueIndex = statement.index;
@@ -128,8 +127,9 @@ void ListingParser::handleFile(const char* line) {
 
 int ListingParser::finish() {
   if (!complete_) {
-    printText("\a\r\nError: Unable to process file.  "
-              "Missing the following keyword(s):\r\n");
+    printText(
+        "\a\r\nError: Unable to process file.  "
+        "Missing the following keyword(s):\r\n");
     for (Keyword k : kRequired) {
       if ((seen_ & bitOf(k)) != 0) continue;
       std::string name = keywordText(k);
@@ -137,11 +137,9 @@ int ListingParser::finish() {
     }
     return 1;
   }
-  printText("\r\n\r\nSummary: %u FileNames successfully processed\r\n",
-            filesWritten_);
+  printText("\r\n\r\nSummary: %u FileNames successfully processed\r\n", filesWritten_);
   if (filesNotWritten_ > 0) {
-    printText("\a%u FileNames could not be written to the FileBase\r\n",
-              filesNotWritten_);
+    printText("\a%u FileNames could not be written to the FileBase\r\n", filesNotWritten_);
     return 1;
   }
   return 0;

@@ -29,8 +29,8 @@ class RecordingSink : public ListingSink {
     return true;
   }
   bool addFile(const ListingSettings& s, const FileEntry& e) override {
-    events.push_back("file " + std::string(e.name) + " " +
-                     std::to_string(e.size) + " " + std::to_string(s.catalogueIndex));
+    events.push_back("file " + std::string(e.name) + " " + std::to_string(e.size) + " " +
+                     std::to_string(s.catalogueIndex));
     return writable;
   }
   std::vector<std::string> events;
@@ -62,26 +62,24 @@ class ListingParserTest : public ::testing::Test {
   std::string output;
 };
 
-const char kHeader[] =
-    "#BASE: 4\n#AREA: a\n#NAME: 1-8\n#SIZE: 10-15\n#DESC: d\n#CDROM: e\n";
+const char kHeader[] = "#BASE: 4\n#AREA: a\n#NAME: 1-8\n#SIZE: 10-15\n#DESC: d\n#CDROM: e\n";
 
 TEST_F(ListingParserTest, EventsInOrder) {
   int code = parse(std::string("EARLY    1\n") + kHeader +
                    "A.TXT    11\nPATH[3]: e:\\x\nB.TXT    22\n#BASE: 5\n"
                    "#BASE: 5\nC.TXT    33\n");
   EXPECT_EQ(code, 0);
-  std::vector<std::string> expected = {
-      "select 4", "refresh 0", "file A.TXT 11 0", "refresh 0", "path 3 E:\\X",
-      "refresh 3", "file B.TXT 22 3", "select 5", "select 5", "refresh 3",
-      "file C.TXT 33 3"};
+  std::vector<std::string> expected = {"select 4",     "refresh 0", "file A.TXT 11 0", "refresh 0",
+                                       "path 3 E:\\X", "refresh 3", "file B.TXT 22 3", "select 5",
+                                       "select 5",     "refresh 3", "file C.TXT 33 3"};
   EXPECT_EQ(sink.events, expected);
-  EXPECT_NE(output.find("Summary: 3 FileNames successfully processed"),
-            std::string::npos);
+  EXPECT_NE(output.find("Summary: 3 FileNames successfully processed"), std::string::npos);
 }
 
 TEST_F(ListingParserTest, BaseLineThatCompletesTheHeaderSelectsAtOnce) {
   EXPECT_EQ(parse("#AREA: a\n#NAME: 1-8\n#SIZE: 10-15\n#DESC: d\n#CDROM:\n"
-                  "#BASE: 7\n"), 0);
+                  "#BASE: 7\n"),
+            0);
   EXPECT_EQ(sink.events, std::vector<std::string>{"select 7"});
 }
 
@@ -90,7 +88,8 @@ TEST_F(ListingParserTest, RecordsNotWrittenAreNotCounted) {
   EXPECT_EQ(parse(std::string(kHeader) + "A.TXT    1\nB.TXT    2\n"), 1);
   EXPECT_NE(output.find("Summary: 0 FileNames successfully processed\r\n"
                         "\a2 FileNames could not be written to the FileBase\r\n"),
-            std::string::npos) << output;
+            std::string::npos)
+      << output;
 }
 
 TEST_F(ListingParserTest, LongLinesAreSplitByTheReader) {

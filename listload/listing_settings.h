@@ -12,9 +12,9 @@ inline constexpr int kPasswordLength = 10;
 inline constexpr int kDescriptionLength = 78;
 
 struct ListingSettings {
-  uint8_t baseNumber = 0;       // 0 to 255
-  char areaLetter = 0;          // upper-case letter
-  char cdromDrive = 0;          // upper-case letter, 0 for none
+  uint8_t baseNumber = 0;                   // 0 to 255
+  char areaLetter = 0;                      // upper-case letter
+  char cdromDrive = 0;                      // upper-case letter, 0 for none
   char password[kPasswordLength + 1] = {};  // empty for none
   ColumnRange nameColumns;
   ColumnRange sizeColumns;

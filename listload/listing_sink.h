@@ -19,10 +19,9 @@ class ListingSink {
   virtual void refreshPosition(const ListingSettings& settings) = 0;
   // A valid path statement while a CD-ROM drive is set. False ends the run.
   [[nodiscard]] virtual bool addPath(const ListingSettings& settings,
-                       const PathStatement& statement) = 0;
+                                     const PathStatement& statement) = 0;
   // An accepted file line. True when its record was written.
-  [[nodiscard]] virtual bool addFile(const ListingSettings& settings,
-                       const FileEntry& entry) = 0;
+  [[nodiscard]] virtual bool addFile(const ListingSettings& settings, const FileEntry& entry) = 0;
 };
 
 }  // namespace brv

@@ -10,8 +10,8 @@ inline constexpr int kPathStatementLength = 65;
 
 enum class PathCheck {
   valid,
-  invalid,   // "Error, Line %u: Invalid PATH statement"
-  tooLong,   // "Error, Line %u: PATHNAME exceeds 65 chars"
+  invalid,  // "Error, Line %u: Invalid PATH statement"
+  tooLong,  // "Error, Line %u: PATHNAME exceeds 65 chars"
 };
 
 struct PathStatement {

@@ -22,8 +22,7 @@ TEST(PathStatement, Cases) {
     std::string directory;
   } cases[] = {
       {"PATH[0]: F:\\  ", PathCheck::valid, 0, "F:\\"},
-      {"PATH[12]: f:\\source\\c samples", PathCheck::valid, 12,
-       "F:\\SOURCE\\CSAMPLES"},
+      {"PATH[12]: f:\\source\\c samples", PathCheck::valid, 12, "F:\\SOURCE\\CSAMPLES"},
       {"PATH[x]: F:\\A", PathCheck::valid, 0, "F:\\A"},
       {"PATH[65535]: F:\\A", PathCheck::valid, 65535, "F:\\A"},
       {"PATH[65536]: F:\\A", PathCheck::invalid, 0, ""},
@@ -39,8 +38,7 @@ TEST(PathStatement, Cases) {
   };
   for (const Case& c : cases) {
     PathStatement statement;
-    EXPECT_EQ(parsePathStatement(c.line.c_str(), &statement), c.check)
-        << c.line;
+    EXPECT_EQ(parsePathStatement(c.line.c_str(), &statement), c.check) << c.line;
     if (c.check == PathCheck::valid) {
       EXPECT_EQ(statement.index, c.index) << c.line;
       EXPECT_EQ(std::string(statement.directory), c.directory) << c.line;

@@ -16,8 +16,7 @@ DateTime currentDateTime() {
 }
 
 void sleepMilliseconds(uint32_t ms) {
-  timespec left{static_cast<time_t>(ms / 1000),
-                static_cast<long>(ms % 1000) * 1'000'000};
+  timespec left{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1'000'000};
   while (nanosleep(&left, &left) == -1 && errno == EINTR) {
   }
 }

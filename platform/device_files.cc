@@ -41,8 +41,7 @@ void markConsole(Handle handle, bool console) {
 
 bool isConsole(Handle handle) {
   const std::vector<bool>& table = consoleTable();
-  return handle >= 0 && static_cast<size_t>(handle) < table.size() &&
-         table[handle];
+  return handle >= 0 && static_cast<size_t>(handle) < table.size() && table[handle];
 }
 
 bool isDevicePath(const std::string& path, const std::string& hostPath) {

@@ -7,8 +7,7 @@ namespace brv {
 namespace {
 
 std::string upperStem(std::string_view path) {
-  if (path.size() >= 2 && path[1] == ':' &&
-      std::isalpha(static_cast<unsigned char>(path[0])))
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])))
     path.remove_prefix(2);
   size_t cut = path.find_last_of("\\/");
   if (cut != std::string_view::npos) path.remove_prefix(cut + 1);
@@ -25,8 +24,7 @@ std::string upperStem(std::string_view path) {
 
 bool isDeviceName(std::string_view path) {
   std::string stem = upperStem(path);
-  if (stem == "NUL" || stem == "CON" || stem == "AUX" || stem == "PRN" ||
-      stem == "CLOCK$")
+  if (stem == "NUL" || stem == "CON" || stem == "AUX" || stem == "PRN" || stem == "CLOCK$")
     return true;
   return stem.size() == 4 && (stem.rfind("COM", 0) == 0 || stem.rfind("LPT", 0) == 0) &&
          stem[3] >= '1' && stem[3] <= '9';

@@ -19,15 +19,12 @@ namespace {
 
 constexpr uint16_t kSpecial = attr::hidden | attr::system | attr::directory;
 
-char folded(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
+char folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 bool wildcardMatch(std::string_view pattern, std::string_view name) {
   size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
   while (n < name.size()) {
-    if (p < pattern.size() &&
-        (pattern[p] == '?' || folded(pattern[p]) == folded(name[n]))) {
+    if (p < pattern.size() && (pattern[p] == '?' || folded(pattern[p]) == folded(name[n]))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -52,8 +49,7 @@ bool matchesPattern(std::string_view pattern, std::string_view name) {
          wildcardMatch(pattern.substr(0, pattern.size() - 2), name);
 }
 
-void splitPattern(const std::string& pattern, std::string* directory,
-                  std::string* name) {
+void splitPattern(const std::string& pattern, std::string* directory, std::string* name) {
   size_t cut = pattern.find_last_of("\\/");
   bool drive = pattern.size() >= 2 && pattern[1] == ':' &&
                std::isalpha(static_cast<unsigned char>(pattern[0]));
@@ -83,8 +79,7 @@ bool isLink(int directoryFd, const dirent& entry) {
          S_ISLNK(status.st_mode);
 }
 
-bool makeEntry(int directoryFd, const dirent& entry, uint16_t mask,
-               FoundFile* found) {
+bool makeEntry(int directoryFd, const dirent& entry, uint16_t mask, FoundFile* found) {
   const char* name = entry.d_name;
   struct stat status;
   if (fstatat(directoryFd, name, &status, 0) != 0) return false;
@@ -101,28 +96,24 @@ bool makeEntry(int directoryFd, const dirent& entry, uint16_t mask,
 }
 
 [[nodiscard]] Result listMatches(const std::string& directory, const std::string& pattern,
-                   uint16_t mask, std::vector<FoundFile>* entries) {
+                                 uint16_t mask, std::vector<FoundFile>* entries) {
   DIR* dir = opendir(directory.c_str());
-  if (dir == nullptr)
-    return errno == EACCES ? rc::accessDenied : rc::pathNotFound;
+  if (dir == nullptr) return errno == EACCES ? rc::accessDenied : rc::pathNotFound;
   FoundFile found;
   while (const dirent* entry = readdir(dir)) {
-    if (!worthStat(*entry, mask) || !matchesPattern(pattern, entry->d_name))
-      continue;
-    if (makeEntry(dirfd(dir), *entry, mask, &found))
-      entries->push_back(std::move(found));
+    if (!worthStat(*entry, mask) || !matchesPattern(pattern, entry->d_name)) continue;
+    if (makeEntry(dirfd(dir), *entry, mask, &found)) entries->push_back(std::move(found));
   }
   closedir(dir);
-  std::sort(
-      entries->begin(), entries->end(),
-      [](const FoundFile& a, const FoundFile& b) { return a.name < b.name; });
+  std::sort(entries->begin(), entries->end(),
+            [](const FoundFile& a, const FoundFile& b) { return a.name < b.name; });
   return rc::ok;
 }
 
 }  // namespace
 
-Result findFirst(const std::string& pattern, uint16_t attributeMask,
-                 DirectorySearch* search, FoundFile* found) {
+Result findFirst(const std::string& pattern, uint16_t attributeMask, DirectorySearch* search,
+                 FoundFile* found) {
   findClose(search);
   std::string directory, name, hostDirectory;
   splitPattern(pattern, &directory, &name);
@@ -139,23 +130,20 @@ Result findNext(DirectorySearch* search, FoundFile* found) {
   return rc::ok;
 }
 
-Result findSubdirectories(const std::string& directory,
-                          std::vector<std::string>* names) {
+Result findSubdirectories(const std::string& directory, std::vector<std::string>* names) {
   names->clear();
   std::string hostDirectory;
   Result result = translatePath(directory, &hostDirectory);
   if (result != rc::ok) return result;
   DIR* dir = opendir(hostDirectory.c_str());
-  if (dir == nullptr)
-    return errno == EACCES ? rc::accessDenied : rc::pathNotFound;
+  if (dir == nullptr) return errno == EACCES ? rc::accessDenied : rc::pathNotFound;
   while (const dirent* entry = readdir(dir)) {
     std::string_view name(entry->d_name);
     if (name == "." || name == "..") continue;
     bool isDirectory = entry->d_type == DT_DIR;
     if (entry->d_type == DT_UNKNOWN) {
       struct stat status;  // a link is never taken for a directory
-      isDirectory = fstatat(dirfd(dir), entry->d_name, &status,
-                            AT_SYMLINK_NOFOLLOW) == 0 &&
+      isDirectory = fstatat(dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
                     S_ISDIR(status.st_mode);
     }
     if (isDirectory) names->emplace_back(name);

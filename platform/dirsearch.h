@@ -43,7 +43,7 @@ struct DirectorySearch {
 // Starts a search for `pattern` ("L:\DIR\*.*"). On success `*found` holds
 // the first entry. 18 when nothing matches, 3 when the directory is missing.
 [[nodiscard]] Result findFirst(const std::string& pattern, uint16_t attributeMask,
-                 DirectorySearch* search, FoundFile* found);
+                               DirectorySearch* search, FoundFile* found);
 // The next entry; 18 when there are no more.
 [[nodiscard]] Result findNext(DirectorySearch* search, FoundFile* found);
 void findClose(DirectorySearch* search);
@@ -53,6 +53,6 @@ void findClose(DirectorySearch* search);
 // a walk of a tree always ends. The entry type spares a stat per file, so walking a
 // drive's tree costs little more than its directories.
 [[nodiscard]] Result findSubdirectories(const std::string& directory,
-                          std::vector<std::string>* names);
+                                        std::vector<std::string>* names);
 
 }  // namespace brv

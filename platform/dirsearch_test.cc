@@ -45,17 +45,16 @@ class DirSearchTest : public ::testing::Test {
 TEST_F(DirSearchTest, EveryNameInByteOrderWithAttributes) {
   using V = std::vector<std::string>;
   EXPECT_EQ(search("C:\\AREA\\*.*", attr::normal),
-            (V{"A.TXT:0", "Locked.dat:1", "README:0", "a.txt:0", "b.zip:0",
-               "link.zip:0"}));
-  EXPECT_EQ(search("c:\\area\\*", attr::directory),
-            (V{"A.TXT:0", "Locked.dat:1", "README:0", "Sub:16", "a.txt:0",
-               "b.zip:0", "link.zip:0"}));
+            (V{"A.TXT:0", "Locked.dat:1", "README:0", "a.txt:0", "b.zip:0", "link.zip:0"}));
+  EXPECT_EQ(
+      search("c:\\area\\*", attr::directory),
+      (V{"A.TXT:0", "Locked.dat:1", "README:0", "Sub:16", "a.txt:0", "b.zip:0", "link.zip:0"}));
   EXPECT_EQ(search("C:\\Area\\*", attr::hidden | attr::directory),
-            (V{".git:18", ".hidden:2", "A.TXT:0", "Locked.dat:1", "README:0",
-               "Sub:16", "a.txt:0", "b.zip:0", "link.zip:0"}));
-  EXPECT_EQ(search("C:\\Area\\*", attr::hidden),
-            (V{".hidden:2", "A.TXT:0", "Locked.dat:1", "README:0", "a.txt:0",
+            (V{".git:18", ".hidden:2", "A.TXT:0", "Locked.dat:1", "README:0", "Sub:16", "a.txt:0",
                "b.zip:0", "link.zip:0"}));
+  EXPECT_EQ(
+      search("C:\\Area\\*", attr::hidden),
+      (V{".hidden:2", "A.TXT:0", "Locked.dat:1", "README:0", "a.txt:0", "b.zip:0", "link.zip:0"}));
 }
 
 // A link is never a subdirectory: one to its own parent would make a walk

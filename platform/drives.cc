@@ -21,8 +21,7 @@ std::string canonicalDirectory(const std::string& directory) {
 
 bool holds(const std::string& directory, const std::string& path) {
   if (path.compare(0, directory.size(), directory) != 0) return false;
-  return path.size() == directory.size() || directory == "/" ||
-         path[directory.size()] == '/';
+  return path.size() == directory.size() || directory == "/" || path[directory.size()] == '/';
 }
 
 }  // namespace
@@ -35,8 +34,7 @@ std::string environmentValue(const char* name) {
 std::string driveDirectory(char letter) {
   if (!std::isalpha(static_cast<unsigned char>(letter))) return {};
   char name[] = "BRV_DRIVE_X";
-  name[10] =
-      static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  name[10] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   std::string directory = environmentValue(name);
   while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
   return directory;
@@ -44,14 +42,13 @@ std::string driveDirectory(char letter) {
 
 std::string mappedDriveDirectory(char letter) {
   std::string directory = driveDirectory(letter);
-  if (!directory.empty() || !std::isalpha(static_cast<unsigned char>(letter)))
-    return directory;
+  if (!directory.empty() || !std::isalpha(static_cast<unsigned char>(letter))) return directory;
   static bool told[26] = {};
   char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   if (told[upper - 'A']) return directory;
   told[upper - 'A'] = true;
-  std::string hint = std::string("drive ") + upper + ": is not mapped; set BRV_DRIVE_" +
-                     upper + " to its directory\n";
+  std::string hint = std::string("drive ") + upper + ": is not mapped; set BRV_DRIVE_" + upper +
+                     " to its directory\n";
   // A hint only: a console that takes no output changes nothing.
   [[maybe_unused]] ssize_t written = write(STDERR_FILENO, hint.data(), hint.size());
   return directory;
@@ -72,8 +69,7 @@ char currentDrive() {
     if (directory.empty()) continue;
     directory = canonicalDirectory(directory);
     // With nested drives the deepest one holds the directory.
-    if (holds(directory, here) &&
-        (best == 0 || directory.size() > bestLength)) {
+    if (holds(directory, here) && (best == 0 || directory.size() > bestLength)) {
       best = letter;
       bestLength = directory.size();
     }
@@ -99,8 +95,7 @@ Result changeDirectory(const std::string& path) {
   std::string hostPath;
   Result result = translatePath(path, &hostPath);
   if (result != rc::ok) return result;
-  if (chdir(hostPath.c_str()) != 0)
-    return resultFromErrno(errno, /*onLastComponent=*/false);
+  if (chdir(hostPath.c_str()) != 0) return resultFromErrno(errno, /*onLastComponent=*/false);
   return rc::ok;
 }
 

@@ -27,17 +27,14 @@ FileInfo infoOf(const struct stat& status, std::string_view name) {
 
 std::string_view nameOf(const std::string& hostPath) {
   size_t slash = hostPath.find_last_of('/');
-  return slash == std::string::npos
-             ? std::string_view(hostPath)
-             : std::string_view(hostPath).substr(slash + 1);
+  return slash == std::string::npos ? std::string_view(hostPath)
+                                    : std::string_view(hostPath).substr(slash + 1);
 }
 
-[[nodiscard]] Result statPath(const std::string& path, std::string* hostPath,
-                struct stat* status) {
+[[nodiscard]] Result statPath(const std::string& path, std::string* hostPath, struct stat* status) {
   Result result = translatePath(path, hostPath);
   if (result != rc::ok) return result;
-  if (stat(hostPath->c_str(), status) != 0)
-    return resultForPath(errno, *hostPath);
+  if (stat(hostPath->c_str(), status) != 0) return resultForPath(errno, *hostPath);
   return rc::ok;
 }
 
@@ -72,8 +69,7 @@ Result queryPathInfo(const std::string& path, FileInfo* info) {
   return result;
 }
 
-Result setFileTimes(Handle handle, const DateTime& written,
-                    const DateTime& accessed) {
+Result setFileTimes(Handle handle, const DateTime& written, const DateTime& accessed) {
   timespec times[2] = {systemTime(accessed), systemTime(written)};
   if (futimens(handle, times) != 0) return resultFromErrno(errno);
   return rc::ok;

@@ -21,8 +21,7 @@ struct FileInfo {
 [[nodiscard]] Result queryFileInfo(Handle handle, FileInfo* info);
 [[nodiscard]] Result queryPathInfo(const std::string& path, FileInfo* info);
 // Sets last-write and last-access; the creation date is ignored.
-[[nodiscard]] Result setFileTimes(Handle handle, const DateTime& written,
-                    const DateTime& accessed);
+[[nodiscard]] Result setFileTimes(Handle handle, const DateTime& written, const DateTime& accessed);
 
 // Attributes of a path (attr:: bits); setting read-only clears the owner's
 // write permission, clearing it restores it. Other bits are ignored.

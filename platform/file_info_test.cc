@@ -1,3 +1,5 @@
+#include "platform/file_info.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -5,7 +7,6 @@
 
 #include "platform/clock.h"
 #include "platform/dirsearch.h"
-#include "platform/file_info.h"
 #include "platform/files.h"
 #include "platform/test_tree.h"
 
@@ -49,9 +50,7 @@ TEST_F(FileInfoTest, SetTimesReadBackInLocalTime) {
   EXPECT_EQ(info.accessed.month, 1);
   EXPECT_EQ(info.accessed.minute, 4);
   // A zero date leaves that time alone.
-  ASSERT_EQ(
-      setFileTimes(handle, DateTime{}, DateTime{2020, 2, 2, 2, 2, 2, 0, 0}),
-      rc::ok);
+  ASSERT_EQ(setFileTimes(handle, DateTime{}, DateTime{2020, 2, 2, 2, 2, 2, 0, 0}), rc::ok);
   ASSERT_EQ(queryFileInfo(handle, &info), rc::ok);
   EXPECT_EQ(info.written.year, 2023);
   EXPECT_EQ(info.accessed.year, 2020);
@@ -68,8 +67,7 @@ TEST_F(FileInfoTest, ModeReadOnlyIsOwnerWriteBit) {
   uint16_t attributes = 0xFF;
   ASSERT_EQ(queryFileMode("c:\\file.dat", &attributes), rc::ok);
   EXPECT_EQ(attributes, attr::normal);
-  ASSERT_EQ(setFileMode("C:\\File.dat", attr::readOnly | attr::archive),
-            rc::ok);
+  ASSERT_EQ(setFileMode("C:\\File.dat", attr::readOnly | attr::archive), rc::ok);
   struct stat status;
   stat(tree_.path("c/File.dat").c_str(), &status);
   EXPECT_EQ(status.st_mode & S_IWUSR, 0u);

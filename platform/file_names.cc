@@ -22,14 +22,12 @@ std::string lastGivenName(const std::string& path) {
 
 std::string withName(const std::string& hostPath, const std::string& name) {
   size_t slash = hostPath.find_last_of('/');
-  return slash == std::string::npos ? name
-                                    : hostPath.substr(0, slash + 1) + name;
+  return slash == std::string::npos ? name : hostPath.substr(0, slash + 1) + name;
 }
 
 // Renames without replacing an existing file, as the host did.
 int renameNoReplace(const std::string& from, const std::string& to) {
-  int done =
-      renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+  int done = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
   if (done == 0 || errno != EINVAL) return done;
   // A file system without the flag: test, then rename.
   struct stat status;
@@ -57,8 +55,7 @@ Result renameFile(const std::string& from, const std::string& to) {
   Result result = translatePath(from, &fromHost);
   if (result == rc::ok) result = translatePath(to, &toHost);
   if (result != rc::ok) return result;
-  if (isDevicePath(from, fromHost) || isDevicePath(to, toHost))
-    return rc::accessDenied;
+  if (isDevicePath(from, fromHost) || isDevicePath(to, toHost)) return rc::accessDenied;
   int done;
   if (fromHost == toHost) {
     // The new name differs only in case: give the file that spelling.
@@ -83,8 +80,7 @@ Result makeDirectory(const std::string& path) {
   std::string hostPath;
   Result result = translatePath(path, &hostPath);
   if (result != rc::ok) return result;
-  if (mkdir(hostPath.c_str(), 0777) != 0)
-    return resultFromErrno(errno, /*onLastComponent=*/false);
+  if (mkdir(hostPath.c_str(), 0777) != 0) return resultFromErrno(errno, /*onLastComponent=*/false);
   forgetDirectoryOf(hostPath);
   return rc::ok;
 }
@@ -93,8 +89,7 @@ Result removeDirectory(const std::string& path) {
   std::string hostPath;
   Result result = translatePath(path, &hostPath);
   if (result != rc::ok) return result;
-  if (rmdir(hostPath.c_str()) != 0)
-    return resultFromErrno(errno, /*onLastComponent=*/false);
+  if (rmdir(hostPath.c_str()) != 0) return resultFromErrno(errno, /*onLastComponent=*/false);
   forgetDirectoryOf(hostPath);
   return rc::ok;
 }

@@ -43,9 +43,9 @@ inline constexpr uint16_t kActionReplaced = 3;
 // sharing mode "deny none" are shared host files: their reads and writes
 // honour byte-range locks held by other handles and answer 33 on one.
 [[nodiscard]] Result openFile(const std::string& path, uint16_t openFlag, uint16_t openMode,
-                Handle* handle, uint16_t* action = nullptr);
+                              Handle* handle, uint16_t* action = nullptr);
 [[nodiscard]] inline Result openFile(const std::string& path, OpenKind kind, Handle* handle,
-                       uint16_t* action = nullptr) {
+                                     uint16_t* action = nullptr) {
   return openFile(path, kind.flag, kind.mode, handle, action);
 }
 
@@ -54,20 +54,19 @@ inline constexpr uint16_t kActionReplaced = 3;
 // holds a lock on the bytes (shared files only).
 [[nodiscard]] Result readFile(Handle handle, void* buffer, uint32_t length, uint32_t* done);
 // Writes `length` bytes at the file position; `*done` is the count written.
-[[nodiscard]] Result writeFile(Handle handle, const void* buffer, uint32_t length,
-                 uint32_t* done);
+[[nodiscard]] Result writeFile(Handle handle, const void* buffer, uint32_t length, uint32_t* done);
 
 // Reads up to `length` bytes at `offset` without moving the file position.
-[[nodiscard]] Result readFileAt(Handle handle, uint32_t offset, void* buffer,
-                  uint32_t length, uint32_t* done);
+[[nodiscard]] Result readFileAt(Handle handle, uint32_t offset, void* buffer, uint32_t length,
+                                uint32_t* done);
 // Writes `length` bytes at `offset` without moving the file position.
 [[nodiscard]] Result writeFileAt(Handle handle, uint32_t offset, const void* buffer,
-                   uint32_t length, uint32_t* done);
+                                 uint32_t length, uint32_t* done);
 
 // Origins: 0 from the start, 1 from the current position, 2 from the end.
 // `*position` (may be null) receives the new offset.
 [[nodiscard]] Result seekFile(Handle handle, int32_t distance, int origin,
-                uint32_t* position = nullptr);
+                              uint32_t* position = nullptr);
 // Size of an open file; sizes of 4 GiB and more read as 4294967295.
 [[nodiscard]] Result fileSizeOf(Handle handle, uint32_t* size);
 // Sets the file's size (extends with zeros or cuts).

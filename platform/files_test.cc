@@ -35,22 +35,18 @@ class FilesTest : public ::testing::Test {
 TEST_F(FilesTest, OpenActionsByFlag) {
   Handle handle = kNoFile;
   uint16_t action = 0;
-  ASSERT_EQ(openFile("C:\\DATA\\OLD.DAT", sharedCreate, &handle, &action),
-            rc::ok);
+  ASSERT_EQ(openFile("C:\\DATA\\OLD.DAT", sharedCreate, &handle, &action), rc::ok);
   EXPECT_EQ(action, kActionExisted);
   EXPECT_GT(handle, 2);
   (void)closeFile(handle);  // a close in a test's cleanup checks nothing
-  ASSERT_EQ(openFile("C:\\Data\\New.dat", sharedCreate, &handle, &action),
-            rc::ok);
+  ASSERT_EQ(openFile("C:\\Data\\New.dat", sharedCreate, &handle, &action), rc::ok);
   EXPECT_EQ(action, kActionCreated);
   (void)closeFile(handle);  // a close in a test's cleanup checks nothing
-  ASSERT_EQ(openFile("C:\\Data\\old.dat", privateReplace, &handle, &action),
-            rc::ok);
+  ASSERT_EQ(openFile("C:\\Data\\old.dat", privateReplace, &handle, &action), rc::ok);
   EXPECT_EQ(action, kActionReplaced);
   (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(contents("c/Data/Old.dat"), "");
-  EXPECT_EQ(openFile("C:\\Data\\Gone.dat", sharedExisting, &handle),
-            rc::fileNotFound);
+  EXPECT_EQ(openFile("C:\\Data\\Gone.dat", sharedExisting, &handle), rc::fileNotFound);
 }
 
 TEST_F(FilesTest, ReadWriteSeekAndSize) {
@@ -102,28 +98,24 @@ TEST_F(FilesTest, FlushIsNothingOnAPipe) {
 TEST_F(FilesTest, NoInheritBitSetsCloseOnExec) {
   Handle kept = kNoFile, private_ = kNoFile;
   ASSERT_EQ(openFile("C:\\Data\\Old.dat", readExisting, &kept), rc::ok);
-  ASSERT_EQ(openFile("C:\\Data\\Old.dat", 0x01, 0x40 | kNoInherit, &private_),
-            rc::ok);
+  ASSERT_EQ(openFile("C:\\Data\\Old.dat", 0x01, 0x40 | kNoInherit, &private_), rc::ok);
   EXPECT_EQ(fcntl(kept, F_GETFD) & FD_CLOEXEC, 0);
   EXPECT_NE(fcntl(private_, F_GETFD) & FD_CLOEXEC, 0);
-  (void)closeFile(kept);  // a close in a test's cleanup checks nothing
+  (void)closeFile(kept);      // a close in a test's cleanup checks nothing
   (void)closeFile(private_);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(FilesTest, RenameNeverReplacesAndCanChangeCase) {
   tree_.file("c/Data/Other.dat", "other");
-  EXPECT_EQ(renameFile("C:\\Data\\Old.dat", "C:\\Data\\OTHER.DAT"),
-            rc::fileExists);
+  EXPECT_EQ(renameFile("C:\\Data\\Old.dat", "C:\\Data\\OTHER.DAT"), rc::fileExists);
   EXPECT_EQ(contents("c/Data/Other.dat"), "other");
   ASSERT_EQ(renameFile("C:\\Data\\old.dat", "C:\\Data\\OLD.DAT"), rc::ok);
   EXPECT_TRUE(tree_.exists("c/Data/OLD.DAT"));
   EXPECT_FALSE(tree_.exists("c/Data/Old.dat"));
   ASSERT_EQ(renameFile("C:\\Data\\old.dat", "C:\\Data\\Moved.dat"), rc::ok);
   EXPECT_EQ(contents("c/Data/Moved.dat"), "0123456789");
-  EXPECT_EQ(renameFile("C:\\Data\\Gone.dat", "C:\\Data\\X.dat"),
-            rc::fileNotFound);
-  EXPECT_EQ(renameFile("C:\\Data\\Moved.dat", "C:\\NoDir\\X.dat"),
-            rc::pathNotFound);
+  EXPECT_EQ(renameFile("C:\\Data\\Gone.dat", "C:\\Data\\X.dat"), rc::fileNotFound);
+  EXPECT_EQ(renameFile("C:\\Data\\Moved.dat", "C:\\NoDir\\X.dat"), rc::pathNotFound);
 }
 
 TEST_F(FilesTest, NamesOpenFileTellsItsFileFromOneMadeAgain) {
@@ -154,8 +146,7 @@ TEST_F(FilesTest, WriteBeyondFileSizeLimitIsDiskFull) {
     struct rlimit limit = {4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
     Handle handle = kNoFile;
-    if (openFile("C:\\Data\\Big.dat", sharedCreate, &handle) != rc::ok)
-      _exit(1);
+    if (openFile("C:\\Data\\Big.dat", sharedCreate, &handle) != rc::ok) _exit(1);
     static char block[8192];
     uint32_t done = 0;
     Result result = writeFile(handle, block, sizeof block, &done);
@@ -217,9 +208,7 @@ TEST_F(FilesTest, StandardHandlesReopenedOnDevNull) {
     bool reopened = fstat(0, &status) == 0 && status.st_rdev == null.st_rdev &&
                     fstat(2, &status) == 0 && status.st_rdev == null.st_rdev;
     Handle handle = kNoFile;
-    bool above =
-        openFile("C:\\Data\\Old.dat", readExisting, &handle) == rc::ok &&
-        handle > 2;
+    bool above = openFile("C:\\Data\\Old.dat", readExisting, &handle) == rc::ok && handle > 2;
     _exit(reopened && above ? 0 : 1);
   }
   int status = 0;

@@ -55,8 +55,7 @@ bool readByte(uint8_t* byte) {
 // One more byte of an escape sequence, if one comes at once.
 bool nextSequenceByte(uint8_t* byte) {
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  if (retryOnInterrupt([&] { return poll(&input, 1, kSequenceWaitMs); }) <= 0)
-    return false;
+  if (retryOnInterrupt([&] { return poll(&input, 1, kSequenceWaitMs); }) <= 0) return false;
   return readByte(byte);
 }
 
@@ -102,8 +101,7 @@ KeyResult terminalKey(uint8_t* character) {
 InputKind standardInputKind() {
   if (isatty(STDIN_FILENO)) return InputKind::keyboard;
   struct stat status;
-  if (fstat(STDIN_FILENO, &status) == 0 &&
-      (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)))
+  if (fstat(STDIN_FILENO, &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)))
     return InputKind::pipe;
   return InputKind::file;
 }

@@ -46,8 +46,7 @@ class KeyboardTest : public ::testing::Test {
                                                      : 'e',
                         static_cast<char>(key)};
       if (write(results_[1], report, 2) != 2) _exit(91);
-      bool last = kind == KeyResult::endOfInput ||
-                  (kind == KeyResult::character && key == 'q');
+      bool last = kind == KeyResult::endOfInput || (kind == KeyResult::character && key == 'q');
       if (last) break;
     }
     exit(0);  // atexit puts the terminal back
@@ -63,13 +62,12 @@ class KeyboardTest : public ::testing::Test {
   }
   bool isRestored() {
     termios now;
-    return tcgetattr(slave_, &now) == 0 && (now.c_lflag & ICANON) &&
-           (now.c_lflag & ECHO) && (now.c_iflag & ICRNL);
+    return tcgetattr(slave_, &now) == 0 && (now.c_lflag & ICANON) && (now.c_lflag & ECHO) &&
+           (now.c_iflag & ICRNL);
   }
   // Types `bytes` and answers what the child read.
   std::string type(const std::string& bytes) {
-    if (write(master_, bytes.data(), bytes.size()) !=
-        static_cast<ssize_t>(bytes.size()))
+    if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
       return "write failed";
     char report[2];
     if (read(results_[0], report, 2) != 2) return "no answer";
@@ -94,8 +92,7 @@ TEST_F(KeyboardTest, SingleKeysBackspaceAndEscapeSequences) {
       {"\x1b", "c27"}, {"\x1b[1;5C", "n"}, {"\xe9", "c233"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(type(c.typed), c.read)
-        << "typed " << c.typed + (c.typed[0] == 27);
+    EXPECT_EQ(type(c.typed), c.read) << "typed " << c.typed + (c.typed[0] == 27);
   ASSERT_EQ(type("q"), "c113");
   int status = 0;
   ASSERT_EQ(waitpid(child_, &status, 0), child_);
@@ -152,10 +149,7 @@ TEST(RedirectedKeyboardTest, FileAndDevNullAreFiles) {
     int null = open("/dev/null", O_RDONLY);
     dup2(null, 0);
     uint8_t key = 0;
-    _exit(standardInputKind() == InputKind::file &&
-                  readKey(&key) == KeyResult::endOfInput
-              ? 0
-              : 1);
+    _exit(standardInputKind() == InputKind::file && readKey(&key) == KeyResult::endOfInput ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

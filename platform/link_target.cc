@@ -20,8 +20,7 @@ bool resolved(const std::string& hostPath, std::string* real) {
 
 bool resolvesInsideDrive(const std::string& path, char letter) {
   std::string hostPath, target, drive;
-  if (translatePath(path, &hostPath) != rc::ok || !resolved(hostPath, &target))
-    return false;
+  if (translatePath(path, &hostPath) != rc::ok || !resolved(hostPath, &target)) return false;
   std::string directory = driveDirectory(letter);
   if (directory.empty() || !resolved(directory, &drive)) return false;
   if (drive == "/") return true;

@@ -20,8 +20,8 @@ std::string uniqueSuffix() {
   static uint64_t counter = 0;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  uint64_t seed = static_cast<uint64_t>(now.tv_nsec) ^
-                  (static_cast<uint64_t>(getpid()) << 32) ^ (++counter * 7919);
+  uint64_t seed = static_cast<uint64_t>(now.tv_nsec) ^ (static_cast<uint64_t>(getpid()) << 32) ^
+                  (++counter * 7919);
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string suffix;
   for (int i = 0; i < 6; ++i, seed /= 36) suffix += kLetters[seed % 36];
@@ -48,8 +48,7 @@ Result queryEntryKind(const std::string& linuxPath, EntryKind* kind) {
   return rc::ok;
 }
 
-Result listEntryNames(const std::string& linuxDirectory,
-                      std::vector<std::string>* names) {
+Result listEntryNames(const std::string& linuxDirectory, std::vector<std::string>* names) {
   names->clear();
   DIR* dir = opendir(linuxDirectory.empty() ? "." : linuxDirectory.c_str());
   if (!dir) return resultFromErrno(errno);
@@ -61,16 +60,14 @@ Result listEntryNames(const std::string& linuxDirectory,
   return rc::ok;
 }
 
-Result createUniqueFile(const std::string& linuxDirectory,
-                        const std::string& prefix, std::string* linuxPath,
-                        Handle* handle) {
+Result createUniqueFile(const std::string& linuxDirectory, const std::string& prefix,
+                        std::string* linuxPath, Handle* handle) {
   std::string folder = linuxDirectory.empty() ? "." : linuxDirectory;
   if (folder.back() != '/') folder += '/';
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string path = folder + prefix + uniqueSuffix();
     int fd = retryOnInterrupt([&] {
-      return open(path.c_str(),
-                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     });
     if (fd >= 0) {
       *linuxPath = path;
@@ -85,13 +82,11 @@ Result createUniqueFile(const std::string& linuxDirectory,
 
 Result openRegularFile(const std::string& linuxPath, Handle* handle) {
   int fd = retryOnInterrupt([&] {
-    return open(linuxPath.c_str(),
-                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    return open(linuxPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   });
   if (fd < 0) return errno == ELOOP ? rc::accessDenied : resultFromErrno(errno);
   struct stat status;
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-      fcntl(fd, F_SETFL, 0) != 0) {
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
     close(fd);
     return rc::accessDenied;
   }

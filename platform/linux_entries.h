@@ -21,14 +21,13 @@ enum class EntryKind { missing, regular, directory, link, other };
 // Every name in the directory `linuxDirectory` except "." and "..", in the
 // order the system gives them.
 [[nodiscard]] Result listEntryNames(const std::string& linuxDirectory,
-                      std::vector<std::string>* names);
+                                    std::vector<std::string>* names);
 
 // Creates a new file of a unique name beginning with `prefix` in the
 // directory `linuxDirectory`, open for writing, mode 0666 less the umask
 // (never executable). Never follows or replaces an existing entry.
-[[nodiscard]] Result createUniqueFile(const std::string& linuxDirectory,
-                        const std::string& prefix, std::string* linuxPath,
-                        Handle* handle);
+[[nodiscard]] Result createUniqueFile(const std::string& linuxDirectory, const std::string& prefix,
+                                      std::string* linuxPath, Handle* handle);
 
 // Opens `linuxPath` for reading only when it is a regular file and not a
 // link; anything else answers 5 without blocking (a FIFO is never opened).

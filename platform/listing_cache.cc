@@ -65,8 +65,8 @@ bool sameTime(const timespec& a, const timespec& b) {
 }
 
 bool changedRecently(const timespec& modified, const timespec& now) {
-  long long age = (now.tv_sec - modified.tv_sec) * 1'000'000'000LL +
-                  (now.tv_nsec - modified.tv_nsec);
+  long long age =
+      (now.tv_sec - modified.tv_sec) * 1'000'000'000LL + (now.tv_nsec - modified.tv_nsec);
   // A time well ahead of the clock (a foreign file system) moves on the
   // next change all the same.
   return age > -kRacyNanoseconds && age < kRacyNanoseconds;
@@ -85,8 +85,7 @@ bool readListing(const std::string& directory, Listing* listing) {
   return true;
 }
 
-bool lookUp(const Listing& listing, const std::string& name,
-            std::string* spelling) {
+bool lookUp(const Listing& listing, const std::string& name, std::string* spelling) {
   auto found = listing.byFoldedName.find(folded(name));
   if (found == listing.byFoldedName.end()) return false;
   *spelling = found->second;
@@ -98,13 +97,11 @@ bool lookUp(const Listing& listing, const std::string& name,
 bool findNameIgnoringCase(const std::string& directory, const std::string& name,
                           std::string* spelling) {
   struct stat status;
-  if (stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
-    return false;
+  if (stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
   std::string key = listingKey(directory);
   auto& cache = listings();
   auto cached = cache.find(key);
-  if (cached != cache.end() &&
-      sameTime(cached->second.modified, status.st_mtim) &&
+  if (cached != cache.end() && sameTime(cached->second.modified, status.st_mtim) &&
       cached->second.inode == status.st_ino)
     return lookUp(cached->second, name, spelling);
   if (cached != cache.end()) cache.erase(cached);
@@ -129,7 +126,7 @@ void forgetDirectoryOf(const std::string& hostPath) {
   size_t slash = hostPath.find_last_of('/');
   std::string directory = slash == std::string::npos ? "."
                           : slash == 0               ? "/"
-                                       : hostPath.substr(0, slash);
+                                                     : hostPath.substr(0, slash);
   listings().erase(listingKey(directory));
 }
 

@@ -51,8 +51,7 @@ void forgetLock(Handle handle, uint32_t start, uint32_t length) {
   if (static_cast<size_t>(handle) >= table.size()) return;
   auto& regions = table[handle];
   std::erase_if(regions, [&](const Region& r) {
-    return r.start >= start && uint64_t{r.start} + r.length <=
-                                   uint64_t{start} + length;
+    return r.start >= start && uint64_t{r.start} + r.length <= uint64_t{start} + length;
   });
 }
 
@@ -60,8 +59,7 @@ bool heldByThisHandle(Handle handle, off_t start, uint32_t length) {
   const auto& table = ownLocks();
   if (static_cast<size_t>(handle) >= table.size()) return false;
   for (const Region& r : table[handle]) {
-    if (r.start <= start && start + off_t{length} <= off_t{r.start} + r.length)
-      return true;
+    if (r.start <= start && start + off_t{length} <= off_t{r.start} + r.length) return true;
   }
   return false;
 }
@@ -78,9 +76,7 @@ struct flock regionOf(short type, off_t start, off_t length) {
 
 [[nodiscard]] Result setLock(Handle handle, short type, uint32_t start, uint32_t length) {
   struct flock region = regionOf(type, start, length);
-  if (retryOnInterrupt([&] { return fcntl(handle, F_OFD_SETLK, &region); }) ==
-      0)
-    return rc::ok;
+  if (retryOnInterrupt([&] { return fcntl(handle, F_OFD_SETLK, &region); }) == 0) return rc::ok;
   if (errno == EAGAIN || errno == EACCES) return rc::lockViolation;
   return resultFromErrno(errno);
 }
@@ -89,9 +85,7 @@ struct flock regionOf(short type, off_t start, off_t length) {
 // [start, start + length).
 bool heldByOther(Handle handle, short type, off_t start, off_t length) {
   struct flock region = regionOf(type, start, length);
-  if (retryOnInterrupt([&] { return fcntl(handle, F_OFD_GETLK, &region); }) !=
-      0)
-    return false;
+  if (retryOnInterrupt([&] { return fcntl(handle, F_OFD_GETLK, &region); }) != 0) return false;
   return region.l_type != F_UNLCK;
 }
 
@@ -111,8 +105,7 @@ void markShared(Handle handle, bool shared) {
 
 bool isShared(Handle handle) {
   const auto& table = sharedTable();
-  return handle >= 0 && static_cast<size_t>(handle) < table.size() &&
-         table[handle];
+  return handle >= 0 && static_cast<size_t>(handle) < table.size() && table[handle];
 }
 
 Result checkRegionFree(Handle handle, uint32_t length, bool forWrite) {
@@ -122,12 +115,10 @@ Result checkRegionFree(Handle handle, uint32_t length, bool forWrite) {
   return checkRegionFreeAt(handle, position, length, forWrite);
 }
 
-Result checkRegionFreeAt(Handle handle, off_t position, uint32_t length,
-                         bool forWrite) {
+Result checkRegionFreeAt(Handle handle, off_t position, uint32_t length, bool forWrite) {
   if (length == 0 || heldByThisHandle(handle, position, length)) return rc::ok;
   if (forWrite) {
-    return heldByOther(handle, F_WRLCK, position, length) ? rc::lockViolation
-                                                          : rc::ok;
+    return heldByOther(handle, F_WRLCK, position, length) ? rc::lockViolation : rc::ok;
   }
   if (!heldByOther(handle, F_RDLCK, position, length)) return rc::ok;
   // A read touches only the bytes that exist: a lock past the end (an
@@ -136,9 +127,7 @@ Result checkRegionFreeAt(Handle handle, off_t position, uint32_t length,
   if (fstat(handle, &status) != 0) return rc::lockViolation;
   off_t end = std::min<off_t>(position + length, status.st_size);
   if (end <= position) return rc::ok;
-  return heldByOther(handle, F_RDLCK, position, end - position)
-             ? rc::lockViolation
-             : rc::ok;
+  return heldByOther(handle, F_RDLCK, position, end - position) ? rc::lockViolation : rc::ok;
 }
 
 Result lockRegion(Handle handle, uint32_t start, uint32_t length) {

@@ -28,6 +28,6 @@ bool isShared(Handle handle);
 // The same for bytes at `position`; a region this handle holds locked itself
 // needs no test.
 [[nodiscard]] Result checkRegionFreeAt(Handle handle, off_t position, uint32_t length,
-                         bool forWrite);
+                                       bool forWrite);
 
 }  // namespace brv

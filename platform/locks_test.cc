@@ -1,9 +1,10 @@
+#include "platform/locks.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/files.h"
-#include "platform/locks.h"
 #include "platform/test_tree.h"
 
 namespace brv {
@@ -45,7 +46,7 @@ TEST_F(LocksTest, HandlesOfOneProcessConflict) {
   EXPECT_EQ(lockRegion(first, 10, 20), rc::ok);   // its own again
   ASSERT_EQ(unlockRegion(first, 10, 20), rc::ok);
   EXPECT_EQ(lockRegion(second, 10, 20), rc::ok);
-  (void)closeFile(first);  // a close in a test's cleanup checks nothing
+  (void)closeFile(first);   // a close in a test's cleanup checks nothing
   (void)closeFile(second);  // a close in a test's cleanup checks nothing
 }
 
@@ -53,7 +54,7 @@ TEST_F(LocksTest, CloseOfAnotherHandleKeepsTheLock) {
   Handle holder = open(), other = open();
   ASSERT_EQ(lockRegion(holder, 0, 50), rc::ok);
   Handle probe = open(readExisting);  // an existence test of the same file
-  (void)closeFile(probe);  // a close in a test's cleanup checks nothing
+  (void)closeFile(probe);             // a close in a test's cleanup checks nothing
   EXPECT_EQ(lockRegion(other, 0, 50), rc::lockViolation);
   (void)closeFile(holder);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(lockRegion(other, 0, 50), rc::ok);
@@ -79,7 +80,7 @@ TEST_F(LocksTest, LockPastTheEndDoesNotStopReadingWhatExists) {
   EXPECT_EQ(readAt(reader, 50, 128), rc::ok);
   EXPECT_EQ(writeAt(reader, 90, 20), rc::lockViolation);
   (void)closeFile(appender);  // a close in a test's cleanup checks nothing
-  (void)closeFile(reader);  // a close in a test's cleanup checks nothing
+  (void)closeFile(reader);    // a close in a test's cleanup checks nothing
 }
 
 TEST_F(LocksTest, PrivateHandlesDoNotCheck) {
@@ -87,7 +88,7 @@ TEST_F(LocksTest, PrivateHandlesDoNotCheck) {
   ASSERT_EQ(lockRegion(holder, 0, 10), rc::ok);
   EXPECT_EQ(writeAt(plain, 0, 5), rc::ok);
   (void)closeFile(holder);  // a close in a test's cleanup checks nothing
-  (void)closeFile(plain);  // a close in a test's cleanup checks nothing
+  (void)closeFile(plain);   // a close in a test's cleanup checks nothing
 }
 
 TEST_F(LocksTest, ReadOnlyHandleCanLock) {

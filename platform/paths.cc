@@ -20,8 +20,7 @@ namespace {
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool hasDriveLetter(std::string_view path) {
-  return path.size() >= 2 && path[1] == ':' &&
-         std::isalpha(static_cast<unsigned char>(path[0]));
+  return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
 }
 
 // NUL and CON name devices in any directory, mapped drive or not, with or
@@ -42,8 +41,7 @@ bool deviceFor(std::string_view path, std::string* hostPath) {
 }
 
 // The directory a path starts from and the part below it.
-[[nodiscard]] Result splitBase(std::string_view path, std::string* base,
-                 std::string_view* rest) {
+[[nodiscard]] Result splitBase(std::string_view path, std::string* base, std::string_view* rest) {
   if (hasDriveLetter(path)) {
     *base = mappedDriveDirectory(path[0]);
     if (base->empty()) return rc::invalidDrive;
@@ -123,23 +121,20 @@ bool exists(const std::string& path) {
 
 // The spelling of `name` in `directory`: exact first (one stat), else the
 // first entry that matches without regard to case. False when neither.
-bool matchComponent(const std::string& directory, std::string_view name,
-                    std::string* path) {
+bool matchComponent(const std::string& directory, std::string_view name, std::string* path) {
   std::string exact = joined(directory, name);
   if (exists(exact)) {
     *path = exact;
     return true;
   }
   std::string spelling;
-  if (!findNameIgnoringCase(directory.empty() ? "." : directory,
-                            std::string(name), &spelling))
+  if (!findNameIgnoringCase(directory.empty() ? "." : directory, std::string(name), &spelling))
     return false;
   *path = joined(directory, spelling);
   return true;
 }
 
-std::string matchedPath(const std::string& base,
-                        const std::vector<std::string_view>& parts) {
+std::string matchedPath(const std::string& base, const std::vector<std::string_view>& parts) {
   std::string path = base;
   bool searching = true;
   for (std::string_view part : parts) {
@@ -166,8 +161,7 @@ Result translatePath(const std::string& path, std::string* hostPath) {
   Result result = splitBase(path, &base, &rest);
   if (result != rc::ok) return result;
   std::vector<std::string_view> parts = componentsOf(rest);
-  if (path[0] != '/')
-    stayOnDrive(hasDriveLetter(path) || path[0] == '\\', &parts);
+  if (path[0] != '/') stayOnDrive(hasDriveLetter(path) || path[0] == '\\', &parts);
   std::string direct = base;
   for (std::string_view part : parts) {
     if (part.size() > NAME_MAX) return rc::nameTooLong;
@@ -191,8 +185,7 @@ Result resultForPath(int err, const std::string& hostPath) {
   if (slash == std::string::npos) return rc::fileNotFound;
   std::string parent = slash == 0 ? "/" : hostPath.substr(0, slash);
   struct stat status;
-  bool parentIsDirectory =
-      stat(parent.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  bool parentIsDirectory = stat(parent.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
   return resultFromErrno(err, parentIsDirectory);
 }
 

@@ -65,8 +65,7 @@ TEST_F(PathsTest, TranslatesTable) {
       // ".." at a drive's root stays there, as on the host: never out of
       // the drive's directory.
       {"C:\\..\\..\\elsewhere", nullptr, rc::ok, "c/elsewhere"},
-      {"C:\\Ses\\..\\..\\ses\\user.dat", nullptr, rc::ok,
-       "c/Ses/../Ses/User.DAT"},
+      {"C:\\Ses\\..\\..\\ses\\user.dat", nullptr, rc::ok, "c/Ses/../Ses/User.DAT"},
       {"\\..\\Ses\\user.dat", "c/Ses", rc::ok, "c/Ses/User.DAT"},
       {"..\\..\\elsewhere", "c/Ses", rc::ok, "../elsewhere"},
       {"..", "c", rc::ok, "."},
@@ -94,8 +93,7 @@ TEST_F(PathsTest, HostPathsKeepTheirRootAndMatchCase) {
 
 TEST_F(PathsTest, DeviceNamesInAnyCaseAndDirectory) {
   for (const char* given :
-       {"NUL", "nul", "C:\\Ses\\Nul", "Q:\\x\\NUL", "/tmp/nul", "nul.txt",
-        "C:\\Ses\\NUL.DAT"}) {
+       {"NUL", "nul", "C:\\Ses\\Nul", "Q:\\x\\NUL", "/tmp/nul", "nul.txt", "C:\\Ses\\NUL.DAT"}) {
     std::string host;
     ASSERT_EQ(translatePath(given, &host), rc::ok) << given;
     EXPECT_EQ(host, "/dev/null") << given;
@@ -107,8 +105,7 @@ TEST_F(PathsTest, DeviceNamesInAnyCaseAndDirectory) {
 
 TEST_F(PathsTest, NamesLongerThanTheSystemTakes) {
   std::string host;
-  EXPECT_EQ(translatePath("C:\\" + std::string(300, 'a'), &host),
-            rc::nameTooLong);
+  EXPECT_EQ(translatePath("C:\\" + std::string(300, 'a'), &host), rc::nameTooLong);
   std::string deep = "C:";
   for (int i = 0; i < 400; ++i) deep += "\\abcdefghij";
   EXPECT_EQ(translatePath(deep, &host), rc::nameTooLong);
@@ -117,8 +114,7 @@ TEST_F(PathsTest, NamesLongerThanTheSystemTakes) {
 TEST_F(PathsTest, CreatedFileKeepsGivenSpelling) {
   Handle handle = kNoFile;
   uint16_t action = 0;
-  ASSERT_EQ(openFile("C:\\SES\\NewOne.Dat", sharedCreate, &handle, &action),
-            rc::ok);
+  ASSERT_EQ(openFile("C:\\SES\\NewOne.Dat", sharedCreate, &handle, &action), rc::ok);
   EXPECT_EQ(action, kActionCreated);
   (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   EXPECT_TRUE(tree_.exists("c/Ses/NewOne.Dat"));

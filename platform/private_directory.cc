@@ -34,15 +34,13 @@ int emptyDirectory(int fd) {
       error = errno;
       continue;
     }
-    int child = openat(fd, name.c_str(),
-                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int child = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (child < 0) {
       error = errno;
       continue;
     }
     if (int inner = emptyDirectory(child)) error = inner;
-    if (unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-      error = errno;
+    if (unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) error = errno;
   }
   closedir(dir);
   return error;
@@ -58,8 +56,7 @@ Result makePrivateDirectory(const std::string& linuxPath) {
   return rc::ok;
 }
 
-Result makeUniquePrivateDirectory(const std::string& linuxParent,
-                                  const std::string& prefix,
+Result makeUniquePrivateDirectory(const std::string& linuxParent, const std::string& prefix,
                                   std::string* linuxPath) {
   std::string pattern = linuxParent;
   if (pattern.empty()) pattern = ".";
@@ -79,12 +76,10 @@ Result removeTree(const std::string& linuxPath) {
     return rc::ok;
   }
   if (errno == ENOENT) return rc::ok;
-  int fd = open(linuxPath.c_str(),
-                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  int fd = open(linuxPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return resultFromErrno(errno);
   int error = emptyDirectory(fd);
-  if (rmdir(linuxPath.c_str()) != 0 && errno != ENOENT && error == 0)
-    error = errno;
+  if (rmdir(linuxPath.c_str()) != 0 && errno != ENOENT && error == 0) error = errno;
   forgetDirectoryOf(linuxPath);
   return error ? resultFromErrno(error) : rc::ok;
 }

@@ -16,8 +16,7 @@ namespace brv {
 // Creates a new directory of a unique name beginning with `prefix` inside
 // the directory `linuxParent`, mode 0700, and gives its Linux path.
 [[nodiscard]] Result makeUniquePrivateDirectory(const std::string& linuxParent,
-                                  const std::string& prefix,
-                                  std::string* linuxPath);
+                                                const std::string& prefix, std::string* linuxPath);
 
 // Removes `linuxPath` and everything below it. Links are removed, never
 // followed; a name that is not a directory is removed as a file. A missing

@@ -4,8 +4,8 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,8 +45,7 @@ class FileSizeBound {
   explicit FileSizeBound(uint64_t bytes) {
     if (bytes == 0 || getrlimit(RLIMIT_FSIZE, &saved_) != 0) return;
     rlimit bounded = saved_;
-    if (bounded.rlim_cur == RLIM_INFINITY || bounded.rlim_cur > bytes)
-      bounded.rlim_cur = bytes;
+    if (bounded.rlim_cur == RLIM_INFINITY || bounded.rlim_cur > bytes) bounded.rlim_cur = bytes;
     active_ = setrlimit(RLIMIT_FSIZE, &bounded) == 0;
   }
   ~FileSizeBound() {
@@ -93,13 +92,11 @@ class SpawnSettings {
     posix_spawnattr_setsigmask(&attributes_, &signals);
     sigaddset(&signals, SIGXFSZ);
     posix_spawnattr_setsigdefault(&attributes_, &signals);
-    posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF |
-                                               POSIX_SPAWN_SETSIGMASK |
-                                               POSIX_SPAWN_SETSID);
+    posix_spawnattr_setflags(&attributes_,
+                             POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
     posix_spawn_file_actions_init(&actions_);
     if (limits.inputFromNul)
-      posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null",
-                                       O_RDONLY, 0);
+      posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   }
   ~SpawnSettings() {
     posix_spawn_file_actions_destroy(&actions_);
@@ -117,13 +114,13 @@ class SpawnSettings {
 };
 
 // Starts the child and records it before a stop signal can look.
-bool startChild(const std::string& hostPath, std::vector<char*>& argv,
-                const ChildLimits& limits, pid_t* child) {
+bool startChild(const std::string& hostPath, std::vector<char*>& argv, const ChildLimits& limits,
+                pid_t* child) {
   SpawnSettings settings(limits);
   StopSignalsHeld held;
   FileSizeBound bound(limits.maxFileBytes);
-  if (posix_spawn(child, hostPath.c_str(), settings.actions(),
-                  settings.attributes(), argv.data(), environ) != 0)
+  if (posix_spawn(child, hostPath.c_str(), settings.actions(), settings.attributes(), argv.data(),
+                  environ) != 0)
     return false;
   runningChild = *child;
   return true;
@@ -131,13 +128,11 @@ bool startChild(const std::string& hostPath, std::vector<char*>& argv,
 
 }  // namespace
 
-int runProgram(const std::string& hostPath,
-               const std::vector<std::string>& arguments,
+int runProgram(const std::string& hostPath, const std::vector<std::string>& arguments,
                const ChildLimits& limits) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(hostPath.c_str()));
-  for (const std::string& argument : arguments)
-    argv.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   // The child gets the terminal as the user set it, not our raw keys.
   restoreTerminal();
@@ -157,14 +152,13 @@ int runProgram(const std::string& hostPath,
 
 bool isStartableProgram(const std::string& hostPath) {
   if (!isExecutableFile(hostPath)) return false;
-  int fd = retryOnInterrupt(
-      [&] { return open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY); });
+  int fd =
+      retryOnInterrupt([&] { return open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY); });
   if (fd < 0) return false;
   char magic[4] = {};
   ssize_t got = retryOnInterrupt([&] { return read(fd, magic, sizeof magic); });
   close(fd);
-  bool elf = got == 4 && magic[0] == 0x7f && magic[1] == 'E' &&
-             magic[2] == 'L' && magic[3] == 'F';
+  bool elf = got == 4 && magic[0] == 0x7f && magic[1] == 'E' && magic[2] == 'L' && magic[3] == 'F';
   bool script = got >= 2 && magic[0] == '#' && magic[1] == '!';
   return elf || script;
 }
@@ -180,22 +174,19 @@ std::string suiteProgramPath(const std::string& name) {
   return suiteProgramPathFrom(executablePath(), name);
 }
 
-std::string suiteProgramPathFrom(const std::string& executable,
-                                 const std::string& name) {
+std::string suiteProgramPathFrom(const std::string& executable, const std::string& name) {
   const std::string& self = executable;
   size_t slash = self.find_last_of('/');
   if (slash == std::string::npos || name.empty()) return {};
   std::string folder = self.substr(0, slash + 1);
-  for (const std::string& candidate :
-       {folder + name, folder + "../libexec/brv/" + name})
+  for (const std::string& candidate : {folder + name, folder + "../libexec/brv/" + name})
     if (isExecutableFile(candidate)) return candidate;
   return {};
 }
 
 std::string searchExecutablePath(const std::string& name) {
   if (name.empty()) return {};
-  if (name.find('/') != std::string::npos)
-    return isExecutableFile(name) ? name : std::string();
+  if (name.find('/') != std::string::npos) return isExecutableFile(name) ? name : std::string();
   std::string path = environmentValue("PATH");
   if (path.empty()) path = "/usr/local/bin:/usr/bin:/bin";
   size_t start = 0;

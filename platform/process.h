@@ -22,20 +22,18 @@ struct ChildLimits {
 // the caller's environment, console and current directory, in a session of
 // its own without a controlling terminal, and waits for it. A stop signal
 // (SIGINT, SIGTERM, SIGHUP) that ends this program meanwhile is passed on
-// to the child, which is waited for first. Returns its exit code, 128 + the signal number when a signal ended
-// it, and -1 when it could not be started. Afterwards the directory
-// listings cached by the path translation are forgotten.
-[[nodiscard]] int runProgram(const std::string& hostPath,
-               const std::vector<std::string>& arguments,
-               const ChildLimits& limits = {});
+// to the child, which is waited for first. Returns its exit code, 128 + the signal number when a
+// signal ended it, and -1 when it could not be started. Afterwards the directory listings cached by
+// the path translation are forgotten.
+[[nodiscard]] int runProgram(const std::string& hostPath, const std::vector<std::string>& arguments,
+                             const ChildLimits& limits = {});
 
 // Finds one of the suite's own programs or stand-ins by bare name ("cmd",
 // "pkzip2"): beside the running executable, then in ../libexec/brv beside
 // it. Empty when not found.
 std::string suiteProgramPath(const std::string& name);
 // The same search beside the executable at `executable`.
-std::string suiteProgramPathFrom(const std::string& executable,
-                                 const std::string& name);
+std::string suiteProgramPathFrom(const std::string& executable, const std::string& name);
 
 // True when `hostPath` is an executable regular file in a format this
 // machine starts: an ELF program or a "#!" script. A host's own .EXE is not.

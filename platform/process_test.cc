@@ -19,9 +19,7 @@ TEST(ProcessTest, ExitCodesAndSignals) {
 
 TEST(ProcessTest, ArgumentsPassedWhole) {
   // Blanks, quotes and shell characters reach the program as they are.
-  EXPECT_EQ(runProgram("/bin/sh",
-                       {"-c", "[ \"$1\" = 'a b;&|$(x)' ]", "sh", "a b;&|$(x)"}),
-            0);
+  EXPECT_EQ(runProgram("/bin/sh", {"-c", "[ \"$1\" = 'a b;&|$(x)' ]", "sh", "a b;&|$(x)"}), 0);
 }
 
 TEST(ProcessTest, FileSizeBoundHoldsForTheChildAndIsLiftedAfter) {
@@ -29,16 +27,16 @@ TEST(ProcessTest, FileSizeBoundHoldsForTheChildAndIsLiftedAfter) {
   std::string file = tree.path("big");
   ChildLimits limits;
   limits.maxFileBytes = 10000;
-  EXPECT_NE(runProgram("/bin/dd", {"if=/dev/zero", "of=" + file, "bs=1000",
-                                   "count=200", "status=none"},
-                       limits),
-            0);
+  EXPECT_NE(
+      runProgram("/bin/dd", {"if=/dev/zero", "of=" + file, "bs=1000", "count=200", "status=none"},
+                 limits),
+      0);
   struct stat status;
   ASSERT_EQ(stat(file.c_str(), &status), 0);
   EXPECT_LE(status.st_size, 10000);
-  EXPECT_EQ(runProgram("/bin/dd", {"if=/dev/zero", "of=" + file, "bs=1000",
-                                   "count=200", "status=none"}),
-            0);
+  EXPECT_EQ(
+      runProgram("/bin/dd", {"if=/dev/zero", "of=" + file, "bs=1000", "count=200", "status=none"}),
+      0);
   ASSERT_EQ(stat(file.c_str(), &status), 0);
   EXPECT_EQ(status.st_size, 200000);
 }
@@ -64,8 +62,7 @@ TEST(ProcessTest, SuiteProgramInLibexec) {
   // Beside the program first.
   tree.file("bin/cmd");
   chmod(tree.path("bin/cmd").c_str(), 0755);
-  EXPECT_EQ(suiteProgramPathFrom(tree.path("bin/reppost"), "cmd"),
-            tree.path("bin/cmd"));
+  EXPECT_EQ(suiteProgramPathFrom(tree.path("bin/reppost"), "cmd"), tree.path("bin/cmd"));
   // A file that cannot be run is no program.
   tree.file("bin/pkzip2");
   EXPECT_EQ(suiteProgramPathFrom(tree.path("bin/reppost"), "pkzip2"), "");

@@ -35,8 +35,7 @@ TEST(ResultTest, ErrnoTable) {
       {EIO, rc::generalFailure},
       {EXDEV, rc::generalFailure},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(resultFromErrno(c.err), c.expected) << c.err;
+  for (const auto& c : cases) EXPECT_EQ(resultFromErrno(c.err), c.expected) << c.err;
   EXPECT_EQ(resultFromErrno(ENOENT), rc::fileNotFound);
   EXPECT_EQ(resultFromErrno(ENOENT, false), rc::pathNotFound);
 }
@@ -49,22 +48,14 @@ TEST(ResultTest, CodesFromRealCalls) {
   Handle handle = kNoFile;
   EXPECT_EQ(openFile("C:\\Dir", readExisting, &handle), rc::accessDenied);
   EXPECT_EQ(openFile("C:\\Dir", sharedExisting, &handle), rc::accessDenied);
-  EXPECT_EQ(openFile("C:\\Dir\\Missing.dat", readExisting, &handle),
-            rc::fileNotFound);
-  EXPECT_EQ(openFile("C:\\NoDir\\File.dat", readExisting, &handle),
-            rc::pathNotFound);
-  EXPECT_EQ(openFile("C:\\NoDir\\File.dat", sharedCreate, &handle),
-            rc::pathNotFound);
-  EXPECT_EQ(openFile("C:\\Dir\\File.dat\\x", readExisting, &handle),
-            rc::pathNotFound);
-  EXPECT_EQ(openFile("C:\\Dir\\FILE.DAT", privateCreateNew, &handle),
-            rc::fileExists);
-  EXPECT_EQ(openFile("X:\\Dir\\File.dat", readExisting, &handle),
-            rc::invalidDrive);
-  EXPECT_EQ(openFile("C:\\Dir\\File.dat", 0x00, 0x40, &handle),
-            rc::invalidParameter);
-  EXPECT_EQ(openFile("C:\\Dir\\File.dat", 0x01, 0x43, &handle),
-            rc::invalidParameter);
+  EXPECT_EQ(openFile("C:\\Dir\\Missing.dat", readExisting, &handle), rc::fileNotFound);
+  EXPECT_EQ(openFile("C:\\NoDir\\File.dat", readExisting, &handle), rc::pathNotFound);
+  EXPECT_EQ(openFile("C:\\NoDir\\File.dat", sharedCreate, &handle), rc::pathNotFound);
+  EXPECT_EQ(openFile("C:\\Dir\\File.dat\\x", readExisting, &handle), rc::pathNotFound);
+  EXPECT_EQ(openFile("C:\\Dir\\FILE.DAT", privateCreateNew, &handle), rc::fileExists);
+  EXPECT_EQ(openFile("X:\\Dir\\File.dat", readExisting, &handle), rc::invalidDrive);
+  EXPECT_EQ(openFile("C:\\Dir\\File.dat", 0x00, 0x40, &handle), rc::invalidParameter);
+  EXPECT_EQ(openFile("C:\\Dir\\File.dat", 0x01, 0x43, &handle), rc::invalidParameter);
   EXPECT_EQ(deleteFile("C:\\Dir"), rc::accessDenied);
   EXPECT_EQ(deleteFile("C:\\Dir\\Gone"), rc::fileNotFound);
   EXPECT_EQ(closeFile(12345), rc::invalidHandle);

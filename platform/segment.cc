@@ -23,11 +23,9 @@ std::string segmentName(const std::string& name) {
   size_t start = 0;
   while (start < name.size() && isSeparator(name[start])) ++start;
   static constexpr std::string_view kPrefix = "sharemem";
-  bool prefixed = name.size() > start + kPrefix.size() &&
-                  isSeparator(name[start + kPrefix.size()]);
+  bool prefixed = name.size() > start + kPrefix.size() && isSeparator(name[start + kPrefix.size()]);
   for (size_t i = 0; prefixed && i < kPrefix.size(); ++i)
-    prefixed =
-        std::tolower(static_cast<unsigned char>(name[start + i])) == kPrefix[i];
+    prefixed = std::tolower(static_cast<unsigned char>(name[start + i])) == kPrefix[i];
   if (prefixed) start += kPrefix.size();
   while (start < name.size() && isSeparator(name[start])) ++start;
   return name.substr(start);
@@ -42,24 +40,18 @@ std::string sharedSegmentPath(const std::string& name) {
   return directory + "/" + segmentName(name);
 }
 
-Result openSharedSegment(const std::string& name, size_t neededSize,
-                         SharedSegment* segment) {
+Result openSharedSegment(const std::string& name, size_t neededSize, SharedSegment* segment) {
   *segment = {};
   std::string hostPath;
   Result result = translatePath(sharedSegmentPath(name), &hostPath);
   if (result != rc::ok) return result;
-  int fd = retryOnInterrupt(
-      [&] { return open(hostPath.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY); });
-  if (fd < 0)
-    return errno == ENOENT ? rc::fileNotFound : resultFromErrno(errno);
+  int fd = retryOnInterrupt([&] { return open(hostPath.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY); });
+  if (fd < 0) return errno == ENOENT ? rc::fileNotFound : resultFromErrno(errno);
   struct stat status;
-  bool usable = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                status.st_size > 0 &&
+  bool usable = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
                 static_cast<size_t>(status.st_size) >= neededSize;
   void* mapped = MAP_FAILED;
-  if (usable)
-    mapped = mmap(nullptr, status.st_size, PROT_READ | PROT_WRITE, MAP_SHARED,
-                  fd, 0);
+  if (usable) mapped = mmap(nullptr, status.st_size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   int mapError = errno;
   close(fd);
   if (!usable) return rc::fileNotFound;  // too small counts as absent

@@ -21,10 +21,8 @@ class SegmentTest : public ::testing::Test {
 };
 
 TEST_F(SegmentTest, PathFromNameWithOrWithoutPrefix) {
-  EXPECT_EQ(sharedSegmentPath("\\SHAREMEM\\brvsuser.1"),
-            tree_.path("shm/brvsuser.1"));
-  EXPECT_EQ(sharedSegmentPath("\\sharemem\\brvsdat.2"),
-            tree_.path("shm/brvsdat.2"));
+  EXPECT_EQ(sharedSegmentPath("\\SHAREMEM\\brvsuser.1"), tree_.path("shm/brvsuser.1"));
+  EXPECT_EQ(sharedSegmentPath("\\sharemem\\brvsdat.2"), tree_.path("shm/brvsdat.2"));
   EXPECT_EQ(sharedSegmentPath("brvsuser.3"), tree_.path("shm/brvsuser.3"));
   unsetenv("BRV_SHAREMEM");
   EXPECT_EQ(sharedSegmentPath("\\SHAREMEM\\x"), "/dev/shm/x");
@@ -48,11 +46,9 @@ TEST_F(SegmentTest, MappedSharedAndWrittenThrough) {
 
 TEST_F(SegmentTest, MissingOrTooSmallIsAbsent) {
   SharedSegment segment;
-  EXPECT_EQ(openSharedSegment("\\SHAREMEM\\brvsuser.9", 10, &segment),
-            rc::fileNotFound);
+  EXPECT_EQ(openSharedSegment("\\SHAREMEM\\brvsuser.9", 10, &segment), rc::fileNotFound);
   tree_.file("shm/brvsuser.2", std::string(10, 'u'));
-  EXPECT_EQ(openSharedSegment("\\SHAREMEM\\brvsuser.2", 11, &segment),
-            rc::fileNotFound);
+  EXPECT_EQ(openSharedSegment("\\SHAREMEM\\brvsuser.2", 11, &segment), rc::fileNotFound);
   EXPECT_EQ(segment.data, nullptr);
   tree_.file("shm/empty");
   EXPECT_EQ(openSharedSegment("empty", 0, &segment), rc::fileNotFound);

@@ -33,9 +33,8 @@ Result setMaxFileHandles(uint32_t count) {
   struct rlimit limit;
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return resultFromErrno(errno);
   if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < count) {
-    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || count < limit.rlim_max
-                         ? count
-                         : limit.rlim_max;
+    limit.rlim_cur =
+        limit.rlim_max == RLIM_INFINITY || count < limit.rlim_max ? count : limit.rlim_max;
     if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return resultFromErrno(errno);
   }
   return rc::ok;

@@ -71,8 +71,7 @@ bool runOnStopSignal(StopAction action) {
 
 void removeOnStopSignal(const std::string& path) {
   std::string hostPath;
-  if (!path.empty() && translatePath(path, &hostPath) == rc::ok &&
-      hostPath[0] != '/') {
+  if (!path.empty() && translatePath(path, &hostPath) == rc::ok && hostPath[0] != '/') {
     hostPath = currentDirectory() + "/" + hostPath;
   }
   StopSignalsHeld held;

@@ -30,8 +30,7 @@ class TestTree {
   std::string path(const std::string& relative) const { return scratch_.file(relative); }
   // Makes `relative` (and its directories) as a file holding `text`.
   void file(const std::string& relative, const std::string& text = "") const {
-    std::filesystem::create_directories(
-        std::filesystem::path(path(relative)).parent_path());
+    std::filesystem::create_directories(std::filesystem::path(path(relative)).parent_path());
     FILE* out = fopen(path(relative).c_str(), "wb");
     if (out == nullptr) return;
     fwrite(text.data(), 1, text.size(), out);
@@ -43,8 +42,7 @@ class TestTree {
   // Maps drive `letter` to `relative` below the tree.
   void mapDrive(char letter, const std::string& relative) const {
     directory(relative);
-    setenv(("BRV_DRIVE_" + std::string(1, letter)).c_str(),
-           path(relative).c_str(), 1);
+    setenv(("BRV_DRIVE_" + std::string(1, letter)).c_str(), path(relative).c_str(), 1);
   }
   bool exists(const std::string& relative) const {
     struct stat status;

@@ -16,8 +16,7 @@ class AliasIndex {
   // The user other than `except` whose alias is `name` (as splitName
   // normalises a name: trimmed, single blanks, upper case); -1 for none.
   // The first call reads the `userCount` records of `userFile`.
-  int64_t ownerOf(const std::string& name, uint32_t except, Handle userFile,
-                  uint32_t userCount);
+  int64_t ownerOf(const std::string& name, uint32_t except, Handle userFile, uint32_t userCount);
 
  private:
   void load(Handle userFile, uint32_t userCount);

@@ -17,8 +17,7 @@ int openUserFile(RunState* run) {
     printMessage("File \"%s\" not found!\r\n", path);
     return 0;
   }
-  Result result = run->remapper.openRemapped(run->userFilePath, sharedExisting,
-                                             &run->userFile);
+  Result result = run->remapper.openRemapped(run->userFilePath, sharedExisting, &run->userFile);
   if (result != rc::ok) {
     run->userFile = kNoFile;
     printMessage("Error %u opening \"%s\"\r\n", result, path);

@@ -13,9 +13,7 @@ namespace brv {
 
 namespace {
 
-bool insideBaseRange(int64_t value) {
-  return value >= 0 && value < kBaseIndexCount;
-}
+bool insideBaseRange(int64_t value) { return value >= 0 && value < kBaseIndexCount; }
 
 // Each warning of a line is one line of its own.
 void addWarning(std::string* warnings, const std::string& line) {
@@ -71,14 +69,11 @@ bool parseBaseValue(const std::string& text, int32_t* value, LetterTest letterTe
   return true;
 }
 
-ConferenceMapParser::ConferenceMapParser(ConferenceMap* map,
-                                         const std::string& bbsId)
-    : map_(map) {
+ConferenceMapParser::ConferenceMapParser(ConferenceMap* map, const std::string& bbsId) : map_(map) {
   key_ = "BBSID: " + upperText(bbsId) + " ";
 }
 
-ConferenceMapParser::Step ConferenceMapParser::feed(const char* line,
-                                                    int lineNumber,
+ConferenceMapParser::Step ConferenceMapParser::feed(const char* line, int lineNumber,
                                                     std::string* warning) {
   warning->clear();
   std::string text = normaliseMapLine(line);
@@ -112,8 +107,7 @@ ConferenceMapParser::Step ConferenceMapParser::header(const std::string& line) {
   return Step::more;
 }
 
-ConferenceMapParser::Step ConferenceMapParser::mapping(const std::string& line,
-                                                       int lineNumber,
+ConferenceMapParser::Step ConferenceMapParser::mapping(const std::string& line, int lineNumber,
                                                        std::string* warning) {
   size_t start = 0;
   while (start < line.size()) {
@@ -130,10 +124,10 @@ ConferenceMapParser::Step ConferenceMapParser::mapping(const std::string& line,
       return Step::syntaxError;
     }
     if (!insideBaseRange(conference)) {
-      addWarning(warning, formatText(
-          "Warning - Conf# %lld on line %d of QWK.MAP out of range (0-6655)"
-          " - ignored",
-          static_cast<long long>(conference), lineNumber));
+      addWarning(warning,
+                 formatText("Warning - Conf# %lld on line %d of QWK.MAP out of range (0-6655)"
+                            " - ignored",
+                            static_cast<long long>(conference), lineNumber));
       continue;
     }
     map_->entries[conference] = static_cast<int16_t>(value);
@@ -141,8 +135,8 @@ ConferenceMapParser::Step ConferenceMapParser::mapping(const std::string& line,
   return Step::more;
 }
 
-int16_t lookupConference(const ConferenceMap& map, uint16_t conference,
-                         bool* replaced, uint16_t* shownNumber) {
+int16_t lookupConference(const ConferenceMap& map, uint16_t conference, bool* replaced,
+                         uint16_t* shownNumber) {
   int16_t number = static_cast<int16_t>(conference);
   if (!insideBaseRange(number) && (conference >> 8) == 0x20) {
     number = static_cast<int16_t>(conference & 0xFF);

@@ -54,7 +54,7 @@ bool parseBaseValue(const std::string& text, int32_t* value,
 
 // The base index for a header's conference number. `*replaced` tells that
 // the number was out of range and the default conference was used.
-int16_t lookupConference(const ConferenceMap& map, uint16_t conference,
-                         bool* replaced, uint16_t* shownNumber);
+int16_t lookupConference(const ConferenceMap& map, uint16_t conference, bool* replaced,
+                         uint16_t* shownNumber);
 
 }  // namespace brv

@@ -37,8 +37,8 @@ TEST(ConferenceMap, StartsAsIdentity) {
 
 TEST(ConferenceMap, SectionWithDefaultAndMappings) {
   ConferenceMap map;
-  feedAll(&map, "mybbs", {"; comment", "BBSID: OTHER", "1=0:Z",
-                          "BBSID: MYBBS 0:C", "1=0:A 2=0:B 17=3:F"});
+  feedAll(&map, "mybbs",
+          {"; comment", "BBSID: OTHER", "1=0:Z", "BBSID: MYBBS 0:C", "1=0:A 2=0:B 17=3:F"});
   EXPECT_EQ(map.defaultConference, 2);
   EXPECT_EQ(map.entries[1], 0);
   EXPECT_EQ(map.entries[2], 1);
@@ -55,12 +55,11 @@ struct LineCase {
 
 TEST(ConferenceMap, MappingLineForms) {
   const LineCase cases[] = {
-      {"1=0:A,2=0:B", 2, 1},        // commas are blanks
-      {"1=0:A\t2=0:B", 2, 1},       // so are tabs
-      {"5=1:c", 5, 28},             // upper-cased before the letter test
-      {"5=17", 5, 17},
-      {"  5 = 9  7=3", 7, 3},       // "5" and "=" apart: no mapping token
-      {"x5=4", 0, 4},               // a part without digits reads as 0
+      {"1=0:A,2=0:B", 2, 1},                           // commas are blanks
+      {"1=0:A\t2=0:B", 2, 1},                          // so are tabs
+      {"5=1:c", 5, 28},                                // upper-cased before the letter test
+      {"5=17", 5, 17},        {"  5 = 9  7=3", 7, 3},  // "5" and "=" apart: no mapping token
+      {"x5=4", 0, 4},                                  // a part without digits reads as 0
       {"5=255:Z", 5, 6655},
   };
   for (const LineCase& c : cases) {
@@ -99,7 +98,7 @@ TEST(ConferenceMap, HeaderDefaults) {
       // The character after the colon is taken without a letter test.
       {"BBSID: MYBBS 1:7", ConferenceMapParser::Step::more, 16},
       {"BBSID: MYBBS 2:!", ConferenceMapParser::Step::more, 20},
-      {"BBSID: MYBBS 3:", ConferenceMapParser::Step::more, 13},     // the NUL
+      {"BBSID: MYBBS 3:", ConferenceMapParser::Step::more, 13},  // the NUL
       // Only a result outside the bases is refused.
       {"BBSID: MYBBS 300:A", ConferenceMapParser::Step::syntaxError, 0},
       {"BBSID: MYBBS 0:5", ConferenceMapParser::Step::syntaxError, 0},
@@ -134,8 +133,7 @@ TEST(ConferenceMap, WarningStaysShownBeforeASyntaxErrorOfItsLine) {
 
 TEST(ConferenceMap, SecondHeaderEndsSectionEvenForSameId) {
   ConferenceMap map;
-  Loaded loaded = feedAll(&map, "MYBBS",
-                          {"BBSID: MYBBS", "1=5", "BBSID: MYBBS", "1=9"});
+  Loaded loaded = feedAll(&map, "MYBBS", {"BBSID: MYBBS", "1=5", "BBSID: MYBBS", "1=9"});
   EXPECT_EQ(loaded.step, ConferenceMapParser::Step::done);
   EXPECT_EQ(map.entries[1], 5);
 }

@@ -10,8 +10,7 @@
 namespace brv {
 
 std::string DuplicateCheck::storedCopy(Handle dataFile, const std::string& dataPath,
-                                       const std::string& textRoot,
-                                       const MessageRecord& record,
+                                       const std::string& textRoot, const MessageRecord& record,
                                        const std::string& contents) {
   RecentRecords& recent = files_[dataPath];
   Result result = recent.refresh(dataFile);

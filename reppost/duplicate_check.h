@@ -23,9 +23,8 @@ class DuplicateCheck {
   // byte for byte (as stored, scrambled or not). Empty when there is none,
   // or when the data file cannot be read (reported: the message is then
   // stored, a second copy being better than none).
-  std::string storedCopy(Handle dataFile, const std::string& dataPath,
-                         const std::string& textRoot, const MessageRecord& record,
-                         const std::string& contents);
+  std::string storedCopy(Handle dataFile, const std::string& dataPath, const std::string& textRoot,
+                         const MessageRecord& record, const std::string& contents);
 
  private:
   bool textFileHolds(const std::string& textRoot, const MessageRecord& stored,

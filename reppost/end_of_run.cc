@@ -17,16 +17,16 @@ namespace {
 [[nodiscard]] Result writeCallerRecord(RunState* run) {
   uint8_t bytes[UserRecord::kSize];
   encode(run->caller, bytes);
-  return rewriteRecord(run->userFile, run->callerId * UserRecord::kSize, bytes,
-                       UserRecord::kSize, {.waitReads = true});
+  return rewriteRecord(run->userFile, run->callerId * UserRecord::kSize, bytes, UserRecord::kSize,
+                       {.waitReads = true});
 }
 
 // Counts go to the log only, never to the console.
 void logCounts(const RunState& run) {
-  writeRunLog(formatText("Private Messages Processed: %u\r\n"
-                         " Public Messages Processed: %u\r\n",
-                         static_cast<unsigned>(run.privateCount),
-                         static_cast<unsigned>(run.publicCount)));
+  writeRunLog(
+      formatText("Private Messages Processed: %u\r\n"
+                 " Public Messages Processed: %u\r\n",
+                 static_cast<unsigned>(run.privateCount), static_cast<unsigned>(run.publicCount)));
 }
 
 }  // namespace

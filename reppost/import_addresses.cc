@@ -8,9 +8,7 @@
 
 namespace brv {
 
-bool ImportRules::insideUserFile(int64_t id) const {
-  return id >= 0 && id < run_->userCount;
-}
+bool ImportRules::insideUserFile(int64_t id) const { return id >= 0 && id < run_->userCount; }
 
 bool ImportRules::userIdInRange(int64_t id, const std::string& digits, const char* field) {
   if (insideUserFile(id)) return true;
@@ -20,8 +18,7 @@ bool ImportRules::userIdInRange(int64_t id, const std::string& digits, const cha
 
 NameLookup ImportRules::findNamedUser(const PersonName& name, int32_t* id) {
   if (name.last.empty()) return NameLookup::notFound;
-  NameLookup found =
-      findUserByName(run_->system.ses_dir(), name.first, name.middle, name.last, id);
+  NameLookup found = findUserByName(run_->system.ses_dir(), name.first, name.middle, name.last, id);
   if (found == NameLookup::indexRefused) write_ = false;
   return found;
 }
@@ -104,8 +101,8 @@ bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record
   }
   // Another user's alias is that user, though the name index lacks it.
   if (run_->ordinaryCaller()) {
-    int64_t owner = aliases_.ownerOf(normalisedName(from), run_->callerId, run_->userFile,
-                                     run_->userCount);
+    int64_t owner =
+        aliases_.ownerOf(normalisedName(from), run_->callerId, run_->userFile, run_->userCount);
     if (owner >= 0) return notUploader(owner);
   }
   int32_t outsideId = 0;

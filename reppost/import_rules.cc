@@ -11,9 +11,7 @@ namespace brv {
 namespace {
 
 // A header field as a text: up to its first NUL, padding kept.
-std::string fieldText(const std::string& field) {
-  return std::string(field.c_str());
-}
+std::string fieldText(const std::string& field) { return std::string(field.c_str()); }
 
 bool privateStatus(char status) {
   return status == '*' || status == '+' || status == '%' || status == '^';

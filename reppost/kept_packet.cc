@@ -53,8 +53,10 @@ void keepPacketAndLog(RunState* run) {
                         : std::string();
   unsigned count = run->unstoredCount;
   if (number == 0) {
-    printMessage("\aError - %u messages could not be stored; the packet \"%s.rep\" and the"
-                 " run log stay as they are\r\n", count, run->packetBbsId.c_str());
+    printMessage(
+        "\aError - %u messages could not be stored; the packet \"%s.rep\" and the"
+        " run log stay as they are\r\n",
+        count, run->packetBbsId.c_str());
     return;
   }
   if (log.empty()) {
@@ -62,8 +64,10 @@ void keepPacketAndLog(RunState* run) {
                  count, packet.c_str());
     return;
   }
-  printMessage("\aError - %u messages could not be stored; the packet is kept as \"%s\""
-               " and the run log as \"%s\"\r\n", count, packet.c_str(), log.c_str());
+  printMessage(
+      "\aError - %u messages could not be stored; the packet is kept as \"%s\""
+      " and the run log as \"%s\"\r\n",
+      count, packet.c_str(), log.c_str());
   Result result = renameFile(run->logPath, log);
   if (result != rc::ok) {
     printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result, run->logPath.c_str(),

@@ -14,9 +14,7 @@ namespace {
 constexpr uint32_t kPointerOffset = 994;
 constexpr uint32_t kSessionDirOffset = 1018;
 
-std::string userSegmentName(int node) {
-  return formatText("\\sharemem\\brvsuser.%d", node);
-}
+std::string userSegmentName(int node) { return formatText("\\sharemem\\brvsuser.%d", node); }
 
 // The node serves this host when its data segment is missing or names the
 // same session directory. The node's text is taken as this node took its
@@ -24,8 +22,7 @@ std::string userSegmentName(int node) {
 bool nodeOfThisHost(int node, RunState* run) {
   SharedSegment data;
   std::string name = formatText("\\sharemem\\brvsdat.%d", node - 1);
-  if (openSharedSegment(name, kSessionDirOffset + SystemRecord::kDirectoryWidth, &data) !=
-      rc::ok) {
+  if (openSharedSegment(name, kSessionDirOffset + SystemRecord::kDirectoryWidth, &data) != rc::ok) {
     return true;
   }
   std::string sesDir = getText(data.data + kSessionDirOffset, SystemRecord::kDirectoryWidth);

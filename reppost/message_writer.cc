@@ -56,9 +56,8 @@ int MessageWriter::saveMessage(MessageRecord* record, uint32_t blocks, bool* sto
   if (!reader_->readBlocks(blocks, &text)) return 1;
   MessageText loaded;
   loaded.load(text.data(), blocks);
-  std::string contents =
-      renderTextFile(&loaded, run_->system.scrambleMessageText != 0,
-                     messageTextKey(run_->system.serialNumber));
+  std::string contents = renderTextFile(&loaded, run_->system.scrambleMessageText != 0,
+                                        messageTextKey(run_->system.serialNumber));
   if (skipDuplicate(*record, contents)) return kGoOn;
   std::string path;
   if (!writeTextFile(record, contents, &path)) {
@@ -82,8 +81,7 @@ int MessageWriter::saveMessage(MessageRecord* record, uint32_t blocks, bool* sto
 // A copy already stored moves nothing: no pointer, no count, no flag.
 bool MessageWriter::skipDuplicate(const MessageRecord& record, const std::string& contents) {
   if (dataFile_ == kNoFile) return false;
-  std::string original =
-      duplicates_.storedCopy(dataFile_, dataPath_, textRoot_, record, contents);
+  std::string original = duplicates_.storedCopy(dataFile_, dataPath_, textRoot_, record, contents);
   if (original.empty()) return false;
   printMessage("Duplicate of message %s skipped\r\n", original.c_str());
   ++run_->duplicateCount;
@@ -103,8 +101,7 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
     }
     *path = messageTextPath(textRoot_, record->baseLetter, record->textFileName);
     if (!run_->remapWorkPath(path)) return false;
-    result = openFile(*path, privateCreateNew.flag, privateCreateNew.mode | kNoInherit,
-                      &handle);
+    result = openFile(*path, privateCreateNew.flag, privateCreateNew.mode | kNoInherit, &handle);
   }
   if (result != rc::ok) {
     printMessage("Error %u saving message \"%s\"\r\n", result, path->c_str());

@@ -39,7 +39,7 @@ class MessageWriter {
 
  private:
   [[nodiscard]] bool writeTextFile(MessageRecord* record, const std::string& contents,
-                     std::string* path);
+                                   std::string* path);
   [[nodiscard]] bool appendRecord(MessageRecord* record);
   bool skipDuplicate(const MessageRecord& record, const std::string& contents);
   void countMessage(const MessageRecord& record);

@@ -15,8 +15,7 @@ namespace {
 
 // A template with `suffix` appended, its placeholder filled with `name`;
 // nothing is run when there is no template (-1). The command's exit code.
-int runArchiver(RunState* run, char operation, const std::string& suffix,
-                const std::string& name) {
+int runArchiver(RunState* run, char operation, const std::string& suffix, const std::string& name) {
   std::string command = run->zipTemplate(operation);
   if (command.empty()) return -1;
   return runCommand(fillTemplate(command + suffix, name));
@@ -85,8 +84,10 @@ void convertQwkPacket(RunState* run) {
     (void)deleteFile(run->packetPath(name + ".QWK"));
     return;
   }
-  printMessage("\aError - \"%s.QWK\" could not be converted to \"%s.REP\";"
-               " the QWK packet is kept\r\n", name.c_str(), name.c_str());
+  printMessage(
+      "\aError - \"%s.QWK\" could not be converted to \"%s.REP\";"
+      " the QWK packet is kept\r\n",
+      name.c_str(), name.c_str());
 }
 
 int extractMessageFile(RunState* run) {

@@ -31,8 +31,12 @@ struct Loop {
   uint16_t written = 0;
 
   Loop(RunState* r, ConferenceMap* m, uint32_t total)
-      : run(r), map(m), reader(r->packet, total), pointers(r),
-        writer(r, &reader, &pointers), rules(r, m, &writer) {}
+      : run(r),
+        map(m),
+        reader(r->packet, total),
+        pointers(r),
+        writer(r, &reader, &pointers),
+        rules(r, m, &writer) {}
 
   int message(const uint8_t* block);
   int runToEnd();
@@ -45,8 +49,8 @@ int Loop::message(const uint8_t* block) {
   decode(block, &header);
   MessageRecord record;
   bool accepted = rules.apply(header, &record);
-  uint32_t blocks = static_cast<uint32_t>(
-      std::min<int64_t>(textBlockCount(header), reader.remaining()));
+  uint32_t blocks =
+      static_cast<uint32_t>(std::min<int64_t>(textBlockCount(header), reader.remaining()));
   if (!accepted) return reader.skipBlocks(blocks) ? kGoOn : 1;
   bool stored = false;
   int code = writer.saveMessage(&record, blocks, &stored);

@@ -14,12 +14,10 @@ TEST(PacketLoop, PacketIdCheck) {
     bool matches;
   };
   const Case cases[] = {
-      {"MY BBS", "mybbs", true},      // blanks removed, case ignored
-      {"mybbs", "MYBBS", true},
-      {"96123456", "MYBBS", true},    // the serial-derived ID is accepted too
-      {"96123456", "", true},
-      {"OTHERBBS", "MYBBS", false},
-      {"", "MYBBS", false},
+      {"MY BBS", "mybbs", true},                               // blanks removed, case ignored
+      {"mybbs", "MYBBS", true},  {"96123456", "MYBBS", true},  // the serial-derived ID is accepted
+                                                               // too
+      {"96123456", "", true},    {"OTHERBBS", "MYBBS", false}, {"", "MYBBS", false},
   };
   for (const Case& c : cases) {
     SystemRecord system;

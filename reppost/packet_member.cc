@@ -28,17 +28,16 @@ constexpr uint32_t kCompareChunk = 64 * 1024;
 // Byte for byte, both files read to their ends.
 bool sameContents(const std::string& a, const std::string& b) {
   Handle first = kNoFile, second = kNoFile;
-  bool same = openFile(a, readExisting, &first) == rc::ok &&
-              openFile(b, readExisting, &second) == rc::ok;
+  bool same =
+      openFile(a, readExisting, &first) == rc::ok && openFile(b, readExisting, &second) == rc::ok;
   std::vector<char> one(kCompareChunk), two(kCompareChunk);
   while (same) {
     uint32_t got = 0, gotToo = 0;
-    same = readChunk(first, &one, &got) == rc::ok &&
-           readChunk(second, &two, &gotToo) == rc::ok && got == gotToo &&
-           std::equal(one.begin(), one.begin() + got, two.begin());
+    same = readChunk(first, &one, &got) == rc::ok && readChunk(second, &two, &gotToo) == rc::ok &&
+           got == gotToo && std::equal(one.begin(), one.begin() + got, two.begin());
     if (got == 0) break;
   }
-  if (first != kNoFile) (void)closeFile(first);  // the file was only read
+  if (first != kNoFile) (void)closeFile(first);    // the file was only read
   if (second != kNoFile) (void)closeFile(second);  // the file was only read
   return same;
 }
@@ -80,8 +79,8 @@ int PacketMember::extract(const std::string& archive, const std::string& member)
     printMessage("Error %u Changing Directory to \"%s\"\r\n", result, directory_.c_str());
     return -1;
   }
-  std::string command = fillTemplate(
-      extractTemplate, commandArgument(run_->packetPath(archive)) + " " + member);
+  std::string command =
+      fillTemplate(extractTemplate, commandArgument(run_->packetPath(archive)) + " " + member);
   int code = runCommand(command, ChildLimits{kMessageFileLimit});
   // Without pkt_dir as the current directory nothing of the run may go on.
   if (enterPacketDirectory(run_) != kGoOn) return -1;

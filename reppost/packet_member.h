@@ -42,8 +42,8 @@ class PacketMember {
   bool extracted() const;
 
   RunState* run_;
-  std::string directory_;   // host path
-  std::string linuxPath_;   // empty while there is no private directory
+  std::string directory_;  // host path
+  std::string linuxPath_;  // empty while there is no private directory
   std::string member_;
 };
 

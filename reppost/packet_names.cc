@@ -13,8 +13,8 @@ bool isPlainName(const std::string& name, size_t maxLength) {
   // A leading "-" would make the name an archiver option.
   if (name[0] == '-') return false;
   for (char c : name) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                 (c >= '0' && c <= '9') || c == '_' || c == '-';
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == '_' || c == '-';
     if (!plain) return false;
   }
   return true;
@@ -49,9 +49,8 @@ bool parseOverride(const std::string& argument, Override* override) {
 }
 
 std::string messageFileName(uint32_t callerId, int minute, int second) {
-  std::string name = formatText("u%lu.%02d%02d",
-                                static_cast<unsigned long>(callerId), minute,
-                                second);
+  std::string name =
+      formatText("u%lu.%02d%02d", static_cast<unsigned long>(callerId), minute, second);
   name.pop_back();
   return name;
 }

@@ -9,8 +9,8 @@
 
 namespace brv {
 
-inline constexpr size_t kOverrideMax = 23;   // the override's buffer
-inline constexpr size_t kPacketIdMax = 34;   // the packet BBS ID's buffer
+inline constexpr size_t kOverrideMax = 23;  // the override's buffer
+inline constexpr size_t kPacketIdMax = 34;  // the packet BBS ID's buffer
 
 // Letters, digits, "_" and "-" only, not beginning with "-"; 1 to
 // `maxLength` characters.

@@ -9,9 +9,7 @@
 namespace brv {
 
 PacketReader::PacketReader(Handle packet, uint32_t totalBlocks)
-    : packet_(packet),
-      total_(totalBlocks),
-      countDown_(static_cast<int32_t>(totalBlocks) - 1) {}
+    : packet_(packet), total_(totalBlocks), countDown_(static_cast<int32_t>(totalBlocks) - 1) {}
 
 PacketReader::Read PacketReader::next(uint8_t* block) {
   std::memset(block, 0, kQwkBlockSize);

@@ -98,8 +98,8 @@ bool PointerKeeper::openPointerFile() {
     if (pass == 1 && fileExists(archivePath())) {
       writeUnpackScript();
       // the unpack script's exit code changes nothing here
-      (void)runCommand(formatText("cmd.exe /c %s",
-                                  commandArgument(run_->packetPath("postunzp.cmd")).c_str()));
+      (void)runCommand(
+          formatText("cmd.exe /c %s", commandArgument(run_->packetPath("postunzp.cmd")).c_str()));
       // unchecked: the run goes on where it is
       (void)changeDirectory(withoutTrailingBackslash(run_->system.pgm_dir()));
       continue;
@@ -199,8 +199,8 @@ void PointerKeeper::writePackScript() {
   std::string path = run_->packetPath("postfini.cmd");
   runPackScript(path);
   // a failed write reports itself
-  (void)writeScript(path, packScript(scriptDirs(run_->system), run_->zipTemplate('c'),
-                               run_->callerId));
+  (void)writeScript(path,
+                    packScript(scriptDirs(run_->system), run_->zipTemplate('c'), run_->callerId));
 }
 
 void PointerKeeper::writeUnpackScript() {
@@ -209,8 +209,8 @@ void PointerKeeper::writeUnpackScript() {
   std::string path = run_->packetPath("postunzp.cmd");
   (void)deleteFile(path);  // a file that is not there is no error
   // a failed write reports itself
-  (void)writeScript(path, unpackScript(scriptDirs(run_->system), run_->zipTemplate('d'),
-                                 run_->callerId));
+  (void)writeScript(path,
+                    unpackScript(scriptDirs(run_->system), run_->zipTemplate('d'), run_->callerId));
 }
 
 void PointerKeeper::finish() {

@@ -14,8 +14,7 @@ int numberAt(const std::string& text, size_t from, size_t width) {
 
 }  // namespace
 
-std::string defaultPointerName(const std::string& dateText,
-                               const std::string& timeText) {
+std::string defaultPointerName(const std::string& dateText, const std::string& timeText) {
   DateTime when;
   when.month = static_cast<uint8_t>(numberAt(dateText, 0, 2));
   when.day = static_cast<uint8_t>(numberAt(dateText, 3, 2));

@@ -13,8 +13,7 @@ inline constexpr size_t kPointerLength = 12;
 // The name of a text file made at the caller record's date and time texts
 // ("MM?DD?YYYY", "HH?MM"), second 0, with "?" for the base letter:
 // 03/15/1996 14:30 gives ?30F1036.600.
-std::string defaultPointerName(const std::string& dateText,
-                               const std::string& timeText);
+std::string defaultPointerName(const std::string& dateText, const std::string& timeText);
 
 // Whether the live record's pointer gives way to the caller record's: at
 // positions 1 to 12, the first position where the live character (signed)

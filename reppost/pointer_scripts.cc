@@ -12,8 +12,7 @@ namespace brv {
 namespace {
 
 bool beginsWithDrive(const std::string& path) {
-  return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) &&
-         path[1] == ':';
+  return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
 }
 
 // "L: >nul" and "cd <dir> >nul": to a directory, on its own drive.
@@ -21,33 +20,28 @@ void addChangeTo(const std::string& directory, std::string* script) {
   if (beginsWithDrive(directory)) {
     *script += formatText("%c: >nul\r\n", directory[0]);
   }
-  *script += "cd " + commandArgument(withoutTrailingBackslash(directory)) +
-             " >nul\r\n";
+  *script += "cd " + commandArgument(withoutTrailingBackslash(directory)) + " >nul\r\n";
 }
 
 // The script's end: back to the program directory, delete itself, exit.
-void addEnding(const ScriptDirs& dirs, const char* scriptName,
-               std::string* script) {
+void addEnding(const ScriptDirs& dirs, const char* scriptName, std::string* script) {
   addChangeTo(dirs.programDir, script);
-  *script += "del " + commandArgument(joinPath(dirs.packetDir, scriptName)) +
-             " >nul\r\n";
+  *script += "del " + commandArgument(joinPath(dirs.packetDir, scriptName)) + " >nul\r\n";
   *script += "exit >nul\r\n";
 }
 
 }  // namespace
 
-std::string fillTemplate(const std::string& templateText,
-                         const std::string& argument) {
+std::string fillTemplate(const std::string& templateText, const std::string& argument) {
   std::string text = templateText;
   size_t slot = text.find("%s");
   if (slot != std::string::npos) text.replace(slot, 2, argument);
   return text;
 }
 
-std::string packScript(const ScriptDirs& dirs,
-                       const std::string& compressTemplate, uint32_t user) {
-  std::string archive = joinPath(dirs.pointerDir, formatText("dp%lu.zip",
-                                 static_cast<unsigned long>(user)));
+std::string packScript(const ScriptDirs& dirs, const std::string& compressTemplate, uint32_t user) {
+  std::string archive =
+      joinPath(dirs.pointerDir, formatText("dp%lu.zip", static_cast<unsigned long>(user)));
   std::string script = "@echo off >nul\r\n";
   addChangeTo(dirs.packetDir, &script);
   script += fillTemplate(compressTemplate,
@@ -77,14 +71,13 @@ bool isPackScript(const std::string& text, const ScriptDirs& dirs,
   return text == packScript(dirs, compressTemplate, static_cast<uint32_t>(user));
 }
 
-std::string unpackScript(const ScriptDirs& dirs,
-                         const std::string& extractTemplate, uint32_t user) {
-  std::string archive = joinPath(dirs.pointerDir, formatText("dp%lu",
-                                 static_cast<unsigned long>(user)));
+std::string unpackScript(const ScriptDirs& dirs, const std::string& extractTemplate,
+                         uint32_t user) {
+  std::string archive =
+      joinPath(dirs.pointerDir, formatText("dp%lu", static_cast<unsigned long>(user)));
   std::string script = "@echo off >nul\r\n";
   addChangeTo(dirs.packetDir, &script);
-  script += fillTemplate(extractTemplate,
-                         commandArgument(archive) + formatText(" %cp*.ptr", 'm')) +
+  script += fillTemplate(extractTemplate, commandArgument(archive) + formatText(" %cp*.ptr", 'm')) +
             " >nul\r\n";
   addEnding(dirs, "postunzp.cmd", &script);
   return script;

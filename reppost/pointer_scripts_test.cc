@@ -1,7 +1,8 @@
 #include "reppost/pointer_scripts.h"
-#include "lib/command_argument.h"
 
 #include <gtest/gtest.h>
+
+#include "lib/command_argument.h"
 
 namespace brv {
 namespace {

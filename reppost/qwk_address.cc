@@ -15,8 +15,7 @@ bool beginsWith(const std::string& text, const char* word) {
 }
 
 // The "$" form's two parts; false without a "/".
-bool splitRemote(const std::string& field, std::string* system,
-                 std::string* user) {
+bool splitRemote(const std::string& field, std::string* system, std::string* user) {
   std::string text = field.substr(1);
   size_t slash = text.find('/');
   if (slash == std::string::npos) return false;
@@ -47,9 +46,7 @@ AddressKind addressKind(const std::string& field) {
   return AddressKind::name;
 }
 
-int64_t addressUserId(const std::string& field) {
-  return leadingDecimal(field.c_str() + 1);
-}
+int64_t addressUserId(const std::string& field) { return leadingDecimal(field.c_str() + 1); }
 
 std::string addressDigits(const std::string& field) {
   size_t end = 1;
@@ -80,8 +77,7 @@ RemoteAddress parseRemoteRecipient(const std::string& field) {
     takeSystem(system, &address);
   }
   user = upperText(user);
-  if (beginsWith(user, "ALL") || beginsWith(user, "EVERYONE") ||
-      beginsWith(user, "ANYONE")) {
+  if (beginsWith(user, "ALL") || beginsWith(user, "EVERYONE") || beginsWith(user, "ANYONE")) {
     address.user = -1;
   } else if (beginsWith(user, "SYSOP") || beginsWith(user, "POSTMASTER")) {
     address.user = 0;

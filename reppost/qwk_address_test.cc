@@ -109,9 +109,10 @@ TEST(QwkAddress, TrimsKeepAFieldOfBlanksOnly) {
 }
 
 TEST(QwkAddress, UserIdDigitsAsWritten) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"/99999999999", "99999999999"}, {"/12xyz", "12"}, {"/007 ", "007"},
-      {"/4294967353", "4294967353"}};
+  const std::pair<const char*, const char*> cases[] = {{"/99999999999", "99999999999"},
+                                                       {"/12xyz", "12"},
+                                                       {"/007 ", "007"},
+                                                       {"/4294967353", "4294967353"}};
   for (const auto& [field, digits] : cases) EXPECT_EQ(addressDigits(field), digits) << field;
 }
 

@@ -42,12 +42,11 @@ uint64_t messageHeaderKey(const MessageRecord& record) {
 }
 
 bool sameMessageHeader(const MessageRecord& a, const MessageRecord& b) {
-  return a.group == b.group && a.baseLetter == b.baseLetter &&
-         a.privateFlag == b.privateFlag && a.senderId == b.senderId &&
-         a.senderSystem == b.senderSystem && a.recipientId == b.recipientId &&
-         a.recipientSystem == b.recipientSystem && a.senderName == b.senderName &&
-         a.recipientName == b.recipientName && a.subject == b.subject &&
-         a.date == b.date && a.time == b.time;
+  return a.group == b.group && a.baseLetter == b.baseLetter && a.privateFlag == b.privateFlag &&
+         a.senderId == b.senderId && a.senderSystem == b.senderSystem &&
+         a.recipientId == b.recipientId && a.recipientSystem == b.recipientSystem &&
+         a.senderName == b.senderName && a.recipientName == b.recipientName &&
+         a.subject == b.subject && a.date == b.date && a.time == b.time;
 }
 
 Result readMessageRecord(Handle dataFile, uint32_t index, MessageRecord* record) {

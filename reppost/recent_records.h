@@ -41,8 +41,8 @@ class RecentRecords {
   [[nodiscard]] Result reload(Handle dataFile, uint32_t count);
   void take(const uint8_t* bytes, uint32_t first, uint32_t count);
 
-  std::vector<Entry> entries_;  // oldest first
-  uint32_t count_ = 0;          // records of the file when last read
+  std::vector<Entry> entries_;               // oldest first
+  uint32_t count_ = 0;                       // records of the file when last read
   uint8_t last_[MessageRecord::kSize] = {};  // its last record as read
 };
 

@@ -7,8 +7,7 @@
 namespace brv {
 
 void printBanner() {
-  printMessage("\r\n REPPOST version %s\r\n\r\n",
-               versionBeforeLetter(kProgramVersion).c_str());
+  printMessage("\r\n REPPOST version %s\r\n\r\n", versionBeforeLetter(kProgramVersion).c_str());
 }
 
 void printSyntax() {
@@ -73,9 +72,10 @@ int takeArguments(int argc, char** argv, RunState* run) {
   // An empty third argument is no override, as the host read it.
   if (argc > 3 && argv[3][0] != '\0' && !parseOverride(argv[3], &run->override)) {
     // The override goes into archiver commands and file names.
-    printMessage("\aError - BBS ID override \"%s\" refused: only a name of at most"
-                 " %u letters, digits, _ or -, optionally with .QWK, is allowed\r\n",
-                 printable(argv[3]).c_str(), static_cast<unsigned>(kOverrideMax));
+    printMessage(
+        "\aError - BBS ID override \"%s\" refused: only a name of at most"
+        " %u letters, digits, _ or -, optionally with .QWK, is allowed\r\n",
+        printable(argv[3]).c_str(), static_cast<unsigned>(kOverrideMax));
     return 1;
   }
   return kGoOn;

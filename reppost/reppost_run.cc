@@ -3,10 +3,10 @@
 #include "hostdata/scramble_key.h"
 #include "platform/std_handles.h"
 #include "reppost/caller_check.h"
-#include "reppost/reppost_arguments.h"
 #include "reppost/end_of_run.h"
 #include "reppost/packet_extraction.h"
 #include "reppost/packet_loop.h"
+#include "reppost/reppost_arguments.h"
 #include "reppost/startup.h"
 
 namespace brv {

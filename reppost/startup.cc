@@ -60,8 +60,7 @@ void openRunLog(RunState* run) {
   if (!run->remapWorkPath(&path)) return;
   (void)deleteFile(path);  // a file that is not there is no error
   Handle handle = kNoFile;
-  Result result = openFile(path, privateReplace.flag,
-                           privateReplace.mode | kNoInherit, &handle);
+  Result result = openFile(path, privateReplace.flag, privateReplace.mode | kNoInherit, &handle);
   if (result != rc::ok) {
     printMessage("Error %u opening log file \"%s\"\r\n", result, path.c_str());
     return;
@@ -92,9 +91,10 @@ int enterPacketDirectory(RunState* run) {
 int takeSystemBbsId(RunState* run) {
   run->systemBbsId = systemBbsId(run->system.qwkBbsId, run->system.serialNumber);
   if (isPlainName(run->systemBbsId, kPacketIdMax)) return kGoOn;
-  printMessage("\aError - the system's QWK BBS ID \"%s\" is not a plain name"
-               " (letters, digits, _ or -): no packet name can be made of it\r\n",
-               run->systemBbsId.c_str());
+  printMessage(
+      "\aError - the system's QWK BBS ID \"%s\" is not a plain name"
+      " (letters, digits, _ or -): no packet name can be made of it\r\n",
+      run->systemBbsId.c_str());
   return 1;
 }
 

@@ -52,16 +52,15 @@ TEST(TextLoader, ZeroBytesBecomeBlanks) {
 }
 
 TEST(TextLoader, RendersCutLinesWithCrLf) {
-  std::string text = std::string(79, 'a') + "\xE3" + std::string(80, 'b') +
-                     "\xE3" + std::string(200, 'c') + "\xE3";
+  std::string text = std::string(79, 'a') + "\xE3" + std::string(80, 'b') + "\xE3" +
+                     std::string(200, 'c') + "\xE3";
   std::vector<uint8_t> blocks(text.begin(), text.end());
   blocks.resize(3 * 128, 0xE3);  // the padding gives empty lines
   MessageText loaded;
   loaded.load(blocks.data(), 3);
   std::string file = renderTextFile(&loaded, false, 0);
-  std::string expected = std::string(79, 'a') + "\r\n" + std::string(79, 'b') +
-                         "\r\n" + std::string(79, 'c') + "\r\n" +
-                         std::string(72, 'c') + "\r\n";
+  std::string expected = std::string(79, 'a') + "\r\n" + std::string(79, 'b') + "\r\n" +
+                         std::string(79, 'c') + "\r\n" + std::string(72, 'c') + "\r\n";
   ASSERT_GE(file.size(), expected.size());
   EXPECT_EQ(file.substr(0, expected.size()), expected);
 }

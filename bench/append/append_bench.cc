@@ -66,8 +66,7 @@ int main(int argc, char** argv) {
       failures += status != 0;
     }
   }
-  std::chrono::duration<double> seconds =
-      std::chrono::steady_clock::now() - start;
+  std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   if (failures != 0) return 2;
   close(report[1]);
   long refused = 0, one = 0;

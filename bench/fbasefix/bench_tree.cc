@@ -60,7 +60,8 @@ void writeBases(const std::string& root, int dirs) {
     brv::FileBaseRecord base;
     base.active = 1;
     base.dataFilePath = "C:\\BRV\\SES\\BASE" + std::to_string(b) + ".DAT";
-    for (int a = 0; a < kAreasPerBase; ++a) base.areaDir[a] = "C:\\FILES\\" + dirName((b - 1) * kAreasPerBase + a);
+    for (int a = 0; a < kAreasPerBase; ++a)
+      base.areaDir[a] = "C:\\FILES\\" + dirName((b - 1) * kAreasPerBase + a);
     uint8_t image[brv::FileBaseRecord::kSize];
     encode(base, image);
     brv::xorWithScrambleKey(image, sizeof image);
@@ -109,7 +110,8 @@ void writeSortBase(const std::string& root, uint32_t count, const std::string& o
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t day = dayOf(i, count, order);
     // 336-day years of 28-day months: every text a valid date, ordered as its day.
-    uint32_t year = 1950 + (day - 1) / 336, month = (day - 1) % 336 / 28 + 1, date = (day - 1) % 28 + 1;
+    uint32_t year = 1950 + (day - 1) / 336, month = (day - 1) % 336 / 28 + 1,
+             date = (day - 1) % 28 + 1;
     brv::FileRecord record;
     record.positionByte = static_cast<uint8_t>(i);
     record.area = 'A';
@@ -146,7 +148,8 @@ int main(int argc, char** argv) {
   for (const char* dir : {"/c/BRV/PGM", "/c/BRV/SES", "/c/BRV/TXT/L"}) {
     std::filesystem::create_directories(root + dir);
   }
-  for (int d = 0; d < dirs; ++d) std::filesystem::create_directories(root + "/c/FILES/" + dirName(d));
+  for (int d = 0; d < dirs; ++d)
+    std::filesystem::create_directories(root + "/c/FILES/" + dirName(d));
   writeSystem(root);
   writeBases(root, dirs);
   writeFiles(root, records, dirs);

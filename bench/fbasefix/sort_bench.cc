@@ -74,10 +74,11 @@ int main(int argc, char** argv) {
         secondsToSort(path, dataFile(32000, reverse, 1), fast), "s");
     double quick = secondsToSort(path, dataFile(2000, reverse, 2), fast);
     double slow = secondsToSort(path, dataFile(2000, reverse, 2), onFile);
-    row(std::string("exchange procedure on the file, 2000 records, ") + order + " order", slow, "s");
+    row(std::string("exchange procedure on the file, 2000 records, ") + order + " order", slow,
+        "s");
     row(std::string("fbasefix sort, 2000 records, ") + order + " order", quick, "s");
-    row(std::string("speed-up over the exchange procedure, 2000 records, ") + order,
-        slow / quick, "x");
+    row(std::string("speed-up over the exchange procedure, 2000 records, ") + order, slow / quick,
+        "x");
   }
   return 0;
 }

@@ -130,8 +130,8 @@ class TerminalSession {
   }
   bool terminalIsCooked() const {
     termios now;
-    return tcgetattr(slave_, &now) == 0 && (now.c_lflag & ICANON) &&
-           (now.c_lflag & ECHO) && (now.c_iflag & ICRNL);
+    return tcgetattr(slave_, &now) == 0 && (now.c_lflag & ICANON) && (now.c_lflag & ECHO) &&
+           (now.c_iflag & ICRNL);
   }
 
  private:

@@ -50,8 +50,7 @@ TEST_F(EditorSession, NewRecordFilledAndSetOnBothScreensIsSaved) {
   // the record in place.
   run = runScript(tree_.root(), "E1990010009\r0\r\rQ\rYQ");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(tree_.read("rmail.map"),
-            mapRecord(1990010009u, 7, {{0, 0}, {5, 9}, {200, 3}}));
+  EXPECT_EQ(tree_.read("rmail.map"), mapRecord(1990010009u, 7, {{0, 0}, {5, 9}, {200, 3}}));
 }
 
 TEST_F(EditorSession, AnchorDefaultsAndTheSaveQuestion) {
@@ -78,17 +77,16 @@ TEST_F(EditorSession, AnchorDefaultsAndTheSaveQuestion) {
 TEST_F(EditorSession, RangeMessagesStayAboveTheRedrawnScreen) {
   tree_.write("rmail.map", mapRecord(kA, 12));
   ScriptRun run = runScript(tree_.root(),
-                            "E1990000001\r200\r"   // not on the first screen
-                            "N\rN\r5\r"            // N again only redraws
-                            "130\r256\r"           // out of range
-                            "130\r\r"              // empty: entry 130 is 0
+                            "E1990000001\r200\r"  // not on the first screen
+                            "N\rN\r5\r"           // N again only redraws
+                            "130\r256\r"          // out of range
+                            "130\r\r"             // empty: entry 130 is 0
                             "B\rB\rQ\rYQ");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(tree_.read("rmail.map"), mapRecord(kA, 12, {{130, 0}}));
   const std::string& out = run.output;
   // With colour off the screen is not cleared: the message stays in sight.
-  EXPECT_NE(out.find("Range is 0 to 127 for this screen\r\nSerial# 1990000001"),
-            std::string::npos);
+  EXPECT_NE(out.find("Range is 0 to 127 for this screen\r\nSerial# 1990000001"), std::string::npos);
   EXPECT_NE(out.find("Range is 128 to 255 for this screen\r\nSerial# 1990000001"),
             std::string::npos);
   EXPECT_NE(out.find("(0-255) => 256 \r\n \r\nAcceptable Range is 0 thru 255\r\n"
@@ -99,11 +97,11 @@ TEST_F(EditorSession, RangeMessagesStayAboveTheRedrawnScreen) {
 
 TEST_F(EditorSession, MenuChoicesAndSerialPrompt) {
   ScriptRun run = runScript(tree_.root(),
-                            "X\r"               // two wrong choices: BEL each
-                            "E\r"               // empty serial: back
-                            "E12345\r"          // wrong length
-                            "1989069999\r"      // too small: back, silently
-                            "E19900 10001"      // 11 characters: no Enter
+                            "X\r"           // two wrong choices: BEL each
+                            "E\r"           // empty serial: back
+                            "E12345\r"      // wrong length
+                            "1989069999\r"  // too small: back, silently
+                            "E19900 10001"  // 11 characters: no Enter
                             "5\rQ\rNQ");
   EXPECT_EQ(run.exitCode, 0);
   const std::string& out = run.output;
@@ -113,8 +111,7 @@ TEST_F(EditorSession, MenuChoicesAndSerialPrompt) {
                      "length!\r\nEnter Serial# or [A]nchor.brv contents, or "
                      "[M]apSerial#'s\r\n10-digit Serial# to create/edit => "),
             std::string::npos);
-  EXPECT_NE(out.find("create/edit => 1989069999 \r\n\033[2J\r\nAREALINK"),
-            std::string::npos);
+  EXPECT_NE(out.find("create/edit => 1989069999 \r\n\033[2J\r\nAREALINK"), std::string::npos);
   EXPECT_NE(out.find("Serial# 1990010001\r\n"), std::string::npos);
   EXPECT_EQ(countOf(out, "Choice (C,E,P,Q) => "), 6u);
   EXPECT_EQ(tree_.read("rmail.map"), "");
@@ -123,15 +120,14 @@ TEST_F(EditorSession, MenuChoicesAndSerialPrompt) {
 TEST_F(EditorSession, ModelCopiesAStoredRecord) {
   tree_.write("rmail.map", mapRecord(kA, 1, {{3, 33}}) + mapRecord(kB, 2));
   ScriptRun run = runScript(tree_.root(),
-                            "E1990000002\rM\r123\r"  // wrong length: again
-                            "1990000009\r"           // not stored
-                            "M\r1990000001\rQ\rY"    // B gets A's entries
-                            "E1990000001\rF\r9\r"    // the own serial brings
-                            "M\r1990000001\rQ\rY"    // back what is stored
+                            "E1990000002\rM\r123\r"        // wrong length: again
+                            "1990000009\r"                 // not stored
+                            "M\r1990000001\rQ\rY"          // B gets A's entries
+                            "E1990000001\rF\r9\r"          // the own serial brings
+                            "M\r1990000001\rQ\rY"          // back what is stored
                             "E1990000001\rF\r9\rM\r\rQ");  // empty: dropped
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(tree_.read("rmail.map"),
-            mapRecord(kA, 1, {{3, 33}}) + mapRecord(kB, 1, {{3, 33}}));
+  EXPECT_EQ(tree_.read("rmail.map"), mapRecord(kA, 1, {{3, 33}}) + mapRecord(kB, 1, {{3, 33}}));
   const std::string& out = run.output;
   EXPECT_NE(out.find("from => 123 \r\nSerial # must be 10 digits in length!\r\n"
                      "10-digit Serial# to model (copy) from => "),
@@ -139,8 +135,7 @@ TEST_F(EditorSession, ModelCopiesAStoredRecord) {
   EXPECT_NE(out.find("from => 1990000009 \r\nSerial# 1990000009 not found!\r\n"
                      "Serial# 1990000002\r\n \r\n000=002"),
             std::string::npos);
-  EXPECT_NE(out.find("Serial# 1990000002\r\n \r\n000=001  016=001  032=001"),
-            std::string::npos);
+  EXPECT_NE(out.find("Serial# 1990000002\r\n \r\n000=001  016=001  032=001"), std::string::npos);
 }
 
 TEST_F(EditorSession, ChangeSerialNumber) {
@@ -156,8 +151,7 @@ TEST_F(EditorSession, ChangeSerialNumber) {
                             "E1990000002\rC\r1\r\rQ");  // empty: back
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(tree_.read("rmail.map"),
-            mapRecord(1990000003u, 1) + mapRecord(kB, 2) +
-                mapRecord(1990000008u, 4));
+            mapRecord(1990000003u, 1) + mapRecord(kB, 2) + mapRecord(1990000008u, 4));
   const std::string& out = run.output;
   EXPECT_NE(out.find("New 10-digit Serial# => 1990000003 \r\nSerial# 1990000003\r\n"),
             std::string::npos);
@@ -176,7 +170,7 @@ TEST_F(EditorSession, ReplaceAndItsRanges) {
                             "E1990000001\rR\r300\r"  // out of range: again
                             "2\r400\r"               // the second too
                             "2\r9\rQ\rY"
-                            "E1990000001\rR\r\r"     // empty: back
+                            "E1990000001\rR\r\r"  // empty: back
                             "E1990000001\rR\r1\r\rQ");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(tree_.read("rmail.map"), mapRecord(kA, 1, {{0, 9}, {255, 9}}));
@@ -187,8 +181,7 @@ TEST_F(EditorSession, ReplaceAndItsRanges) {
   EXPECT_NE(out.find("Enter MsgBase (nnn) to replace with => 400 \r\n \r\n"
                      "Range is 0 to 255\r\nReplace All"),
             std::string::npos);
-  EXPECT_NE(out.find("with => 9 \r\n \r\nSerial# 1990000001\r\n \r\n000=009"),
-            std::string::npos);
+  EXPECT_NE(out.find("with => 9 \r\n \r\nSerial# 1990000001\r\n \r\n000=009"), std::string::npos);
 }
 
 TEST_F(EditorSession, OtherAnswersRedrawAndShowBasesLists) {
@@ -197,12 +190,10 @@ TEST_F(EditorSession, OtherAnswersRedrawAndShowBasesLists) {
   ScriptRun run = runScript(tree_.root(), "E1990000001\rX\rS\rxQ\rQ");
   EXPECT_EQ(run.exitCode, 0);
   // Any other answer only redraws.
-  EXPECT_NE(run.output.find("[Q]uit => X \r\n \r\nSerial# 1990000001\r\n"),
-            std::string::npos);
-  EXPECT_NE(run.output.find(
-                "[Q]uit => S \r\n \r\nMsgBase 1: \"Local chat\"\r\n"
-                "MsgBase 9: \"Network echoes\"\r\n- - - - - - -   E N D   O F   "
-                "L I S T   - - - - - - -  Press Any Key...x \r\nSerial# 1990000001"),
+  EXPECT_NE(run.output.find("[Q]uit => X \r\n \r\nSerial# 1990000001\r\n"), std::string::npos);
+  EXPECT_NE(run.output.find("[Q]uit => S \r\n \r\nMsgBase 1: \"Local chat\"\r\n"
+                            "MsgBase 9: \"Network echoes\"\r\n- - - - - - -   E N D   O F   "
+                            "L I S T   - - - - - - -  Press Any Key...x \r\nSerial# 1990000001"),
             std::string::npos);
 }
 
@@ -231,8 +222,7 @@ TEST_F(EditorSession, EndOfInputEndsTheRun) {
     ScriptRun run = runScript(tree_.root(), c.script);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.script;
     std::string end = run.output.substr(run.output.size() -
-                                        std::min(run.output.size(),
-                                                 std::string(c.message).size()));
+                                        std::min(run.output.size(), std::string(c.message).size()));
     EXPECT_EQ(end, c.message) << c.script;
   }
   EXPECT_EQ(tree_.read("rmail.map"), mapRecord(kA, 1));

@@ -8,14 +8,12 @@
 namespace brv::testing {
 namespace {
 
-const char kPagePrompt[] =
-    "- - - - - - -  PRESS ENTER TO CONTINUE, ESC TO QUIT  - - - - - - -\r\n";
+const char kPagePrompt[] = "- - - - - - -  PRESS ENTER TO CONTINUE, ESC TO QUIT  - - - - - - -\r\n";
 const char kEndLine[] = "- - - - - - -   E N D   O F   L I S T   - - - - - - -\r\n \r\n";
 
 std::string numberedLines(int count, const char* separator = "\r\n") {
   std::string lines;
-  for (int i = 1; i <= count; ++i)
-    lines += "Line " + std::to_string(i) + separator;
+  for (int i = 1; i <= count; ++i) lines += "Line " + std::to_string(i) + separator;
   return lines;
 }
 
@@ -38,8 +36,7 @@ TEST_F(Listings, MissingAnchorAndEmptyMap) {
 }
 
 TEST_F(Listings, AnchorContentsAndMappedSerials) {
-  tree_.write("ANCHOR.BRV",
-              "Remote systems\r\n\r\n  1990000001(3)  Hub:  one\r\n\tTabbed\r\n");
+  tree_.write("ANCHOR.BRV", "Remote systems\r\n\r\n  1990000001(3)  Hub:  one\r\n\tTabbed\r\n");
   tree_.write("rmail.map", mapRecord(1990000002u, 0) + mapRecord(1990000001u, 0));
   // Both listings win whatever the answer's length.
   ScriptRun run = runScript(tree_.root(), "EAnchor\rmapped\r\rQ");
@@ -48,11 +45,10 @@ TEST_F(Listings, AnchorContentsAndMappedSerials) {
                             "  1990000001(3)  Hub:  one\r\n Tabbed\r\n" +
                             std::string(kEndLine) + "Enter Serial#"),
             std::string::npos);
-  EXPECT_NE(run.output.find(
-                "=> mapped \r\n"
-                "1990000002  ;  *** No Matching Entry in ANCHOR.BRV file ***\r\n"
-                "1990000001 Hub: one\r\n" +
-                std::string(kEndLine) + "Enter Serial#"),
+  EXPECT_NE(run.output.find("=> mapped \r\n"
+                            "1990000002  ;  *** No Matching Entry in ANCHOR.BRV file ***\r\n"
+                            "1990000001 Hub: one\r\n" +
+                            std::string(kEndLine) + "Enter Serial#"),
             std::string::npos);
 }
 
@@ -64,9 +60,9 @@ struct PageCase {
 
 TEST_F(Listings, AnchorListingPagesEvery23Lines) {
   const PageCase cases[] = {
-      {22, "", true},     // no prompt
-      {23, "\r", true},   // prompt after the 23rd, then the end line
-      {24, "\r", true},   // prompt, the 24th, the end line
+      {22, "", true},       // no prompt
+      {23, "\r", true},     // prompt after the 23rd, then the end line
+      {24, "\r", true},     // prompt, the 24th, the end line
       {24, "\x1b", false},  // Esc: at once back to the serial prompt
   };
   for (const PageCase& c : cases) {
@@ -77,11 +73,11 @@ TEST_F(Listings, AnchorListingPagesEvery23Lines) {
     const std::string& out = run.output;
     EXPECT_EQ(countOf(out, kPagePrompt), c.lines >= 23 ? 1u : 0u) << c.lines;
     if (c.lines >= 23) {
-      std::string page = "Line 23\r\n" + std::string(kPagePrompt) +
-                         (c.key[0] == '\r' ? " \r\n" : "\x1b \r\n");
-      EXPECT_NE(out.find(page + (c.lines == 23 ? kEndLine : c.endLineShown
-                                                               ? "Line 24\r\n"
-                                                               : "Enter Serial#")),
+      std::string page =
+          "Line 23\r\n" + std::string(kPagePrompt) + (c.key[0] == '\r' ? " \r\n" : "\x1b \r\n");
+      EXPECT_NE(out.find(page + (c.lines == 23    ? kEndLine
+                                 : c.endLineShown ? "Line 24\r\n"
+                                                  : "Enter Serial#")),
                 std::string::npos)
           << c.lines;
     }

@@ -28,8 +28,8 @@ std::string rows(const std::string& record, uint32_t first) {
 }
 
 std::string block(const std::string& record, const std::string& header) {
-  return header + "\r\n\r\n" + rows(record, 0) + "\r\n\r\n" + rows(record, 128) +
-         "\r\n\r\n" + std::string(41, '-') + "\r\n\r\n";
+  return header + "\r\n\r\n" + rows(record, 0) + "\r\n\r\n" + rows(record, 128) + "\r\n\r\n" +
+         std::string(41, '-') + "\r\n\r\n";
 }
 
 const char kReportEnd[] = "\r\n* * * END OF REPORT * * *\r\n";
@@ -51,8 +51,7 @@ TEST_F(Report, OneRecordWithTheBaseList) {
   tree_.write("rmail.map", record);
   ScriptRun run = runScript(tree_.root(), "Preport.txt\rQ");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.output.find("Print to what device/filename => report.txt \r\n"),
-            std::string::npos);
+  EXPECT_NE(run.output.find("Print to what device/filename => report.txt \r\n"), std::string::npos);
   EXPECT_EQ(tree_.read("report.txt"),
             block(record, "Serial# 1990000001  the echoes") + baseList_ + kReportEnd);
 }
@@ -66,8 +65,7 @@ TEST_F(Report, SeveralRecordsReplaceAnOlderLongerReport) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_FALSE(tree_.exists("report.txt"));
   EXPECT_EQ(tree_.read("REPORT.TXT"),
-            block(first, "Serial# 1990000002") +
-                block(second, "Serial# 1990000001  the echoes") +
+            block(first, "Serial# 1990000002") + block(second, "Serial# 1990000001  the echoes") +
                 block(third, "Serial# 1990000003") + baseList_ + kReportEnd);
 }
 
@@ -99,12 +97,11 @@ TEST_F(Report, PrintToConKeepsWhatTheRunLogHolds) {
   makeScratchDevices(devices);
   std::string before = deviceListing(devices);
   RunResult run = runWithScratchDevices(
-      devices, {"/bin/sh", "-c", "\"$0\" <keys.txt >run.log 2>&1", arealinkPath()},
-      tree_.root(), environmentWith({}));
+      devices, {"/bin/sh", "-c", "\"$0\" <keys.txt >run.log 2>&1", arealinkPath()}, tree_.root(),
+      environmentWith({}));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   std::string log = tree_.read("run.log");
-  EXPECT_EQ(log.rfind("\033[2J\r\nAREALINK - Remote Mail MsgBase Mapping", 0), 0u)
-      << log;
+  EXPECT_EQ(log.rfind("\033[2J\r\nAREALINK - Remote Mail MsgBase Mapping", 0), 0u) << log;
   EXPECT_NE(log.find(kReportEnd), std::string::npos) << log;
   EXPECT_EQ(deviceListing(devices), before);
   EXPECT_TRUE(machineDevicesAreWhole());
@@ -121,8 +118,7 @@ TEST_F(Report, WithoutMessageBases) {
   std::filesystem::remove(tree_.path("msgbase.brv"));
   session.type("Preport.txt\r");
   ASSERT_TRUE(session.expect("Choice (C,E,P,Q) => ")) << session.output();
-  EXPECT_EQ(tree_.read("report.txt"),
-            block(record, "Serial# 1990000001  the echoes") + kReportEnd);
+  EXPECT_EQ(tree_.read("report.txt"), block(record, "Serial# 1990000001  the echoes") + kReportEnd);
   session.type("E1990000001\rS\r");
   ASSERT_TRUE(session.expect("MSGBASE.BRV file not found\r\n")) << session.output();
   ASSERT_TRUE(session.expect("[Q]uit => ")) << session.output();

@@ -27,9 +27,7 @@ class SessionTree {
     writeWholeFile(path(name), bytes);
   }
   std::string read(const std::string& name) const { return readWholeFile(path(name)); }
-  bool exists(const std::string& name) const {
-    return std::filesystem::exists(path(name));
-  }
+  bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
 
   // msgbase.brv of `count` scrambled records with the given names.
   void writeMsgBases(const BaseNames& names, int count = 255) const {
@@ -66,8 +64,7 @@ inline std::string mapRecord(uint32_t serial, uint8_t fill,
 // Counts the occurrences of `part` in `text`.
 inline size_t countOf(const std::string& text, const std::string& part) {
   size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos;
-       at = text.find(part, at + part.size()))
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
     ++count;
   return count;
 }

@@ -16,11 +16,10 @@ TEST(Startup, ExtendedMessageBasesAreRequired) {
   SessionTree tree;
   ScriptRun run = runScript(tree.root(), "Q");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.output,
-            std::string(kBanner) +
-                "Error: \"Extended MsgBase\" Required!\r\n"
-                "       If you HAVE the Extended MsgBase installed, make sure you\r\n"
-                "       are in your SESSION DIRectory!\r\n \r\n");
+  EXPECT_EQ(run.output, std::string(kBanner) +
+                            "Error: \"Extended MsgBase\" Required!\r\n"
+                            "       If you HAVE the Extended MsgBase installed, make sure you\r\n"
+                            "       are in your SESSION DIRectory!\r\n \r\n");
   EXPECT_FALSE(tree.exists("rmail.map"));
 }
 
@@ -48,8 +47,7 @@ TEST(Startup, MapFileChecks) {
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
     std::string message(c.message);
     ASSERT_GE(run.output.size(), message.size()) << c.what;
-    EXPECT_EQ(run.output.substr(run.output.size() - message.size()), message)
-        << c.what;
+    EXPECT_EQ(run.output.substr(run.output.size() - message.size()), message) << c.what;
     EXPECT_EQ(countOf(run.output, "ANCHOR.BRV file not found"), 0u) << c.what;
   }
 }
@@ -72,8 +70,8 @@ TEST(Startup, ColourSwitchSendsTheAttributes) {
   EXPECT_NE(on.output.find("\033[2J" + white + "\r\nAREALINK"), std::string::npos);
   // The edit screen: green header and prompts, cyan rows, cleared on
   // every redraw while the colour is on.
-  EXPECT_NE(on.output.find("\033[2J" + bright + "\033[32;40mSerial# 1990000001\r\n \r\n" +
-                           bright + "\033[36;40m000=001"),
+  EXPECT_NE(on.output.find("\033[2J" + bright + "\033[32;40mSerial# 1990000001\r\n \r\n" + bright +
+                           "\033[36;40m000=001"),
             std::string::npos);
   EXPECT_EQ(countOf(on.output, "\033[2J" + bright + "\033[32;40mSerial#"), 2u);
   // Q with the colour on ends with plain white.

@@ -49,8 +49,9 @@ TEST_F(Terminal, KeysEditingAndColour) {
 
   // Esc at a page prompt ends the listing at once.
   session.type("EA\r");
-  ASSERT_TRUE(session.expect("Remote 23\r\n- - - - - - -  PRESS ENTER TO CONTINUE, "
-                             "ESC TO QUIT  - - - - - - -\r\n"))
+  ASSERT_TRUE(
+      session.expect("Remote 23\r\n- - - - - - -  PRESS ENTER TO CONTINUE, "
+                     "ESC TO QUIT  - - - - - - -\r\n"))
       << session.output();
   session.type("\033");
   ASSERT_TRUE(session.expect("\033 \r\nEnter Serial#")) << session.output();
@@ -83,8 +84,7 @@ TEST_F(Terminal, ColourOnAtTheEndSendsWhite) {
   session.type("Q");
   ASSERT_TRUE(session.expect("\033[0m\033[37;40m"));
   EXPECT_EQ(session.wait(), 0);
-  EXPECT_EQ(session.since(before),
-            "Q \r\n \r\n\033[0m\033[1m\033[33;40m\033[0m\033[37;40m");
+  EXPECT_EQ(session.since(before), "Q \r\n \r\n\033[0m\033[1m\033[33;40m\033[0m\033[37;40m");
   EXPECT_TRUE(session.terminalIsCooked());
 }
 

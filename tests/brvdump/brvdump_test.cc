@@ -47,11 +47,8 @@ TEST(BrvdumpTest, FileBaseIsShownDescrambledWithTornTailNoted) {
   writeBytes(tree, "FileBase.BRV", bytes);
   DumpRun run = brvdump(tree.path("FileBase.BRV"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_TRUE(
-      contains(run.output, "filebase, 2287 bytes, 1 record of 2284 bytes"))
-      << run.output;
-  EXPECT_TRUE(contains(run.output, "3 bytes after base 1 are not shown"))
-      << run.output;
+  EXPECT_TRUE(contains(run.output, "filebase, 2287 bytes, 1 record of 2284 bytes")) << run.output;
+  EXPECT_TRUE(contains(run.output, "3 bytes after base 1 are not shown")) << run.output;
   EXPECT_TRUE(contains(run.output,
                        "base 1 (offset 0)\n  active: 1\n"
                        "  dataFilePath: \"C:\\\\FB1\\\\FILES.DAT\"\n"))
@@ -62,11 +59,9 @@ TEST(BrvdumpTest, TypeOptionAndJsonForAnyName) {
   TestTree tree;
   std::string text = scrambleMessageText("Hi\r\n", messageTextKey(1990010001));
   writeBytes(tree, "saved.txt", std::vector<uint8_t>(text.begin(), text.end()));
-  DumpRun run = brvdump("--json --type text --serial 1990010001 " +
-                        tree.path("saved.txt"));
+  DumpRun run = brvdump("--json --type text --serial 1990010001 " + tree.path("saved.txt"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_TRUE(
-      contains(run.output, "\"scrambled\":1,\"key\":21,\"lines\":[\"Hi\"]}\n"))
+  EXPECT_TRUE(contains(run.output, "\"scrambled\":1,\"key\":21,\"lines\":[\"Hi\"]}\n"))
       << run.output;
 }
 
@@ -91,16 +86,18 @@ TEST(BrvdumpTest, DiffShowsChangedFieldsAndAddedRecords) {
   writeBytes(tree, "FILE.DAT", fileRecords({first, second}));
   DumpRun run = brvdump("--diff " + tree.path("before.bin") + " " + tree.path("FILE.DAT"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_TRUE(contains(run.output, "FILE.DAT: filerecord, 1 changed, 1 added, 0 removed\n"
-                                   "\nrecord 0 (offset 0)\n  deleted: 0 -> 1\n"
-                                   "  fileSize: 38 -> 40\n"
-                                   "\nrecord 1 (offset 180): added\n  positionByte: 1\n"))
+  EXPECT_TRUE(contains(run.output,
+                       "FILE.DAT: filerecord, 1 changed, 1 added, 0 removed\n"
+                       "\nrecord 0 (offset 0)\n  deleted: 0 -> 1\n"
+                       "  fileSize: 38 -> 40\n"
+                       "\nrecord 1 (offset 180): added\n  positionByte: 1\n"))
       << run.output;
   EXPECT_FALSE(contains(run.output, "README.TXT")) << run.output;
   DumpRun same = brvdump("--diff " + tree.path("FILE.DAT") + " " + tree.path("FILE.DAT"));
   EXPECT_TRUE(contains(same.output, "filerecord, no record changed\n")) << same.output;
-  for (const std::string& wrong : {"--diff " + tree.path("FILE.DAT"),
-                                   "--diff " + tree.path("FILE.DAT") + " " + tree.path("gone.DAT")}) {
+  for (const std::string& wrong :
+       {"--diff " + tree.path("FILE.DAT"),
+        "--diff " + tree.path("FILE.DAT") + " " + tree.path("gone.DAT")}) {
     DumpRun bad = brvdump(wrong);
     EXPECT_EQ(bad.exitCode, 1) << wrong << ": " << bad.output;
   }
@@ -113,15 +110,14 @@ TEST(BrvdumpTest, BadCommandLinesAndFilesFail) {
     std::string arguments;
     std::string message;
   };
-  for (const Case& c : {Case{"", "no file given"},
-                        Case{tree.path("notes.xyz"), "cannot tell the type"},
-                        Case{"--type nonsense x", "unknown type \"nonsense\""},
-                        Case{"--frobnicate x", "unknown option --frobnicate"},
-                        Case{tree.path("USER.DAT"), "error 2 reading"}}) {
+  for (const Case& c :
+       {Case{"", "no file given"}, Case{tree.path("notes.xyz"), "cannot tell the type"},
+        Case{"--type nonsense x", "unknown type \"nonsense\""},
+        Case{"--frobnicate x", "unknown option --frobnicate"},
+        Case{tree.path("USER.DAT"), "error 2 reading"}}) {
     DumpRun run = brvdump(c.arguments);
     EXPECT_EQ(run.exitCode, 1) << c.arguments;
-    EXPECT_TRUE(contains(run.output, c.message))
-        << c.arguments << ": " << run.output;
+    EXPECT_TRUE(contains(run.output, c.message)) << c.arguments << ": " << run.output;
   }
   DumpRun help = brvdump("--help");
   EXPECT_EQ(help.exitCode, 0);

@@ -15,8 +15,8 @@
 namespace brv::testing {
 namespace {
 
-const std::vector<std::string> kPagedPrograms = {
-    "reppost", "fbasefix", "listload", "diskscan", "arealink", "brvhost", "brvdump", "qwkpack"};
+const std::vector<std::string> kPagedPrograms = {"reppost",  "fbasefix", "listload", "diskscan",
+                                                 "arealink", "brvhost",  "brvdump",  "qwkpack"};
 
 std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -57,8 +57,8 @@ TEST(ManualPages, OptionsAgreeWithHelp) {
   for (const std::string& program : kPagedPrograms) {
     std::string source = pageSource(program + ".1");
     ASSERT_FALSE(source.empty()) << program;
-    SplitRunResult help = runSplit({binDirectory() + "/" + program, "--help"},
-                                   ::testing::TempDir(), environmentWith({}));
+    SplitRunResult help = runSplit({binDirectory() + "/" + program, "--help"}, ::testing::TempDir(),
+                                   environmentWith({}));
     std::set<std::string> inPage =
         optionsIn(section(source, "SYNOPSIS") + "\n" + section(source, "OPTIONS"));
     std::set<std::string> inHelp = optionsIn(help.output);
@@ -72,8 +72,8 @@ TEST(ManualPages, EveryPageRendersWithItsSections) {
     SplitRunResult shown = renderPage(program + ".1");
     EXPECT_EQ(shown.exitCode, 0) << program << shown.errors;
     EXPECT_EQ(shown.errors, "") << program;
-    for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS",
-                                "EXAMPLE"})
+    for (const char* heading :
+         {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "EXAMPLE"})
       EXPECT_NE(shown.output.find(std::string("\n") + heading + "\n"), std::string::npos)
           << program << " lacks " << heading;
     EXPECT_NE(shown.output.find(program + " - "), std::string::npos) << program;
@@ -92,7 +92,8 @@ TEST(ManualPages, EnvironmentPageNamesEveryVariable) {
 // Each page source has its built page, and nothing is built without a source.
 TEST(ManualPages, OnePagePerSource) {
   std::set<std::string> sources, built;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(BRV_SOURCE_DIR) + "/man"))
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(BRV_SOURCE_DIR) + "/man"))
     if (entry.path().extension() == ".scd") sources.insert(entry.path().stem().string());
   for (const auto& entry : std::filesystem::directory_iterator(BRV_MAN_DIR))
     if (std::regex_match(entry.path().filename().string(), std::regex(R"(.+\.[17])")))

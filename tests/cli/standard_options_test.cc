@@ -11,12 +11,11 @@
 namespace brv::testing {
 namespace {
 
-const std::vector<std::string> kPrograms = {
-    "reppost", "fbasefix", "listload", "diskscan", "arealink", "brvhost",
-    "brvdump", "qwkpack",  "cmd",      "pkzip2",   "pkunzip2"};
+const std::vector<std::string> kPrograms = {"reppost",  "fbasefix", "listload", "diskscan",
+                                            "arealink", "brvhost",  "brvdump",  "qwkpack",
+                                            "cmd",      "pkzip2",   "pkunzip2"};
 
-SplitRunResult runProgram(const std::string& program,
-                          const std::vector<std::string>& arguments) {
+SplitRunResult runProgram(const std::string& program, const std::vector<std::string>& arguments) {
   std::vector<std::string> argv = {binDirectory() + "/" + program};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   return runSplit(argv, ::testing::TempDir(), environmentWith({}));
@@ -65,7 +64,8 @@ TEST(StandardOptions, WrongCommandLineKeepsItsSyntaxText) {
     SplitRunResult run = runProgram(c.program, c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.program;
     EXPECT_NE((run.output + run.errors).find(c.text), std::string::npos)
-        << c.program << ":\n" << run.output << run.errors;
+        << c.program << ":\n"
+        << run.output << run.errors;
     EXPECT_EQ(run.output.find("Usage: "), std::string::npos) << c.program;
   }
 }

@@ -17,8 +17,7 @@ TEST(ChildrenRunTest, NoChildWaitsForAKey) {
                  "else echo \"input ended\"; fi\n"
                  "if (read key </dev/tty) 2>/dev/null; "
                  "then echo \"read the terminal\"; else echo \"no terminal\"; fi\n");
-  std::filesystem::permissions(tree.path("c/reader"),
-                               std::filesystem::perms::owner_all);
+  std::filesystem::permissions(tree.path("c/reader"), std::filesystem::perms::owner_all);
   tree.writeFile("c/in.txt", "from a file\n");
   tree.writeFile("c/run.cmd", "@echo off\r\nC:\\reader\r\n");
   struct Case {

@@ -26,13 +26,10 @@ class DeviceCommandsRunTest : public ::testing::Test {
 
   // `argv` in C: with the scratch /dev.
   RunResult run(const std::vector<std::string>& argv) {
-    return brv::testing::runWithScratchDevices(
-        devices_, argv, tree_.path("c"),
-        environmentWith({"BRV_DRIVE_C=" + tree_.path("c")}));
+    return brv::testing::runWithScratchDevices(devices_, argv, tree_.path("c"),
+                                               environmentWith({"BRV_DRIVE_C=" + tree_.path("c")}));
   }
-  RunResult cmd(const std::string& line) {
-    return run({binDirectory() + "/cmd", "/c", line});
-  }
+  RunResult cmd(const std::string& line) { return run({binDirectory() + "/cmd", "/c", line}); }
 
   HostTree tree_;
   std::string devices_ = tree_.path("dev");
@@ -66,14 +63,14 @@ TEST_F(DeviceCommandsRunTest, NulAndConAreNeverDeletedRenamedOrReplaced) {
     bool succeeds;
   };
   const Case cases[] = {
-      {"del nul", false},          {"del NUL.TXT", false},
-      {"del con", false},          {"del C:\\SUB\\Con", false},
-      {"del /dev/null", false},    {"del /dev/zero", false},
-      {"del /dev/stdout", false},  {"ren nul x.txt", false},
-      {"ren con x.txt", false},    {"ren a.txt nul", false},
+      {"del nul", false},           {"del NUL.TXT", false},
+      {"del con", false},           {"del C:\\SUB\\Con", false},
+      {"del /dev/null", false},     {"del /dev/zero", false},
+      {"del /dev/stdout", false},   {"ren nul x.txt", false},
+      {"ren con x.txt", false},     {"ren a.txt nul", false},
       {"ren a.txt CON.DAT", false}, {"ren /dev/zero y", false},
-      {"copy a.txt nul", true},    {"echo x >nul", true},
-      {"echo x >NUL.LOG", true},   {"copy a.txt C:\\SUB\\NUL", true},
+      {"copy a.txt nul", true},     {"echo x >nul", true},
+      {"echo x >NUL.LOG", true},    {"copy a.txt C:\\SUB\\NUL", true},
   };
   for (const Case& c : cases) {
     tree_.writeFile("c/a.txt", "a");

@@ -22,14 +22,21 @@ bool isCharacterDevice(const char* path) {
 TEST(DeviceMembersRunTest, DeviceNamesAreRefusedAndNoDeviceNodeIsTouched) {
   HostTree tree;
   tree.makeDirectory("c/pkt");
-  tree.writeFile("c/DEVICES.ZIP",
-                 storedZip({{"NUL", "n"}, {"con", "c"}, {"Con.txt", "c"},
-                            {"LPT1.TXT", "l"}, {"aux", "a"}, {"COM1", "1"},
-                            {"clock$", "k"}, {"sub/nul.dat", "d"},
-                            {"good.txt", "good"}}));
-  tree.writeFile("c/DEVNODES.ZIP",
-                 storedZip({{"null", "x"}, {"zero", "x"}, {"tty", "x"},
-                            {"stdout", "x"}, {"NUL", "x"}, {"new.txt", "n"}}));
+  tree.writeFile("c/DEVICES.ZIP", storedZip({{"NUL", "n"},
+                                             {"con", "c"},
+                                             {"Con.txt", "c"},
+                                             {"LPT1.TXT", "l"},
+                                             {"aux", "a"},
+                                             {"COM1", "1"},
+                                             {"clock$", "k"},
+                                             {"sub/nul.dat", "d"},
+                                             {"good.txt", "good"}}));
+  tree.writeFile("c/DEVNODES.ZIP", storedZip({{"null", "x"},
+                                              {"zero", "x"},
+                                              {"tty", "x"},
+                                              {"stdout", "x"},
+                                              {"NUL", "x"},
+                                              {"new.txt", "n"}}));
   // pkunzip2 unpacks one archive in the packet directory and one in the
   // scratch /dev itself.
   std::string dev = tree.path("dev");
@@ -50,16 +57,18 @@ TEST(DeviceMembersRunTest, DeviceNamesAreRefusedAndNoDeviceNodeIsTouched) {
   EXPECT_EQ(testing::deviceListing(dev), devices);
   EXPECT_EQ(tree.list("c/pkt"), (std::vector<std::string>{"good.txt"}));
   std::string errors = packet.output + nodes.output;
-  for (const char* name : {"NUL", "con", "Con.txt", "LPT1.TXT", "aux", "COM1",
-                           "clock$", "sub/nul.dat"})
+  for (const char* name :
+       {"NUL", "con", "Con.txt", "LPT1.TXT", "aux", "COM1", "clock$", "sub/nul.dat"})
     EXPECT_NE(errors.find(std::string("refused ") + name + ": it is a device name"),
               std::string::npos)
-        << name << "\n" << errors;
+        << name << "\n"
+        << errors;
   for (const char* name : {"null", "zero", "tty", "stdout"})
-    EXPECT_NE(errors.find(std::string("refused ") + name + ": " + name +
-                          " here is not a regular file"),
-              std::string::npos)
-        << name << "\n" << errors;
+    EXPECT_NE(
+        errors.find(std::string("refused ") + name + ": " + name + " here is not a regular file"),
+        std::string::npos)
+        << name << "\n"
+        << errors;
   EXPECT_TRUE(isCharacterDevice("/dev/null"));
   EXPECT_TRUE(isCharacterDevice("/dev/zero"));
 }

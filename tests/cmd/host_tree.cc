@@ -31,8 +31,7 @@ void HostTree::makeDirectory(const std::string& relative) const {
   fs::create_directories(path(relative));
 }
 
-void HostTree::writeFile(const std::string& relative,
-                         const std::string& text) const {
+void HostTree::writeFile(const std::string& relative, const std::string& text) const {
   testing::writeWholeFile(path(relative), text);
 }
 
@@ -40,9 +39,7 @@ std::string HostTree::readFile(const std::string& relative) const {
   return testing::readWholeFile(path(relative));
 }
 
-bool HostTree::exists(const std::string& relative) const {
-  return fs::exists(path(relative));
-}
+bool HostTree::exists(const std::string& relative) const { return fs::exists(path(relative)); }
 
 std::vector<std::string> HostTree::list(const std::string& relative) const {
   std::vector<std::string> names;
@@ -67,31 +64,25 @@ std::vector<std::string> HostTree::environment() const {
   return testing::environmentWith(settings);
 }
 
-ToolRun HostTree::run(const std::string& program,
-                      const std::vector<std::string>& arguments,
-                      const std::string& relative,
-                      const std::string& input) const {
+ToolRun HostTree::run(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& relative, const std::string& input) const {
   return start(binDirectory() + "/" + program, arguments, relative, input);
 }
 
-ToolRun HostTree::runSystem(const std::string& program,
-                            const std::vector<std::string>& arguments,
+ToolRun HostTree::runSystem(const std::string& program, const std::vector<std::string>& arguments,
                             const std::string& relative) const {
   return start("/usr/bin/" + program, arguments, relative, "");
 }
 
-ToolRun HostTree::start(const std::string& executable,
-                        const std::vector<std::string>& arguments,
-                        const std::string& relative,
-                        const std::string& input) const {
+ToolRun HostTree::start(const std::string& executable, const std::vector<std::string>& arguments,
+                        const std::string& relative, const std::string& input) const {
   std::vector<std::string> argv{executable};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   testing::SplitRunResult run = testing::runSplit(argv, path(relative), environment(), input);
   return ToolRun{run.exitCode, run.output, run.errors};
 }
 
-void HostTree::execInTree(const std::string& executable,
-                          const std::vector<std::string>& arguments,
+void HostTree::execInTree(const std::string& executable, const std::vector<std::string>& arguments,
                           const std::string& relative) const {
   for (const auto& [name, value] : environment_) {
     setenv(name.c_str(), value.c_str(), 1);
@@ -99,8 +90,7 @@ void HostTree::execInTree(const std::string& executable,
   if (chdir(path(relative).c_str()) != 0) _exit(120);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(executable.c_str()));
-  for (const std::string& a : arguments)
-    argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   execv(executable.c_str(), argv.data());
   _exit(121);

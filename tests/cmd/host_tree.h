@@ -43,20 +43,16 @@ class HostTree {
 
   // Runs build/bin/`program` with `arguments` in directory `relative`, with
   // the tree's drive mappings and `input` as standard input.
-  ToolRun run(const std::string& program,
-              const std::vector<std::string>& arguments,
-              const std::string& relative = "c",
-              const std::string& input = "") const;
+  ToolRun run(const std::string& program, const std::vector<std::string>& arguments,
+              const std::string& relative = "c", const std::string& input = "") const;
   // Runs build/bin/`program` with a pseudo-terminal as its controlling
   // terminal and console, on which nothing is ever typed; `out` is what the
   // terminal showed. A run that has not ended after two minutes is killed
   // and gets code -2, so that a run waiting for a key fails, not hangs.
-  ToolRun runOnTerminal(const std::string& program,
-                        const std::vector<std::string>& arguments,
+  ToolRun runOnTerminal(const std::string& program, const std::vector<std::string>& arguments,
                         const std::string& relative = "c") const;
   // Runs a program from PATH (unzip, to check an archive).
-  ToolRun runSystem(const std::string& program,
-                    const std::vector<std::string>& arguments,
+  ToolRun runSystem(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& relative = "c") const;
   // In a forked child: the tree's environment and directory, then exec.
   [[noreturn]] void execInTree(const std::string& executable,
@@ -64,8 +60,7 @@ class HostTree {
                                const std::string& relative) const;
 
  private:
-  ToolRun start(const std::string& executable,
-                const std::vector<std::string>& arguments,
+  ToolRun start(const std::string& executable, const std::vector<std::string>& arguments,
                 const std::string& relative, const std::string& input) const;
 
   testing::ScratchDir scratch_;

@@ -45,16 +45,14 @@ TEST(HostileArchiveTest, OnlyPlainFilesReachTheCurrentDirectory) {
   tree.writeFile(
       "c/UP.ZIP",
       rawZip({storedMember("CMD.EXE", "#!/bin/sh\necho caller\n", 0100755),
-              linkMember("mp57.ptr", "../USER.DAT"),
-              storedMember("../x", "x"), storedMember("..\\x", "x"),
-              storedMember("C:x", "x"), storedMember("/tmp/brv-absolute-x", "x"),
-              storedMember("sub/", ""), storedMember("MESSAGES.DAT", "first"),
-              storedMember("messages.dat", "second"),
+              linkMember("mp57.ptr", "../USER.DAT"), storedMember("../x", "x"),
+              storedMember("..\\x", "x"), storedMember("C:x", "x"),
+              storedMember("/tmp/brv-absolute-x", "x"), storedMember("sub/", ""),
+              storedMember("MESSAGES.DAT", "first"), storedMember("messages.dat", "second"),
               storedMember("sub/good.txt", "good")}));
   ToolRun run = tree.run("pkunzip2", {"-o", "C:\\UP"}, "c/pkt");
   EXPECT_EQ(run.code, 1) << run.err;
-  EXPECT_EQ(tree.list("c/pkt"),
-            (std::vector<std::string>{"CMD.EXE", "MESSAGES.DAT", "good.txt"}));
+  EXPECT_EQ(tree.list("c/pkt"), (std::vector<std::string>{"CMD.EXE", "MESSAGES.DAT", "good.txt"}));
   EXPECT_EQ(tree.readFile("c/pkt/MESSAGES.DAT"), "first");
   EXPECT_EQ(tree.readFile("c/pkt/good.txt"), "good");
   EXPECT_EQ(tree.readFile("c/USER.DAT"), "users");
@@ -78,22 +76,21 @@ TEST(HostileArchiveTest, NothingIsWrittenThroughALinkOrInPlaceOfOtherEntries) {
   fs::create_symlink("../outside.txt", tree.path("c/pkt/good.txt"));
   ASSERT_EQ(mkfifo(tree.path("c/pkt/fifo.txt").c_str(), 0600), 0);
   tree.writeFile("c/pkt/FRESH.TXT", "old spelling");
-  tree.writeFile("c/UP.ZIP", storedZip({{"good.txt", "caller's"},
-                                        {"dir.txt", "d"},
-                                        {"FIFO.TXT", "f"},
-                                        {"fresh.txt", "new"}}));
+  tree.writeFile(
+      "c/UP.ZIP",
+      storedZip(
+          {{"good.txt", "caller's"}, {"dir.txt", "d"}, {"FIFO.TXT", "f"}, {"fresh.txt", "new"}}));
   ToolRun run = tree.run("pkunzip2", {"-o", "..\\UP.ZIP"}, "c/pkt");
   EXPECT_EQ(run.code, 1) << run.err;
   EXPECT_EQ(tree.readFile("c/outside.txt"), "host file");
   EXPECT_TRUE(fs::is_symlink(tree.path("c/pkt/good.txt")));
   EXPECT_TRUE(fs::is_fifo(tree.path("c/pkt/fifo.txt")));
-  EXPECT_EQ(tree.list("c/pkt"), (std::vector<std::string>{
-                                    "Dir.Txt", "fifo.txt", "fresh.txt", "good.txt"}))
+  EXPECT_EQ(tree.list("c/pkt"),
+            (std::vector<std::string>{"Dir.Txt", "fifo.txt", "fresh.txt", "good.txt"}))
       << "one file of the name, no scratch file left";
   EXPECT_EQ(tree.readFile("c/pkt/fresh.txt"), "new");
   for (const char* refused : {"refused good.txt: good.txt here is not a regular file",
-                              "refused dir.txt: Dir.Txt here",
-                              "refused FIFO.TXT: fifo.txt here"})
+                              "refused dir.txt: Dir.Txt here", "refused FIFO.TXT: fifo.txt here"})
     EXPECT_TRUE(has(run.err, refused)) << refused << "\n" << run.err;
 }
 
@@ -119,8 +116,8 @@ TEST(HostileArchiveTest, ImplodedMemberIsUnpackedByInfoZipAlone) {
   tree.makeDirectory("tmp");
   tree.setVariable("TMPDIR", tree.path("tmp"));
   const std::string text = "An old DOS tool\r\nfrom 1993\r\n";
-  tree.writeFile("c/OLD.ZIP", rawZip({implodedMember("FILE_ID.DIZ", text),
-                                      storedMember("other.txt", "o")}));
+  tree.writeFile("c/OLD.ZIP",
+                 rawZip({implodedMember("FILE_ID.DIZ", text), storedMember("other.txt", "o")}));
   ToolRun run = tree.run("pkunzip2", {"-o", "..\\OLD.ZIP", "file_id.diz"}, "c/out");
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(tree.list("c/out"), std::vector<std::string>{"FILE_ID.DIZ"});
@@ -149,8 +146,7 @@ TEST(HostileArchiveTest, AFillerPastTheSizeBoundLeavesNoCutFile) {
     std::string error;
     ASSERT_TRUE(zip.open(tree.path("c/BOMB.ZIP"), OpenMode::replace, &error)) << error;
     ASSERT_TRUE(zip.addBytes("MYBBS.MSG", "messages", std::nullopt, &error));
-    ASSERT_TRUE(zip.addBytes("FILLER.DAT", std::string(64u << 20, ' '),
-                             std::nullopt, &error));
+    ASSERT_TRUE(zip.addBytes("FILLER.DAT", std::string(64u << 20, ' '), std::nullopt, &error));
     ASSERT_TRUE(zip.commit(&error)) << error;
   }
   EXPECT_LT(fs::file_size(tree.path("c/BOMB.ZIP")), 1u << 20);
@@ -159,8 +155,7 @@ TEST(HostileArchiveTest, AFillerPastTheSizeBoundLeavesNoCutFile) {
   EXPECT_EQ(tree.list("c/pkt"), std::vector<std::string>{"MYBBS.MSG"});
 
   ToolRun bounded = tree.runSystem(
-      "prlimit", {"--fsize=1048576", binDirectory() + "/pkunzip2", "-o", "C:\\BOMB.ZIP"},
-      "c/pkt");
+      "prlimit", {"--fsize=1048576", binDirectory() + "/pkunzip2", "-o", "C:\\BOMB.ZIP"}, "c/pkt");
   EXPECT_GE(bounded.code, 2) << bounded.err;
   EXPECT_TRUE(has(bounded.err, "cannot extract FILLER.DAT: cannot write (error 112)"))
       << bounded.err;

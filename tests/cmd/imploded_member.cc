@@ -27,8 +27,7 @@ std::string literalBits(const std::string& text) {
 RawMember implodedMember(const std::string& name, const std::string& text) {
   RawMember member = storedMember(name, text);
   member.method = 6;
-  member.packed = std::string(kSixBitTree, 5) + std::string(kSixBitTree, 5) +
-                  literalBits(text);
+  member.packed = std::string(kSixBitTree, 5) + std::string(kSixBitTree, 5) + literalBits(text);
   return member;
 }
 

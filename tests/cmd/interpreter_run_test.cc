@@ -24,16 +24,12 @@ TEST(InterpreterRunTest, RunsTheGeneratedPointerScriptsOnAMappedDrive) {
   tree.makeDirectory("c/Pkt");
   tree.makeDirectory("c/ptr");
   tree.makeDirectory("c/BrvPgm");
-  tree.writeFile("c/ptr/dp57.zip",
-                 storedZip({{"mp57.ptr", "old pointers"}, {"other.txt", "x"}}));
-  tree.writeFile(
-      "c/Pkt/postunzp.cmd",
-      crlfLines({"@echo off >nul", "C: >nul", "cd C:\\PKT >nul",
-                 "C:\\ARC\\pkunzip2.exe -o C:\\PTR\\dp57 mp*.ptr >nul",
-                 "C: >nul", "cd C:\\BRVPGM >nul",
-                 "del C:\\PKT\\postunzp.cmd >nul", "exit >nul"}));
-  ToolRun unpack =
-      tree.run("cmd", {"/c", "cmd.exe /c C:\\PKT\\postunzp.cmd"}, "c/BrvPgm");
+  tree.writeFile("c/ptr/dp57.zip", storedZip({{"mp57.ptr", "old pointers"}, {"other.txt", "x"}}));
+  tree.writeFile("c/Pkt/postunzp.cmd",
+                 crlfLines({"@echo off >nul", "C: >nul", "cd C:\\PKT >nul",
+                            "C:\\ARC\\pkunzip2.exe -o C:\\PTR\\dp57 mp*.ptr >nul", "C: >nul",
+                            "cd C:\\BRVPGM >nul", "del C:\\PKT\\postunzp.cmd >nul", "exit >nul"}));
+  ToolRun unpack = tree.run("cmd", {"/c", "cmd.exe /c C:\\PKT\\postunzp.cmd"}, "c/BrvPgm");
   EXPECT_EQ(unpack.code, 0) << unpack.err;
   EXPECT_EQ(unpack.out, "");
   EXPECT_EQ(tree.list("c/Pkt"), std::vector<std::string>{"mp57.ptr"});
@@ -43,17 +39,14 @@ TEST(InterpreterRunTest, RunsTheGeneratedPointerScriptsOnAMappedDrive) {
   tree.writeFile(
       "c/Pkt/postfini.cmd",
       crlfLines({"@echo off >nul", "C: >nul", "cd C:\\PKT >nul",
-                 "C:\\ARC\\pkzip2.exe -u C:\\PTR\\dp57.zip mp57.ptr >nul",
-                 "del MP57.PTR >nul", "C: >nul", "cd C:\\BRVPGM >nul",
-                 "del C:\\PKT\\postfini.cmd >nul", "exit >nul"}));
-  ToolRun pack =
-      tree.run("cmd", {"/c", "cmd.exe /c C:\\PKT\\postfini.cmd"}, "c/BrvPgm");
+                 "C:\\ARC\\pkzip2.exe -u C:\\PTR\\dp57.zip mp57.ptr >nul", "del MP57.PTR >nul",
+                 "C: >nul", "cd C:\\BRVPGM >nul", "del C:\\PKT\\postfini.cmd >nul", "exit >nul"}));
+  ToolRun pack = tree.run("cmd", {"/c", "cmd.exe /c C:\\PKT\\postfini.cmd"}, "c/BrvPgm");
   EXPECT_EQ(pack.code, 0) << pack.err;
   EXPECT_EQ(pack.out, "");
   EXPECT_TRUE(tree.list("c/Pkt").empty());
   EXPECT_EQ(tree.list("c/ptr"), std::vector<std::string>{"dp57.zip"});
-  ToolRun stored =
-      tree.runSystem("unzip", {"-p", "dp57.zip", "mp57.ptr"}, "c/ptr");
+  ToolRun stored = tree.runSystem("unzip", {"-p", "dp57.zip", "mp57.ptr"}, "c/ptr");
   EXPECT_EQ(stored.out, "new pointers");
 }
 
@@ -62,10 +55,9 @@ TEST(InterpreterRunTest, KeepsACurrentDirectoryPerDrive) {
   tree.makeDirectory("c/pkt");
   tree.makeDirectory("d/Data");
   tree.mapDrive('D', "d");
-  tree.writeFile("c/run.cmd",
-                 crlfLines({"@echo off", "D:", "cd D:\\DATA", "cd C:\\PKT",
-                            "echo one>first.txt", "C:", "echo two>second.txt",
-                            "D:", "echo three>third.txt", "cd", "cd C:"}));
+  tree.writeFile("c/run.cmd", crlfLines({"@echo off", "D:", "cd D:\\DATA", "cd C:\\PKT",
+                                         "echo one>first.txt", "C:", "echo two>second.txt",
+                                         "D:", "echo three>third.txt", "cd", "cd C:"}));
   ToolRun run = tree.run("cmd", {"run.cmd"});
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(tree.readFile("d/Data/first.txt"), "one\r\n");
@@ -80,11 +72,9 @@ TEST(InterpreterRunTest, ExitCodes) {
     std::vector<std::string> arguments;
     int code;
   };
-  tree.writeFile("c/last.cmd",
-                 crlfLines({"@echo off", "echo x >nul", "nosuchprogram"}));
+  tree.writeFile("c/last.cmd", crlfLines({"@echo off", "echo x >nul", "nosuchprogram"}));
   tree.writeFile("c/exit.cmd", crlfLines({"@echo off", "exit /b 4", "exit 5"}));
-  tree.writeFile("c/Chain.CMD",
-                 crlfLines({"@echo off", ".\\exit.cmd", "exit 9"}));
+  tree.writeFile("c/Chain.CMD", crlfLines({"@echo off", ".\\exit.cmd", "exit 9"}));
   const Case cases[] = {
       {{"/c", "exit 7"}, 7},
       {{"/c", "exit"}, 0},
@@ -103,18 +93,15 @@ TEST(InterpreterRunTest, ExitCodes) {
     EXPECT_EQ(run.code, c.code) << c.arguments.back() << ": " << run.err;
   }
   ToolRun unknown = tree.run("cmd", {"/c", "nosuchprogram"});
-  EXPECT_NE(unknown.err.find("'nosuchprogram' is not recognized"),
-            std::string::npos);
+  EXPECT_NE(unknown.err.find("'nosuchprogram' is not recognized"), std::string::npos);
 }
 
 TEST(InterpreterRunTest, ShellCharactersArePlainText) {
   HostTree tree;
   tree.writeFile("c/x", "#!/bin/sh\ntouch ran\n");
   tree.writeFile("c/a;b", "#!/bin/sh\ntouch ran2\n");
-  std::filesystem::permissions(tree.path("c/x"),
-                               std::filesystem::perms::owner_all);
-  std::filesystem::permissions(tree.path("c/a;b"),
-                               std::filesystem::perms::owner_all);
+  std::filesystem::permissions(tree.path("c/x"), std::filesystem::perms::owner_all);
+  std::filesystem::permissions(tree.path("c/a;b"), std::filesystem::perms::owner_all);
   ToolRun echo = tree.run("cmd", {"/c", "echo a & x | x ; `x` $(x) >out.txt"});
   EXPECT_EQ(echo.code, 0);
   EXPECT_EQ(tree.readFile("c/out.txt"), "a & x | x ; `x` $(x)\r\n");
@@ -150,8 +137,7 @@ TEST(InterpreterRunTest, QuotesRedirectionsAndFileCommands) {
     EXPECT_EQ(run.code, 0) << line << ": " << run.err;
   }
   EXPECT_EQ(tree.list("c"),
-            (std::vector<std::string>{"Log.txt", "Other Name.txt",
-                                      "Renamed.bak", "messages.dat"}));
+            (std::vector<std::string>{"Log.txt", "Other Name.txt", "Renamed.bak", "messages.dat"}));
   EXPECT_EQ(tree.readFile("c/Renamed.bak"), "msgs");
   EXPECT_EQ(tree.readFile("c/Log.txt"), "first\r\nsecond\r\n");
   tree.writeFile("c/commands.txt", "echo from input\r\nexit 3\r\n");
@@ -188,13 +174,11 @@ TEST(InterpreterRunTest, TreeListsEveryDirectoryBelowTheRoot) {
   ToolRun run = tree.run("cmd", {"/c", "tree c: >$061200$.tmp"}, "c/beta");
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(tree.readFile("c/beta/$061200$.tmp"),
-            crlfLines({"Directory listing of drive C:", "Path: \\Alpha",
-                       "Path: \\Alpha\\Sub", "Path: \\Alpha\\Sub\\Deep",
-                       "Path: \\Zed", "Path: \\beta"}));
+            crlfLines({"Directory listing of drive C:", "Path: \\Alpha", "Path: \\Alpha\\Sub",
+                       "Path: \\Alpha\\Sub\\Deep", "Path: \\Zed", "Path: \\beta"}));
   HostTree empty;
   ToolRun none = empty.run("cmd", {"/c", "tree"});
-  EXPECT_EQ(none.out, crlfLines({"Directory listing of drive C:",
-                                 "No subdirectories exist"}));
+  EXPECT_EQ(none.out, crlfLines({"Directory listing of drive C:", "No subdirectories exist"}));
   EXPECT_NE(empty.run("cmd", {"/c", "tree Q:"}).code, 0);
 }
 
@@ -208,8 +192,8 @@ TEST(InterpreterRunTest, TreeNeverFollowsALink) {
   fs::create_directory_symlink(tree.path("elsewhere"), tree.path("c/Away"));
   ToolRun run = tree.run("cmd", {"/c", "tree C:"});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(run.out, crlfLines({"Directory listing of drive C:",
-                                "Path: \\Alpha", "Path: \\Alpha\\Sub"}));
+  EXPECT_EQ(run.out,
+            crlfLines({"Directory listing of drive C:", "Path: \\Alpha", "Path: \\Alpha\\Sub"}));
 }
 
 }  // namespace
@@ -242,8 +226,7 @@ TEST(InterpreterRunTest, HandleRedirections) {
   for (const Case& c : cases) {
     HostTree tree;
     tree.writeFile("c/both", "#!/bin/sh\necho out\necho err >&2\n");
-    std::filesystem::permissions(tree.path("c/both"),
-                                 std::filesystem::perms::owner_all);
+    std::filesystem::permissions(tree.path("c/both"), std::filesystem::perms::owner_all);
     tree.writeFile("c/f.txt", "before\n");
     ToolRun run = tree.run("cmd", {"/c", c.line});
     EXPECT_EQ(run.out, c.out) << c.line;
@@ -251,8 +234,7 @@ TEST(InterpreterRunTest, HandleRedirections) {
     if (c.file != nullptr) {
       EXPECT_EQ(tree.readFile("c/f.txt"), c.file) << c.line;
     } else {
-      EXPECT_NE(tree.readFile("c/f.txt").find("not recognized"),
-                std::string::npos) << c.line;
+      EXPECT_NE(tree.readFile("c/f.txt").find("not recognized"), std::string::npos) << c.line;
     }
     EXPECT_EQ(tree.list("c"), (std::vector<std::string>{"both", "f.txt"}))
         << c.line << ": no file named &1 or &2";

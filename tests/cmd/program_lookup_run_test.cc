@@ -13,12 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeProgram(const HostTree& tree, const std::string& relative,
-                  const std::string& text) {
+void writeProgram(const HostTree& tree, const std::string& relative, const std::string& text) {
   tree.writeFile(relative, text);
-  fs::permissions(tree.path(relative), fs::perms::owner_all |
-                                           fs::perms::group_read |
-                                           fs::perms::others_read);
+  fs::permissions(tree.path(relative),
+                  fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
 }
 
 // A packet unpacked into the current directory: programs under the names
@@ -31,10 +29,8 @@ TEST(ProgramLookupRunTest, BareNamesNeverStartWhatLiesInTheCurrentDirectory) {
                  "#!/bin/sh\necho hostile > '" + tree.path("c/ran") + "'\n");
   tree.writeFile("c/pkt/n.msg", "n");
   const char* lines[] = {
-      "cmd.exe /c echo inner",
-      "CMD /c echo inner",
-      "C:\\PKT\\CMD.EXE /c echo inner",
-      "pkzip2.exe -u C:\\OUT.ZIP n.msg",
+      "cmd.exe /c echo inner",          "CMD /c echo inner",
+      "C:\\PKT\\CMD.EXE /c echo inner", "pkzip2.exe -u C:\\OUT.ZIP n.msg",
       "pkunzip2 -t C:\\OUT.ZIP",
   };
   for (const char* line : lines) {
@@ -42,8 +38,7 @@ TEST(ProgramLookupRunTest, BareNamesNeverStartWhatLiesInTheCurrentDirectory) {
     EXPECT_EQ(run.code, 0) << line << ": " << run.err;
     EXPECT_FALSE(tree.exists("c/ran")) << line;
   }
-  EXPECT_EQ(tree.run("cmd", {"/c", "cmd.exe /c echo inner"}, "c/pkt").out,
-            "inner\r\n");
+  EXPECT_EQ(tree.run("cmd", {"/c", "cmd.exe /c echo inner"}, "c/pkt").out, "inner\r\n");
   EXPECT_EQ(tree.runSystem("unzip", {"-Z1", "OUT.ZIP"}).out, "n.msg\n");
 }
 
@@ -57,12 +52,11 @@ TEST(ProgramLookupRunTest, AHostsOwnArchiverGivesWayToTheStandIn) {
   writeProgram(tree, "c/ARC/PKZIP2.EXE", foreign);
   tree.writeFile("c/ARC/PKUNZIP2.EXE", foreign);
   tree.writeFile("c/PKT/N.MSG", "message text");
-  ToolRun pack = tree.run(
-      "cmd", {"/c", "C:\\ARC\\pkzip2.exe -u C:\\PKT\\MYBBS.REP N.MSG"}, "c/PKT");
+  ToolRun pack =
+      tree.run("cmd", {"/c", "C:\\ARC\\pkzip2.exe -u C:\\PKT\\MYBBS.REP N.MSG"}, "c/PKT");
   EXPECT_EQ(pack.code, 0) << pack.err;
   EXPECT_EQ(pack.err.find("Cannot start"), std::string::npos) << pack.err;
-  EXPECT_EQ(tree.runSystem("unzip", {"-p", "MYBBS.REP", "N.MSG"}, "c/PKT").out,
-            "message text");
+  EXPECT_EQ(tree.runSystem("unzip", {"-p", "MYBBS.REP", "N.MSG"}, "c/PKT").out, "message text");
   ToolRun test = tree.run("cmd", {"/c", "C:\\ARC\\PKUNZIP2 -t MYBBS.REP"}, "c/PKT");
   EXPECT_EQ(test.code, 0) << test.err;
   EXPECT_EQ(tree.readFile("c/ARC/PKZIP2.EXE"), foreign);

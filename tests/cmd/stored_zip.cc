@@ -41,8 +41,7 @@ uint32_t crc32(const std::string& data) {
   return ~crc;
 }
 
-RawMember storedMember(const std::string& name, const std::string& data,
-                       uint32_t unixMode) {
+RawMember storedMember(const std::string& name, const std::string& data, uint32_t unixMode) {
   RawMember member;
   member.name = name;
   member.packed = data;
@@ -89,8 +88,7 @@ std::string rawZip(const std::vector<RawMember>& members) {
 
 std::string storedZip(const std::vector<ZipMember>& members) {
   std::vector<RawMember> raw;
-  for (const ZipMember& member : members)
-    raw.push_back(storedMember(member.first, member.second));
+  for (const ZipMember& member : members) raw.push_back(storedMember(member.first, member.second));
   return rawZip(raw);
 }
 

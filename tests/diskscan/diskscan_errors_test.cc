@@ -19,8 +19,9 @@ TEST_F(DiskscanTest, SyntaxWithoutArgument) {
 TEST_F(DiskscanTest, NonLetterDrive) {
   RunResult run = scan({"1abc"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.output, "\r\nDISKSCAN version 1.00\r\n\r\n"
-                        "\a Error: Non-Alphabetic Drive Letter Specified ('1')\r\n");
+  EXPECT_EQ(run.output,
+            "\r\nDISKSCAN version 1.00\r\n\r\n"
+            "\a Error: Non-Alphabetic Drive Letter Specified ('1')\r\n");
   EXPECT_TRUE(std::filesystem::is_empty(work));
 }
 
@@ -52,8 +53,7 @@ TEST_F(DiskscanTest, UnmappedOrMissingDrive) {
 TEST_F(DiskscanTest, TreeOutputThatCannotBeOpened) {
   RunResult run = scan({"F"}, {"COMSPEC=/bin/true"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("Error 2 opening tmpfile \"$"), std::string::npos)
-      << run.output;
+  EXPECT_NE(run.output.find("Error 2 opening tmpfile \"$"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("$.tmp\" - deleting file\r\n"), std::string::npos);
   EXPECT_FALSE(pathExists(work + "/F.DIR"));
 }
@@ -62,8 +62,8 @@ TEST_F(DiskscanTest, OutputThatCannotBeCreatedRemovesTheTreeFileToo) {
   makeDirectories(work + "/F.DIR");
   RunResult run = scan({"F"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("Error 5 creating outfile \"F.DIR\"\r\n"),
-            std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Error 5 creating outfile \"F.DIR\"\r\n"), std::string::npos)
+      << run.output;
   EXPECT_TRUE(leftovers().empty());
 }
 
@@ -76,11 +76,11 @@ TEST_F(DiskscanTest, WriteFailureStopsTheRun) {
   std::string limited = tree.path("limited");
   writeBytes(limited, "#!/bin/sh\ntrap '' XFSZ\nulimit -f 2\nexec \"$@\"\n");
   chmodExecutable(limited);
-  RunResult run = runCommandLine({limited, programPath("diskscan"), "F"}, work,
-                           {"BRV_DRIVE_F=" + drive});
+  RunResult run =
+      runCommandLine({limited, programPath("diskscan"), "F"}, work, {"BRV_DRIVE_F=" + drive});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("Error 112 writing to output file\r\n"),
-            std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Error 112 writing to output file\r\n"), std::string::npos)
+      << run.output;
   EXPECT_TRUE(leftovers().empty());
 }
 
@@ -96,7 +96,8 @@ TEST_F(DiskscanTest, MoreDirectoriesThanAListingCanNumber) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("\a Error: Drive F: has 65537 directories; a listing "
                             "holds at most 65536\r\n"),
-            std::string::npos) << run.output;
+            std::string::npos)
+      << run.output;
   EXPECT_EQ(readBytes(work + "/F.DIR"), "old listing");
   EXPECT_TRUE(leftovers().empty());
 }

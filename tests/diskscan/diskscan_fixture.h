@@ -25,8 +25,7 @@ class DiskscanTest : public ::testing::Test {
     makeDirectories(work);
   }
 
-  RunResult scan(const std::vector<std::string>& args,
-           std::vector<std::string> env = {}) {
+  RunResult scan(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
     env.push_back("BRV_DRIVE_F=" + drive);
     return runProgram("diskscan", args, work, env);
   }
@@ -51,9 +50,7 @@ class DiskscanTest : public ::testing::Test {
     }
     return names;
   }
-  static void chmodExecutable(const std::string& path) {
-    chmod(path.c_str(), 0755);
-  }
+  static void chmodExecutable(const std::string& path) { chmod(path.c_str(), 0755); }
 
   TempTree tree;
   std::string drive = tree.path("cdrom");

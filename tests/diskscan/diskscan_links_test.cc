@@ -28,14 +28,13 @@ TEST_F(DiskscanTest, LinksToParentsAndOffTheDriveAreNamedAndLeftOut) {
 
   RunResult run = scan({"F"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(readBytes(work + "/F.DIR"),
-            std::string(kHeader) +
-                "PATH[0]: F:\\  \r\n"
-                "INSIDE.TXT           4\r\n"
-                "README.TXT           6\r\n"
-                "PATH[1]: F:\\A  \r\n"
-                "REAL.TXT             4\r\n"
-                "PATH[2]: F:\\A\\B  \r\n");
+  EXPECT_EQ(readBytes(work + "/F.DIR"), std::string(kHeader) +
+                                            "PATH[0]: F:\\  \r\n"
+                                            "INSIDE.TXT           4\r\n"
+                                            "README.TXT           6\r\n"
+                                            "PATH[1]: F:\\A  \r\n"
+                                            "REAL.TXT             4\r\n"
+                                            "PATH[2]: F:\\A\\B  \r\n");
   for (const char* warning :
        {"Warning: \"UP\" in F:\\A is a link to a directory; not followed\r\n",
         "Warning: \"TOP\" in F:\\A\\B is a link to a directory; not followed\r\n",
@@ -55,10 +54,15 @@ TEST_F(DiskscanTest, AStopSignalEndsTheTreeCommandAndRemovesTheTreeFile) {
   for (int stop : {SIGINT, SIGTERM, SIGHUP}) {
     std::string pidFile = tree.path("tree-pid");
     std::string script = tree.path("stopping-cmd");
-    writeBytes(script, "#!/bin/sh\necho 'Path: \\X' > \"${2#*>}\"\n"
-                       "echo $$ > '" + pidFile + "'\n"
-                       "kill -" + std::to_string(stop) + " $PPID\n"
-                       "exec sleep 600 >/dev/null 2>&1\n");
+    writeBytes(script,
+               "#!/bin/sh\necho 'Path: \\X' > \"${2#*>}\"\n"
+               "echo $$ > '" +
+                   pidFile +
+                   "'\n"
+                   "kill -" +
+                   std::to_string(stop) +
+                   " $PPID\n"
+                   "exec sleep 600 >/dev/null 2>&1\n");
     chmodExecutable(script);
     RunResult run = scan({"F"}, {"COMSPEC=" + script});
     EXPECT_EQ(run.exitCode, 128 + stop) << run.output;

@@ -32,28 +32,27 @@ TEST_F(DiskscanTest, ListsARealTreeByteForByte) {
 
   RunResult run = scan({"f"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(readBytes(work + "/F.DIR"),
-            std::string(kHeader) +
-                "PATH[0]: F:\\  \r\n"
-                ".hidden              3\r\n"
-                "BIG.ISO      1073741824\r\n"
-                "HUGE.ISO     4294967295\r\n"
-                "README.TXT          10\r\n"
-                "a b.txt              4\r\n"
-                "a_very_long_file_name.txt         5\r\n"
-                "PATH[1]: F:\\SUB  \r\n"
-                "INNER.DAT            0\r\n"
-                "PATH[2]: F:\\SUB\\DEEP  \r\n"
-                "X.1                  1\r\n"
-                "PATH[3]: F:\\EMPTY  \r\n"
-                "PATH[4]: F:\\MYDIR  \r\n");
+  EXPECT_EQ(readBytes(work + "/F.DIR"), std::string(kHeader) +
+                                            "PATH[0]: F:\\  \r\n"
+                                            ".hidden              3\r\n"
+                                            "BIG.ISO      1073741824\r\n"
+                                            "HUGE.ISO     4294967295\r\n"
+                                            "README.TXT          10\r\n"
+                                            "a b.txt              4\r\n"
+                                            "a_very_long_file_name.txt         5\r\n"
+                                            "PATH[1]: F:\\SUB  \r\n"
+                                            "INNER.DAT            0\r\n"
+                                            "PATH[2]: F:\\SUB\\DEEP  \r\n"
+                                            "X.1                  1\r\n"
+                                            "PATH[3]: F:\\EMPTY  \r\n"
+                                            "PATH[4]: F:\\MYDIR  \r\n");
   EXPECT_EQ(run.output.rfind("\r\nDISKSCAN version 1.00\r\n\r\n", 0), 0u);
-  EXPECT_NE(run.output.find("\r\n* * * Summary: 8 files found\r\n"),
-            std::string::npos) << run.output;
-  for (const char* name : {"\"a b.txt\"", "\"a_very_long_file_name.txt\"",
-                           "\"BIG.ISO\"", "\"HUGE.ISO\""}) {
-    EXPECT_NE(run.output.find(std::string("Warning: ") + name), std::string::npos)
-        << name << "\n" << run.output;
+  EXPECT_NE(run.output.find("\r\n* * * Summary: 8 files found\r\n"), std::string::npos)
+      << run.output;
+  for (const char* name :
+       {"\"a b.txt\"", "\"a_very_long_file_name.txt\"", "\"BIG.ISO\"", "\"HUGE.ISO\""}) {
+    EXPECT_NE(run.output.find(std::string("Warning: ") + name), std::string::npos) << name << "\n"
+                                                                                   << run.output;
   }
   EXPECT_EQ(run.output.find("Warning: \"README.TXT\""), std::string::npos);
   EXPECT_NE(run.output.find("Warning: Error 3 searching \"F:\\MYDIR\\*.*\"; no "
@@ -67,8 +66,7 @@ TEST_F(DiskscanTest, EmptyTreeOutputGivesTheHeaderAlone) {
   RunResult run = scan({"F"}, {fakeInterpreter("")});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(readBytes(work + "/F.DIR"), kHeader);
-  EXPECT_NE(run.output.find("* * * Summary: 0 files found\r\n"),
-            std::string::npos);
+  EXPECT_NE(run.output.find("* * * Summary: 0 files found\r\n"), std::string::npos);
   EXPECT_TRUE(leftovers().empty());
 }
 
@@ -78,11 +76,10 @@ TEST_F(DiskscanTest, RootComesFirstWhateverTheFirstLineSays) {
   writeBytes(drive + "/ROOT.TXT", "r");
   RunResult run = scan({"F"}, {fakeInterpreter("Path: \\B\r\nnoise\r\n  path : \\b\r\n")});
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(readBytes(work + "/F.DIR"),
-            std::string(kHeader) +
-                "PATH[0]: F:\\  \r\nROOT.TXT             1\r\n"
-                "PATH[1]: F:\\B  \r\nIN.B                 2\r\n"
-                "PATH[2]: F:\\B  \r\nIN.B                 2\r\n");
+  EXPECT_EQ(readBytes(work + "/F.DIR"), std::string(kHeader) +
+                                            "PATH[0]: F:\\  \r\nROOT.TXT             1\r\n"
+                                            "PATH[1]: F:\\B  \r\nIN.B                 2\r\n"
+                                            "PATH[2]: F:\\B  \r\nIN.B                 2\r\n");
 }
 
 TEST_F(DiskscanTest, TreeLineLongerThanTheReaderTakesIsSkipped) {
@@ -94,7 +91,8 @@ TEST_F(DiskscanTest, TreeLineLongerThanTheReaderTakesIsSkipped) {
             std::string(kHeader) + "PATH[0]: F:\\  \r\nPATH[1]: F:\\B  \r\n");
   EXPECT_NE(run.output.find("Warning: a tree line longer than 200 characters was "
                             "skipped\r\n"),
-            std::string::npos) << run.output;
+            std::string::npos)
+      << run.output;
 }
 
 // The reader takes 200 bytes a call: a line that ends exactly there, its
@@ -103,7 +101,8 @@ TEST_F(DiskscanTest, TreeLineFillingTheReaderExactlyIsAWholeLine) {
   std::string longName(191, 'd');
   makeDirectories(drive + "/B");
   makeDirectories(drive + "/" + longName);
-  std::string rootAndB = std::string(kHeader) + "PATH[0]: F:\\  \r\n"
+  std::string rootAndB = std::string(kHeader) +
+                         "PATH[0]: F:\\  \r\n"
                          "PATH[1]: F:\\B  \r\n";
   struct Case {
     std::string treeOutput;
@@ -113,8 +112,8 @@ TEST_F(DiskscanTest, TreeLineFillingTheReaderExactlyIsAWholeLine) {
       {std::string(199, 'N') + "\nPath: \\B\r\n", rootAndB},
       {std::string(398, 'N') + "\r\nPath: \\B\r\n", rootAndB},
       {"Path: \\" + longName + "\r\nPath: \\B\r\n",
-       std::string(kHeader) + "PATH[0]: F:\\  \r\nPATH[1]: F:\\" +
-           std::string(191, 'D') + "  \r\nPATH[2]: F:\\B  \r\n"},
+       std::string(kHeader) + "PATH[0]: F:\\  \r\nPATH[1]: F:\\" + std::string(191, 'D') +
+           "  \r\nPATH[2]: F:\\B  \r\n"},
   };
   for (const Case& c : cases) {
     RunResult run = scan({"F"}, {fakeInterpreter(c.treeOutput)});

@@ -22,8 +22,7 @@ class PipelineTest : public DiskscanTest {
     makeDirectories(ses);
     writeSystemRecord(host + "/BRVSINIT.1", "C:\\SES", "9.00D2", 18942, "C:\\");
     writeBytes(ses + "/FILE.DAT", "");
-    writeFileBase(ses + "/filebase.brv",
-                  {fileBase(false, ""), fileBase(true, "C:\\SES\\CD.DAT")});
+    writeFileBase(ses + "/filebase.brv", {fileBase(false, ""), fileBase(true, "C:\\SES\\CD.DAT")});
   }
 
   std::vector<std::string> drives() const {
@@ -54,8 +53,7 @@ TEST_F(PipelineTest, DiskscanListloadFbasefix) {
   fillInHeader();
   RunResult loaded = runProgram("listload", {"F.DIR"}, work, drives());
   ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
-  EXPECT_NE(loaded.output.find("Summary: 2 FileNames successfully processed"),
-            std::string::npos);
+  EXPECT_NE(loaded.output.find("Summary: 2 FileNames successfully processed"), std::string::npos);
 
   std::vector<FileRecord> records = readFileRecords(ses + "/CD.DAT");
   ASSERT_EQ(records.size(), 2u);

@@ -38,8 +38,14 @@ TEST(ArealinkFaults, SaveCutByTheFileSizeLimitLeavesTheMapWhole) {
     int cutRecord;  // the record the limit cuts after 100 bytes
   };
   const Case cases[] = {
-      {"append", "E1990010009\r300\rQ\rY" "Q\rNQ", kRecords},
-      {"rewrite", "E1990000200\rF\r9\rQ\rY" "Q\rNQ", kRecords - 1},
+      {"append",
+       "E1990010009\r300\rQ\rY"
+       "Q\rNQ",
+       kRecords},
+      {"rewrite",
+       "E1990000200\rF\r9\rQ\rY"
+       "Q\rNQ",
+       kRecords - 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -15,19 +15,16 @@ namespace brv::test {
 // to `fileSizeLimit` bytes; past the limit a write fails with EFBIG (the
 // programs ignore SIGXFSZ).
 inline e2e::RunResult runLimited(uint64_t fileSizeLimit, const std::string& program,
-                                 const std::vector<std::string>& args,
-                                 const std::string& cwd,
+                                 const std::vector<std::string>& args, const std::string& cwd,
                                  const std::vector<std::string>& env) {
-  std::vector<std::string> argv = {"/usr/bin/prlimit",
-                                   "--fsize=" + std::to_string(fileSizeLimit), "--",
-                                   e2e::programPath(program)};
+  std::vector<std::string> argv = {"/usr/bin/prlimit", "--fsize=" + std::to_string(fileSizeLimit),
+                                   "--", e2e::programPath(program)};
   argv.insert(argv.end(), args.begin(), args.end());
   return e2e::runCommandLine(argv, cwd, env);
 }
 
 inline std::vector<std::string> hostEnvironment(const HostTree& tree) {
-  return {"BRV_DRIVE_C=" + tree.root() + "/c", "BRV_SHAREMEM=" + tree.root() + "/shm",
-          "TZ=UTC"};
+  return {"BRV_DRIVE_C=" + tree.root() + "/c", "BRV_SHAREMEM=" + tree.root() + "/shm", "TZ=UTC"};
 }
 
 // REPPOST for `caller` on the tree's node, under the limit.

@@ -57,7 +57,8 @@ TEST(FbasefixFaults, RewriteCutByTheFileSizeLimitKeepsTheOldRecord) {
 TEST(FbasefixFaults, DescriptionCutWhileExtractingIsNotTaken) {
   HostTree tree;
   std::string description;
-  for (int i = 0; i < 200; ++i) description += "line " + std::to_string(i) + " of the description\r\n";
+  for (int i = 0; i < 200; ++i)
+    description += "line " + std::to_string(i) + " of the description\r\n";
   tree.writeZip(tree.c("FILES/A/DIZ.ZIP"), {{"file_id.diz", description}});
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("DIZ.ZIP", 'A')});
   RunResult run = runLimited(tree, 3000, "-z");

@@ -25,19 +25,22 @@ TEST_F(ListloadFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
   RunResult run = loadLimited(10 * FileRecord::kSize + 100,
                               header() + fileLine("A.TXT", 1) + fileLine("B.TXT", 2));
   EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_TRUE(contains(run.output, "Error 112 adding \"A.TXT\" to \"C:\\BREVANT\\SES_DIR\\FILE.DAT\""))
+  EXPECT_TRUE(
+      contains(run.output, "Error 112 adding \"A.TXT\" to \"C:\\BREVANT\\SES_DIR\\FILE.DAT\""))
       << run.output;
-  EXPECT_TRUE(contains(run.output, "Summary: 0 FileNames successfully processed\r\n"
-                                   "\a2 FileNames could not be written"))
+  EXPECT_TRUE(contains(run.output,
+                       "Summary: 0 FileNames successfully processed\r\n"
+                       "\a2 FileNames could not be written"))
       << run.output;
   EXPECT_EQ(readBytes(ses + "/FILE.DAT"), test::earlierFiles(10));
 }
 
 TEST_F(ListloadFaults, CatalogueEntryBeyondTheLimitStopsTheRun) {
-  RunResult run = loadLimited(2000, header("0", "E") + "PATH[40]: E:\\DEEP\r\n" +
-                                        fileLine("A.TXT", 1));
+  RunResult run =
+      loadLimited(2000, header("0", "E") + "PATH[40]: E:\\DEEP\r\n" + fileLine("A.TXT", 1));
   EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_TRUE(contains(run.output, "Error 112 writing to \"C:\\BREVANT\\SES_DIR\\CDROM000.CE\"\r\n"))
+  EXPECT_TRUE(
+      contains(run.output, "Error 112 writing to \"C:\\BREVANT\\SES_DIR\\CDROM000.CE\"\r\n"))
       << run.output;
   EXPECT_FALSE(contains(run.output, "Summary:")) << run.output;
   EXPECT_TRUE(baseZero().empty());
@@ -48,10 +51,11 @@ TEST_F(ListloadFaults, CatalogueEntryBeyondTheLimitStopsTheRun) {
 TEST_F(ListloadFaults, CatalogueEntryCutByTheLimitIsTakenBack) {
   std::string catalogue(40 * 66, ' ');
   writeBytes(ses + "/CDROM000.CE", catalogue);
-  RunResult run = loadLimited(40 * 66 + 30, header("0", "E") + "PATH[40]: E:\\DEEP\r\n" +
-                                                fileLine("A.TXT", 1));
+  RunResult run =
+      loadLimited(40 * 66 + 30, header("0", "E") + "PATH[40]: E:\\DEEP\r\n" + fileLine("A.TXT", 1));
   EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_TRUE(contains(run.output, "Error 112 writing to \"C:\\BREVANT\\SES_DIR\\CDROM000.CE\"\r\n"))
+  EXPECT_TRUE(
+      contains(run.output, "Error 112 writing to \"C:\\BREVANT\\SES_DIR\\CDROM000.CE\"\r\n"))
       << run.output;
   EXPECT_EQ(readBytes(ses + "/CDROM000.CE"), catalogue);
 }
@@ -64,8 +68,9 @@ TEST_F(ListloadFaults, DataFileItMayNotWriteCountsNothing) {
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output, "Error opening \"C:\\BREVANT\\SES_DIR\\FILE.DAT\" (rc=5)\r\n"))
       << run.output;
-  EXPECT_TRUE(contains(run.output, "Summary: 0 FileNames successfully processed\r\n"
-                                   "\a1 FileNames could not be written"))
+  EXPECT_TRUE(contains(run.output,
+                       "Summary: 0 FileNames successfully processed\r\n"
+                       "\a1 FileNames could not be written"))
       << run.output;
   EXPECT_EQ(readBytes(ses + "/FILE.DAT"), test::earlierFiles(2));
 }

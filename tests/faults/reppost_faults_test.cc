@@ -1,8 +1,8 @@
 // REPPOST when its writes fail: a file size limit reached in the middle of
 // a MSG.DAT record or of a text file, a pointer file that cannot be made,
-// a text directory it may not write, a sysop flag it cannot make. Each failure is reported with its code
-// and file; nothing half-written stays; no count includes what is missing;
-// a packet with a message that could not be stored is kept (exit code 1).
+// a text directory it may not write, a sysop flag it cannot make. Each failure is reported with its
+// code and file; nothing half-written stays; no count includes what is missing; a packet with a
+// message that could not be stored is kept (exit code 1).
 #include <gtest/gtest.h>
 
 #include "tests/faults/earlier_records.h"
@@ -33,8 +33,8 @@ TEST(ReppostFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
 TEST(ReppostFaults, TextFileCutByTheLimitIsRemovedAndTheRunGoesOn) {
   HostTree tree;
   addStandardHost(&tree);
-  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message(0, "long", 1500),
-                                                          message(1, "short")}));
+  tree.writeReplyPacket("MYBBS",
+                        qwkMessageFile("MYBBS", {message(0, "long", 1500), message(1, "short")}));
   e2e::RunResult run = runReppostLimited(tree, 4000, 0);
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(tree.packetDirHas("ID0.REP"));
@@ -56,7 +56,8 @@ TEST(ReppostFaults, PointerFileBeyondTheLimitIsReportedAndNotLeftBehind) {
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
   e2e::RunResult run = runReppostLimited(tree, 20000, 1);  // 66300 bytes do not fit
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_TRUE(contains(run.output, "<< Error 112 writing to MsgPtr File \"C:\\BRV\\PKT\\mp1.ptr\" >>"))
+  EXPECT_TRUE(
+      contains(run.output, "<< Error 112 writing to MsgPtr File \"C:\\BRV\\PKT\\mp1.ptr\" >>"))
       << run.output;
   EXPECT_TRUE(contains(run.output, " Summary: 1 messages written")) << run.output;
   EXPECT_EQ(tree.messages("MSG1/MSG.DAT").size(), 1u);
@@ -75,7 +76,8 @@ TEST(ReppostFaults, PointerBlockBeyondTheLimitIsReported) {
   // Group 100's block lies at 25740.
   e2e::RunResult run = runReppostLimited(tree, 20000, 1);
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_TRUE(contains(run.output, "<< Error 112 writing to MsgPtr File \"C:\\BRV\\PKT\\mp1.ptr\" >>"))
+  EXPECT_TRUE(
+      contains(run.output, "<< Error 112 writing to MsgPtr File \"C:\\BRV\\PKT\\mp1.ptr\" >>"))
       << run.output;
   EXPECT_TRUE(contains(run.output, " Summary: 1 messages written")) << run.output;
   EXPECT_EQ(tree.messages("MSG100/MSG.DAT").size(), 1u);

@@ -22,8 +22,8 @@
 namespace brv::test {
 namespace {
 
-using brv::testing::Spawned;
 using brv::testing::spawn;
+using brv::testing::Spawned;
 
 constexpr int kMessages = 40;
 constexpr int kRounds = 6;
@@ -37,8 +37,7 @@ std::string textOf(int n) { return "kill message " + std::to_string(n); }
 std::vector<QwkMessage> packet(int count = kMessages) {
   std::vector<QwkMessage> messages;
   for (int i = 0; i < count; ++i) {
-    QwkMessage m = message(static_cast<uint16_t>((i % 3) * 26 + i % 26),
-                           "k" + std::to_string(i));
+    QwkMessage m = message(static_cast<uint16_t>((i % 3) * 26 + i % 26), "k" + std::to_string(i));
     m.from = "JOHN Q PUBLIC";
     m.lines = {textOf(i)};
     messages.push_back(m);
@@ -75,14 +74,14 @@ Stored checkConsistent(const HostTree& tree) {
       EXPECT_EQ(r.positionByte, i % 256) << kDataFiles[g] << " record " << i;
       int n = std::atoi(subjectOf(r).c_str() + 1);
       ++stored.copies[n];
-      std::string text = tree.readFile(std::string(kTextRoots[g]) + "/" + r.baseLetter + "/" +
-                                       r.textFileName);
+      std::string text =
+          tree.readFile(std::string(kTextRoots[g]) + "/" + r.baseLetter + "/" + r.textFileName);
       EXPECT_EQ(text.rfind(textOf(n) + "\r\n", 0), 0u)
           << kDataFiles[g] << " record " << i << " " << r.textFileName;
     }
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      stored.textFiles += static_cast<int>(
-          namesIn(tree.path(std::string(kTextRoots[g]) + "/" + letter)).size());
+      stored.textFiles +=
+          static_cast<int>(namesIn(tree.path(std::string(kTextRoots[g]) + "/" + letter)).size());
     }
   }
   return stored;
@@ -108,8 +107,8 @@ TEST(ReppostKill, KilledRunsLeaveWholeRecordsAndTheirScriptsAreFinished) {
 
   for (int round = 0; round < kRounds; ++round) {
     tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", packet()));
-    Spawned run = spawn({brv::testing::binDirectory() + "/reppost", tree.systemArgument(), "1"}, tree.root(), env,
-                        tree.root() + "/run.out");
+    Spawned run = spawn({brv::testing::binDirectory() + "/reppost", tree.systemArgument(), "1"},
+                        tree.root(), env, tree.root() + "/run.out");
     usleep(static_cast<useconds_t>(moment(random)) * 1000);
     killGroup(run, SIGKILL);
     int code = waitFor(run);
@@ -125,8 +124,8 @@ TEST(ReppostKill, KilledRunsLeaveWholeRecordsAndTheirScriptsAreFinished) {
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", packet(kMessages + 1)));
   RunResult last = tree.runFor(1);
   ASSERT_EQ(last.exitCode, 0) << last.output;
-  EXPECT_TRUE(contains(last.output, " Summary: " + std::to_string(kMessages + 1 - before) +
-                                        " messages written"))
+  EXPECT_TRUE(contains(last.output,
+                       " Summary: " + std::to_string(kMessages + 1 - before) + " messages written"))
       << last.output;
   if (before > 0) {
     EXPECT_TRUE(contains(last.output, std::to_string(before) + " duplicate messages skipped"))
@@ -136,12 +135,13 @@ TEST(ReppostKill, KilledRunsLeaveWholeRecordsAndTheirScriptsAreFinished) {
   for (int n = 0; n <= kMessages; ++n) EXPECT_EQ(stored.copies[n], 1) << n;
   EXPECT_LE(stored.textFiles - recordsIn(stored), kRounds);
 
-  for (const char* gone : {"postfini.cmd", "postunzp.cmd", "mp1.ptr", "ID1.TMP", "MYBBS.rep",
-                           "MYBBS.MSG"}) {
+  for (const char* gone :
+       {"postfini.cmd", "postunzp.cmd", "mp1.ptr", "ID1.TMP", "MYBBS.rep", "MYBBS.MSG"}) {
     EXPECT_FALSE(tree.packetDirHas(gone)) << gone;
   }
   EXPECT_EQ(shell("test \"$(unzip -p '" + tree.path("BRV/PTR/dp1.zip") +
-                  "' mp1.ptr | wc -c)\" -eq 66300"), 0);
+                  "' mp1.ptr | wc -c)\" -eq 66300"),
+            0);
 }
 
 // A stopped run leaves its message file, u<id>.<minute><tens of seconds>;

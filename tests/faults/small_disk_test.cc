@@ -3,13 +3,14 @@
 // later one is refused and uncounted; DISKSCAN's listing fails with 112.
 // Only mounting the file system may be refused (it needs root); that skips
 // these cases and nothing else.
+#include "tests/faults/small_disk.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/diskscan/diskscan_fixture.h"
 #include "tests/faults/earlier_records.h"
 #include "tests/faults/fault_messages.h"
 #include "tests/faults/fault_runs.h"
-#include "tests/faults/small_disk.h"
 #include "tests/listload/listload_fixture.h"
 #include "tests/reppost/standard_host.h"
 
@@ -28,7 +29,8 @@ TEST(SmallDisk, ReppostStoresWhatFitsAndNoHalfRecord) {
   tree.writeFile("FULL/MSG.DAT", earlierMessages(10));
   disk.fill();
   std::vector<QwkMessage> messages;
-  for (int i = 0; i < 6; ++i) messages.push_back(message(static_cast<uint16_t>(26 + i), "m" + std::to_string(i)));
+  for (int i = 0; i < 6; ++i)
+    messages.push_back(message(static_cast<uint16_t>(26 + i), "m" + std::to_string(i)));
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", messages));
   const int fit = kPage / MessageRecord::kSize - 10;  // 4 more in the last page
 
@@ -95,9 +97,9 @@ TEST_F(SmallDiskListload, StoresWhatFitsAndCountsNothingElse) {
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output, "Error 112 adding \"F12.TXT\" to \"C:\\FULL\\FILES.DAT\""))
       << run.output;
-  EXPECT_TRUE(contains(run.output, "Summary: " + std::to_string(fit) +
-                                   " FileNames successfully processed\r\n\a" +
-                                   std::to_string(15 - fit) + " FileNames could not be written"))
+  EXPECT_TRUE(contains(
+      run.output, "Summary: " + std::to_string(fit) + " FileNames successfully processed\r\n\a" +
+                      std::to_string(15 - fit) + " FileNames could not be written"))
       << run.output;
   std::vector<FileRecord> records = readFileRecords(drive + "/FULL/FILES.DAT");
   EXPECT_EQ(readBytes(drive + "/FULL/FILES.DAT").size(), (10u + fit) * FileRecord::kSize);

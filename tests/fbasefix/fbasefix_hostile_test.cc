@@ -4,12 +4,11 @@
 // namespace with a scratch /dev: no device node is touched, no host file
 // becomes a description, every run ends by itself, sound records are
 // still served.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "support/scratch_devices.h"
 #include "tests/fbasefix/host_tree.h"
@@ -67,12 +66,14 @@ TEST(FbasefixHostile, DeviceNamesAndNamesOfNoRegularFileAreLeftAlone) {
     tree.writeZip(tree.c("FILES/A/DIZ.ZIP"), {{"file_id.diz", kDizText}});
     FileRecord sound = HostTree::record("DIZ.ZIP", 'A');
     sound.fileSize = static_cast<uint32_t>(fs::file_size(tree.c("FILES/A/DIZ.ZIP")));
-    const std::vector<FileRecord> records{
-        expired(HostTree::record("NUL", 'A')),        markedDeleted(HostTree::record("con", 'A')),
-        expired(HostTree::record("LPT1.TXT", 'A')),   HostTree::record("PIPE.ZIP", 'A'),
-        markedDeleted(HostTree::record("TOPIPE.ZIP", 'A')),
-        expired(HostTree::record("SUBDIR.ZIP", 'A')), HostTree::record("GONE.TXT", 'A'),
-        sound};
+    const std::vector<FileRecord> records{expired(HostTree::record("NUL", 'A')),
+                                          markedDeleted(HostTree::record("con", 'A')),
+                                          expired(HostTree::record("LPT1.TXT", 'A')),
+                                          HostTree::record("PIPE.ZIP", 'A'),
+                                          markedDeleted(HostTree::record("TOPIPE.ZIP", 'A')),
+                                          expired(HostTree::record("SUBDIR.ZIP", 'A')),
+                                          HostTree::record("GONE.TXT", 'A'),
+                                          sound};
     const size_t kHostile = 6;
     tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), records);
     const std::string before = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
@@ -134,7 +135,8 @@ TEST(FbasefixHostile, OnlyASoundFileIdDizBecomesADescription) {
 
   std::vector<std::string> log = bodyLines(tree.log());
   EXPECT_EQ(log.back(), "C:\\FILES\\A\\GOOD.ZIP contains unused file_id.diz") << run.output;
-  EXPECT_TRUE(has(tree.log(), "C:\\FILES\\A\\LONG.ZIP: file_id.diz is larger than 64 KiB - not taken"));
+  EXPECT_TRUE(
+      has(tree.log(), "C:\\FILES\\A\\LONG.ZIP: file_id.diz is larger than 64 KiB - not taken"));
   std::vector<FileRecord> now = tree.readDataFile(tree.c("BRV/SES/FILE.DAT"));
   for (size_t i = 0; i < refused.size(); ++i) {
     EXPECT_FALSE(exists(tree.c("BRV/TXT/L/" + refused[i]))) << refused[i];
@@ -173,7 +175,6 @@ TEST(FbasefixHostile, AnArchiveNameIsNeverAPattern) {
   EXPECT_EQ(readWholeFile(tree.c("BRV/TXT/L/[AB].ZIP")), "the description of [AB].ZIP")
       << run.output;
 }
-
 
 }  // namespace
 }  // namespace brv::testing

@@ -1,11 +1,11 @@
 // fbasefix -a killed at random moments and run again: every record is
 // still there exactly once, and the base ends up sorted.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "platform/files.h"
 #include "platform/locks.h"

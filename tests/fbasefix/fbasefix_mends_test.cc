@@ -2,9 +2,9 @@
 // file never reach a command or a deletion outside their directory, a
 // CD-ROM that is not in its drive is not a set of missing files, and a
 // short filebase.brv is a list of inactive bases.
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "tests/fbasefix/host_tree.h"
 #include "tests/fbasefix/sample_bases.h"

@@ -43,9 +43,8 @@ std::vector<Scenario> scenarios() {
         line(kWrong, " size discrepancy (disk: 5, recorded: 1)"),
         line(kWrong, " date discrepancy (disk: 06/15/1995, recorded: 01/01/1990)"),
         line(kDizZip, " contains unused file_id.diz"),
-        line(kUpperDizZip, " contains unused file_id.diz"),
-        line(kMissingOnDisc, " does not exist"), line(kMissingOnDisc, kDeletedFlag),
-        line(kLostDesc, " long description file missing")}},
+        line(kUpperDizZip, " contains unused file_id.diz"), line(kMissingOnDisc, " does not exist"),
+        line(kMissingOnDisc, kDeletedFlag), line(kLostDesc, " long description file missing")}},
   };
 }
 
@@ -113,7 +112,7 @@ TEST(FbasefixOptions, SizesAndDatesFromTheDisk) {
   EXPECT_EQ(records[kWrong].fileDate, "06/15/1995");
   EXPECT_EQ(records[kWrong].fileTime, "10:20");
   EXPECT_EQ(records[kMissing].fileSize, 0u);
-  EXPECT_EQ(records[kMissing].deleted, 0);  // size alone never deletes
+  EXPECT_EQ(records[kMissing].deleted, 0);      // size alone never deletes
   EXPECT_EQ(records[kLive].fileTime, "23:59");  // same date: the time is not compared
 }
 
@@ -155,7 +154,7 @@ TEST(FbasefixOptions, SortAloneSkipsTheRecordLoop) {
   EXPECT_NE(run.output.find(" 4 record pairs swapped -- File numbers (#nnnn) have changed!"),
             std::string::npos);
   auto records = tree.readDataFile(tree.c("BRV/SES/FILE.DAT"));
-  EXPECT_EQ(records[0].fileName, "");          // the empty date sorts first
+  EXPECT_EQ(records[0].fileName, "");           // the empty date sorts first
   EXPECT_EQ(records[1].fileName, "WRONG.TXT");  // then 1990
   for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].positionByte, i);
   EXPECT_TRUE(exists(tree.c("FILES/A/GONE.TXT")));  // no record checks ran
@@ -195,7 +194,8 @@ TEST(FbasefixOptions, ReportModeStillSorts) {
   ProgramRun run = tree.fbasefix("-ar");
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(bodyLines(tree.log()),
-            std::vector<std::string>{"Sort Summary: 4 record positions changed - File numbers have changed!"});
+            std::vector<std::string>{
+                "Sort Summary: 4 record positions changed - File numbers have changed!"});
   EXPECT_EQ(bodyLines(tree.report()), std::vector<std::string>{});
   EXPECT_EQ(tree.readDataFile(tree.c("BRV/SES/FILE.DAT"))[1].fileName, "WRONG.TXT");
 }

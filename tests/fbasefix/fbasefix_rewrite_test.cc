@@ -2,14 +2,13 @@
 // and while the host edits the records (without locks, as the host does):
 // every record ends up once, with its newest bytes.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "tests/fbasefix/dated_records.h"
 #include "tests/fbasefix/host_tree.h"
@@ -108,7 +107,8 @@ TEST(FbasefixRewrite, KillsInsideTheWritesLeaveEveryRecordOnceWithItsNewestBytes
     if (rounds % 2 == 1) {
       for (int e = 0; e < 6; ++e) {
         std::string name = original[random() % original.size()].fileName;
-        hostEdit(dataFile, name, &bodies, "host edit " + std::to_string(rounds) + "." + std::to_string(e));
+        hostEdit(dataFile, name, &bodies,
+                 "host edit " + std::to_string(rounds) + "." + std::to_string(e));
       }
     }
     if (rounds % 3 != 0) {
@@ -321,7 +321,8 @@ TEST(FbasefixRewrite, ASortTakenBackInPartSaysHowManyRecordsChangedPlace) {
   EXPECT_EQ(bodyLines(tree.log()),
             std::vector<std::string>{
                 "Sort Summary: records changed on disk during the sort - taken back where they "
-                "stood; " + std::to_string(moved - 1) +
+                "stood; " +
+                std::to_string(moved - 1) +
                 " record positions changed elsewhere - File numbers have changed!"});
 }
 
@@ -334,8 +335,9 @@ TEST(FbasefixRewrite, AJournalRemovedBeforeItsWriterLockedItIsMadeAgain) {
   const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
   const std::vector<FileRecord> records = reverseDated(600);
   tree.writeDataFile(dataFile, records);
-  ProgramSetup sorting = stopping(tree, {"BRV_TEST_LOCK_FILE=/FILE.DAT.SRJ", "BRV_TEST_STOP_AT_LOCK=1",
-                                         "BRV_TEST_KILL_AFTER_BYTES=" + std::to_string(300 * kSize + 77)});
+  ProgramSetup sorting =
+      stopping(tree, {"BRV_TEST_LOCK_FILE=/FILE.DAT.SRJ", "BRV_TEST_STOP_AT_LOCK=1",
+                      "BRV_TEST_KILL_AFTER_BYTES=" + std::to_string(300 * kSize + 77)});
   std::string other;
   auto otherRun = [&] { other = tree.fbasefix("-r").output; };
   EXPECT_EQ(runStopping(sorting, "fbasefix", {"brvsinit.1", "-a"}, otherRun), 137);

@@ -1,9 +1,9 @@
 // The run as a whole: command line errors and their exit codes, the log and
 // report headers, the base list.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <regex>
-
-#include <gtest/gtest.h>
 
 #include "tests/fbasefix/host_tree.h"
 
@@ -24,7 +24,9 @@ TEST(FbasefixRun, CommandLineErrorsStopWithExitCode1) {
   } cases[] = {
       {{}, kSyntaxFirstLine, true},
       {{"brvsinit.1"}, kSyntaxFirstLine, true},
-      {{"brvsinit.1", "dc"}, "\a Error - options parm does not start with a '-' character\r\n", true},
+      {{"brvsinit.1", "dc"},
+       "\a Error - options parm does not start with a '-' character\r\n",
+       true},
       {{"brvsinit.1", "-x"}, "\a Error - No options Specified!\r\n", true},
       {{"nosuch.1", "-d"}, "\a Error 2 opening \"nosuch.1\"\r\n", false},
       {{"C:\\BRV", "-d"}, "\a Error 5 opening \"C:\\BRV\"\r\n", false},
@@ -52,7 +54,8 @@ TEST(FbasefixRun, VersionErrorNamesBothVersions) {
   tree.writeSystem();
   ProgramRun run = tree.fbasefix("-d");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(has(run.output, "Version Error: BRVSINIT data is for v9.00A1 - FBASEFIX.EXE is for v9.00D2\r\n"));
+  EXPECT_TRUE(has(run.output,
+                  "Version Error: BRVSINIT data is for v9.00A1 - FBASEFIX.EXE is for v9.00D2\r\n"));
   EXPECT_FALSE(has(run.output, kSyntaxFirstLine));
 }
 
@@ -77,7 +80,9 @@ TEST(FbasefixRun, HeadersFollowTheDateStyle) {
       EXPECT_TRUE(std::regex_match(header, std::regex(c.pattern))) << header;
       EXPECT_EQ(text.substr(header.size()), "\r\n" + std::string(62, '-') + "\r\n");
     }
-    EXPECT_TRUE(has(run.output, " FILE Processing for \"C:\\BRV\\SES\\FILE.DAT\" Complete!\r\n 0 files updated.\r\n"));
+    EXPECT_TRUE(
+        has(run.output,
+            " FILE Processing for \"C:\\BRV\\SES\\FILE.DAT\" Complete!\r\n 0 files updated.\r\n"));
   }
 }
 
@@ -91,13 +96,16 @@ TEST(FbasefixRun, ErrorStopsOfTheRun) {
       {"-d", "BRV/PGM/FBASEFIX.LOG", {}, "\a Error 5 opening FBASEFIX.LOG\r\n"},
       {"-dr", "BRV/PGM/FBASEFIX.RPT", {}, "\a Error 5 opening FBASEFIX.RPT\r\n"},
       // A record of an extended base without filebase.brv to resolve it.
-      {"-s", "", {HostTree::record("A.TXT", 'A', 3)},
+      {"-s",
+       "",
+       {HostTree::record("A.TXT", 'A', 3)},
        "1 of 1\rError 2 opening \"C:\\BRV\\SES\\filebase.brv\"\r\n"},
   };
   for (const auto& c : cases) {
     HostTree tree;
     tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), c.records);
-    if (*c.directoryInTheWay != '\0') std::filesystem::create_directories(tree.c(c.directoryInTheWay));
+    if (*c.directoryInTheWay != '\0')
+      std::filesystem::create_directories(tree.c(c.directoryInTheWay));
     ProgramRun run = tree.fbasefix(c.options);
     EXPECT_EQ(run.exitCode, 1) << c.message;
     EXPECT_TRUE(has(run.output, c.message)) << run.output;
@@ -135,8 +143,9 @@ TEST(FbasefixRun, EachDataFileOnceInBaseOrder) {
                                             "C:\\BRV\\..\\BRV\\SES\\FILE.DAT"}));
   // The extended base's record resolves through its own area directory,
   // and its data file was checked once.
-  EXPECT_EQ(bodyLines(tree.log()),
-            std::vector<std::string>{"C:\\FILES\\B\\B.TXT size discrepancy (disk: 3, recorded: 0)"});
+  EXPECT_EQ(
+      bodyLines(tree.log()),
+      std::vector<std::string>{"C:\\FILES\\B\\B.TXT size discrepancy (disk: 3, recorded: 0)"});
 }
 
 TEST(FbasefixRun, MissingDataFileStopsBeforeLaterBases) {

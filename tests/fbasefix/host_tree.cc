@@ -1,8 +1,8 @@
 // Host tree fixture of the end-to-end tests.
 #include "tests/fbasefix/host_tree.h"
 
-#include <stdlib.h>
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -121,8 +121,8 @@ void HostTree::writeZipOfLink(const std::string& linuxPath, const std::string& n
 void HostTree::zipStaged(const std::string& linuxPath, const std::string& zipOptions,
                          const std::string& names) const {
   std::string staging = root_ + "/zip-staging";
-  std::string command = "cd '" + staging + "' && zip -q " + zipOptions + " '" + linuxPath + "'" +
-                        names;
+  std::string command =
+      "cd '" + staging + "' && zip -q " + zipOptions + " '" + linuxPath + "'" + names;
   fs::create_directories(fs::path(linuxPath).parent_path());
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "zip failed: %s\n", command.c_str());
   fs::remove_all(staging);

@@ -56,7 +56,9 @@ class HostTree {
   void writeFileBases(const std::vector<FileBaseRecord>& bases) const;
 
   ProgramRun fbasefix(const std::vector<std::string>& arguments) const;
-  ProgramRun fbasefix(const std::string& options) const { return fbasefix({"brvsinit.1", options}); }
+  ProgramRun fbasefix(const std::string& options) const {
+    return fbasefix({"brvsinit.1", options});
+  }
   ProgramSetup setup() const;
 
   std::string log() const;

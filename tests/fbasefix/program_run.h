@@ -13,7 +13,7 @@ namespace brv::testing {
 using ProgramRun = RunResult;  // exit code (128 + signal), standard output and error
 
 struct ProgramSetup {
-  std::string directory;                // current directory of the child
+  std::string directory;                 // current directory of the child
   std::vector<std::string> environment;  // "NAME=value" entries added
 };
 

@@ -24,18 +24,30 @@ void writeCatalogue(const HostTree& tree) {
 
 std::string samplePath(Sample which) {
   switch (which) {
-    case kLive: return "C:\\FILES\\A\\LIVE.TXT";
-    case kExpired: return "C:\\FILES\\A\\EXPIRED.TXT";
-    case kMissing: return "C:\\FILES\\B\\MISSING.TXT";
-    case kGone: return "C:\\FILES\\A\\GONE.TXT";
-    case kWrong: return "C:\\FILES\\A\\WRONG.TXT";
-    case kDizZip: return "C:\\FILES\\C\\DIZ.ZIP";
-    case kPlainZip: return "C:\\FILES\\C\\PLAIN.ZIP";
-    case kUpperDizZip: return "C:\\FILES\\C\\UPPER.ZIP";
-    case kOnDisc: return "E:\\CDDIR\\ONDISC.TXT";
-    case kMissingOnDisc: return "E:\\CDDIR\\NODISC.TXT";
-    case kLostDesc: return "C:\\FILES\\A\\LOSTDESC.TXT";
-    default: return "C:\\FILES\\A\\";
+    case kLive:
+      return "C:\\FILES\\A\\LIVE.TXT";
+    case kExpired:
+      return "C:\\FILES\\A\\EXPIRED.TXT";
+    case kMissing:
+      return "C:\\FILES\\B\\MISSING.TXT";
+    case kGone:
+      return "C:\\FILES\\A\\GONE.TXT";
+    case kWrong:
+      return "C:\\FILES\\A\\WRONG.TXT";
+    case kDizZip:
+      return "C:\\FILES\\C\\DIZ.ZIP";
+    case kPlainZip:
+      return "C:\\FILES\\C\\PLAIN.ZIP";
+    case kUpperDizZip:
+      return "C:\\FILES\\C\\UPPER.ZIP";
+    case kOnDisc:
+      return "E:\\CDDIR\\ONDISC.TXT";
+    case kMissingOnDisc:
+      return "E:\\CDDIR\\NODISC.TXT";
+    case kLostDesc:
+      return "C:\\FILES\\A\\LOSTDESC.TXT";
+    default:
+      return "C:\\FILES\\A\\";
   }
 }
 

@@ -11,8 +11,19 @@ namespace brv::testing {
 
 // Record indexes of the sample FILE.DAT.
 enum Sample {
-  kLive, kExpired, kMissing, kGone, kWrong, kDizZip, kPlainZip, kUpperDizZip,
-  kOnDisc, kMissingOnDisc, kLostDesc, kUnnamed, kSampleCount
+  kLive,
+  kExpired,
+  kMissing,
+  kGone,
+  kWrong,
+  kDizZip,
+  kPlainZip,
+  kUpperDizZip,
+  kOnDisc,
+  kMissingOnDisc,
+  kLostDesc,
+  kUnnamed,
+  kSampleCount
 };
 
 // Writes FILE.DAT, the files on disk, the ZIPs, the CD-ROM catalogue and

@@ -13,8 +13,8 @@
 //                             lock call number N on that file
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <stdarg.h>
 #include <signal.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -37,7 +37,8 @@ Settings& settings() {
   static Settings s = [] {
     Settings read;
     read.file = getenv("BRV_TEST_STOP_FILE");
-    if (const char* n = getenv("BRV_TEST_KILL_AFTER_BYTES")) read.killAfter = strtoull(n, nullptr, 10);
+    if (const char* n = getenv("BRV_TEST_KILL_AFTER_BYTES"))
+      read.killAfter = strtoull(n, nullptr, 10);
     if (const char* n = getenv("BRV_TEST_STOP_AT_READ")) read.stopAtRead = strtoull(n, nullptr, 10);
     read.lockFile = getenv("BRV_TEST_LOCK_FILE");
     if (const char* n = getenv("BRV_TEST_STOP_AT_LOCK")) read.stopAtLock = strtoull(n, nullptr, 10);
@@ -135,6 +136,8 @@ ssize_t pread(int fd, void* buffer, size_t n, off_t offset) {
   return real(fd, buffer, n, offset);
 }
 
-ssize_t pread64(int fd, void* buffer, size_t n, off_t offset) { return pread(fd, buffer, n, offset); }
+ssize_t pread64(int fd, void* buffer, size_t n, off_t offset) {
+  return pread(fd, buffer, n, offset);
+}
 
 }  // extern "C"

@@ -161,7 +161,8 @@ TEST_F(DemoHost, FilesArchivesAndDates) {
   ASSERT_TRUE(unpackZip(tree_->file("demo/c/DL/A/TOOLS.ZIP"), &members, &error)) << error;
   ASSERT_EQ(members.size(), 2u);
   EXPECT_EQ(members[1].name, "file_id.diz");
-  EXPECT_EQ(members[1].bytes, "DEMO TOOLS 1.0 - a handful of\r\nsmall utilities for the sysop.\r\n");
+  EXPECT_EQ(members[1].bytes,
+            "DEMO TOOLS 1.0 - a handful of\r\nsmall utilities for the sysop.\r\n");
   // README.TXT is dated 2026-01-02 12:00 local time.
   auto written = std::filesystem::last_write_time(tree_->file("demo/c/DL/A/README.TXT"));
   std::time_t when = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
@@ -174,8 +175,8 @@ TEST_F(DemoHost, FilesArchivesAndDates) {
 }
 
 TEST_F(DemoHost, SysopFilesPointersAndSegments) {
-  EXPECT_EQ(bytesOf("c/BRV/SES/QWK.MAP").rfind(
-                "; QWK conferences of the demo's own packets\r\nBBSID: DEMOBBS 0:A\r\n", 0),
+  EXPECT_EQ(bytesOf("c/BRV/SES/QWK.MAP")
+                .rfind("; QWK conferences of the demo's own packets\r\nBBSID: DEMOBBS 0:A\r\n", 0),
             0u);
   EXPECT_TRUE(std::filesystem::exists(tree_->file("demo/c/BRV/remapdir.1")));
   EXPECT_TRUE(std::filesystem::exists(tree_->file("demo/c/BRV/SES/ANCHOR.BRV")));
@@ -201,8 +202,10 @@ TEST_F(DemoHost, SysopFilesPointersAndSegments) {
 
 TEST_F(DemoHost, EnvironmentFileAndDump) {
   std::string env = readWholeFile(tree_->file("env.sh"));
-  EXPECT_NE(env.find("export BRV_DRIVE_C='" + tree_->file("demo/c") + "'\n"), std::string::npos) << env;
-  EXPECT_NE(env.find("export BRV_DRIVE_F='" + tree_->file("demo/cdrom") + "'\n"), std::string::npos);
+  EXPECT_NE(env.find("export BRV_DRIVE_C='" + tree_->file("demo/c") + "'\n"), std::string::npos)
+      << env;
+  EXPECT_NE(env.find("export BRV_DRIVE_F='" + tree_->file("demo/cdrom") + "'\n"),
+            std::string::npos);
   EXPECT_NE(env.find("export BRV_SHAREMEM='" + tree_->file("demo/shm") + "'\n"), std::string::npos);
   auto dump = runTool("brvdump", {"C:\\BRV\\SES\\USER.DAT", "C:\\BRV\\SES\\msgbase.brv"},
                       tree_->path(), {{"BRV_DRIVE_C", tree_->file("demo/c")}});

@@ -19,17 +19,21 @@ TEST(BrvhostErrors, NameTheLineAndExitWithOne) {
     const char* message;
     const char* hint = "";  // on standard error before the message
   } cases[] = {
-      {"drive C c\nsystem pgm_dir=C:\\B\nuser 1 tpye=U\n", "host.txt:3: unknown option tpye= for user"},
-      {"drive C c\nsystem pgm_dir=C:\\B ses_dir=Q:\\SES\n", "host.txt:2: cannot translate Q:\\SES (code 15: drive not mapped)",
+      {"drive C c\nsystem pgm_dir=C:\\B\nuser 1 tpye=U\n",
+       "host.txt:3: unknown option tpye= for user"},
+      {"drive C c\nsystem pgm_dir=C:\\B ses_dir=Q:\\SES\n",
+       "host.txt:2: cannot translate Q:\\SES (code 15: drive not mapped)",
        "drive Q: is not mapped; set BRV_DRIVE_Q to its directory\n"},
       {"user 1 last=X\n", "host.txt:1: user needs a system line (for its directories)"},
-      {"drive C c\nsystem pgm_dir=C:\\B\nzip C:\\Z.ZIP\n", "host.txt:3: zip needs at least one member line"},
+      {"drive C c\nsystem pgm_dir=C:\\B\nzip C:\\Z.ZIP\n",
+       "host.txt:3: zip needs at least one member line"},
       {"drive C c\nsystem pgm_dir=C:\\B\nfilerec 4 A X.ZIP\n",
        "host.txt:3: file base 4 is not described (add a filebase line or datafile=)"},
       {"drive C c\nsystem pgm_dir=C:\\B\nonline 1 9\n", "host.txt:3: user 9 is not described"},
       // c/BLOCK is a file (made below) where a directory is to be made.
       {"drive C c\nsystem pgm_dir=C:\\BLOCK\\PGM\n", "host.txt:2: cannot make directory"},
-      {"drive C c\nsystem pgm_dir=C:\\B\nfile C:\\BLOCK\\X text=x\n", "host.txt:3: cannot make directory"},
+      {"drive C c\nsystem pgm_dir=C:\\B\nfile C:\\BLOCK\\X text=x\n",
+       "host.txt:3: cannot make directory"},
       {"drive C c\n\nsharemem c/BLOCK/shm\n", "host.txt:3: cannot make directory"},
   };
   for (const Case& c : cases) {
@@ -39,7 +43,8 @@ TEST(BrvhostErrors, NameTheLineAndExitWithOne) {
     auto run = runTool("brvhost", {"host.txt"}, tree.path());
     EXPECT_EQ(run.exitCode, 1) << c.description;
     EXPECT_EQ(run.output.rfind(std::string(c.hint) + "brvhost: " + c.message, 0), 0u)
-        << c.description << "\n" << run.output;
+        << c.description << "\n"
+        << run.output;
   }
 }
 

@@ -88,7 +88,8 @@ TEST_F(SmallTree, UsersWithGaps) {
 
 TEST_F(SmallTree, BaseFilesArePaddedAndScrambled) {
   EXPECT_EQ(bytes("c/S/msgbase.brv").size(), 10u * MsgBaseRecord::kSize);
-  EXPECT_EQ(bytes("c/S/msgbase.brv").substr(0, 3), std::string(3, static_cast<char>(kDefaultScrambleKey)));
+  EXPECT_EQ(bytes("c/S/msgbase.brv").substr(0, 3),
+            std::string(3, static_cast<char>(kDefaultScrambleKey)));
   EXPECT_EQ(record<MsgBaseRecord>("c/S/msgbase.brv", 3, true).baseName, "Four");
   EXPECT_TRUE(std::filesystem::is_directory(tree_.file("c/M4/Z")));
   EXPECT_FALSE(std::filesystem::exists(tree_.file("c/M4/A")));
@@ -151,8 +152,8 @@ TEST_F(SmallTree, PointerFileRemapAndSegments) {
 }
 
 TEST_F(SmallTree, ASecondRunGivesTheSameBytes) {
-  const char* files[] = {"c/S/USER.DAT", "c/S/msgbase.brv", "c/S/CDROM000.aE", "c/K/mp7.ptr",
-                         "c/P/brvsinit.3", "c/OTHER.DAT"};
+  const char* files[] = {"c/S/USER.DAT", "c/S/msgbase.brv", "c/S/CDROM000.aE",
+                         "c/K/mp7.ptr",  "c/P/brvsinit.3",  "c/OTHER.DAT"};
   std::vector<std::string> before;
   for (const char* f : files) before.push_back(bytes(f));
   auto run = runTool("brvhost", {"host.txt"}, tree_.path());

@@ -16,7 +16,8 @@ using testing::writeFile;
 
 const char* const kMessages =
     "bbs MYBBS\n"
-    "message status=* to=SYSOP from=\"JOHN Q PUBLIC\" subject=Hello conf=3 date=12-20-26 time=14:30 <<END\n"
+    "message status=* to=SYSOP from=\"JOHN Q PUBLIC\" subject=Hello conf=3 date=12-20-26 "
+    "time=14:30 <<END\n"
     "First line\n"
     "\n"
     "Third line\n"

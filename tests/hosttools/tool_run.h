@@ -22,8 +22,7 @@ inline void writeFile(const std::string& path, const std::string& text) {
 
 // Runs bin/<program> with `args` in directory `cwd`, with `env` added to
 // the environment.
-inline RunResult runTool(const std::string& program,
-                         const std::vector<std::string>& args,
+inline RunResult runTool(const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd,
                          const std::vector<std::pair<std::string, std::string>>& env = {}) {
   std::vector<std::string> settings;

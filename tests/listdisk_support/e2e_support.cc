@@ -11,30 +11,23 @@
 namespace brv::e2e {
 
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
-               const std::string& cwd, const std::vector<std::string>& env,
-               int asUser) {
-  std::vector<std::string> argv = asUser >= 0
-                                      ? brv::testing::unprivilegedCommand(program, asUser)
-                                      : std::vector<std::string>{programPath(program)};
+                     const std::string& cwd, const std::vector<std::string>& env, int asUser) {
+  std::vector<std::string> argv = asUser >= 0 ? brv::testing::unprivilegedCommand(program, asUser)
+                                              : std::vector<std::string>{programPath(program)};
   argv.insert(argv.end(), args.begin(), args.end());
   return runCommandLine(argv, cwd, env);
 }
 
-void makeDirectories(const std::string& path) {
-  std::filesystem::create_directories(path);
-}
+void makeDirectories(const std::string& path) { std::filesystem::create_directories(path); }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
   brv::testing::writeWholeFile(path, bytes);
 }
 
-std::string readBytes(const std::string& path) {
-  return brv::testing::readWholeFile(path);
-}
+std::string readBytes(const std::string& path) { return brv::testing::readWholeFile(path); }
 
 void writeSystemRecord(const std::string& path, const std::string& sesDir,
-                       const std::string& version, uint32_t size,
-                       const std::string& pgmDir) {
+                       const std::string& version, uint32_t size, const std::string& pgmDir) {
   SystemRecord record;
   record.versionText = version;
   record.ses_dir() = sesDir;
@@ -52,8 +45,7 @@ FileBaseRecord fileBase(bool active, const std::string& dataFilePath) {
   return record;
 }
 
-void writeFileBase(const std::string& path,
-                   const std::vector<FileBaseRecord>& bases) {
+void writeFileBase(const std::string& path, const std::vector<FileBaseRecord>& bases) {
   writeBytes(path, brv::testing::fileBaseBytes(bases));
 }
 

@@ -22,8 +22,7 @@ using brv::testing::runCommandLine;
 // Runs build/bin/<program>. `asUser`: through setpriv as that unprivileged
 // uid.
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
-               const std::string& cwd, const std::vector<std::string>& env,
-               int asUser = -1);
+                     const std::string& cwd, const std::vector<std::string>& env, int asUser = -1);
 
 // A directory below /tmp, removed at the end.
 using TempTree = brv::testing::TestTree;
@@ -36,11 +35,10 @@ using brv::testing::pathExists;
 // brvsinit.x with `sesDir` in ses_dir, `pgmDir` in pgm_dir and `version`
 // as its version text, `size` bytes long (18942 for a whole record).
 void writeSystemRecord(const std::string& path, const std::string& sesDir,
-                       const std::string& version = "9.00D2",
-                       uint32_t size = 18942, const std::string& pgmDir = "");
+                       const std::string& version = "9.00D2", uint32_t size = 18942,
+                       const std::string& pgmDir = "");
 // filebase.brv holding `bases` (base 1 first), scrambled.
-void writeFileBase(const std::string& path,
-                   const std::vector<FileBaseRecord>& bases);
+void writeFileBase(const std::string& path, const std::vector<FileBaseRecord>& bases);
 FileBaseRecord fileBase(bool active, const std::string& dataFilePath);
 // Every FileRecord of a data file.
 std::vector<FileRecord> readFileRecords(const std::string& path);

@@ -13,8 +13,8 @@ std::string entry(const std::string& directory) {
 
 TEST_F(ListloadTest, CatalogueEntriesWhereThePathStatementsSay) {
   RunResult run = load(header("1", "f") + "PATH[0]: F:\\  \r\n" + fileLine("ROOT.TXT", 1) +
-                 "PATH[2]: f:\\sub dir\\a  \r\n" + fileLine("A.TXT", 2) +
-                 "PATH[2]: F:\\OTHER\r\n" + fileLine("B.TXT", 3));
+                       "PATH[2]: f:\\sub dir\\a  \r\n" + fileLine("A.TXT", 2) +
+                       "PATH[2]: F:\\OTHER\r\n" + fileLine("B.TXT", 3));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   std::string catalogue = readBytes(ses + "/CDROM001.CF");
   ASSERT_EQ(catalogue.size(), 3u * 66);
@@ -31,8 +31,8 @@ TEST_F(ListloadTest, CatalogueEntriesWhereThePathStatementsSay) {
 }
 
 TEST_F(ListloadTest, PathStatementsWithoutCdromDriveAreIgnored) {
-  RunResult run = load(header() + "PATH[1]: F:\\A\r\nPATH[bad\r\n" +
-                 fileLine("A.TXT", 1) + "  PATH[1]: F:\\A\r\n");
+  RunResult run = load(header() + "PATH[1]: F:\\A\r\nPATH[bad\r\n" + fileLine("A.TXT", 1) +
+                       "  PATH[1]: F:\\A\r\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_FALSE(pathExists(ses + "/CDROM000.C"));
   std::vector<FileRecord> records = baseZero();
@@ -52,14 +52,12 @@ TEST_F(ListloadTest, InvalidPathStatementsEndTheRun) {
       {"PATH[3: F:\\A", "\r\nError, Line 8: Invalid PATH statement\r\n"},
       {"PATH[3]: \\A", "\r\nError, Line 8: Invalid PATH statement\r\n"},
       {"PATH[70000]: F:\\A", "\r\nError, Line 8: Invalid PATH statement\r\n"},
-      {"PATH[3]: F:\\" + std::string(63, 'X'),
-       "\r\nError, Line 8: PATHNAME exceeds 65 chars\r\n"},
+      {"PATH[3]: F:\\" + std::string(63, 'X'), "\r\nError, Line 8: PATHNAME exceeds 65 chars\r\n"},
   };
   for (const Case& c : cases) {
     RunResult run = load(header("0", "F") + c.line + "\r\n" + fileLine("A.TXT", 1));
     EXPECT_EQ(run.exitCode, 1) << c.line;
-    EXPECT_NE(run.output.find(c.message), std::string::npos)
-        << c.line << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.line << "\n" << run.output;
     EXPECT_TRUE(baseZero().empty()) << c.line;
   }
 }
@@ -69,7 +67,8 @@ TEST_F(ListloadTest, CatalogueThatCannotBeCreatedEndsTheRun) {
   RunResult run = load(header("0", "F") + "PATH[0]: F:\\\r\n" + fileLine("A.TXT", 1));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("Error 5 creating \"C:\\BREVANT\\SES_DIR\\CDROM000.CF\"\r\n"),
-            std::string::npos) << run.output;
+            std::string::npos)
+      << run.output;
   EXPECT_TRUE(baseZero().empty());
 }
 

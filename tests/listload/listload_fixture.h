@@ -15,8 +15,7 @@ namespace brv::e2e {
 inline constexpr char kInit[] = "C:\\BREVANT\\PGM_DIR\\BRVSINIT.1";
 
 // "#NAME: 1-12" / "#SIZE: 14-22" line of a file, as DISKSCAN writes it.
-inline std::string fileLine(const std::string& name, unsigned size,
-                            const std::string& rest = "") {
+inline std::string fileLine(const std::string& name, unsigned size, const std::string& rest = "") {
   char line[80];
   std::snprintf(line, sizeof line, "%-12s %9u", name.c_str(), size);
   return line + rest + "\r\n";
@@ -29,35 +28,28 @@ class ListloadTest : public ::testing::Test {
     makeDirectories(drive + "/BREVANT/PGM_DIR");
     makeDirectories(drive + "/BREVANT/FB1");
     makeDirectories(work);
-    writeSystemRecord(drive + "/BREVANT/PGM_DIR/BRVSINIT.1",
-                      "C:\\BREVANT\\SES_DIR");
-    writeFileBase(ses + "/filebase.brv",
-                  {fileBase(true, "C:\\BREVANT\\FB1\\FILES.DAT"),
-                   fileBase(true, "   "), fileBase(false, "C:\\X.DAT")});
+    writeSystemRecord(drive + "/BREVANT/PGM_DIR/BRVSINIT.1", "C:\\BREVANT\\SES_DIR");
+    writeFileBase(ses + "/filebase.brv", {fileBase(true, "C:\\BREVANT\\FB1\\FILES.DAT"),
+                                          fileBase(true, "   "), fileBase(false, "C:\\X.DAT")});
   }
 
-  static std::string header(const std::string& base = "0",
-                            const std::string& cdrom = "") {
+  static std::string header(const std::string& base = "0", const std::string& cdrom = "") {
     return std::string("#INIT: ") + kInit + "\r\n#BASE: " + base +
            "\r\n#AREA: c\r\n#NAME: 1-12\r\n#SIZE: 14-22\r\n"
-           "#DESC: From the test\r\n#CDROM: " + cdrom + "\r\n";
+           "#DESC: From the test\r\n#CDROM: " +
+           cdrom + "\r\n";
   }
 
-  RunResult load(const std::string& listing,
-                 const std::vector<std::string>& extraEnv = {}) {
+  RunResult load(const std::string& listing, const std::vector<std::string>& extraEnv = {}) {
     writeBytes(work + "/LIST.TXT", listing);
     std::vector<std::string> env = environment();
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     return runProgram("listload", {"LIST.TXT"}, work, env);
   }
 
-  std::vector<std::string> environment() const {
-    return {"BRV_DRIVE_C=" + drive, "TZ=UTC"};
-  }
+  std::vector<std::string> environment() const { return {"BRV_DRIVE_C=" + drive, "TZ=UTC"}; }
 
-  std::vector<FileRecord> baseZero() const {
-    return readFileRecords(ses + "/FILE.DAT");
-  }
+  std::vector<FileRecord> baseZero() const { return readFileRecords(ses + "/FILE.DAT"); }
 
   TempTree tree;
   std::string drive = tree.path("c");

@@ -41,8 +41,7 @@ TEST_F(ListloadTest, EachKeywordsChecksAndMessages) {
   for (const Case& c : cases) {
     RunResult run = load(header() + c.line + "\r\n");
     EXPECT_EQ(run.exitCode, c.exitCode) << c.line;
-    EXPECT_NE(run.output.find(c.message), std::string::npos)
-        << c.line << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.line << "\n" << run.output;
   }
 }
 
@@ -58,8 +57,7 @@ TEST_F(ListloadTest, InitRecordChecks) {
        "bytes\r\n"},
   };
   for (const Case& c : cases) {
-    writeSystemRecord(drive + "/BREVANT/PGM_DIR/BRVSINIT.1", "C:\\X",
-                      c.version, c.size);
+    writeSystemRecord(drive + "/BREVANT/PGM_DIR/BRVSINIT.1", "C:\\X", c.version, c.size);
     RunResult run = load(header() + fileLine("A.TXT", 1));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
@@ -75,8 +73,7 @@ TEST_F(ListloadTest, InitRecordThatCannotBeOpenedForWriting) {
   ASSERT_EQ(chmod((work + "/LIST.TXT").c_str(), 0666), 0);
   RunResult run = runProgram("listload", {"LIST.TXT"}, work, environment(), 65534);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find(std::string("\a\r\nError 5 opening #INIT file \"") +
-                            kInit + "\"\r\n"),
+  EXPECT_NE(run.output.find(std::string("\a\r\nError 5 opening #INIT file \"") + kInit + "\"\r\n"),
             std::string::npos)
       << run.output;
 }
@@ -87,17 +84,16 @@ TEST_F(ListloadTest, InputFileThatCannotBeOpenedForWriting) {
   ASSERT_EQ(chmod((work + "/LIST.TXT").c_str(), 0444), 0);
   RunResult run = runProgram("listload", {"LIST.TXT"}, work, environment(), 65534);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("\a\r\nError 5 opening InputFile \"LIST.TXT\"\r\n"),
-            std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\a\r\nError 5 opening InputFile \"LIST.TXT\"\r\n"), std::string::npos)
+      << run.output;
 }
 
 TEST_F(ListloadTest, MissingKeywordsAreListedInOrder) {
   RunResult run = load("#BASE: 1\r\n#NAME: 1-12\r\n" + fileLine("A.TXT", 1));
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find(
-                "\a\r\nError: Unable to process file.  Missing the following "
-                "keyword(s):\r\n       #AREA\r\n       #SIZE\r\n       #DESC\r\n"
-                "       #INIT\r\n       #CDROM\r\n"),
+  EXPECT_NE(run.output.find("\a\r\nError: Unable to process file.  Missing the following "
+                            "keyword(s):\r\n       #AREA\r\n       #SIZE\r\n       #DESC\r\n"
+                            "       #INIT\r\n       #CDROM\r\n"),
             std::string::npos)
       << run.output;
 }
@@ -115,7 +111,9 @@ TEST_F(ListloadTest, BannerAndSyntax) {
   RunResult run = runProgram("listload", {}, work, environment());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output.rfind("\r\nLISTLOAD ver 9.00D2\r\n\r\nSyntax:  LISTLOAD  "
-                             "filespec\r\n", 0), 0u);
+                             "filespec\r\n",
+                             0),
+            0u);
   EXPECT_NE(run.output.find("    #DESC: ** From CD-ROM \\SOURCE\\C\\SAMPLES **\r\n"),
             std::string::npos);
   std::string last =

@@ -58,10 +58,12 @@ TEST_F(ListloadTest, RecordWithEveryFreeSlotHeldIsReportedAndNotCounted) {
   RunResult run = load(header() + fileLine("A.TXT", 1));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("Error - unable to add record 1 to FILE database!\r\n"),
-            std::string::npos) << run.output;
+            std::string::npos)
+      << run.output;
   EXPECT_NE(run.output.find("Summary: 0 FileNames successfully processed\r\n"
                             "\a1 FileNames could not be written"),
-            std::string::npos) << run.output;
+            std::string::npos)
+      << run.output;
   EXPECT_EQ(readBytes(ses + "/FILE.DAT").size(), 180u);
 }
 

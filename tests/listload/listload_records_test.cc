@@ -9,13 +9,13 @@ namespace {
 
 TEST_F(ListloadTest, AppendsOneRecordPerFileLine) {
   RunResult run = load("; a comment\r\n" + header() + "   ! another\r\n\r\n" +
-                 fileLine("README.TXT", 1234) + "   \r\n" +
-                 fileLine("<DIR>", 0) + fileLine("A.B.C", 7) +
-                 fileLine("DATA.ZIP", 4000000) + fileLine("", 55));
+                       fileLine("README.TXT", 1234) + "   \r\n" + fileLine("<DIR>", 0) +
+                       fileLine("A.B.C", 7) + fileLine("DATA.ZIP", 4000000) + fileLine("", 55));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("\r\nWarning, Line 13: Filename \"<DIR>\" contains "
                             "illegal characters\r\n"),
-            std::string::npos) << run.output;
+            std::string::npos)
+      << run.output;
   EXPECT_NE(run.output.find("\r\nWarning, Line 14: Illegal Filename \"A.B.C\"\r\n"),
             std::string::npos);
   EXPECT_NE(run.output.find("Line 16\r"), std::string::npos);
@@ -54,8 +54,8 @@ TEST_F(ListloadTest, AppendsOneRecordPerFileLine) {
 TEST_F(ListloadTest, LinesBeforeTheHeaderIsCompleteAreSkipped) {
   std::string h = header();
   size_t cut = h.find("#CDROM:");
-  RunResult run = load(h.substr(0, cut) + fileLine("EARLY.TXT", 1) + "PATH[x\r\n" +
-                 h.substr(cut) + fileLine("LATE.TXT", 2));
+  RunResult run = load(h.substr(0, cut) + fileLine("EARLY.TXT", 1) + "PATH[x\r\n" + h.substr(cut) +
+                       fileLine("LATE.TXT", 2));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   std::vector<FileRecord> records = baseZero();
   ASSERT_EQ(records.size(), 1u);
@@ -63,11 +63,10 @@ TEST_F(ListloadTest, LinesBeforeTheHeaderIsCompleteAreSkipped) {
 }
 
 TEST_F(ListloadTest, DescriptionColumnRange) {
-  RunResult run = load(header() + "#DESC: 24-60\r\n" +
-                 fileLine("A.TXT", 1, " First file's text") +
-                 fileLine("B.TXT", 2) + "#DESC: Plain text again\r\n" +
-                 fileLine("C.TXT", 3, " Still from columns") +
-                 "#DESC:\r\n" + fileLine("D.TXT", 4, " ignored"));
+  RunResult run = load(header() + "#DESC: 24-60\r\n" + fileLine("A.TXT", 1, " First file's text") +
+                       fileLine("B.TXT", 2) + "#DESC: Plain text again\r\n" +
+                       fileLine("C.TXT", 3, " Still from columns") + "#DESC:\r\n" +
+                       fileLine("D.TXT", 4, " ignored"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   std::vector<FileRecord> records = baseZero();
   ASSERT_EQ(records.size(), 4u);
@@ -79,8 +78,8 @@ TEST_F(ListloadTest, DescriptionColumnRange) {
 
 TEST_F(ListloadTest, PasswordSetAndCleared) {
   RunResult run = load(header() + "#PASSWORD: sec ret\r\n" + fileLine("A.TXT", 1) +
-                 "#PASSWORD: 12345678901\r\n" + fileLine("B.TXT", 1) +
-                 "#PASSWORD:\r\n" + fileLine("C.TXT", 1));
+                       "#PASSWORD: 12345678901\r\n" + fileLine("B.TXT", 1) + "#PASSWORD:\r\n" +
+                       fileLine("C.TXT", 1));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   std::vector<FileRecord> records = baseZero();
   ASSERT_EQ(records.size(), 3u);
@@ -93,8 +92,7 @@ TEST_F(ListloadTest, PasswordSetAndCleared) {
 
 TEST_F(ListloadTest, TwoBaseLines) {
   RunResult run = load(header("1") + fileLine("ONE.TXT", 1) + "#BASE: 2\r\n" +
-                 fileLine("TWO.TXT", 2) + "#BASE: 2\r\n" +
-                 fileLine("THREE.TXT", 3));
+                       fileLine("TWO.TXT", 2) + "#BASE: 2\r\n" + fileLine("THREE.TXT", 3));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   std::vector<FileRecord> first = readFileRecords(drive + "/BREVANT/FB1/FILES.DAT");
   ASSERT_EQ(first.size(), 1u);
@@ -131,8 +129,8 @@ TEST_F(ListloadTest, BaseSelectionErrors) {
 TEST_F(ListloadTest, InvalidScrambleKeySettingStopsBeforeAnExtendedBase) {
   RunResult run = load(header("1") + fileLine("A.TXT", 1), {"BRV_SCRAMBLE_KEY=zz"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("\a Error - BRV_SCRAMBLE_KEY is not a valid key"),
-            std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\a Error - BRV_SCRAMBLE_KEY is not a valid key"), std::string::npos)
+      << run.output;
   EXPECT_FALSE(pathExists(drive + "/BREVANT/FB1/FILES.DAT"));
 }
 
@@ -140,8 +138,8 @@ TEST_F(ListloadTest, DataFileOfTheWrongSize) {
   writeBytes(ses + "/FILE.DAT", std::string(181, '\0'));
   RunResult run = load(header() + fileLine("A.TXT", 1));
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("<< Fatal Error: FileBase 0 is the wrong size! >>"),
-            std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("<< Fatal Error: FileBase 0 is the wrong size! >>"), std::string::npos)
+      << run.output;
   EXPECT_EQ(readBytes(ses + "/FILE.DAT").size(), 181u);
 }
 
@@ -149,11 +147,12 @@ TEST_F(ListloadTest, DataFileThatCannotBeCreatedIsNotCounted) {
   writeFileBase(ses + "/filebase.brv", {fileBase(true, "C:\\BREVANT\\FB1")});
   RunResult run = load(header("1") + fileLine("A.TXT", 1) + fileLine("B.TXT", 1));
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("Error creating \"C:\\BREVANT\\FB1\" (rc=5)\r\n"),
-            std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Error creating \"C:\\BREVANT\\FB1\" (rc=5)\r\n"), std::string::npos)
+      << run.output;
   EXPECT_NE(run.output.find("Summary: 0 FileNames successfully processed\r\n"
                             "\a2 FileNames could not be written"),
-            std::string::npos) << run.output;
+            std::string::npos)
+      << run.output;
 }
 
 TEST_F(ListloadTest, ThreeHundredthRecordCarriesPositionByte43) {

@@ -47,7 +47,8 @@ constexpr const char* kBlankField = "                         ";  // 25 blanks
 const Case kCases[] = {
     {to("ALL", 0), {'A', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
     {to("SYSOP", 1, '*'), {'B', 0, 1, 1, 0, S, S, "JOHN Q PUBLIC", "SYSOP OPERATOR", 7, 0}},
-    {to("Mary Ann Smith", 2, '+'), {'C', 0, 1, 1, 2, S, S, "JOHN Q PUBLIC", "MARY ANN SMITH", 7, 0}},
+    {to("Mary Ann Smith", 2, '+'),
+     {'C', 0, 1, 1, 2, S, S, "JOHN Q PUBLIC", "MARY ANN SMITH", 7, 0}},
     {to("MARY X SMITH", 10), {'D', 1, 0, 1, 2, S, S, "JOHN Q PUBLIC", "MARY ANN SMITH", 7, 0}},
     {to("/3", 11, '%'), {'E', 2, 1, 1, 3, S, S, "JOHN Q PUBLIC", "Annie", 7, 1}},
     {to("$BROADCAST/ALL", 12), {'F', 2, 0, 1, -1, S, kEverySystem, "JOHN Q PUBLIC", "", 7, 1}},
@@ -61,7 +62,8 @@ const Case kCases[] = {
     {to("ALL", 0, ' ', "/1", "as /1"), {'A', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
     {to("ALL", 0, ' ', "$1997000001/5"),
      {'A', 0, 0, 5, -1, kOther, S, "$1997000001/5            ", "ALL", 7, 0}},
-    {to("ALL", 7000, ' ', "JOHN Q PUBLIC", "in 7000"), {'A', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
+    {to("ALL", 7000, ' ', "JOHN Q PUBLIC", "in 7000"),
+     {'A', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
     {to("ALL", 0x2001), {'B', 0, 0, 1, -1, S, S, "JOHN Q PUBLIC", "ALL", 7, 0}},
     // Fields of blanks only are outside mail and keep their blanks.
     {to(kBlankField, 3), {'D', 0, 0, 1, 5, S, S, "JOHN Q PUBLIC", kBlankField, 0, 0}},
@@ -76,10 +78,10 @@ class Addressing : public ::testing::Test {
     tree = new HostTree;
     addStandardHost(tree);
     tree->writeFile("BRV/SES/QWK.MAP",
-                   "; conferences of my own packets\r\n"
-                   "BBSID: MYBBS 0:A\r\n"
-                   "1=0:B,2=0:c\t10=1:D\r\n"
-                   "11=2:E 12=2:F 3=0:D\r\n");
+                    "; conferences of my own packets\r\n"
+                    "BBSID: MYBBS 0:A\r\n"
+                    "1=0:B,2=0:c\t10=1:D\r\n"
+                    "11=2:E 12=2:F 3=0:D\r\n");
     std::vector<QwkMessage> messages;
     for (const Case& c : kCases) messages.push_back(c.message);
     tree->writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", messages));
@@ -108,8 +110,7 @@ RunResult* Addressing::result = nullptr;
 TEST_F(Addressing, EveryFormIsStoredAsAddressed) {
   ASSERT_EQ(result->exitCode, 0) << result->output;
   std::string summary = " Summary: " + std::to_string(std::size(kCases)) + " messages written";
-  EXPECT_NE(result->output.find(summary), std::string::npos)
-      << result->output;
+  EXPECT_NE(result->output.find(summary), std::string::npos) << result->output;
   EXPECT_NE(result->output.find(" - Error: Conf# 7000 out of range (0-6655) - changing to 0"),
             std::string::npos);
   std::vector<MessageRecord> records = allRecords();

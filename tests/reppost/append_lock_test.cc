@@ -2,10 +2,9 @@
 // record goes into the next free slot with that slot's position byte, and
 // nothing is overwritten.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "platform/locks.h"
 #include "tests/reppost/qwk_message_file.h"

@@ -15,7 +15,8 @@ void writeQwkPacket(const HostTree& tree, const std::string& name, const std::st
   shell("mkdir -p '" + work + "'");
   std::ofstream(work + "/MESSAGES.DAT", std::ios::binary) << messages;
   std::ofstream(work + "/CONTROL.DAT") << "Other BBS\r\n";
-  shell("cd '" + work + "' && zip -q '" + tree.path("BRV/PKT/" + name) + "' MESSAGES.DAT CONTROL.DAT");
+  shell("cd '" + work + "' && zip -q '" + tree.path("BRV/PKT/" + name) +
+        "' MESSAGES.DAT CONTROL.DAT");
 }
 
 TEST(Conversion, QwkPacketIsConvertedAndImported) {

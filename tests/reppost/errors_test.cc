@@ -190,7 +190,8 @@ TEST_F(Errors, OverrideRefusedForOrdinaryAccountsAfterTheUserRecord) {
   for (uint32_t caller : {1u, 2u}) {
     RunResult run = tree.runFor(caller, "otherbbs");
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_TRUE(has(run, "Error - Override BBS ID only allowed with account type other than U or M"))
+    EXPECT_TRUE(
+        has(run, "Error - Override BBS ID only allowed with account type other than U or M"))
         << run.output;
     EXPECT_TRUE(tree.messages().empty());
   }
@@ -203,9 +204,16 @@ TEST_F(Errors, OverrideRefusedForOrdinaryAccountsAfterTheUserRecord) {
 }
 
 TEST_F(Errors, HostileNamesAreRefusedBeforeAnythingRuns) {
-  const char* overrides[] = {"x&copy C:\\BRV\\brvsinit.1 pwned", "..\\..\\etc\\passwd",
-                             "a b", "a;touch pwned", "$(touch pwned)", "a\"b", "a>pwned",
-                             "abcdefghijklmnopqrstuvwxyz", "pack.qwk.rep", "-t"};
+  const char* overrides[] = {"x&copy C:\\BRV\\brvsinit.1 pwned",
+                             "..\\..\\etc\\passwd",
+                             "a b",
+                             "a;touch pwned",
+                             "$(touch pwned)",
+                             "a\"b",
+                             "a>pwned",
+                             "abcdefghijklmnopqrstuvwxyz",
+                             "pack.qwk.rep",
+                             "-t"};
   for (const char* override : overrides) {
     SCOPED_TRACE(override);
     RunResult run = tree.runFor(0, override);

@@ -3,10 +3,9 @@
 // opened for writing.
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstring>
 
@@ -60,8 +59,8 @@ TEST(FatalReads, LockedMessageFileStopsWithCodeOne) {
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("Error 33 reading record 8 from response file"), std::string::npos)
       << run.output;
-  EXPECT_EQ(tree.messages().size(), 3u);               // stored messages stay
-  EXPECT_EQ(tree.readUser(1).publicMessageCount, 0);   // the caller record is not written
+  EXPECT_EQ(tree.messages().size(), 3u);              // stored messages stay
+  EXPECT_EQ(tree.readUser(1).publicMessageCount, 0);  // the caller record is not written
   EXPECT_TRUE(tree.packetDirHas("MYBBS.rep"));
   EXPECT_TRUE(tree.packetDirHas("ID1.TMP"));
 }
@@ -73,7 +72,8 @@ TEST(FatalReads, QwkMapThatCannotBeOpenedStopsWithCodeOne) {
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
   RunResult run = tree.runUnprivileged({tree.systemArgument(), "1"}, {"BRV/SES/QWK.MAP"});
   EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_NE(run.output.find("Error 5 opening map file \"C:\\BRV\\SES\\QWK.MAP\""), std::string::npos)
+  EXPECT_NE(run.output.find("Error 5 opening map file \"C:\\BRV\\SES\\QWK.MAP\""),
+            std::string::npos)
       << run.output;
   EXPECT_TRUE(tree.messages().empty());
 }

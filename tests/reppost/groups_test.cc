@@ -1,9 +1,8 @@
 // Messages whose group cannot be used, or whose record cannot be written,
 // are refused whole: no text file, no count, no pointer, no sysop flag. The
 // packet is kept for them (exit code 1).
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
@@ -36,8 +35,8 @@ TEST(Groups, UnusableExtendedGroupsAreRefused) {
     tree.groups[3];  // an empty record
     tree.writeMsgBase();
     if (c.group == 1) shell("rm " + tree.path("BRV/SES/msgbase.brv"));
-    tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(0), inBase(c.group * 26, "SYSOP"),
-                                                            inBase(2)}));
+    tree.writeReplyPacket(
+        "MYBBS", qwkMessageFile("MYBBS", {inBase(0), inBase(c.group * 26, "SYSOP"), inBase(2)}));
     RunResult run = tree.runFor(0);
     ASSERT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find(c.printed), std::string::npos) << run.output;
@@ -63,7 +62,8 @@ TEST(Groups, RecordThatCannotBeWrittenTakesItsTextFileAlong) {
   RunResult run = tree.runFor(0);
   ASSERT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(tree.packetDirHas("ID0.REP"));
-  EXPECT_NE(run.output.find("Error creating \"C:\\MSG1\\MSG.DAT\" (rc=5)"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Error creating \"C:\\MSG1\\MSG.DAT\" (rc=5)"), std::string::npos)
+      << run.output;
   EXPECT_NE(run.output.find("Error - message not stored"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(" Summary: 1 messages written"), std::string::npos) << run.output;
   EXPECT_EQ(shell("test -z \"$(ls -A " + tree.path("MSG1/A") + ")\""), 0);

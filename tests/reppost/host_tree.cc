@@ -63,9 +63,7 @@ HostTree::HostTree() {
 
 HostTree::~HostTree() = default;
 
-std::string HostTree::path(const std::string& onDrive) const {
-  return root_ + "/c/" + onDrive;
-}
+std::string HostTree::path(const std::string& onDrive) const { return root_ + "/c/" + onDrive; }
 
 UserRecord& HostTree::addUser(uint32_t id, const std::string& first, const std::string& middle,
                               const std::string& last, char type, bool outside) {
@@ -169,8 +167,8 @@ void HostTree::writeReplyPacket(const std::string& bbsId, const std::string& mes
   makeDirectories(work);
   std::ofstream(work + "/" + bbsId + ".MSG", std::ios::binary) << messageFile;
   std::string archive = path("BRV/PKT/" + bbsId + ".rep");
-  shell("rm -f " + quoted(archive) + " && cd " + quoted(work) + " && zip -q -j " +
-        quoted(archive) + " " + quoted(bbsId + ".MSG") + " && rm -f " + quoted(bbsId + ".MSG"));
+  shell("rm -f " + quoted(archive) + " && cd " + quoted(work) + " && zip -q -j " + quoted(archive) +
+        " " + quoted(bbsId + ".MSG") + " && rm -f " + quoted(bbsId + ".MSG"));
 }
 
 UserRecord HostTree::readUser(uint32_t id) const {
@@ -186,15 +184,15 @@ std::vector<MessageRecord> HostTree::messages(const std::string& dataFile) const
   std::string file = readFile(dataFile);
   std::vector<MessageRecord> records(file.size() / MessageRecord::kSize);
   for (size_t i = 0; i < records.size(); ++i) {
-    decode(reinterpret_cast<const uint8_t*>(file.data()) + i * MessageRecord::kSize,
-           &records[i]);
+    decode(reinterpret_cast<const uint8_t*>(file.data()) + i * MessageRecord::kSize, &records[i]);
   }
   return records;
 }
 
 void HostTree::writeSegment(const std::string& name, const std::vector<uint8_t>& bytes) const {
   std::ofstream(root_ + "/shm/" + name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<uint8_t> HostTree::readSegment(const std::string& name) const {
@@ -237,8 +235,7 @@ RunResult HostTree::runFor(uint32_t callerId, const std::string& override) const
   return run(arguments);
 }
 
-RunResult HostTree::runThrough(const std::vector<std::string>& wrapper,
-                               uint32_t callerId) const {
+RunResult HostTree::runThrough(const std::vector<std::string>& wrapper, uint32_t callerId) const {
   std::vector<std::string> command = wrapper;
   command.push_back(testing::binDirectory() + "/reppost");
   command.push_back(systemArgument());

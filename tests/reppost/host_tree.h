@@ -74,8 +74,7 @@ class HostTree {
   std::string systemArgument() const { return "C:\\BRV\\brvsinit.1"; }
   // The environment of the tree's runs: this process's, without COMSPEC,
   // with drive C:, the segment directory, TZ=UTC and `extra`.
-  std::vector<std::string> environment(
-      const std::map<std::string, std::string>& extra = {}) const;
+  std::vector<std::string> environment(const std::map<std::string, std::string>& extra = {}) const;
 
   // A live segment file in the segment directory.
   void writeSegment(const std::string& name, const std::vector<uint8_t>& bytes) const;

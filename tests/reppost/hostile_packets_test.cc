@@ -7,10 +7,9 @@
 // Packets holding device names run in a mount namespace of their own with
 // a scratch /dev, never against the machine's devices.
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <strings.h>
 #include <sys/stat.h>
-
-#include <gtest/gtest.h>
 
 #include <set>
 
@@ -77,8 +76,8 @@ class HostilePackets : public ::testing::Test {
   // folder) into C:\BRV\PKT\MYBBS.rep, links stored as links.
   void zipPacket(const std::string& members, const std::string& options = "") {
     std::string archive = tree.path("BRV/PKT/MYBBS.rep");
-    ASSERT_EQ(shell("cd " + shellWord(work) + " && zip -q -y " + options + " " + shellWord(archive) +
-                    " " + members),
+    ASSERT_EQ(shell("cd " + shellWord(work) + " && zip -q -y " + options + " " +
+                    shellWord(archive) + " " + members),
               0);
   }
 
@@ -102,12 +101,14 @@ TEST_F(HostilePackets, OnlyTheMessageFileIsTakenAndItsMessagesAreImported) {
   for (const char* name : {"NUL", "CON", "..\\x", "C:x", "ID2.TMP", "mp2.ptr"}) {
     writeWork(name, "from the packet");
   }
-  ASSERT_EQ(shell("cd " + shellWord(work) + " && chmod 755 CMD.EXE && mkdir zz &&"
+  ASSERT_EQ(shell("cd " + shellWord(work) +
+                  " && chmod 755 CMD.EXE && mkdir zz &&"
                   " echo climbing > zz/x && truncate -s 64M FILLER.DAT && ln -s " +
                   shellWord(tree.path("BRV/SES/USER.DAT")) + " mp1.ptr"),
             0);
-  zipPacket("MYBBS.MSG postfini.cmd CMD.EXE mp1.ptr NUL CON '..\\x' 'C:x' zz/x ID2.TMP"
-            " mp2.ptr FILLER.DAT");
+  zipPacket(
+      "MYBBS.MSG postfini.cmd CMD.EXE mp1.ptr NUL CON '..\\x' 'C:x' zz/x ID2.TMP"
+      " mp2.ptr FILLER.DAT");
   // "zz/x" becomes "../x", a name Info-ZIP zip would never store.
   std::string packet = tree.readFile("BRV/PKT/MYBBS.rep");
   for (size_t at; (at = packet.find("zz/x")) != std::string::npos;) packet.replace(at, 4, "../x");
@@ -123,8 +124,10 @@ TEST_F(HostilePackets, OnlyTheMessageFileIsTakenAndItsMessagesAreImported) {
             0);
   std::string pointers(kPtrFileSize, '7');
   testing::writeWholeFile(work + "/mp1.ptr.data", pointers);
-  ASSERT_EQ(shell("cd " + shellWord(work) + " && mkdir -p ptr && cp mp1.ptr.data ptr/mp1.ptr && cd ptr"
-                  " && zip -q " + shellWord(tree.path("BRV/PTR/dp1.zip")) + " mp1.ptr"),
+  ASSERT_EQ(shell("cd " + shellWord(work) +
+                  " && mkdir -p ptr && cp mp1.ptr.data ptr/mp1.ptr && cd ptr"
+                  " && zip -q " +
+                  shellWord(tree.path("BRV/PTR/dp1.zip")) + " mp1.ptr"),
             0);
   const std::string usersBefore = userFile();
 
@@ -166,8 +169,8 @@ TEST_F(HostilePackets, AMessageFileThatCannotBeTakenIsNotFound) {
   };
   const Case cases[] = {
       {"encrypted", "", "-P secret"},
-      {"link to USER.DAT", "rm MYBBS.MSG && ln -s " + shellWord(tree.path("BRV/SES/USER.DAT")) +
-                               " MYBBS.MSG", ""},
+      {"link to USER.DAT",
+       "rm MYBBS.MSG && ln -s " + shellWord(tree.path("BRV/SES/USER.DAT")) + " MYBBS.MSG", ""},
       {"directory", "rm MYBBS.MSG && mkdir MYBBS.MSG && echo x > MYBBS.MSG/inner", ""},
       // Beyond the file size bound the archiver fails instead of filling
       // the disk.
@@ -176,7 +179,8 @@ TEST_F(HostilePackets, AMessageFileThatCannotBeTakenIsNotFound) {
   const std::string usersBefore = userFile();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_EQ(shell("rm -rf " + shellWord(work) + "/* " + shellWord(tree.path("BRV/PKT")) + "/*"), 0);
+    ASSERT_EQ(shell("rm -rf " + shellWord(work) + "/* " + shellWord(tree.path("BRV/PKT")) + "/*"),
+              0);
     writeWork("MYBBS.MSG", qwkMessageFile("MYBBS", {QwkMessage()}));
     writeWork("NUL", "beside the message file");
     if (!c.prepare.empty()) {

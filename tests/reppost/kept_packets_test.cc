@@ -3,9 +3,8 @@
 // stored and the caller record written back; imported again once the cause
 // is mended it stores the missing message only. A message the import rules
 // refuse keeps nothing.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
@@ -65,9 +64,9 @@ TEST(KeptPackets, AMessageThatCouldNotBeStoredKeepsThePacketUntilItIs) {
     HostTree tree;
     addStandardHost(&tree);
     c.cause(&tree);
-    tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(0, "first"),
-                                                            inBase(c.baseIndex, "failing"),
-                                                            inBase(2, "last")}));
+    tree.writeReplyPacket(
+        "MYBBS", qwkMessageFile("MYBBS", {inBase(0, "first"), inBase(c.baseIndex, "failing"),
+                                          inBase(2, "last")}));
     const std::string packet = tree.readFile("BRV/PKT/MYBBS.rep");
     RunResult run = tree.runFor(0);
     EXPECT_EQ(run.exitCode, 1) << run.output;
@@ -75,8 +74,10 @@ TEST(KeptPackets, AMessageThatCouldNotBeStoredKeepsThePacketUntilItIs) {
     const std::string kept =
         "\aError - 1 messages could not be stored; the packet is kept as "
         "\"C:\\BRV\\PKT\\ID0.REP\" and the run log as \"C:\\BRV\\PKT\\ID0.LOG\"\r\n";
-    EXPECT_TRUE(has(run.output, " Summary: 2 messages written\r\n"
-                                "          1 messages could not be stored\r\n" + kept))
+    EXPECT_TRUE(has(run.output,
+                    " Summary: 2 messages written\r\n"
+                    "          1 messages could not be stored\r\n" +
+                        kept))
         << run.output;
     EXPECT_EQ(recordsIn(tree), 2);
     EXPECT_EQ(tree.readUser(0).publicMessageCount, 2);  // written back as in any run
@@ -94,8 +95,9 @@ TEST(KeptPackets, AMessageThatCouldNotBeStoredKeepsThePacketUntilItIs) {
               0);
     RunResult again = tree.runFor(0);
     EXPECT_EQ(again.exitCode, 0) << again.output;
-    EXPECT_TRUE(has(again.output, " Summary: 1 messages written\r\n"
-                                  "          2 duplicate messages skipped\r\n"))
+    EXPECT_TRUE(has(again.output,
+                    " Summary: 1 messages written\r\n"
+                    "          2 duplicate messages skipped\r\n"))
         << again.output;
     EXPECT_EQ(recordsIn(tree), 3);
     EXPECT_EQ(tree.readUser(0).publicMessageCount, 3);
@@ -110,8 +112,7 @@ TEST(KeptPackets, ASecondFailureKeepsBothPackets) {
   HostTree tree;
   addStandardHost(&tree);
   shell("rmdir " + tree.path("BRV/TXT/B"));
-  const std::string first =
-      qwkMessageFile("MYBBS", {inBase(0, "stored"), inBase(1, "failing")});
+  const std::string first = qwkMessageFile("MYBBS", {inBase(0, "stored"), inBase(1, "failing")});
   tree.writeReplyPacket("MYBBS", first);
   ASSERT_EQ(tree.runFor(0).exitCode, 1);
   // The caller uploads again: the copy already stored is skipped, the other
@@ -122,8 +123,9 @@ TEST(KeptPackets, ASecondFailureKeepsBothPackets) {
   const std::string secondPacket = tree.readFile("BRV/PKT/MYBBS.rep");
   RunResult run = tree.runFor(0);
   EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_TRUE(has(run.output, "the packet is kept as \"C:\\BRV\\PKT\\ID0_2.REP\" and the run log"
-                              " as \"C:\\BRV\\PKT\\ID0_2.LOG\""))
+  EXPECT_TRUE(has(run.output,
+                  "the packet is kept as \"C:\\BRV\\PKT\\ID0_2.REP\" and the run log"
+                  " as \"C:\\BRV\\PKT\\ID0_2.LOG\""))
       << run.output;
   EXPECT_EQ(tree.readFile("BRV/PKT/ID0_2.REP"), secondPacket);
   EXPECT_TRUE(tree.packetDirHas("ID0.REP"));

@@ -66,7 +66,7 @@ TEST_F(LiveRecord, NodeOfThisHostIsKnownByItsSessionDirectory) {
     const char* sesDir;
     bool merged;
   } kCases[] = {
-      {"C:\\BRV\\SES", true},  {"c:\\brv\\ses\\", true}, {"D:\\HOST\\SES\\", true},
+      {"C:\\BRV\\SES", true},    {"c:\\brv\\ses\\", true},   {"D:\\HOST\\SES\\", true},
       {"C:\\OTHER\\SES", false}, {"C:\\BRV\\SES\\X", false},
   };
   for (const auto& c : kCases) {

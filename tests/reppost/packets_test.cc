@@ -36,8 +36,9 @@ TEST(Packets, CountDownOverwritesItself) {
   addStandardHost(&tree);
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
   RunResult run = tree.runFor(1);
-  EXPECT_NE(run.output.find("Packets: 3     \r\n1      \r0      \r\r\n Summary: 1 messages written"),
-            std::string::npos)
+  EXPECT_NE(
+      run.output.find("Packets: 3     \r\n1      \r0      \r\r\n Summary: 1 messages written"),
+      std::string::npos)
       << run.output;
 }
 

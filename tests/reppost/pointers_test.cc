@@ -136,8 +136,9 @@ TEST_F(Pointers, LeftoverPackScriptRunsFirstOnlyWhenItIsOurs) {
     RunResult run = tree.runFor(1);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_FALSE(tree.exists("BRV/ran.txt"));
-    bool refused = run.output.find("\"C:\\BRV\\PKT\\postfini.cmd\" is not a pack script of"
-                                   " this program: removed, not run") != std::string::npos;
+    bool refused = run.output.find(
+                       "\"C:\\BRV\\PKT\\postfini.cmd\" is not a pack script of"
+                       " this program: removed, not run") != std::string::npos;
     EXPECT_EQ(refused, !c.runs) << run.output;
     EXPECT_EQ(archived(1), file);
     expectNoScriptsOrPointerFile(1);

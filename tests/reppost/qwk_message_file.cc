@@ -11,8 +11,7 @@ std::string textBlocks(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string qwkMessageFile(const std::string& bbsId,
-                           const std::vector<QwkMessage>& messages) {
+std::string qwkMessageFile(const std::string& bbsId, const std::vector<QwkMessage>& messages) {
   std::string file = bbsId;
   file.resize(128, ' ');
   for (const QwkMessage& m : messages) {
@@ -25,8 +24,7 @@ std::string qwkMessageFile(const std::string& bbsId,
     block.to = m.to;
     block.from = m.from;
     block.subject = m.subject;
-    block.blockCount = m.blockCount.empty() ? std::to_string(text.size() / 128 + 1)
-                                            : m.blockCount;
+    block.blockCount = m.blockCount.empty() ? std::to_string(text.size() / 128 + 1) : m.blockCount;
     block.active = static_cast<char>(0xE1);
     block.conference = m.conference;
     uint8_t bytes[QwkBlock::kSize] = {};

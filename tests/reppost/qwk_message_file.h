@@ -24,7 +24,6 @@ struct QwkMessage {
 // The text blocks of `lines`: each line ended by 0xE3, padded with blanks.
 std::string textBlocks(const std::vector<std::string>& lines);
 
-std::string qwkMessageFile(const std::string& bbsId,
-                           const std::vector<QwkMessage>& messages);
+std::string qwkMessageFile(const std::string& bbsId, const std::vector<QwkMessage>& messages);
 
 }  // namespace brv::test

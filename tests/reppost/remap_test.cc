@@ -60,8 +60,7 @@ TEST(Remap, TextPathTooLongOnceRemappedRefusesTheMessage) {
   RunResult run = runWithRules(&tree, "C:\\BRV\\TXT\\A = " + longDirectory(190) + "\r\n");
   EXPECT_NE(run.output.find("is too long once remapped"), std::string::npos) << run.output;
   EXPECT_TRUE(tree.messages().empty()) << run.output;
-  EXPECT_TRUE(!tree.exists("BRV/TXT/A") ||
-              std::filesystem::is_empty(tree.path("BRV/TXT/A")));
+  EXPECT_TRUE(!tree.exists("BRV/TXT/A") || std::filesystem::is_empty(tree.path("BRV/TXT/A")));
   EXPECT_EQ(tree.readUser(1).publicMessageCount, 0);
 }
 
@@ -78,8 +77,8 @@ TEST(Remap, DirectoryTooLongForItsSlotStopsTheRun) {
 TEST(Remap, RunLogPathTooLongOnceRemappedIsNotOpened) {
   HostTree tree;
   tree.writeFile("P/keep", "");
-  RunResult run = runWithRules(
-      &tree, "C:\\BRV\\PKT = C:\\P\r\nC:\\P = " + longDirectory(195) + "\r\n");
+  RunResult run =
+      runWithRules(&tree, "C:\\BRV\\PKT = C:\\P\r\nC:\\P = " + longDirectory(195) + "\r\n");
   EXPECT_NE(run.output.find("\"C:\\P\\ID1.TMP\" is too long once remapped"), std::string::npos)
       << run.output;
   EXPECT_FALSE(tree.exists("P/ID1.TMP"));

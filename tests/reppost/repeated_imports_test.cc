@@ -16,7 +16,7 @@ bool has(const RunResult& run, const std::string& text) {
 }
 
 QwkMessage posted(uint16_t conference, const std::string& from, const std::string& subject,
-                   const std::string& to = "ALL") {
+                  const std::string& to = "ALL") {
   QwkMessage m;
   m.conference = conference;
   m.from = from;
@@ -47,8 +47,8 @@ TEST(RepeatedImports, TheSamePacketTwiceStoresEachMessageOnce) {
     const uint16_t a = static_cast<uint16_t>(c.group * 26);
     const std::string dataFile = c.group == 0 ? "BRV/SES/MSG.DAT" : "MSG1/MSG.DAT";
     const std::string textRoot = c.group == 0 ? "BRV/TXT" : "MSG1";
-    const std::string first = qwkMessageFile(
-        "MYBBS", {posted(a, c.from, "one"), posted(a + 1, c.from, "two", "SYSOP")});
+    const std::string first =
+        qwkMessageFile("MYBBS", {posted(a, c.from, "one"), posted(a + 1, c.from, "two", "SYSOP")});
     tree.writeReplyPacket("MYBBS", first);
     ASSERT_EQ(tree.runFor(c.caller).exitCode, 0);
     // A later message in base A: its pointer must stay where it is.
@@ -125,8 +125,8 @@ TEST(RepeatedImports, MessagesThatDifferInTextOrHeaderAreBothStored) {
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", all));
   RunResult again = tree.runFor(1);
   ASSERT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_TRUE(has(again, " Summary: 0 messages written\r\n          " +
-                             std::to_string(all.size()) + " duplicate messages skipped"))
+  EXPECT_TRUE(has(again, " Summary: 0 messages written\r\n          " + std::to_string(all.size()) +
+                             " duplicate messages skipped"))
       << again.output;
   EXPECT_EQ(tree.messages().size(), all.size());
 }

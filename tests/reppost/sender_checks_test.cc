@@ -41,13 +41,12 @@ const Case kCases[] = {
     {1, "ANNIE", "ALL", false, 0, "Warning: UserID (From: /3) not uploader (/1)"},
     {1, "  annie ", "ALL", false, 0, "Warning: UserID (From: /3) not uploader (/1)"},
     {2, "Annie", "ALL", false, 0, "Warning: UserID (From: /3) not uploader (/2)"},
-    {1, "Annie Two", "ALL", true, 5, ""},                 // no alias: outside mail
+    {1, "Annie Two", "ALL", true, 5, ""},  // no alias: outside mail
     {3, "Annie", "ALL", false, 0, "Outside Mail entry/reply not allowed for ID /3"},
-    {0, "Annie", "ALL", true, 5, ""},                     // the sysop may
+    {0, "Annie", "ALL", true, 5, ""},  // the sysop may
     // An ID too wide for 32 bits is named as written in both lines.
     {0, "/99999999999", "ALL", false, 0, "User ID (From: /99999999999) out of range"},
-    {0, "/99999999999", "ALL", false, 0,
-     "Warning: UserID (From: /99999999999) not uploader (/0)"},
+    {0, "/99999999999", "ALL", false, 0, "Warning: UserID (From: /99999999999) not uploader (/0)"},
     {6, "/6", "/4294967302", false, 0, "User ID (To: /4294967302) out of range"},
 };
 

@@ -39,8 +39,8 @@ TEST_F(TextFiles, LinesAreCutAt79) {
   QwkMessage message;
   std::string line79(79, 'a'), line80(80, 'b'), line200(200, 'c');
   message.lines = {line79, line80, "", line200, "end"};
-  std::string expected = crlfLines({line79, line80.substr(0, 79), "",
-                                    line200.substr(0, 79), line200.substr(128, 72), "end"});
+  std::string expected = crlfLines(
+      {line79, line80.substr(0, 79), "", line200.substr(0, 79), line200.substr(128, 72), "end"});
   std::string text = importOne(message);
   ASSERT_GE(text.size(), expected.size());
   EXPECT_EQ(text.substr(0, expected.size()), expected);
@@ -70,7 +70,8 @@ TEST_F(TextFiles, ScrambledTextIsOneByteLonger) {
 
 TEST_F(TextFiles, MessagesBeyond156BlocksAreStoredWhole) {
   QwkMessage message;
-  for (int i = 0; i < 400; ++i) message.lines.push_back("Line " + std::to_string(i) + std::string(50, '.'));
+  for (int i = 0; i < 400; ++i)
+    message.lines.push_back("Line " + std::to_string(i) + std::string(50, '.'));
   ASSERT_GT(textBlocks(message.lines).size() / 128, 156u);
   std::string text = importOne(message);
   std::string expected = crlfLines(message.lines);

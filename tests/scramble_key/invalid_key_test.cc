@@ -76,16 +76,18 @@ class InvalidScrambleKey : public ::testing::Test {
     std::string description = std::string(BRV_SOURCE_DIR) + "/tools/host/demo/host.txt";
     ASSERT_EQ(runProgram("brvhost", {"--root", tree.path(), description}, tree.path()).exitCode, 0);
     testing::writeWholeFile(tree.file("packet.txt"),
-                       "bbs DEMOBBS\n"
-                       "message from=\"JOHN Q PUBLIC\" to=ALL subject=Hello conf=1 <<TEXT\n"
-                       "Hello.\nTEXT\n");
+                            "bbs DEMOBBS\n"
+                            "message from=\"JOHN Q PUBLIC\" to=ALL subject=Hello conf=1 <<TEXT\n"
+                            "Hello.\nTEXT\n");
     ASSERT_EQ(runProgram("qwkpack", {"rep", tree.file("packet.txt"), "C:\\BRV\\PKT\\DEMOBBS.rep"},
-                      tree.path(), environment()).exitCode, 0);
+                         tree.path(), environment())
+                  .exitCode,
+              0);
     fs::create_directories(tree.file("listing"));
     testing::writeWholeFile(tree.file("listing/LIST.TXT"),
-                       "#INIT: C:\\BRV\\brvsinit.1\r\n#BASE: 1\r\n#AREA: a\r\n"
-                       "#NAME: 1-12\r\n#SIZE: 14-22\r\n#DESC: A listing\r\n#CDROM: \r\n"
-                       "NEW.TXT      123\r\n");
+                            "#INIT: C:\\BRV\\brvsinit.1\r\n#BASE: 1\r\n#AREA: a\r\n"
+                            "#NAME: 1-12\r\n#SIZE: 14-22\r\n#DESC: A listing\r\n#CDROM: \r\n"
+                            "NEW.TXT      123\r\n");
   }
 
   std::vector<std::string> environment(const std::string& key = "") {

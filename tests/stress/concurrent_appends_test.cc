@@ -23,8 +23,8 @@
 namespace brv::test {
 namespace {
 
-using brv::testing::Spawned;
 using brv::testing::spawn;
+using brv::testing::Spawned;
 
 std::string hostDir(const HostTree& tree) { return tree.root() + "/c"; }
 
@@ -36,8 +36,7 @@ class ConcurrentAppends : public ::testing::Test {
   }
 
   std::map<std::string, std::string> environment() const {
-    return {{"BRV_DRIVE_C", hostDir(tree)}, {"BRV_SHAREMEM", tree.root() + "/shm"},
-            {"TZ", "UTC"}};
+    return {{"BRV_DRIVE_C", hostDir(tree)}, {"BRV_SHAREMEM", tree.root() + "/shm"}, {"TZ", "UTC"}};
   }
 
   // Starts everything, waits for the programs, then stops the host.
@@ -47,10 +46,10 @@ class ConcurrentAppends : public ::testing::Test {
                   std::to_string(s.hostRecords), tree.root() + "/STOP"},
                  tree.root(), environment(), tree.root() + "/host.out");
     for (int node = 1; node <= s.nodes; ++node) {
-      posts.push_back(spawn({brv::testing::binDirectory() + "/reppost", "C:\\BRV\\brvsinit." + std::to_string(node),
-                             std::to_string(callerId(node))},
-                            tree.root(), environment(),
-                            tree.root() + "/reppost" + std::to_string(node) + ".out"));
+      posts.push_back(spawn(
+          {brv::testing::binDirectory() + "/reppost", "C:\\BRV\\brvsinit." + std::to_string(node),
+           std::to_string(callerId(node))},
+          tree.root(), environment(), tree.root() + "/reppost" + std::to_string(node) + ".out"));
     }
     startLoaders();
     for (size_t i = 0; i < posts.size(); ++i) postCodes.push_back(waitFor(posts[i]));
@@ -100,7 +99,8 @@ void ConcurrentAppends::checkRuns() {
     std::string out = outputOf(posts[i]);
     EXPECT_EQ(postCodes[i], 0) << out;
     EXPECT_NE(out.find(" Summary: " + std::to_string(s.messagesPerNode) + " messages written"),
-              std::string::npos) << out;
+              std::string::npos)
+        << out;
     EXPECT_EQ(out.find("Error"), std::string::npos) << out;
   }
   checkLoaderRuns();
@@ -115,7 +115,8 @@ void ConcurrentAppends::checkLoaderRuns() {
     EXPECT_EQ(loadCodes[i], 0) << out;
     EXPECT_NE(out.find("Summary: " + std::to_string(s.filesPerLoader) +
                        " FileNames successfully processed"),
-              std::string::npos) << out;
+              std::string::npos)
+        << out;
     EXPECT_EQ(out.find("unable to add record"), std::string::npos) << out;
   }
 }
@@ -143,8 +144,8 @@ void ConcurrentAppends::checkMessages() {
       ASSERT_EQ(r.group, group) << "record " << index;
       ASSERT_EQ(r.baseLetter, letterOf(node, message)) << "record " << index;
       ASSERT_EQ(r.textFileNameAgain, r.textFileName) << "record " << index;
-      std::string text = tree.readFile(textRootOf(group) + "/" +
-                                       std::string(1, r.baseLetter) + "/" + r.textFileName);
+      std::string text = tree.readFile(textRootOf(group) + "/" + std::string(1, r.baseLetter) +
+                                       "/" + r.textFileName);
       // The last block's padding follows as a line of blanks.
       ASSERT_EQ(text.rfind(textOf(node, message) + "\r\na second line\r\n", 0), 0u)
           << "record " << index << ": " << text;
@@ -161,7 +162,8 @@ void ConcurrentAppends::checkMessages() {
   for (const auto& [key, seen] : postSeen) ASSERT_EQ(seen, 1) << subjectOf(key.first, key.second);
   // No text file without its record.
   int textFiles = 0;
-  for (int g = 0; g <= s.nodes * s.groupsPerNode; ++g) textFiles += countFiles(tree.path(textRootOf(g)));
+  for (int g = 0; g <= s.nodes * s.groupsPerNode; ++g)
+    textFiles += countFiles(tree.path(textRootOf(g)));
   EXPECT_EQ(textFiles, s.nodes * s.messagesPerNode);
 }
 
@@ -172,8 +174,8 @@ void ConcurrentAppends::checkFileRecords() {
   std::map<int, int> hostFilesSeen;
   std::map<std::pair<int, int>, int> loadSeen;
   for (size_t index = 0; index * FileRecord::kSize < fileData.size(); ++index) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(fileData.data()) +
-                        index * FileRecord::kSize;
+    const auto* bytes =
+        reinterpret_cast<const uint8_t*>(fileData.data()) + index * FileRecord::kSize;
     FileRecord r;
     decode(bytes, &r);
     ASSERT_EQ(r.positionByte, index % 256) << "file record " << index;
@@ -197,7 +199,8 @@ void ConcurrentAppends::checkFileRecords() {
   ASSERT_EQ(static_cast<int>(hostFilesSeen.size()), hostRecords);
   for (const auto& [n, seen] : hostFilesSeen) ASSERT_EQ(seen, 1) << "host file " << n;
   ASSERT_EQ(static_cast<int>(loadSeen.size()), s.loaders * s.filesPerLoader);
-  for (const auto& [key, seen] : loadSeen) ASSERT_EQ(seen, 1) << loaderFileName(key.first, key.second);
+  for (const auto& [key, seen] : loadSeen)
+    ASSERT_EQ(seen, 1) << loaderFileName(key.first, key.second);
 }
 
 TEST_F(ConcurrentAppends, EveryRecordOnceWholeAndInItsSlot) {

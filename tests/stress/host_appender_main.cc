@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
     brv::encode(brv::test::hostMessage(static_cast<uint32_t>(done)), message);
     uint8_t file[brv::FileRecord::kSize];
     brv::encode(brv::test::hostFile(static_cast<uint32_t>(done)), file);
-    if (!append(messages, message, brv::kMsgRecord) ||
-        !append(files, file, brv::kFileRecord)) {
+    if (!append(messages, message, brv::kMsgRecord) || !append(files, file, brv::kFileRecord)) {
       std::fprintf(stderr, "append %ld failed\n", done);
       return 1;
     }

@@ -15,8 +15,9 @@ namespace brv::test {
 namespace {
 
 std::string listing(const Scale& s, int loader) {
-  std::string text = "#INIT: C:\\BRV\\brvsinit.1\r\n#BASE: 0\r\n#AREA: c\r\n"
-                     "#NAME: 1-12\r\n#SIZE: 14-22\r\n#DESC: 24-70\r\n#CDROM: \r\n";
+  std::string text =
+      "#INIT: C:\\BRV\\brvsinit.1\r\n#BASE: 0\r\n#AREA: c\r\n"
+      "#NAME: 1-12\r\n#SIZE: 14-22\r\n#DESC: 24-70\r\n#CDROM: \r\n";
   for (int n = 0; n < s.filesPerLoader; ++n) {
     char line[128];
     std::snprintf(line, sizeof line, "%-12s %9d %s\r\n", loaderFileName(loader, n).c_str(),
@@ -47,7 +48,8 @@ void writeNode(HostTree* tree, const Scale& s, int node) {
   std::string dir = "BRV/PKT" + std::to_string(node);
   tree->writeFile("work/MYBBS.MSG", qwkMessageFile("MYBBS", messages));
   ASSERT_EQ(shell("cd '" + tree->root() + "/c/work' && mkdir -p ../" + dir + " && zip -q -m ../" +
-                  dir + "/MYBBS.rep MYBBS.MSG"), 0);
+                  dir + "/MYBBS.rep MYBBS.MSG"),
+            0);
 }
 
 }  // namespace
@@ -76,9 +78,7 @@ char letterOf(int node, int message) {
   if (message % 10 == 9) return static_cast<char>('A' + (message / 10 + node * 7) % 26);
   return static_cast<char>('A' + message % 26);
 }
-std::string textRootOf(int group) {
-  return group == 0 ? "BRV/TXT" : "MSG" + std::to_string(group);
-}
+std::string textRootOf(int group) { return group == 0 ? "BRV/TXT" : "MSG" + std::to_string(group); }
 std::string subjectOf(int node, int message) {
   return "N" + std::to_string(node) + " M" + std::to_string(message);
 }

@@ -38,8 +38,8 @@ class ProgramsForEveryone {
   }
   // The path of the copy of `program`, with the stand-ins beside it.
   std::string path(const std::string& program) {
-    for (const std::string& name : {program, std::string("cmd"), std::string("pkzip2"),
-                                    std::string("pkunzip2")})
+    for (const std::string& name :
+         {program, std::string("cmd"), std::string("pkzip2"), std::string("pkunzip2")})
       place(name);
     return directory_ + "/" + program;
   }
@@ -170,8 +170,7 @@ inline RunResult runCommandLine(const std::vector<std::string>& argv, const std:
 
 // runCommandLine of `program` of the build with `arguments`.
 inline RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                            const std::string& cwd,
-                            const std::vector<std::string>& settings = {}) {
+                            const std::string& cwd, const std::vector<std::string>& settings = {}) {
   std::vector<std::string> argv{programPath(program)};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   return runCommandLine(argv, cwd, settings);

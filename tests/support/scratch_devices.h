@@ -31,11 +31,10 @@ inline void makeScratchDevices(const std::string& directory) {
   const struct {
     const char* name;
     unsigned major, minor;
-  } nodes[] = {{"null", 1, 3},    {"zero", 1, 5},    {"full", 1, 7},
-               {"random", 1, 8},  {"urandom", 1, 9}, {"tty", 5, 0}};
+  } nodes[] = {{"null", 1, 3},   {"zero", 1, 5},    {"full", 1, 7},
+               {"random", 1, 8}, {"urandom", 1, 9}, {"tty", 5, 0}};
   for (const auto& node : nodes) {
-    mknod((directory + "/" + node.name).c_str(), S_IFCHR | 0666,
-          makedev(node.major, node.minor));
+    mknod((directory + "/" + node.name).c_str(), S_IFCHR | 0666, makedev(node.major, node.minor));
   }
   const char* links[][2] = {{"stdin", "/proc/self/fd/0"},
                             {"stdout", "/proc/self/fd/1"},
@@ -82,17 +81,14 @@ inline std::string deviceListing(const std::string& directory) {
 // devices they should be.
 inline bool machineDevicesAreWhole() {
   struct stat null, zero;
-  return stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) &&
-         null.st_rdev == makedev(1, 3) && stat("/dev/zero", &zero) == 0 &&
-         S_ISCHR(zero.st_mode) && zero.st_rdev == makedev(1, 5);
+  return stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) && null.st_rdev == makedev(1, 3) &&
+         stat("/dev/zero", &zero) == 0 && S_ISCHR(zero.st_mode) && zero.st_rdev == makedev(1, 5);
 }
 
 // Like runCaptured, with `scratchDev` (laid out by makeScratchDevices)
 // mounted over /dev for the program alone.
-inline RunResult runWithScratchDevices(const std::string& scratchDev,
-                                       std::vector<std::string> argv,
-                                       const std::string& cwd,
-                                       std::vector<std::string> envp) {
+inline RunResult runWithScratchDevices(const std::string& scratchDev, std::vector<std::string> argv,
+                                       const std::string& cwd, std::vector<std::string> envp) {
   constexpr rlim_t kLargestFile = 64u << 20;
   return runCapturedPrepared(std::move(argv), cwd, std::move(envp), [&scratchDev] {
     rlimit bound{kLargestFile, kLargestFile};

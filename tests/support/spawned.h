@@ -18,8 +18,7 @@ struct Spawned {
 // Starts `command` (command[0] a path) in `cwd` with the test's environment
 // plus `environment` (COMSPEC removed); its console goes to `outputPath`.
 Spawned spawn(const std::vector<std::string>& command, const std::string& cwd,
-              const std::map<std::string, std::string>& environment,
-              const std::string& outputPath);
+              const std::map<std::string, std::string>& environment, const std::string& outputPath);
 
 // Sends `signal` to it and every process it started.
 void killGroup(const Spawned& process, int signal);

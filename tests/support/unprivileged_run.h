@@ -17,9 +17,8 @@ inline constexpr int kNobody = 65534;
 // can reach (ProgramsForEveryone); the program's arguments follow.
 inline std::vector<std::string> unprivilegedCommand(const std::string& program,
                                                     int user = kNobody) {
-  return {"/usr/bin/setpriv", "--reuid=" + std::to_string(user),
-          "--regid=" + std::to_string(user), "--clear-groups",
-          ProgramsForEveryone::instance().path(program)};
+  return {"/usr/bin/setpriv", "--reuid=" + std::to_string(user), "--regid=" + std::to_string(user),
+          "--clear-groups", ProgramsForEveryone::instance().path(program)};
 }
 
 }  // namespace brv::testing

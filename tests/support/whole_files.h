@@ -18,8 +18,7 @@ inline void writeWholeFile(const std::string& path, const std::string& data) {
 
 inline std::string readWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in),
-                     std::istreambuf_iterator<char>());
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // True when `path` (followed through links) names a file or directory.

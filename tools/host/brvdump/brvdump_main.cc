@@ -20,44 +20,44 @@ using namespace brv;
 using namespace brv::dump;
 
 constexpr char kUsage[] =
-      "Usage: brvdump [--json] [--type NAME] [--serial N | --system FILE] "
-      "FILE...\n"
-      "       brvdump [--type NAME] [--serial N | --system FILE] --diff OLD NEW\n"
-      "\n"
-      "Shows host data files as readable text, one block per record, every\n"
-      "named field with its name; with --json, one JSON object per line.\n"
-      "The first line (object) of each file says its type, size and record\n"
-      "count; a file whose size is not a whole number of records says so and\n"
-      "still shows its whole records. msgbase.brv and filebase.brv are shown\n"
-      "descrambled with the key of BRV_SCRAMBLE_KEY (default 0x5A); message\n"
-      "text files are shown unscrambled.\n"
-      "\n"
-      "The type comes from the file name (letter case ignored):\n"
-      "  brvsinit.*       system      USER.DAT       user\n"
-      "  user_?.key       nameindex   MSG.DAT        message\n"
-      "  msgbase.brv      msgbase     filebase.brv   filebase\n"
-      "  FILE.DAT, *.DAT  filerecord  CDROMnnn.xy    catalogue\n"
-      "  RMAIL.MAP        rmail       mp*.ptr        msgptr\n"
-      "  MESSAGES.DAT, *.MSG  qwk     BC1F1059.F3B (a message text file)  "
-      "text\n"
-      "\n"
-      "Options:\n"
-      "  --type NAME    take every file given as type NAME (one of the\n"
-      "                 names above)\n"
-      "  --json         JSON lines; texts keep every byte (0x80-0xFF as\n"
-      "                 \\u0080-\\u00ff)\n"
-      "  --serial N     the system serial number whose text key unscrambles\n"
-      "                 message texts (default: the key that makes the last\n"
-      "                 line end in CR LF)\n"
-      "  --system FILE  take the serial number from this brvsinit file\n"
-      "  --diff         OLD and NEW are two copies of one host file (its type\n"
-      "                 from NEW's name): shows only the records that changed,\n"
-      "                 with their changed fields (old -> new), and the records\n"
-      "                 added or removed\n"
-      "\n"
-      "Paths may be host paths or DOS paths on drives mapped by "
-      "BRV_DRIVE_<L>.\n"
-      "Exit code 0 when every file was shown, 1 otherwise.\n";
+    "Usage: brvdump [--json] [--type NAME] [--serial N | --system FILE] "
+    "FILE...\n"
+    "       brvdump [--type NAME] [--serial N | --system FILE] --diff OLD NEW\n"
+    "\n"
+    "Shows host data files as readable text, one block per record, every\n"
+    "named field with its name; with --json, one JSON object per line.\n"
+    "The first line (object) of each file says its type, size and record\n"
+    "count; a file whose size is not a whole number of records says so and\n"
+    "still shows its whole records. msgbase.brv and filebase.brv are shown\n"
+    "descrambled with the key of BRV_SCRAMBLE_KEY (default 0x5A); message\n"
+    "text files are shown unscrambled.\n"
+    "\n"
+    "The type comes from the file name (letter case ignored):\n"
+    "  brvsinit.*       system      USER.DAT       user\n"
+    "  user_?.key       nameindex   MSG.DAT        message\n"
+    "  msgbase.brv      msgbase     filebase.brv   filebase\n"
+    "  FILE.DAT, *.DAT  filerecord  CDROMnnn.xy    catalogue\n"
+    "  RMAIL.MAP        rmail       mp*.ptr        msgptr\n"
+    "  MESSAGES.DAT, *.MSG  qwk     BC1F1059.F3B (a message text file)  "
+    "text\n"
+    "\n"
+    "Options:\n"
+    "  --type NAME    take every file given as type NAME (one of the\n"
+    "                 names above)\n"
+    "  --json         JSON lines; texts keep every byte (0x80-0xFF as\n"
+    "                 \\u0080-\\u00ff)\n"
+    "  --serial N     the system serial number whose text key unscrambles\n"
+    "                 message texts (default: the key that makes the last\n"
+    "                 line end in CR LF)\n"
+    "  --system FILE  take the serial number from this brvsinit file\n"
+    "  --diff         OLD and NEW are two copies of one host file (its type\n"
+    "                 from NEW's name): shows only the records that changed,\n"
+    "                 with their changed fields (old -> new), and the records\n"
+    "                 added or removed\n"
+    "\n"
+    "Paths may be host paths or DOS paths on drives mapped by "
+    "BRV_DRIVE_<L>.\n"
+    "Exit code 0 when every file was shown, 1 otherwise.\n";
 
 struct Arguments {
   Format format = Format::text;
@@ -77,8 +77,7 @@ bool serialFromSystemFile(const std::string& path, DumpOptions* options) {
   uint32_t done = 0;
   Result result = loadSystemRecord(path, &record, &done);
   if (result != rc::ok) {
-    return fail("error " + std::to_string(result) + " reading \"" + path +
-                "\"");
+    return fail("error " + std::to_string(result) + " reading \"" + path + "\"");
   }
   options->serialNumber = record.serialNumber;
   return true;
@@ -109,14 +108,11 @@ bool parseArguments(int argc, char** argv, Arguments* args, bool* help) {
     } else if (arg == "--type" || arg == "--serial" || arg == "--system") {
       if (!hasValue) return fail(arg + " needs a value");
       std::string value = argv[++i];
-      if (arg == "--serial" && !parseSerial(value, &args->options))
-        return false;
-      if (arg == "--system" && !serialFromSystemFile(value, &args->options))
-        return false;
+      if (arg == "--serial" && !parseSerial(value, &args->options)) return false;
+      if (arg == "--system" && !serialFromSystemFile(value, &args->options)) return false;
       if (arg == "--type") {
         args->forcedKind = kindFromTypeName(value);
-        if (args->forcedKind == FileKind::unknown)
-          return fail("unknown type \"" + value + "\"");
+        if (args->forcedKind == FileKind::unknown) return fail("unknown type \"" + value + "\"");
       }
     } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
       return fail("unknown option " + arg + " (see --help)");
@@ -132,21 +128,18 @@ bool parseArguments(int argc, char** argv, Arguments* args, bool* help) {
 
 // The type of `path` from --type or its name; unknown after a message.
 FileKind kindOf(const std::string& path, const Arguments& args) {
-  FileKind kind = args.forcedKind != FileKind::unknown ? args.forcedKind
-                                                       : kindFromFileName(path);
+  FileKind kind = args.forcedKind != FileKind::unknown ? args.forcedKind : kindFromFileName(path);
   if (kind == FileKind::unknown)
     fail("cannot tell the type of \"" + path + "\" from its name: give --type");
   return kind;
 }
 
 // Reads and decodes `path` as `kind` into `out`; false after a message.
-bool dumpInto(const std::string& path, FileKind kind, const Arguments& args,
-              DumpOutput* out) {
+bool dumpInto(const std::string& path, FileKind kind, const Arguments& args, DumpOutput* out) {
   std::vector<uint8_t> bytes;
   Result result = readHostFile(path, &bytes);
   if (result != rc::ok) {
-    return fail("error " + std::to_string(result) + " reading \"" + path +
-                "\"");
+    return fail("error " + std::to_string(result) + " reading \"" + path + "\"");
   }
   return dumpFile(bytes, kind, args.options, out);
 }
@@ -160,8 +153,7 @@ bool dumpOne(const std::string& path, const Arguments& args) {
   return shown;
 }
 
-bool diffTwo(const std::string& oldPath, const std::string& newPath,
-             const Arguments& args) {
+bool diffTwo(const std::string& oldPath, const std::string& newPath, const Arguments& args) {
   FileKind kind = kindOf(newPath, args);
   if (kind == FileKind::unknown) return false;
   DumpOutput before(Format::text, oldPath, kindInfo(kind).typeName);
@@ -189,7 +181,6 @@ int main(int argc, char** argv) {
   }
   if (args.diff) return diffTwo(args.files[0], args.files[1], args) ? 0 : 1;
   bool allShown = true;
-  for (const std::string& path : args.files)
-    allShown = dumpOne(path, args) && allShown;
+  for (const std::string& path : args.files) allShown = dumpOne(path, args) && allShown;
   return allShown ? 0 : 1;
 }

@@ -11,8 +11,7 @@ std::string hexEscape(const char* format, unsigned char c) {
   return buffer;
 }
 
-std::string numberList(const std::vector<int64_t>& numbers,
-                       const char* separator) {
+std::string numberList(const std::vector<int64_t>& numbers, const char* separator) {
   std::string text;
   for (size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0) text += separator;
@@ -40,20 +39,15 @@ std::string escapedText(const std::string& text, const char* byteFormat) {
 
 }  // namespace
 
-std::string quoted(const std::string& text) {
-  return escapedText(text, "\\x%02X");
-}
+std::string quoted(const std::string& text) { return escapedText(text, "\\x%02X"); }
 
-std::string jsonString(const std::string& text) {
-  return escapedText(text, "\\u%04x");
-}
+std::string jsonString(const std::string& text) { return escapedText(text, "\\u%04x"); }
 
 void DumpOutput::summary(uint64_t size, uint32_t recordSize, uint64_t records) {
   if (format_ == Format::text) {
     out_ += fileName_ + ": " + type_ + ", " + std::to_string(size) + " bytes";
     if (recordSize != 0) {
-      out_ += ", " + std::to_string(records) +
-              (records == 1 ? " record of " : " records of ") +
+      out_ += ", " + std::to_string(records) + (records == 1 ? " record of " : " records of ") +
               std::to_string(recordSize) + " bytes";
     }
     out_ += "\n";
@@ -61,8 +55,8 @@ void DumpOutput::summary(uint64_t size, uint32_t recordSize, uint64_t records) {
   }
   out_ += jsonStart() + ",\"size\":" + std::to_string(size);
   if (recordSize != 0) {
-    out_ += ",\"recordSize\":" + std::to_string(recordSize) +
-            ",\"records\":" + std::to_string(records);
+    out_ +=
+        ",\"recordSize\":" + std::to_string(recordSize) + ",\"records\":" + std::to_string(records);
   }
   out_ += "}\n";
 }
@@ -75,8 +69,8 @@ void DumpOutput::note(const std::string& text) {
   }
 }
 
-void DumpOutput::record(const std::string& label, uint64_t number,
-                        uint64_t offset, const FieldList& fields) {
+void DumpOutput::record(const std::string& label, uint64_t number, uint64_t offset,
+                        const FieldList& fields) {
   records_.push_back({label, number, offset, fields});
   if (format_ == Format::text) {
     textRecord(label, number, offset, fields);
@@ -85,10 +79,10 @@ void DumpOutput::record(const std::string& label, uint64_t number,
   }
 }
 
-void DumpOutput::textRecord(const std::string& label, uint64_t number,
-                            uint64_t offset, const FieldList& fields) {
-  out_ += "\n" + label + " " + std::to_string(number) + " (offset " +
-          std::to_string(offset) + ")\n";
+void DumpOutput::textRecord(const std::string& label, uint64_t number, uint64_t offset,
+                            const FieldList& fields) {
+  out_ +=
+      "\n" + label + " " + std::to_string(number) + " (offset " + std::to_string(offset) + ")\n";
   for (const Field& f : fields.fields()) out_ += "  " + f.name + ":" + fieldValueText(f) + "\n";
 }
 
@@ -108,8 +102,8 @@ std::string fieldValueText(const Field& f) {
   return text;
 }
 
-void DumpOutput::jsonRecord(const std::string& label, uint64_t number,
-                            uint64_t offset, const FieldList& fields) {
+void DumpOutput::jsonRecord(const std::string& label, uint64_t number, uint64_t offset,
+                            const FieldList& fields) {
   out_ += jsonStart() + ",\"" + label + "\":" + std::to_string(number) +
           ",\"offset\":" + std::to_string(offset);
   for (const Field& f : fields.fields()) {
@@ -138,8 +132,7 @@ void DumpOutput::jsonRecord(const std::string& label, uint64_t number,
 }
 
 std::string DumpOutput::jsonStart() const {
-  return "{\"file\":" + jsonString(fileName_) +
-         ",\"type\":" + jsonString(type_);
+  return "{\"file\":" + jsonString(fileName_) + ",\"type\":" + jsonString(type_);
 }
 
 }  // namespace brv::dump

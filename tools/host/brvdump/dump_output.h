@@ -22,8 +22,7 @@ struct ShownRecord {
 
 class DumpOutput {
  public:
-  DumpOutput(Format format, const std::string& fileName,
-             const std::string& type)
+  DumpOutput(Format format, const std::string& fileName, const std::string& type)
       : format_(format), fileName_(fileName), type_(type) {}
 
   // What the file is: its size and its records (a record size of 0: a
@@ -33,8 +32,7 @@ class DumpOutput {
   void note(const std::string& text);
   // One record: what it is ("record", "group", "header"), its number and
   // its byte offset in the file.
-  void record(const std::string& label, uint64_t number, uint64_t offset,
-              const FieldList& fields);
+  void record(const std::string& label, uint64_t number, uint64_t offset, const FieldList& fields);
 
   const std::string& text() const { return out_; }
   const std::vector<ShownRecord>& records() const { return records_; }

@@ -15,8 +15,7 @@ struct RecordStyle {
 };
 
 template <typename Record>
-void dumpRecords(const std::vector<uint8_t>& bytes, RecordStyle style,
-                 DumpOutput* out) {
+void dumpRecords(const std::vector<uint8_t>& bytes, RecordStyle style, DumpOutput* out) {
   const uint32_t size = Record::kSize;
   const uint64_t count = bytes.size() / size;
   out->summary(bytes.size(), size, count);
@@ -24,8 +23,7 @@ void dumpRecords(const std::vector<uint8_t>& bytes, RecordStyle style,
     std::string rest = std::to_string(bytes.size() % size) + " bytes ";
     rest += count == 0 ? std::string("are not one whole record")
                        : "after " + std::string(style.label) + " " +
-                             std::to_string(count + style.firstNumber - 1) +
-                             " are not shown";
+                             std::to_string(count + style.firstNumber - 1) + " are not shown";
     out->note("the size is not a whole number of " + std::to_string(size) +
               "-byte records: " + rest);
   }
@@ -41,8 +39,8 @@ void dumpRecords(const std::vector<uint8_t>& bytes, RecordStyle style,
 
 }  // namespace
 
-bool dumpFile(const std::vector<uint8_t>& bytes, FileKind kind,
-              const DumpOptions& options, DumpOutput* out) {
+bool dumpFile(const std::vector<uint8_t>& bytes, FileKind kind, const DumpOptions& options,
+              DumpOutput* out) {
   const RecordStyle plain{"record", 0, false};
   switch (kind) {
     case FileKind::system:

@@ -19,7 +19,7 @@ struct DumpOptions {
 
 // Writes the file's records to `out`. False (after a note) when the file
 // cannot be shown: a scrambled message text whose key is not known.
-bool dumpFile(const std::vector<uint8_t>& bytes, FileKind kind,
-              const DumpOptions& options, DumpOutput* out);
+bool dumpFile(const std::vector<uint8_t>& bytes, FileKind kind, const DumpOptions& options,
+              DumpOutput* out);
 
 }  // namespace brv::dump

@@ -29,8 +29,7 @@ void FieldList::numbers(const std::string& name, std::vector<int64_t> values) {
   fields_.push_back(f);
 }
 
-void FieldList::lines(const std::string& name,
-                      std::vector<std::string> values) {
+void FieldList::lines(const std::string& name, std::vector<std::string> values) {
   Field f;
   f.name = name;
   f.kind = Field::Kind::lines;

@@ -25,8 +25,7 @@ FieldList fieldsOf(const FileRecord& r) {
   f.number("baseNumber", r.baseNumber);
   f.character("cdromDrive", r.cdromDrive);
   f.number("cdromPathIndex", r.cdromPathIndex);
-  f.numbers("reservedTail",
-            std::vector<int64_t>(r.reservedTail.begin(), r.reservedTail.end()));
+  f.numbers("reservedTail", std::vector<int64_t>(r.reservedTail.begin(), r.reservedTail.end()));
   return f;
 }
 

@@ -12,28 +12,20 @@ const KindInfo kKinds[] = {
     {FileKind::user, "user", 1484, "user records (UserRecord)"},
     {FileKind::nameIndex, "nameindex", 58, "name index entries"},
     {FileKind::message, "message", 287, "message records"},
-    {FileKind::msgBase, "msgbase", 1250,
-     "message group records (MsgBaseRecord), descrambled"},
+    {FileKind::msgBase, "msgbase", 1250, "message group records (MsgBaseRecord), descrambled"},
     {FileKind::fileRecord, "filerecord", 180, "file records (FileRecord)"},
-    {FileKind::fileBase, "filebase", 2284,
-     "file base records (FileBaseRecord), descrambled"},
+    {FileKind::fileBase, "filebase", 2284, "file base records (FileBaseRecord), descrambled"},
     {FileKind::catalogue, "catalogue", 66, "CD-ROM catalogue entries"},
-    {FileKind::remoteMailMap, "rmail", 260,
-     "remote mail map records (RemoteMailMap)"},
-    {FileKind::msgPtr, "msgptr", 260,
-     "last-message pointers of groups 1 to 255 (MsgPtrFile)"},
+    {FileKind::remoteMailMap, "rmail", 260, "remote mail map records (RemoteMailMap)"},
+    {FileKind::msgPtr, "msgptr", 260, "last-message pointers of groups 1 to 255 (MsgPtrFile)"},
     {FileKind::messageText, "text", 0, "message text, unscrambled"},
     {FileKind::qwk, "qwk", 128, "QWK message file blocks"},
     {FileKind::unknown, "unknown", 0, "unknown"},
 };
 
-bool isHexDigit(char c) {
-  return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-}
+bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
-bool isDigit(char c) {
-  return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 bool endsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
@@ -55,8 +47,8 @@ bool isMessageTextName(const std::string& name) {
 }
 
 bool isCatalogueName(const std::string& name) {
-  return name.size() == 11 && startsWith(name, "CDROM") && isDigit(name[5]) &&
-         isDigit(name[6]) && isDigit(name[7]) && name[8] == '.';
+  return name.size() == 11 && startsWith(name, "CDROM") && isDigit(name[5]) && isDigit(name[6]) &&
+         isDigit(name[7]) && name[8] == '.';
 }
 
 std::string baseName(const std::string& path) {
@@ -74,8 +66,7 @@ FileKind kindFromFileName(const std::string& path) {
   if (name == "MSGBASE.BRV") return FileKind::msgBase;
   if (name == "FILEBASE.BRV") return FileKind::fileBase;
   if (name == "RMAIL.MAP") return FileKind::remoteMailMap;
-  if (name.size() == 10 && startsWith(name, "USER_") &&
-      endsWith(name, ".KEY")) {
+  if (name.size() == 10 && startsWith(name, "USER_") && endsWith(name, ".KEY")) {
     return FileKind::nameIndex;
   }
   if (startsWith(name, "BRVSINIT.")) return FileKind::system;
@@ -88,8 +79,7 @@ FileKind kindFromFileName(const std::string& path) {
 
 FileKind kindFromTypeName(const std::string& typeName) {
   for (const KindInfo& info : kKinds) {
-    if (info.kind != FileKind::unknown && typeName == info.typeName)
-      return info.kind;
+    if (info.kind != FileKind::unknown && typeName == info.typeName) return info.kind;
   }
   return FileKind::unknown;
 }

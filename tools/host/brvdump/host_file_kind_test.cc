@@ -44,8 +44,7 @@ TEST(FileKindTest, EveryKindHasATypeName) {
   const KindInfo* kinds = allKinds(&count);
   EXPECT_EQ(count, 12);
   for (int i = 0; i < count; ++i) {
-    EXPECT_EQ(kindFromTypeName(kinds[i].typeName), kinds[i].kind)
-        << kinds[i].typeName;
+    EXPECT_EQ(kindFromTypeName(kinds[i].typeName), kinds[i].kind) << kinds[i].typeName;
   }
   EXPECT_EQ(kindFromTypeName("nonsense"), FileKind::unknown);
 }

@@ -62,8 +62,7 @@ FieldList fieldsOf(const NameIndexEntry& e) {
 FieldList fieldsOf(const RemoteMailMap& r) {
   FieldList f;
   f.number("serialNumber", r.serialNumber);
-  f.numbers("localBase",
-            std::vector<int64_t>(r.localBase.begin(), r.localBase.end()));
+  f.numbers("localBase", std::vector<int64_t>(r.localBase.begin(), r.localBase.end()));
   return f;
 }
 

@@ -11,8 +11,7 @@ Result readHostFile(const std::string& path, std::vector<uint8_t>* bytes) {
   if (result != rc::ok) return result;
   uint8_t buffer[65536];
   uint32_t done = 0;
-  while ((result = readFile(handle, buffer, sizeof buffer, &done)) == rc::ok &&
-         done > 0) {
+  while ((result = readFile(handle, buffer, sizeof buffer, &done)) == rc::ok && done > 0) {
     bytes->insert(bytes->end(), buffer, buffer + done);
   }
   (void)closeFile(handle);  // the file was only read

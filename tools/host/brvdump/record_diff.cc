@@ -7,8 +7,8 @@ namespace brv::dump {
 namespace {
 
 bool sameValue(const Field& a, const Field& b) {
-  return a.kind == b.kind && a.number == b.number && a.text == b.text &&
-         a.numbers == b.numbers && a.lines == b.lines;
+  return a.kind == b.kind && a.number == b.number && a.text == b.text && a.numbers == b.numbers &&
+         a.lines == b.lines;
 }
 
 std::string heading(const ShownRecord& record, const std::string& remark) {
@@ -36,7 +36,8 @@ std::string changedFields(const ShownRecord& before, const ShownRecord& after) {
 
 std::string wholeRecord(const ShownRecord& record) {
   std::string text;
-  for (const Field& f : record.fields.fields()) text += "  " + f.name + ":" + fieldValueText(f) + "\n";
+  for (const Field& f : record.fields.fields())
+    text += "  " + f.name + ":" + fieldValueText(f) + "\n";
   return text;
 }
 

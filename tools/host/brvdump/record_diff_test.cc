@@ -5,8 +5,7 @@
 namespace brv::dump {
 namespace {
 
-FieldList fields(int64_t size, const std::string& name,
-                 std::vector<std::string> lines = {}) {
+FieldList fields(int64_t size, const std::string& name, std::vector<std::string> lines = {}) {
   FieldList list;
   list.number("fileSize", size);
   list.text("fileName", name);
@@ -53,7 +52,9 @@ TEST(RecordDiff, ShowsWhatChangedOnly) {
        "\ntext 0 (offset 0)\n"
        "  text was:\n    \"Hello\"\n"
        "  text now:\n    \"Hello\"\n    \"again\"\n"},
-      {"user", {{"user", 0, 0, fields(1, "\x01")}}, {{"user", 0, 0, fields(1, "\x01")}},
+      {"user",
+       {{"user", 0, 0, fields(1, "\x01")}},
+       {{"user", 0, 0, fields(1, "\x01")}},
        "OLD -> NEW: user, no record changed\n"},
       {"user", {}, {}, "OLD -> NEW: user, no record changed\n"},
   };

@@ -38,8 +38,8 @@ std::optional<uint8_t> guessTextKey(const std::vector<uint8_t>& bytes) {
   return key;
 }
 
-bool dumpMessageText(const std::vector<uint8_t>& bytes,
-                     std::optional<uint32_t> serialNumber, DumpOutput* out) {
+bool dumpMessageText(const std::vector<uint8_t>& bytes, std::optional<uint32_t> serialNumber,
+                     DumpOutput* out) {
   out->summary(bytes.size(), 0, 1);
   std::string contents(bytes.begin(), bytes.end());
   bool scrambled = !bytes.empty() && bytes[0] == kScrambledTextMark;
@@ -47,8 +47,7 @@ bool dumpMessageText(const std::vector<uint8_t>& bytes,
   fields.number("scrambled", scrambled ? 1 : 0);
   if (scrambled) {
     std::optional<uint8_t> key =
-        serialNumber ? std::optional<uint8_t>(messageTextKey(*serialNumber))
-                     : guessTextKey(bytes);
+        serialNumber ? std::optional<uint8_t>(messageTextKey(*serialNumber)) : guessTextKey(bytes);
     if (!key) {
       out->note("the text is scrambled and its key is unknown: give --serial");
       return false;

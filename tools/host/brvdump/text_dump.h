@@ -15,7 +15,7 @@ std::optional<uint8_t> guessTextKey(const std::vector<uint8_t>& bytes);
 
 // Shows the file's lines, unscrambled; false when it is scrambled and its
 // key is unknown.
-bool dumpMessageText(const std::vector<uint8_t>& bytes,
-                     std::optional<uint32_t> serialNumber, DumpOutput* out);
+bool dumpMessageText(const std::vector<uint8_t>& bytes, std::optional<uint32_t> serialNumber,
+                     DumpOutput* out);
 
 }  // namespace brv::dump

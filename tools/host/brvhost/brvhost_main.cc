@@ -30,13 +30,18 @@ int usageError(const std::string& message) {
 int readOptions(int argc, char** argv, Options* options, bool* help) {
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") *help = true;
-    else if (arg == "--check") options->check = true;
+    if (arg == "--help" || arg == "-h")
+      *help = true;
+    else if (arg == "--check")
+      options->check = true;
     else if ((arg == "--root" || arg == "--env") && i + 1 < argc)
       (arg == "--root" ? options->root : options->envFile) = argv[++i];
-    else if (arg.size() > 1 && arg[0] == '-') return usageError("unknown option " + arg);
-    else if (!options->description.empty()) return usageError("one description only");
-    else options->description = arg;
+    else if (arg.size() > 1 && arg[0] == '-')
+      return usageError("unknown option " + arg);
+    else if (!options->description.empty())
+      return usageError("one description only");
+    else
+      options->description = arg;
   }
   if (!*help && options->description.empty()) return usageError("no description given");
   return 0;

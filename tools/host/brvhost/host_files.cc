@@ -4,14 +4,13 @@
 #include <fstream>
 #include <system_error>
 
-
 namespace fs = std::filesystem;
 
 namespace brv {
 namespace {
 
-bool failed(std::string* error, const std::string& what,
-            const std::string& path, const std::error_code& ec) {
+bool failed(std::string* error, const std::string& what, const std::string& path,
+            const std::error_code& ec) {
   *error = what + " " + path + ": " + ec.message();
   return false;
 }
@@ -34,8 +33,7 @@ bool makeDirectories(const std::string& linuxPath, std::string* error) {
   return true;
 }
 
-bool writeWholeFile(const std::string& linuxPath, const std::string& bytes,
-                    std::string* error) {
+bool writeWholeFile(const std::string& linuxPath, const std::string& bytes, std::string* error) {
   if (!makeParent(linuxPath, error)) return false;
   std::ofstream out(linuxPath, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -47,8 +45,7 @@ bool writeWholeFile(const std::string& linuxPath, const std::string& bytes,
   return true;
 }
 
-bool writeContents(const std::string& linuxPath, const FileContents& contents,
-                   std::string* error) {
+bool writeContents(const std::string& linuxPath, const FileContents& contents, std::string* error) {
   if (!contents.sizeOnly) return writeWholeFile(linuxPath, contents.bytes, error);
   if (!contents.sparse) {
     // Written zeros, in pieces, so that a large file costs no large buffer.
@@ -73,7 +70,8 @@ bool writeContents(const std::string& linuxPath, const FileContents& contents,
 
 bool makeReadOnly(const std::string& linuxPath, std::string* error) {
   std::error_code ec;
-  fs::permissions(linuxPath, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+  fs::permissions(linuxPath,
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove, ec);
   if (ec) return failed(error, "cannot make read-only", linuxPath, ec);
   return true;

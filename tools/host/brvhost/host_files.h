@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/runtime/archive/host_path.h"
 #include "tools/host/brvhost/host_description.h"
+#include "tools/runtime/archive/host_path.h"
 
 namespace brv {
 
@@ -16,13 +16,11 @@ namespace brv {
 [[nodiscard]] bool makeDirectories(const std::string& linuxPath, std::string* error);
 
 // Replaces the file with `bytes`, making its parent directories first.
-bool writeWholeFile(const std::string& linuxPath, const std::string& bytes,
-                    std::string* error);
+bool writeWholeFile(const std::string& linuxPath, const std::string& bytes, std::string* error);
 
 // Writes `contents` whole: the bytes, or `size` zero bytes (a hole when
 // sparse).
-bool writeContents(const std::string& linuxPath, const FileContents& contents,
-                   std::string* error);
+bool writeContents(const std::string& linuxPath, const FileContents& contents, std::string* error);
 
 // Takes the owner's write permission away.
 [[nodiscard]] bool makeReadOnly(const std::string& linuxPath, std::string* error);

@@ -12,18 +12,29 @@ struct Directive {
 };
 
 const Directive kDirectives[] = {
-    {"drive", readDrive},         {"sharemem", readShareMem},
-    {"system", readSystem},       {"user", readUser},
-    {"msggroup", readMsgGroup},   {"msgbase.brv", readMsgBaseFile},
+    {"drive", readDrive},
+    {"sharemem", readShareMem},
+    {"system", readSystem},
+    {"user", readUser},
+    {"msggroup", readMsgGroup},
+    {"msgbase.brv", readMsgBaseFile},
     {"message", readMessage},
-    {"filebase", readFileBase},   {"filebase.brv", readFileBaseFile},
-    {"filerec", readFileRecord},  {"catalogue", readCatalogue},
-    {"file", readFile},           {"dir", readDirectory},
-    {"zip", readZip},             {"member", readMember},
-    {"anchor", readTextFile},     {"qwkmap", readTextFile},
-    {"compress", readTextFile},   {"remap", readTextFile},
-    {"rmail", readRemoteMail},    {"msgptr", readPointerFile},
-    {"online", readOnline},       {"nodedata", readNodeData},
+    {"filebase", readFileBase},
+    {"filebase.brv", readFileBaseFile},
+    {"filerec", readFileRecord},
+    {"catalogue", readCatalogue},
+    {"file", readFile},
+    {"dir", readDirectory},
+    {"zip", readZip},
+    {"member", readMember},
+    {"anchor", readTextFile},
+    {"qwkmap", readTextFile},
+    {"compress", readTextFile},
+    {"remap", readTextFile},
+    {"rmail", readRemoteMail},
+    {"msgptr", readPointerFile},
+    {"online", readOnline},
+    {"nodedata", readNodeData},
 };
 
 DirectiveReader readerFor(const std::string& keyword) {
@@ -34,8 +45,7 @@ DirectiveReader readerFor(const std::string& keyword) {
 
 }  // namespace
 
-bool parseHostDescription(const std::string& text, HostDescription* host,
-                          DescriptionError* error) {
+bool parseHostDescription(const std::string& text, HostDescription* host, DescriptionError* error) {
   std::vector<DescriptionLine> lines;
   if (!readDescription(text, &lines, error)) return false;
   ParseState state;

@@ -11,6 +11,6 @@
 namespace brv {
 
 [[nodiscard]] bool parseHostDescription(const std::string& text, HostDescription* host,
-                          DescriptionError* error);
+                                        DescriptionError* error);
 
 }  // namespace brv

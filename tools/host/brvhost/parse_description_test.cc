@@ -66,7 +66,8 @@ TEST(ParseDescription, MessageGroupsFileBasesAndRecords) {
       "msggroup 3 name=\"Fido net\" textdir=C:\\M3 datafile=\" C:\\M3\\MSG.DAT\" flag=1\n"
       "msgbase.brv records=255\n"
       "filebase 2 datafile=C:\\F2\\FILE.DAT area_b=C:\\F2\\B create=no\n"
-      "filerec 2 b X.ZIP size=100 filedate=01/02/2026 filetime=12:00 desc=\"A file\" cdrom=f: cdindex=3\n"
+      "filerec 2 b X.ZIP size=100 filedate=01/02/2026 filetime=12:00 desc=\"A file\" cdrom=f: "
+      "cdindex=3\n"
       "filerec 0 A - password=SECRET position=7\n"
       "catalogue 2 b F F:\\GAMES\\DOS index=4\n");
   EXPECT_EQ(host.msgGroups[0].letters, "AB");
@@ -203,24 +204,30 @@ TEST(ParseDescription, ErrorsNameTheLine) {
       {"\n\nmember X text=a\n", 3, "member must follow a zip line (or another member)"},
       {"zip C:\\Z.ZIP\nuser 1\nmember X\n", 3, "member must follow a zip line (or another member)"},
       {"file C:\\X size=1 text=a\n", 1, "give only one of size=, text=, hex= and a text block"},
-      {"file C:\\X date=2026-02-30\n", 1, "date must be YYYY-MM-DD (1980 or later), not \"2026-02-30\""},
+      {"file C:\\X date=2026-02-30\n", 1,
+       "date must be YYYY-MM-DD (1980 or later), not \"2026-02-30\""},
       {"file C:\\X hex=4\n", 1, "hex must be pairs of hex digits, not \"4\""},
       {"file C:\\X date=2026-01-02 12:00\n", 1, "unexpected word \"12:00\" for file"},
-      {"file C:\\X date=\"2026-01-02 12:00\" time=13:00\n", 1, "the time is given twice (in date= and time=)"},
+      {"file C:\\X date=\"2026-01-02 12:00\" time=13:00\n", 1,
+       "the time is given twice (in date= and time=)"},
       {"dir C:\\X time=12:00\n", 1, "time= needs a date="},
-      {"msgptr 5 group=2 a=TOOSHORT\n", 1, "a must be a 12-character pointer or 10 entry characters"},
+      {"msgptr 5 group=2 a=TOOSHORT\n", 1,
+       "a must be a 12-character pointer or 10 entry characters"},
       {"filebase 0\n", 1, "a file base number must lie between 1 and 255, not 0"},
       {"filerec 0 AB X\n", 1, "area must be one character, not \"AB\""},
       {"drive C c\ndrive c: d\n", 2, "drive C: mapped twice"},
       {"qwkmap size=4\n", 1, "qwkmap takes text, not a size"},
       {"user 1 <<EOF\nx\nEOF\n", 1, "user takes no text block"},
       {"anchor <<EOF\nno end\n", 1, "text block has no closing line EOF"},
-      {"file C:\\X\nqwkmap text=x\nuser 1\n", 2, "qwkmap needs a system line (for its directories)"},
+      {"file C:\\X\nqwkmap text=x\nuser 1\n", 2,
+       "qwkmap needs a system line (for its directories)"},
       {"system ses_dir=C:\\S\n", 1, "system needs pgm_dir= or file= (where brvsinit goes)"},
-      {"system pgm_dir=C:\\P\nfilerec 3 A X\n", 2, "file base 3 is not described (add a filebase line or datafile=)"},
+      {"system pgm_dir=C:\\P\nfilerec 3 A X\n", 2,
+       "file base 3 is not described (add a filebase line or datafile=)"},
       {"system pgm_dir=C:\\P\nuser 1\nonline 1 3\n", 3, "user 3 is not described"},
       {"zip C:\\Z.ZIP\n", 1, "zip needs at least one member line"},
-      {"system pgm_dir=C:\\P\nmessage 4 A\n", 2, "message group 4 is not described (add a msggroup line)"},
+      {"system pgm_dir=C:\\P\nmessage 4 A\n", 2,
+       "message group 4 is not described (add a msggroup line)"},
       {"system pgm_dir=C:\\P\nmessage 0 a\n", 2, "base letter must be one of A to Z, not \"a\""},
   };
   for (const Case& c : cases) {

@@ -34,10 +34,12 @@ void setGroupPointers(OptionReader& r, PointerFileEntry* entry) {
     std::string key(1, static_cast<char>('a' + i));
     if (!r.has(key)) continue;
     std::string value = r.text(key), stored;
-    if (!group) r.fail("pointers a= to z= need a group=");
+    if (!group)
+      r.fail("pointers a= to z= need a group=");
     else if (!pointerEntry(value, &stored))
       r.fail(key + " must be a 12-character pointer or 10 entry characters");
-    else entry->file.groups[group - 1].entries[i] = stored;
+    else
+      entry->file.groups[group - 1].entries[i] = stored;
   }
 }
 
@@ -65,7 +67,8 @@ void readTextFile(OptionReader& r, HostDescription* host, ParseState*) {
 void readRemoteMail(OptionReader& r, HostDescription* host, ParseState*) {
   RemoteMailEntry entry;
   entry.line = r.lineNumber();
-  entry.record.serialNumber = static_cast<uint32_t>(r.numberWord(0, "a serial number", 0, UINT32_MAX));
+  entry.record.serialNumber =
+      static_cast<uint32_t>(r.numberWord(0, "a serial number", 0, UINT32_MAX));
   entry.path = r.text("path");
   entry.record.localBase.fill(static_cast<uint8_t>(r.number("default", 0, 0, 255)));
   for (int i = 0; i < 256; i++) {

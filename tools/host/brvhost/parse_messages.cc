@@ -52,7 +52,8 @@ void readMessage(OptionReader& r, HostDescription* host, ParseState*) {
   m.baseLetter = letter[0];
   m.group = m.groupCopy = static_cast<uint8_t>(group);
   readAddressing(r, &m);
-  m.textFileName = boundedText(r, "name", 12, defaultTextName(m.baseLetter, host->messages.size() + 1));
+  m.textFileName =
+      boundedText(r, "name", 12, defaultTextName(m.baseLetter, host->messages.size() + 1));
   m.textFileNameAgain = m.textFileName;
   entry.senderSystem = optionalNumber<uint32_t>(r, "from_system", UINT32_MAX);
   entry.recipientSystem = optionalNumber<uint32_t>(r, "to_system", UINT32_MAX);

@@ -9,8 +9,8 @@ namespace {
 
 // Names of the twelve directory slots; the unnamed ones go by number.
 const char* const kDirectoryKeys[SystemRecord::kDirectoryCount] = {
-    "pgm_dir", "ses_dir", "dir2", "dir3", "dir4", "dir5",
-    "arc_dir", "dir7", "txt_dir", "pkt_dir", "ptr_dir", "dir11"};
+    "pgm_dir", "ses_dir", "dir2",    "dir3",    "dir4",    "dir5",
+    "arc_dir", "dir7",    "txt_dir", "pkt_dir", "ptr_dir", "dir11"};
 
 constexpr size_t kSlotText = SystemRecord::kDirectoryWidth - 1;
 
@@ -32,8 +32,8 @@ void readIdentity(OptionReader& r, SystemRecord* s) {
   s->serialNumber = static_cast<uint32_t>(r.number("serial", s->serialNumber, 0, UINT32_MAX));
   s->scrambleMessageText = r.flag("scramble", s->scrambleMessageText != 0) ? 1 : 0;
   if (r.has("qwkid")) s->qwkBbsId = boundedText(r, "qwkid", 13);
-  s->outsideMailUserId = static_cast<uint32_t>(
-      r.number("outside_id", s->outsideMailUserId, 0, UINT32_MAX));
+  s->outsideMailUserId =
+      static_cast<uint32_t>(r.number("outside_id", s->outsideMailUserId, 0, UINT32_MAX));
   s->systemByte = static_cast<uint8_t>(r.number("systembyte", s->systemByte, 0, 255));
 }
 

@@ -38,7 +38,8 @@ void readUser(OptionReader& r, HostDescription* host, ParseState*) {
   if (!r.ok()) return;
   UserRecord& u = entry.record;
   // The host keeps the user number in one byte: IDs from 128 on wrap.
-  u.userNumber = static_cast<int8_t>(r.number("number", static_cast<int8_t>(entry.id & 0xFF), -128, 127));
+  u.userNumber =
+      static_cast<int8_t>(r.number("number", static_cast<int8_t>(entry.id & 0xFF), -128, 127));
   readNames(r, &u);
   u.accountType = r.character("type", 'U');
   u.outsideMailAllowed = r.flag("outside", false) ? 1 : 0;
@@ -48,8 +49,7 @@ void readUser(OptionReader& r, HostDescription* host, ParseState*) {
   u.privateMessageCount = static_cast<uint16_t>(r.number("private", 0, 0, 65535));
   readPointers(r, &u);
   entry.index = readIndexMode(r);
-  if (host->users.count(entry.id))
-    r.fail("user " + std::to_string(entry.id) + " described twice");
+  if (host->users.count(entry.id)) r.fail("user " + std::to_string(entry.id) + " described twice");
   if (r.ok()) host->users[entry.id] = entry;
 }
 

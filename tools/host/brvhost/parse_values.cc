@@ -38,8 +38,8 @@ std::optional<FileMoment> readMoment(OptionReader& reader) {
   return moment;
 }
 
-std::string joinLines(const std::vector<std::string>& lines,
-                      const std::string& eol, bool finalEol) {
+std::string joinLines(const std::vector<std::string>& lines, const std::string& eol,
+                      bool finalEol) {
   std::string result;
   for (size_t i = 0; i < lines.size(); i++) {
     result += lines[i];
@@ -91,12 +91,12 @@ FileContents readContents(OptionReader& reader) {
   return contents;
 }
 
-std::string boundedText(OptionReader& reader, const std::string& key,
-                        size_t maxLength, const std::string& fallback) {
+std::string boundedText(OptionReader& reader, const std::string& key, size_t maxLength,
+                        const std::string& fallback) {
   std::string value = reader.text(key, fallback);
   if (value.size() > maxLength)
-    reader.fail(key + " holds at most " + std::to_string(maxLength) +
-                " characters, not " + std::to_string(value.size()));
+    reader.fail(key + " holds at most " + std::to_string(maxLength) + " characters, not " +
+                std::to_string(value.size()));
   return value;
 }
 

@@ -23,14 +23,13 @@ FileContents readContents(OptionReader& reader);
 
 // Text lines joined with `eol` after each line (none after the last when
 // `finalEol` is false).
-std::string joinLines(const std::vector<std::string>& lines,
-                      const std::string& eol, bool finalEol);
+std::string joinLines(const std::vector<std::string>& lines, const std::string& eol, bool finalEol);
 
 // Hex bytes, blanks between pairs allowed; false on anything else.
 bool parseHexBytes(const std::string& text, std::string* bytes);
 
 // The option's text; longer than `maxLength` is an error that says so.
-std::string boundedText(OptionReader& reader, const std::string& key,
-                        size_t maxLength, const std::string& fallback = "");
+std::string boundedText(OptionReader& reader, const std::string& key, size_t maxLength,
+                        const std::string& fallback = "");
 
 }  // namespace brv

@@ -31,7 +31,8 @@ int firstLineNeedingSystem(const HostDescription& host, const char** what) {
   for (const Need& need : needs)
     if (need.line && (!first || need.line < first)) first = need.line, *what = need.what;
   for (const TextFile& file : host.textFiles)
-    if (file.path.empty() && (!first || file.line < first)) first = file.line, *what = file.kind.c_str();
+    if (file.path.empty() && (!first || file.line < first))
+      first = file.line, *what = file.kind.c_str();
   for (const RemoteMailEntry& entry : host.remoteMail)
     if (entry.path.empty() && (!first || entry.line < first)) first = entry.line, *what = "rmail";
   return first;
@@ -50,12 +51,14 @@ bool checkSystem(const HostDescription& host, DescriptionError* error) {
 bool checkReferences(const HostDescription& host, DescriptionError* error) {
   for (const FileRecordEntry& entry : host.fileRecords)
     if (entry.base != 0 && entry.dataFile.empty() && !host.fileBases.count(entry.base))
-      return fail(error, entry.line, "file base " + std::to_string(entry.base) +
-                                         " is not described (add a filebase line or datafile=)");
+      return fail(error, entry.line,
+                  "file base " + std::to_string(entry.base) +
+                      " is not described (add a filebase line or datafile=)");
   for (const MessageEntry& entry : host.messages)
     if (entry.record.group != 0 && !host.msgGroups.count(entry.record.group))
-      return fail(error, entry.line, "message group " + std::to_string(entry.record.group) +
-                                         " is not described (add a msggroup line)");
+      return fail(error, entry.line,
+                  "message group " + std::to_string(entry.record.group) +
+                      " is not described (add a msggroup line)");
   for (const OnlineUser& online : host.online)
     if (!host.users.count(online.user))
       return fail(error, online.line, "user " + std::to_string(online.user) + " is not described");

@@ -27,8 +27,7 @@ EnvironmentList hostEnvironment(const HostDescription& host) {
   EnvironmentList list;
   for (const DriveMapping& drive : host.drives)
     list.emplace_back(std::string("BRV_DRIVE_") + drive.letter, absoluteDirectory(drive.directory));
-  if (!host.shareMem.empty())
-    list.emplace_back("BRV_SHAREMEM", absoluteDirectory(host.shareMem));
+  if (!host.shareMem.empty()) list.emplace_back("BRV_SHAREMEM", absoluteDirectory(host.shareMem));
   return list;
 }
 

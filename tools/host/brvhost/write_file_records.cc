@@ -13,8 +13,8 @@ namespace {
 
 // Which data file a record goes to: its own datafile=, base 0's FILE.DAT,
 // or the extended base's data file (FILE.DAT of ses_dir when that is empty).
-bool dataFileOf(const HostDescription& host, const FileRecordEntry& entry,
-                std::string* path, DescriptionError* error) {
+bool dataFileOf(const HostDescription& host, const FileRecordEntry& entry, std::string* path,
+                DescriptionError* error) {
   if (!entry.dataFile.empty()) {
     *path = entry.dataFile;
     return true;
@@ -26,8 +26,9 @@ bool dataFileOf(const HostDescription& host, const FileRecordEntry& entry,
   }
   auto it = host.fileBases.find(entry.base);
   if (it == host.fileBases.end())
-    return failAt(error, entry.line, "file base " + std::to_string(entry.base) +
-                                         " is not described (add a filebase line or datafile=)");
+    return failAt(error, entry.line,
+                  "file base " + std::to_string(entry.base) +
+                      " is not described (add a filebase line or datafile=)");
   std::string stored = it->second.record.dataFilePath;
   stored.erase(std::remove(stored.begin(), stored.end(), ' '), stored.end());
   *path = stored.empty() ? fileDat : stored;

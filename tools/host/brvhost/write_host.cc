@@ -11,8 +11,7 @@ bool failAt(DescriptionError* error, int line, const std::string& message) {
   return false;
 }
 
-bool resolveAt(DescriptionError* error, int line, const std::string& path,
-               std::string* linuxPath) {
+bool resolveAt(DescriptionError* error, int line, const std::string& path, std::string* linuxPath) {
   std::string message;
   if (hostPath(path, linuxPath, &message)) return true;
   return failAt(error, line, message);
@@ -26,8 +25,7 @@ bool writeFileFor(int line, const std::string& path, const std::string& bytes,
   return true;
 }
 
-bool makeDirectoryFor(int line, const std::string& path,
-                      DescriptionError* error) {
+bool makeDirectoryFor(int line, const std::string& path, DescriptionError* error) {
   std::string linuxPath, message;
   if (!resolveAt(error, line, path, &linuxPath)) return false;
   if (!makeDirectories(linuxPath, &message)) return failAt(error, line, message);
@@ -40,10 +38,9 @@ std::string inDirectory(const std::string& directory, const std::string& name) {
 
 bool writeHost(const HostDescription& host, DescriptionError* error) {
   using Step = bool (*)(const HostDescription&, DescriptionError*);
-  const Step steps[] = {applyEnvironment, writeSystem,      writeUsers,
-                        writeMsgGroups,   writeMessages,    writeFileBases,
-                        writeFileRecords, writeDiskFiles,   writeZips,
-                        writeCatalogues,  writeTextFiles,   writeRemoteMail,
+  const Step steps[] = {applyEnvironment,  writeSystem,     writeUsers,       writeMsgGroups,
+                        writeMessages,     writeFileBases,  writeFileRecords, writeDiskFiles,
+                        writeZips,         writeCatalogues, writeTextFiles,   writeRemoteMail,
                         writePointerFiles, writeSegments};
   for (Step step : steps)
     if (!step(host, error)) return false;

@@ -45,8 +45,8 @@ bool writeTextFile(const HostDescription& host, const MessageEntry& entry,
   std::string text = joinLines(entry.lines, "\r\n", true);
   if (host.system.scrambleMessageText)
     text = scrambleMessageText(text, messageTextKey(host.system.serialNumber));
-  std::string path = messageTextPath(places.textRoot, entry.record.baseLetter,
-                                     entry.record.textFileName);
+  std::string path =
+      messageTextPath(places.textRoot, entry.record.baseLetter, entry.record.textFileName);
   return writeFileFor(entry.line, path, text, error);
 }
 
@@ -69,7 +69,8 @@ bool writeMessages(const HostDescription& host, DescriptionError* error) {
   }
   for (const auto& [linuxPath, file] : dataFiles) {
     std::string message;
-    if (!writeWholeFile(linuxPath, file.second, &message)) return failAt(error, file.first, message);
+    if (!writeWholeFile(linuxPath, file.second, &message))
+      return failAt(error, file.first, message);
   }
   return true;
 }

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "hostdata/msg_ptr_file.h"
-#include "tools/runtime/archive/zip_archive.h"
 #include "tools/host/brvhost/host_files.h"
 #include "tools/host/brvhost/write_steps.h"
+#include "tools/runtime/archive/zip_archive.h"
 
 namespace brv {
 namespace {
 
 bool writeArchive(const HostDescription& host, const PointerFileEntry& entry,
-                  const std::string& name, const std::string& bytes,
-                  DescriptionError* error) {
-  std::string archive = inDirectory(host.system.ptr_dir(), "dp" + std::to_string(entry.user) + ".zip");
+                  const std::string& name, const std::string& bytes, DescriptionError* error) {
+  std::string archive =
+      inDirectory(host.system.ptr_dir(), "dp" + std::to_string(entry.user) + ".zip");
   std::string linuxPath, message;
   if (!resolveAt(error, entry.line, archive, &linuxPath)) return false;
   return buildZip(linuxPath, {{name, bytes, entry.date}}, &message) ||
@@ -21,13 +21,12 @@ bool writeArchive(const HostDescription& host, const PointerFileEntry& entry,
 }
 
 bool writePacketCopy(const HostDescription& host, const PointerFileEntry& entry,
-                     const std::string& name, const std::string& bytes,
-                     DescriptionError* error) {
+                     const std::string& name, const std::string& bytes, DescriptionError* error) {
   std::string linuxPath, message;
   if (!resolveAt(error, entry.line, inDirectory(host.system.pkt_dir(), name), &linuxPath))
     return false;
-  bool ok = writeWholeFile(linuxPath, bytes, &message) &&
-            setFileMoment(linuxPath, entry.date, &message);
+  bool ok =
+      writeWholeFile(linuxPath, bytes, &message) && setFileMoment(linuxPath, entry.date, &message);
   return ok || failAt(error, entry.line, message);
 }
 

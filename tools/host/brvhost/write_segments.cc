@@ -16,8 +16,7 @@ std::string sized(std::string bytes, uint32_t size) {
   return bytes;
 }
 
-bool writeOnline(const HostDescription& host, const OnlineUser& online,
-                 DescriptionError* error) {
+bool writeOnline(const HostDescription& host, const OnlineUser& online, DescriptionError* error) {
   auto it = host.users.find(online.user);
   if (it == host.users.end())
     return failAt(error, online.line, "user " + std::to_string(online.user) + " is not described");
@@ -27,8 +26,7 @@ bool writeOnline(const HostDescription& host, const OnlineUser& online,
   return writeFileFor(online.line, path, sized(bytes, online.size), error);
 }
 
-bool writeNodeData(const HostDescription& host, const NodeData& data,
-                   DescriptionError* error) {
+bool writeNodeData(const HostDescription& host, const NodeData& data, DescriptionError* error) {
   SystemRecord record = host.system;
   if (data.sesDir) record.ses_dir() = *data.sesDir;
   std::string bytes(SystemRecord::kSize, '\0');

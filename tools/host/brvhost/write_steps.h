@@ -13,13 +13,12 @@ namespace brv {
 bool failAt(DescriptionError* error, int line, const std::string& message);
 // Translates a description path; a failure names the line.
 [[nodiscard]] bool resolveAt(DescriptionError* error, int line, const std::string& path,
-               std::string* linuxPath);
+                             std::string* linuxPath);
 // Replaces the file at a description path with `bytes`.
 bool writeFileFor(int line, const std::string& path, const std::string& bytes,
                   DescriptionError* error);
 // Makes the directory at a description path, with its parents.
-bool makeDirectoryFor(int line, const std::string& path,
-                      DescriptionError* error);
+bool makeDirectoryFor(int line, const std::string& path, DescriptionError* error);
 // A directory slot joined with a name.
 std::string inDirectory(const std::string& directory, const std::string& name);
 

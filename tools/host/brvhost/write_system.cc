@@ -15,7 +15,8 @@ bool makeSystemDirectories(const HostDescription& host, DescriptionError* error)
   for (const std::string& dir : s.area_dir)
     if (!dir.empty() && !makeDirectoryFor(host.systemLine, dir, error)) return false;
   if (s.longDescSubdir != 0 && !s.txt_dir().empty())
-    return makeDirectoryFor(host.systemLine, inDirectory(s.txt_dir(), std::string(1, s.longDescSubdir)), error);
+    return makeDirectoryFor(host.systemLine,
+                            inDirectory(s.txt_dir(), std::string(1, s.longDescSubdir)), error);
   return true;
 }
 

@@ -1,9 +1,9 @@
 // ZIP archives made from their described members with the archive library.
 #include <string>
 
-#include "tools/runtime/archive/zip_archive.h"
 #include "tools/host/brvhost/host_files.h"
 #include "tools/host/brvhost/write_steps.h"
+#include "tools/runtime/archive/zip_archive.h"
 
 namespace brv {
 namespace {

@@ -10,14 +10,12 @@ namespace {
 bool isBlankChar(char c) { return c == ' ' || c == '\t'; }
 
 bool isKeyChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
-         c == '.' || c == '-';
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
 }
 
 // Reads a quoted text starting at text[*pos] == '"'; leaves *pos after the
 // closing quote.
-bool readQuoted(const std::string& text, size_t* pos, std::string* out,
-                std::string* error) {
+bool readQuoted(const std::string& text, size_t* pos, std::string* out, std::string* error) {
   size_t i = *pos + 1;
   out->clear();
   while (i < text.size()) {
@@ -37,8 +35,8 @@ bool readQuoted(const std::string& text, size_t* pos, std::string* out,
 }
 
 // Reads one token (word, key=value or quoted word) at text[*pos].
-bool readToken(const std::string& text, size_t* pos, std::string* raw,
-               std::string* value, bool* quoted, std::string* error) {
+bool readToken(const std::string& text, size_t* pos, std::string* raw, std::string* value,
+               bool* quoted, std::string* error) {
   raw->clear();
   *quoted = false;
   if (text[*pos] == '"') {
@@ -69,8 +67,7 @@ bool readToken(const std::string& text, size_t* pos, std::string* raw,
 }
 
 // "key=value" when the part before the first '=' is a key.
-bool splitOption(const std::string& token, std::string* key,
-                 std::string* value) {
+bool splitOption(const std::string& token, std::string* key, std::string* value) {
   size_t eq = token.find('=');
   if (eq == std::string::npos || eq == 0) return false;
   for (size_t i = 0; i < eq; i++)
@@ -88,8 +85,8 @@ bool bodyMarker(const std::string& token, std::string* end) {
   return true;
 }
 
-bool addOption(DescriptionLine* line, const std::string& key,
-               const std::string& value, std::string* error) {
+bool addOption(DescriptionLine* line, const std::string& key, const std::string& value,
+               std::string* error) {
   for (const auto& option : line->options) {
     if (option.first == key) {
       *error = "option " + key + " given twice";
@@ -102,8 +99,8 @@ bool addOption(DescriptionLine* line, const std::string& key,
 
 }  // namespace
 
-bool splitDescriptionLine(const std::string& text, DescriptionLine* line,
-                          std::string* bodyEnd, std::string* error) {
+bool splitDescriptionLine(const std::string& text, DescriptionLine* line, std::string* bodyEnd,
+                          std::string* error) {
   line->words.clear();
   line->options.clear();
   line->hasBody = false;

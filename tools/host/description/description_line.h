@@ -14,8 +14,8 @@ struct DescriptionLine {
   std::vector<std::string> words;  // words[0] is the keyword, lower-cased
   // Options in the order given; keys lower-cased, values as written.
   std::vector<std::pair<std::string, std::string>> options;
-  bool hasBody = false;            // a "<<END" text block followed
-  std::vector<std::string> body;   // its lines, without line ends
+  bool hasBody = false;           // a "<<END" text block followed
+  std::vector<std::string> body;  // its lines, without line ends
 };
 
 // Splits one line into words and options. Words are separated by blanks or
@@ -24,7 +24,7 @@ struct DescriptionLine {
 // and '-'; value may be quoted. A last token "<<END" announces a text block
 // whose end word is stored in `*bodyEnd`. On error returns false with a
 // message (no line number) in `*error`.
-bool splitDescriptionLine(const std::string& text, DescriptionLine* line,
-                          std::string* bodyEnd, std::string* error);
+bool splitDescriptionLine(const std::string& text, DescriptionLine* line, std::string* bodyEnd,
+                          std::string* error);
 
 }  // namespace brv

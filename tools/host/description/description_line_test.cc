@@ -36,12 +36,12 @@ TEST(DescriptionLine, SplitsWordsOptionsAndQuotes) {
 
 TEST(DescriptionLine, RefusesMalformedLines) {
   const char* bad[] = {
-      "user first=\"open",      // no closing quote
-      "user a=1 a=2",           // key twice
-      "first=John",             // no keyword
-      "raw X <<EOF more",       // text after the block marker
-      "user x\"y\"",            // quote inside a word
-      "user \"a\"b",            // no blank after a quoted word
+      "user first=\"open",  // no closing quote
+      "user a=1 a=2",       // key twice
+      "first=John",         // no keyword
+      "raw X <<EOF more",   // text after the block marker
+      "user x\"y\"",        // quote inside a word
+      "user \"a\"b",        // no blank after a quoted word
   };
   for (const char* text : bad) {
     DescriptionLine line;

@@ -20,8 +20,7 @@ bool isBodyEnd(const std::string& line, const std::string& end) {
 
 }  // namespace
 
-bool readDescription(const std::string& text,
-                     std::vector<DescriptionLine>* lines,
+bool readDescription(const std::string& text, std::vector<DescriptionLine>* lines,
                      DescriptionError* error) {
   std::vector<std::string> raw = splitLines(text, LineCr::drop);
   lines->clear();
@@ -36,8 +35,7 @@ bool readDescription(const std::string& text,
     }
     if (line.hasBody) {
       size_t j = i + 1;
-      while (j < raw.size() && !isBodyEnd(raw[j], bodyEnd))
-        line.body.push_back(raw[j++]);
+      while (j < raw.size() && !isBodyEnd(raw[j], bodyEnd)) line.body.push_back(raw[j++]);
       if (j >= raw.size()) {
         *error = {line.number, "text block has no closing line " + bodyEnd};
         return false;
@@ -58,8 +56,7 @@ bool readWholeFile(const std::string& path, std::string* contents) {
   return !in.bad();
 }
 
-std::string formatDescriptionError(const std::string& fileName,
-                                   const DescriptionError& error) {
+std::string formatDescriptionError(const std::string& fileName, const DescriptionError& error) {
   return fileName + ":" + std::to_string(error.line) + ": " + error.message;
 }
 

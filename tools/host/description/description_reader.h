@@ -17,15 +17,13 @@ struct DescriptionError {
   std::string message;
 };
 
-bool readDescription(const std::string& text,
-                     std::vector<DescriptionLine>* lines,
+bool readDescription(const std::string& text, std::vector<DescriptionLine>* lines,
                      DescriptionError* error);
 
 // Reads the file at `path` (a Linux path) whole; false when it cannot.
 [[nodiscard]] bool readWholeFile(const std::string& path, std::string* contents);
 
 // "FILE:LINE: message", the form both tools print.
-std::string formatDescriptionError(const std::string& fileName,
-                                   const DescriptionError& error);
+std::string formatDescriptionError(const std::string& fileName, const DescriptionError& error);
 
 }  // namespace brv

@@ -39,7 +39,9 @@ TEST(DescriptionReader, ReportsLineOfError) {
     DescriptionError error;
     EXPECT_FALSE(readDescription(c.text, &lines, &error));
     EXPECT_EQ(error.line, c.line) << c.text;
-    EXPECT_EQ(formatDescriptionError("h.txt", error).rfind("h.txt:" + std::to_string(c.line) + ": ", 0), 0u);
+    EXPECT_EQ(
+        formatDescriptionError("h.txt", error).rfind("h.txt:" + std::to_string(c.line) + ": ", 0),
+        0u);
   }
 }
 

@@ -23,9 +23,12 @@ bool parseInteger(const std::string& text, int64_t* value) {
   for (; i < text.size(); i++) {
     int digit;
     char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else return false;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else
+      return false;
     if (result > (UINT64_MAX >> 5)) return false;
     result = result * base + digit;
   }
@@ -35,9 +38,7 @@ bool parseInteger(const std::string& text, int64_t* value) {
 }
 
 OptionReader::OptionReader(const DescriptionLine& line)
-    : line_(line),
-      optionUsed_(line.options.size(), false),
-      wordUsed_(line.words.size(), false) {
+    : line_(line), optionUsed_(line.options.size(), false), wordUsed_(line.words.size(), false) {
   wordUsed_[0] = true;
 }
 
@@ -50,8 +51,7 @@ std::string OptionReader::word(size_t index, const char* what) {
   return line_.words[index + 1];
 }
 
-int64_t OptionReader::numberWord(size_t index, const char* what, int64_t min,
-                                 int64_t max) {
+int64_t OptionReader::numberWord(size_t index, const char* what, int64_t min, int64_t max) {
   std::string text = word(index, what);
   if (!ok()) return min;
   return parsed(text, what, min, max);
@@ -73,29 +73,27 @@ const std::string* OptionReader::find(const std::string& key) {
   return nullptr;
 }
 
-std::string OptionReader::text(const std::string& key,
-                               const std::string& fallback) {
+std::string OptionReader::text(const std::string& key, const std::string& fallback) {
   const std::string* value = find(key);
   return value ? *value : fallback;
 }
 
-int64_t OptionReader::parsed(const std::string& text, const std::string& what,
-                             int64_t min, int64_t max) {
+int64_t OptionReader::parsed(const std::string& text, const std::string& what, int64_t min,
+                             int64_t max) {
   int64_t value = 0;
   if (!parseInteger(text, &value)) {
     fail(what + " must be a number, not \"" + text + "\"");
     return min;
   }
   if (value < min || value > max) {
-    fail(what + " must lie between " + std::to_string(min) + " and " +
-         std::to_string(max) + ", not " + text);
+    fail(what + " must lie between " + std::to_string(min) + " and " + std::to_string(max) +
+         ", not " + text);
     return min;
   }
   return value;
 }
 
-int64_t OptionReader::number(const std::string& key, int64_t fallback,
-                             int64_t min, int64_t max) {
+int64_t OptionReader::number(const std::string& key, int64_t fallback, int64_t min, int64_t max) {
   const std::string* value = find(key);
   return value ? parsed(*value, key, min, max) : fallback;
 }
@@ -131,13 +129,10 @@ void OptionReader::fail(const std::string& message) {
 
 bool OptionReader::finish(DescriptionError* error) {
   for (size_t i = 0; ok() && i < optionUsed_.size(); i++)
-    if (!optionUsed_[i])
-      fail("unknown option " + line_.options[i].first + "= for " + keyword());
+    if (!optionUsed_[i]) fail("unknown option " + line_.options[i].first + "= for " + keyword());
   for (size_t i = 0; ok() && i < wordUsed_.size(); i++)
-    if (!wordUsed_[i])
-      fail("unexpected word \"" + line_.words[i] + "\" for " + keyword());
-  if (ok() && line_.hasBody && !bodyUsed_)
-    fail(keyword() + " takes no text block");
+    if (!wordUsed_[i]) fail("unexpected word \"" + line_.words[i] + "\" for " + keyword());
+  if (ok() && line_.hasBody && !bodyUsed_) fail(keyword() + " takes no text block");
   if (ok()) return true;
   *error = {line_.number, error_};
   return false;

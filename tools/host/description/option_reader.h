@@ -27,8 +27,7 @@ class OptionReader {
 
   bool has(const std::string& key) const;
   std::string text(const std::string& key, const std::string& fallback = "");
-  int64_t number(const std::string& key, int64_t fallback, int64_t min,
-                 int64_t max);
+  int64_t number(const std::string& key, int64_t fallback, int64_t min, int64_t max);
   // 1/0, yes/no, true/false, on/off.
   bool flag(const std::string& key, bool fallback);
   // Exactly one character (any byte), or the fallback when absent.
@@ -45,8 +44,7 @@ class OptionReader {
 
  private:
   const std::string* find(const std::string& key);
-  int64_t parsed(const std::string& text, const std::string& what,
-                 int64_t min, int64_t max);
+  int64_t parsed(const std::string& text, const std::string& what, int64_t min, int64_t max);
 
   const DescriptionLine& line_;
   std::vector<bool> optionUsed_;

@@ -10,8 +10,7 @@ namespace {
 std::string fieldText(OptionReader& r, const std::string& key, size_t width,
                       const std::string& fallback) {
   std::string value = r.text(key, fallback);
-  if (value.size() > width)
-    r.fail(key + " holds at most " + std::to_string(width) + " characters");
+  if (value.size() > width) r.fail(key + " holds at most " + std::to_string(width) + " characters");
   return value;
 }
 
@@ -67,15 +66,18 @@ void readBbs(OptionReader& r, QwkInput* input) {
 
 }  // namespace
 
-bool parseQwkInput(const std::string& text, const DateTime& now,
-                   QwkInput* input, DescriptionError* error) {
+bool parseQwkInput(const std::string& text, const DateTime& now, QwkInput* input,
+                   DescriptionError* error) {
   std::vector<DescriptionLine> lines;
   if (!readDescription(text, &lines, error)) return false;
   for (const DescriptionLine& line : lines) {
     OptionReader reader(line);
-    if (line.words[0] == "bbs") readBbs(reader, input);
-    else if (line.words[0] == "message") readMessage(reader, now, input);
-    else reader.fail("unknown directive \"" + line.words[0] + "\" (bbs or message)");
+    if (line.words[0] == "bbs")
+      readBbs(reader, input);
+    else if (line.words[0] == "message")
+      readMessage(reader, now, input);
+    else
+      reader.fail("unknown directive \"" + line.words[0] + "\" (bbs or message)");
     if (!reader.finish(error)) return false;
   }
   if (input->bbsId.empty()) {

@@ -22,7 +22,7 @@ struct QwkInput {
 };
 
 // `now` gives the default date and time of a message.
-bool parseQwkInput(const std::string& text, const DateTime& now,
-                   QwkInput* input, DescriptionError* error);
+bool parseQwkInput(const std::string& text, const DateTime& now, QwkInput* input,
+                   DescriptionError* error);
 
 }  // namespace brv

@@ -22,8 +22,7 @@ std::string qwkTextBlocks(const std::vector<std::string>& lines, char pad) {
 std::string qwkMessageBlocks(const QwkMessage& message) {
   std::string text = qwkTextBlocks(message.lines, message.pad);
   QwkBlock header = message.header;
-  if (!message.blockCountGiven)
-    header.blockCount = std::to_string(1 + text.size() / kBlock);
+  if (!message.blockCountGiven) header.blockCount = std::to_string(1 + text.size() / kBlock);
   std::string block(kBlock, '\0');
   encode(header, reinterpret_cast<uint8_t*>(block.data()));
   return block + text;
@@ -46,8 +45,7 @@ std::vector<std::string> qwkTextLines(const std::string& blocks) {
   return lines;
 }
 
-bool readQwkMessageFile(const std::string& bytes, QwkPacket* packet,
-                        std::string* error) {
+bool readQwkMessageFile(const std::string& bytes, QwkPacket* packet, std::string* error) {
   if (bytes.empty() || bytes.size() % kBlock != 0) {
     *error = "a message file is a whole number of 128-byte blocks (this one has " +
              std::to_string(bytes.size()) + " bytes)";

@@ -18,11 +18,11 @@ struct QwkMessage {
   QwkBlock header;
   bool blockCountGiven = false;  // else computed from the text
   std::vector<std::string> lines;
-  char pad = ' ';                // fills the last text block
+  char pad = ' ';  // fills the last text block
 };
 
 struct QwkPacket {
-  std::string headerText;        // block 0
+  std::string headerText;  // block 0
   std::vector<QwkMessage> messages;
 };
 
@@ -40,7 +40,7 @@ std::string qwkMessageFile(const QwkPacket& packet);
 // end takes what is there). A file that is not a whole number of blocks
 // is refused with a message.
 [[nodiscard]] bool readQwkMessageFile(const std::string& bytes, QwkPacket* packet,
-                        std::string* error);
+                                      std::string* error);
 
 // Text lines of text blocks: split at 0xE3; what follows the last 0xE3
 // (the padding) is dropped when it is only blanks and NULs.

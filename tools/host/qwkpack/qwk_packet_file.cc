@@ -3,15 +3,16 @@
 #include <fstream>
 
 #include "lib/text_case.h"
-#include "tools/runtime/archive/zip_archive.h"
 #include "tools/host/description/description_reader.h"
+#include "tools/runtime/archive/zip_archive.h"
 
 namespace brv {
 namespace {
 
 bool isMessageMember(const std::string& name) {
   std::string base = upperText(name.substr(name.find_last_of('/') + 1));
-  return base == "MESSAGES.DAT" || (base.size() > 4 && base.compare(base.size() - 4, 4, ".MSG") == 0);
+  return base == "MESSAGES.DAT" ||
+         (base.size() > 4 && base.compare(base.size() - 4, 4, ".MSG") == 0);
 }
 
 bool writePlain(const std::string& path, const std::string& bytes, std::string* error) {
@@ -24,16 +25,15 @@ bool writePlain(const std::string& path, const std::string& bytes, std::string* 
 
 }  // namespace
 
-bool writeQwkOutput(const std::string& kind, const QwkInput& input,
-                    const std::string& linuxPath, std::string* error) {
+bool writeQwkOutput(const std::string& kind, const QwkInput& input, const std::string& linuxPath,
+                    std::string* error) {
   std::string bytes = qwkMessageFile(input.packet);
   if (kind == "msg") return writePlain(linuxPath, bytes, error);
   std::string member = kind == "rep" ? input.bbsId + ".MSG" : "MESSAGES.DAT";
   return buildZip(linuxPath, {{member, bytes, std::nullopt}}, error);
 }
 
-bool readQwkOutput(const std::string& linuxPath, QwkPacket* packet,
-                   std::string* error) {
+bool readQwkOutput(const std::string& linuxPath, QwkPacket* packet, std::string* error) {
   std::string bytes;
   if (!readWholeFile(linuxPath, &bytes)) {
     *error = "cannot read " + linuxPath;

@@ -12,10 +12,10 @@
 namespace brv {
 
 // `kind` is "msg", "rep" or "qwk".
-bool writeQwkOutput(const std::string& kind, const QwkInput& input,
-                    const std::string& linuxPath, std::string* error);
+bool writeQwkOutput(const std::string& kind, const QwkInput& input, const std::string& linuxPath,
+                    std::string* error);
 
 [[nodiscard]] bool readQwkOutput(const std::string& linuxPath, QwkPacket* packet,
-                   std::string* error);
+                                 std::string* error);
 
 }  // namespace brv

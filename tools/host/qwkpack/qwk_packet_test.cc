@@ -16,20 +16,20 @@ std::string padded(const std::string& text, size_t width) {
 // The blocks of one small message, written down from the layout.
 std::string expectedMessage() {
   std::string header;
-  header += '*';                             // 0 status
-  header += padded("1", 7);                  // 1 message number
-  header += "12-20-26";                      // 8 date
-  header += "14:30";                         // 16 time
-  header += padded("ALL", 25);               // 21 to
-  header += padded("JOHN Q PUBLIC", 25);     // 46 from
-  header += padded("Hi", 25);                // 71 subject
-  header += padded("", 12);                  // 96 password
-  header += padded("", 8);                   // 108 reference
-  header += padded("2", 6);                  // 116 block count
-  header += '\xE1';                          // 122 active
-  header += std::string("\x05\x00", 2);      // 123 conference 5
-  header += std::string("\x00\x00", 2);      // 125 logical number
-  header += std::string(1, '\0');            // 127 network tag
+  header += '*';                          // 0 status
+  header += padded("1", 7);               // 1 message number
+  header += "12-20-26";                   // 8 date
+  header += "14:30";                      // 16 time
+  header += padded("ALL", 25);            // 21 to
+  header += padded("JOHN Q PUBLIC", 25);  // 46 from
+  header += padded("Hi", 25);             // 71 subject
+  header += padded("", 12);               // 96 password
+  header += padded("", 8);                // 108 reference
+  header += padded("2", 6);               // 116 block count
+  header += '\xE1';                       // 122 active
+  header += std::string("\x05\x00", 2);   // 123 conference 5
+  header += std::string("\x00\x00", 2);   // 125 logical number
+  header += std::string(1, '\0');         // 127 network tag
   std::string text = "Hello\xE3World\xE3";
   return header + padded(text, 128);
 }
@@ -125,7 +125,8 @@ TEST(QwkInput, RefusesBadInput) {
     const char* message;
   } cases[] = {
       {"message to=A\n", 1, "no bbs line (the packet's BBS ID)"},
-      {"bbs X\nmessage subject=\"a subject of more than 25 chars\"\n", 2, "subject holds at most 25 characters"},
+      {"bbs X\nmessage subject=\"a subject of more than 25 chars\"\n", 2,
+       "subject holds at most 25 characters"},
       {"bbs X\nmessage conf=70000\n", 2, "conf must lie between 0 and 65535, not 70000"},
       {"bbs X\nmsg to=A\n", 2, "unknown directive \"msg\" (bbs or message)"},
       {"bbs X\nmessage pad=zero\n", 2, "pad must be space or nul, not \"zero\""},

@@ -6,13 +6,13 @@
 
 #include "lib/standard_options.h"
 #include "platform/clock.h"
-#include "tools/runtime/archive/host_path.h"
-#include "tools/runtime/archive/zip_archive.h"
 #include "tools/host/description/description_reader.h"
 #include "tools/host/qwkpack/qwk_input.h"
 #include "tools/host/qwkpack/qwk_listing.h"
-#include "tools/host/qwkpack/qwkpack_usage.h"
 #include "tools/host/qwkpack/qwk_packet_file.h"
+#include "tools/host/qwkpack/qwkpack_usage.h"
+#include "tools/runtime/archive/host_path.h"
+#include "tools/runtime/archive/zip_archive.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ bool readInput(const std::string& name, std::string* text) {
   return brv::hostPath(name, &path, &error) && brv::readWholeFile(path, text);
 }
 
-int build(const std::string& kind, const std::string& inputName,
-          const std::string& outputName) {
+int build(const std::string& kind, const std::string& inputName, const std::string& outputName) {
   std::string text, outputPath, error;
   if (!readInput(inputName, &text)) return fail("cannot read " + inputName);
   brv::QwkInput input;

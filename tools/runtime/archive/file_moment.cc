@@ -26,26 +26,24 @@ int daysInMonth(int year, int month) {
 }
 
 bool parseDate(const std::string& date, FileMoment* m) {
-  return date.size() == 10 && date[4] == '-' && date[7] == '-' &&
-         digitsAt(date, 0, 4, &m->year) && digitsAt(date, 5, 2, &m->month) &&
-         digitsAt(date, 8, 2, &m->day) && m->year >= 1980 && m->month >= 1 &&
-         m->month <= 12 && m->day >= 1 && m->day <= daysInMonth(m->year, m->month);
+  return date.size() == 10 && date[4] == '-' && date[7] == '-' && digitsAt(date, 0, 4, &m->year) &&
+         digitsAt(date, 5, 2, &m->month) && digitsAt(date, 8, 2, &m->day) && m->year >= 1980 &&
+         m->month >= 1 && m->month <= 12 && m->day >= 1 && m->day <= daysInMonth(m->year, m->month);
 }
 
 bool parseTime(const std::string& time, FileMoment* m) {
   m->hour = m->minute = m->second = 0;
   if (time.empty()) return true;
-  return (time.size() == 5 || (time.size() == 8 && time[5] == ':')) &&
-         time[2] == ':' && digitsAt(time, 0, 2, &m->hour) &&
-         digitsAt(time, 3, 2, &m->minute) &&
-         (time.size() == 5 || digitsAt(time, 6, 2, &m->second)) &&
-         m->hour < 24 && m->minute < 60 && m->second < 60;
+  return (time.size() == 5 || (time.size() == 8 && time[5] == ':')) && time[2] == ':' &&
+         digitsAt(time, 0, 2, &m->hour) && digitsAt(time, 3, 2, &m->minute) &&
+         (time.size() == 5 || digitsAt(time, 6, 2, &m->second)) && m->hour < 24 && m->minute < 60 &&
+         m->second < 60;
 }
 
 }  // namespace
 
-bool parseMoment(const std::string& date, const std::string& time,
-                 FileMoment* moment, std::string* error) {
+bool parseMoment(const std::string& date, const std::string& time, FileMoment* moment,
+                 std::string* error) {
   if (!parseDate(date, moment)) {
     *error = "date must be YYYY-MM-DD (1980 or later), not \"" + date + "\"";
     return false;
@@ -69,8 +67,7 @@ int64_t momentSeconds(const FileMoment& m) {
   return static_cast<int64_t>(std::mktime(&local));
 }
 
-bool setFileMoment(const std::string& linuxPath, const FileMoment& m,
-                   std::string* error) {
+bool setFileMoment(const std::string& linuxPath, const FileMoment& m, std::string* error) {
   std::time_t when = static_cast<std::time_t>(momentSeconds(m));
   auto moment = std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(when));
   std::error_code ec;

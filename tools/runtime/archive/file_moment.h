@@ -13,13 +13,12 @@ struct FileMoment {
 
 // date "YYYY-MM-DD" (1980 or later), time "HH:MM" or "HH:MM:SS" or empty
 // (midnight). False with a message on anything else.
-bool parseMoment(const std::string& date, const std::string& time,
-                 FileMoment* moment, std::string* error);
+bool parseMoment(const std::string& date, const std::string& time, FileMoment* moment,
+                 std::string* error);
 
 // The moment as seconds since the epoch (local time, TZ decides).
 int64_t momentSeconds(const FileMoment& moment);
 
-bool setFileMoment(const std::string& linuxPath, const FileMoment& moment,
-                   std::string* error);
+bool setFileMoment(const std::string& linuxPath, const FileMoment& moment, std::string* error);
 
 }  // namespace brv

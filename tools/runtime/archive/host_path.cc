@@ -7,8 +7,7 @@
 
 namespace brv {
 
-bool hostPath(const std::string& path, std::string* linuxPath,
-              std::string* error) {
+bool hostPath(const std::string& path, std::string* linuxPath, std::string* error) {
   std::string translated;
   Result rc = translatePath(path, &translated);
   if (rc != rc::ok) {

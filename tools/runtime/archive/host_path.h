@@ -7,7 +7,6 @@
 namespace brv {
 
 // The absolute Linux path of `path`; a failure says why (the host's code).
-bool hostPath(const std::string& path, std::string* linuxPath,
-              std::string* error);
+bool hostPath(const std::string& path, std::string* linuxPath, std::string* error);
 
 }  // namespace brv

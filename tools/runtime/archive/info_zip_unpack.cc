@@ -22,8 +22,7 @@ class ScratchDirectory {
     if (!path_.empty()) (void)removeTree(path_);
   }
   bool make() {
-    return makeUniquePrivateDirectory(scratchDirectoryRoot(), "brv-unzip-",
-                                      &path_) == rc::ok;
+    return makeUniquePrivateDirectory(scratchDirectoryRoot(), "brv-unzip-", &path_) == rc::ok;
   }
   std::string path(const std::string& name) const { return path_ + "/" + name; }
   const std::string& path() const { return path_; }
@@ -34,8 +33,7 @@ class ScratchDirectory {
 
 // -qq: no listing; -o: never ask about replacing; -P "": never ask for a
 // password (an encrypted member never gets here anyway).
-int runUnzip(const std::string& unzip, const ScratchDirectory& scratch,
-             uint64_t size) {
+int runUnzip(const std::string& unzip, const ScratchDirectory& scratch, uint64_t size) {
   ChildLimits limits;
   limits.maxFileBytes = size + 1;
   // Standard input from NUL: the child has no keyboard to wait for.
@@ -44,17 +42,16 @@ int runUnzip(const std::string& unzip, const ScratchDirectory& scratch,
   // without NUL the child keeps this standard input
   if (openFile("NUL", readExisting, &nul) == rc::ok) (void)input.redirect(0, nul);
   flushStandardOutput();
-  int code = runProgram(unzip,
-                        {"-qq", "-o", "-P", "", scratch.path(kPackedName),
-                         kMemberName, "-d", scratch.path()},
-                        limits);
+  int code = runProgram(
+      unzip, {"-qq", "-o", "-P", "", scratch.path(kPackedName), kMemberName, "-d", scratch.path()},
+      limits);
   input.restore();
   if (nul != kNoFile) (void)closeFile(nul);  // NUL was only read
   return code;
 }
 
-ReadOutcome feedResult(const std::string& path, const ZipEntry& entry,
-                       const ChunkSink& sink, std::string* error) {
+ReadOutcome feedResult(const std::string& path, const ZipEntry& entry, const ChunkSink& sink,
+                       std::string* error) {
   Handle handle = kNoFile;
   if (openRegularFile(path, &handle) != rc::ok) {
     *error = entry.name + ": unzip made no regular file";
@@ -79,8 +76,8 @@ ReadOutcome feedResult(const std::string& path, const ZipEntry& entry,
   }
   (void)closeFile(handle);  // the file was only read
   if (outcome == ReadOutcome::ok && total != entry.size) {
-    *error = entry.name + ": unzip gave " + std::to_string(total) +
-             " bytes, not " + std::to_string(entry.size);
+    *error = entry.name + ": unzip gave " + std::to_string(total) + " bytes, not " +
+             std::to_string(entry.size);
     outcome = ReadOutcome::damaged;
   }
   return outcome;
@@ -88,8 +85,8 @@ ReadOutcome feedResult(const std::string& path, const ZipEntry& entry,
 
 }  // namespace
 
-ReadOutcome unpackWithInfoZip(ZipFile& zip, const ZipEntry& entry,
-                              const ChunkSink& sink, std::string* error) {
+ReadOutcome unpackWithInfoZip(ZipFile& zip, const ZipEntry& entry, const ChunkSink& sink,
+                              std::string* error) {
   std::string unzip = searchExecutablePath("unzip");
   if (unzip.empty()) {
     *error = entry.name + ": method " + methodName(entry.method) +
@@ -105,15 +102,14 @@ ReadOutcome unpackWithInfoZip(ZipFile& zip, const ZipEntry& entry,
     return ReadOutcome::damaged;
   int code = runUnzip(unzip, scratch, entry.size);
   if (code != 0) {
-    *error = entry.name + ": unzip failed with exit code " +
-             std::to_string(code);
+    *error = entry.name + ": unzip failed with exit code " + std::to_string(code);
     return ReadOutcome::damaged;
   }
   return feedResult(scratch.path(kMemberName), entry, sink, error);
 }
 
-ReadOutcome readAnyMethod(ZipFile& zip, const ZipEntry& entry,
-                          const ChunkSink& sink, std::string* error) {
+ReadOutcome readAnyMethod(ZipFile& zip, const ZipEntry& entry, const ChunkSink& sink,
+                          std::string* error) {
   if (ZipFile::canUnpack(entry)) return zip.read(entry, sink, error);
   return unpackWithInfoZip(zip, entry, sink, error);
 }

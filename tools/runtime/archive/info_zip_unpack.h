@@ -11,11 +11,11 @@
 
 namespace brv {
 
-ReadOutcome unpackWithInfoZip(ZipFile& zip, const ZipEntry& entry,
-                              const ChunkSink& sink, std::string* error);
+ReadOutcome unpackWithInfoZip(ZipFile& zip, const ZipEntry& entry, const ChunkSink& sink,
+                              std::string* error);
 
 // Reads the member in process when libzip can, else through unzip.
-ReadOutcome readAnyMethod(ZipFile& zip, const ZipEntry& entry,
-                          const ChunkSink& sink, std::string* error);
+ReadOutcome readAnyMethod(ZipFile& zip, const ZipEntry& entry, const ChunkSink& sink,
+                          std::string* error);
 
 }  // namespace brv

@@ -17,8 +17,7 @@ std::optional<int64_t> secondsOf(const std::optional<FileMoment>& moment) {
   return momentSeconds(*moment);
 }
 
-bool readWhole(ZipFile& zip, const ZipEntry& entry, ArchiveMember* member,
-               std::string* error) {
+bool readWhole(ZipFile& zip, const ZipEntry& entry, ArchiveMember* member, std::string* error) {
   member->name = entry.name;
   member->bytes.clear();
   ChunkSink append = [&](const char* data, size_t length) {
@@ -31,9 +30,7 @@ bool readWhole(ZipFile& zip, const ZipEntry& entry, ArchiveMember* member,
 }  // namespace
 
 bool makeScratchDirectory(std::string* path, std::string* error) {
-  if (makeUniquePrivateDirectory(scratchDirectoryRoot(), "brvtool-", path) ==
-      rc::ok)
-    return true;
+  if (makeUniquePrivateDirectory(scratchDirectoryRoot(), "brvtool-", path) == rc::ok) return true;
   *error = "cannot make a temporary directory";
   return false;
 }
@@ -41,27 +38,24 @@ bool makeScratchDirectory(std::string* path, std::string* error) {
 // a scratch folder left behind costs only space
 void removeScratchDirectory(const std::string& path) { (void)removeTree(path); }
 
-bool buildZip(const std::string& linuxArchive,
-              const std::vector<ArchiveMember>& members, std::string* error) {
+bool buildZip(const std::string& linuxArchive, const std::vector<ArchiveMember>& members,
+              std::string* error) {
   if (members.empty()) {
     *error = "an archive needs at least one member";
     return false;
   }
   std::error_code ec;
-  std::filesystem::create_directories(
-      std::filesystem::path(linuxArchive).parent_path(), ec);
+  std::filesystem::create_directories(std::filesystem::path(linuxArchive).parent_path(), ec);
   ZipFile zip;
   if (!zip.open(linuxArchive, OpenMode::replace, error)) return false;
   for (const ArchiveMember& member : members) {
-    if (!zip.addBytes(member.name, member.bytes, secondsOf(member.written),
-                      error))
-      return false;
+    if (!zip.addBytes(member.name, member.bytes, secondsOf(member.written), error)) return false;
   }
   return zip.commit(error);
 }
 
-bool unpackZip(const std::string& linuxArchive,
-               std::vector<ArchiveMember>* members, std::string* error) {
+bool unpackZip(const std::string& linuxArchive, std::vector<ArchiveMember>* members,
+               std::string* error) {
   members->clear();
   ZipFile zip;
   if (!zip.open(linuxArchive, OpenMode::read, error)) return false;
@@ -72,9 +66,7 @@ bool unpackZip(const std::string& linuxArchive,
     members->push_back(std::move(member));
   }
   std::sort(members->begin(), members->end(),
-            [](const ArchiveMember& a, const ArchiveMember& b) {
-              return a.name < b.name;
-            });
+            [](const ArchiveMember& a, const ArchiveMember& b) { return a.name < b.name; });
   return true;
 }
 

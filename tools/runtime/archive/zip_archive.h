@@ -17,13 +17,13 @@ struct ArchiveMember {
 };
 
 // Replaces `linuxArchive` with an archive of exactly these members.
-bool buildZip(const std::string& linuxArchive,
-              const std::vector<ArchiveMember>& members, std::string* error);
+bool buildZip(const std::string& linuxArchive, const std::vector<ArchiveMember>& members,
+              std::string* error);
 
 // Every file member of the archive (directories and links left out), names
 // as stored, sorted by name.
-bool unpackZip(const std::string& linuxArchive,
-               std::vector<ArchiveMember>* members, std::string* error);
+bool unpackZip(const std::string& linuxArchive, std::vector<ArchiveMember>* members,
+               std::string* error);
 
 // A fresh private directory under the system's temporary directory, and
 // its removal.

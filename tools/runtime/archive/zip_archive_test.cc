@@ -12,13 +12,14 @@ TEST(ZipArchive, PacksAndUnpacksMembersUnderTheirNames) {
   ASSERT_TRUE(makeScratchDirectory(&dir, &error)) << error;
   std::string archive = dir + "/sub/T.ZIP";
   FileMoment old{1996, 5, 1, 10, 0, 0};
-  ASSERT_TRUE(buildZip(archive,
-                       {{"file_id.diz", "A tool\r\n", old},
-                        {"DOCS/README.TXT", std::string(3, '\0'), std::nullopt}},
-                       &error))
+  ASSERT_TRUE(buildZip(
+      archive,
+      {{"file_id.diz", "A tool\r\n", old}, {"DOCS/README.TXT", std::string(3, '\0'), std::nullopt}},
+      &error))
       << error;
   // A second build replaces the archive instead of adding to it.
-  ASSERT_TRUE(buildZip(archive, {{"file_id.diz", "A tool\r\n", old}, {"X", "x", std::nullopt}}, &error));
+  ASSERT_TRUE(
+      buildZip(archive, {{"file_id.diz", "A tool\r\n", old}, {"X", "x", std::nullopt}}, &error));
   std::vector<ArchiveMember> members;
   ASSERT_TRUE(unpackZip(archive, &members, &error)) << error;
   ASSERT_EQ(members.size(), 2u);
@@ -38,9 +39,9 @@ TEST(FileMoment, ParsesDatesAndTimes) {
     const char* time;
     bool ok;
   } cases[] = {
-      {"2026-01-02", "", true},      {"2024-02-29", "23:59:59", true},
-      {"2023-02-29", "", false},     {"1979-12-31", "", false},
-      {"2026-1-02", "", false},      {"2026-01-02", "24:00", false},
+      {"2026-01-02", "", true},       {"2024-02-29", "23:59:59", true},
+      {"2023-02-29", "", false},      {"1979-12-31", "", false},
+      {"2026-1-02", "", false},       {"2026-01-02", "24:00", false},
       {"2026-01-02", "12:60", false}, {"2026-01-02", "12:00:", false},
   };
   for (const Case& c : cases) {

@@ -28,15 +28,27 @@ MemberType memberTypeOfUnixMode(uint32_t mode) {
 
 std::string methodName(uint16_t method) {
   switch (method) {
-    case 0: return "Stored";
-    case 1: return "Shrunk";
-    case 2: case 3: case 4: case 5: return "Reduced";
-    case 6: return "Implode";
-    case 8: return "Defl:N";
-    case 9: return "Def64";
-    case 12: return "BZip2";
-    case 14: return "LZMA";
-    default: return "Unk:" + std::to_string(method);
+    case 0:
+      return "Stored";
+    case 1:
+      return "Shrunk";
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+      return "Reduced";
+    case 6:
+      return "Implode";
+    case 8:
+      return "Defl:N";
+    case 9:
+      return "Def64";
+    case 12:
+      return "BZip2";
+    case 14:
+      return "LZMA";
+    default:
+      return "Unk:" + std::to_string(method);
   }
 }
 

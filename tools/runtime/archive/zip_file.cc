@@ -31,8 +31,7 @@ MemberType typeOf(zip_t* zip, uint64_t index, const std::string& name) {
   if (!name.empty() && name.back() == '/') return MemberType::directory;
   zip_uint8_t system = 0;
   zip_uint32_t attributes = 0;
-  if (zip_file_get_external_attributes(zip, index, 0, &system, &attributes) !=
-      0)
+  if (zip_file_get_external_attributes(zip, index, 0, &system, &attributes) != 0)
     return MemberType::file;
   if (system == ZIP_OPSYS_UNIX) return memberTypeOfUnixMode(attributes >> 16);
   return (attributes & 0x10) ? MemberType::directory : MemberType::file;
@@ -44,8 +43,7 @@ ZipFile::~ZipFile() {
   if (zip_) zip_discard(zip_);
 }
 
-bool ZipFile::open(const std::string& linuxPath, OpenMode mode,
-                   std::string* error) {
+bool ZipFile::open(const std::string& linuxPath, OpenMode mode, std::string* error) {
   int code = 0;
   zip_ = zip_open(linuxPath.c_str(), openFlags(mode), &code);
   path_ = linuxPath;
@@ -60,8 +58,7 @@ std::vector<ZipEntry> ZipFile::entries() const {
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
     uint64_t index = static_cast<uint64_t>(i);
-    if (zip_stat_index(zip_, index, ZIP_FL_ENC_RAW, &stat) != 0 ||
-        !(stat.valid & ZIP_STAT_NAME))
+    if (zip_stat_index(zip_, index, ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
       continue;  // deleted since open
     ZipEntry entry;
     entry.index = index;
@@ -70,8 +67,8 @@ std::vector<ZipEntry> ZipFile::entries() const {
     entry.size = stat.size;
     entry.packedSize = stat.comp_size;
     entry.method = stat.comp_method;
-    entry.encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
-                      stat.encryption_method != ZIP_EM_NONE;
+    entry.encrypted =
+        (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
     entry.crc = stat.crc;
     entry.modified = stat.mtime;
     list.push_back(entry);

@@ -41,21 +41,19 @@ class ZipFile {
   static bool canUnpack(const ZipEntry& entry);
 
   // Feeds the member's bytes to `sink`; a CRC or data error is `damaged`.
-  ReadOutcome read(const ZipEntry& entry, const ChunkSink& sink,
-                   std::string* error);
+  ReadOutcome read(const ZipEntry& entry, const ChunkSink& sink, std::string* error);
   // Writes a new archive at `linuxArchive` that holds this member's packed
   // bytes unchanged (method, flags, CRC), stored under `name`.
-  bool copyPacked(const ZipEntry& entry, const std::string& linuxArchive,
-                  const std::string& name, std::string* error);
+  bool copyPacked(const ZipEntry& entry, const std::string& linuxArchive, const std::string& name,
+                  std::string* error);
 
   // New members, or new data for member `index`. Names are stored as given,
   // byte for byte. A date of nullopt is the source's own (a file's) or now.
-  bool addFile(const std::string& name, const std::string& linuxSource,
-               std::string* error);
-  bool addBytes(const std::string& name, std::string bytes,
-                std::optional<int64_t> modified, std::string* error);
-  bool replaceWithFile(uint64_t index, const std::string& name,
-                       const std::string& linuxSource, std::string* error);
+  bool addFile(const std::string& name, const std::string& linuxSource, std::string* error);
+  bool addBytes(const std::string& name, std::string bytes, std::optional<int64_t> modified,
+                std::string* error);
+  bool replaceWithFile(uint64_t index, const std::string& name, const std::string& linuxSource,
+                       std::string* error);
   [[nodiscard]] bool setComment(const std::string& comment, std::string* error);
   // Writes the changes; the archive is closed afterwards.
   [[nodiscard]] bool commit(std::string* error);
@@ -63,7 +61,7 @@ class ZipFile {
  private:
   bool failed(const std::string& what, std::string* error) const;
   [[nodiscard]] bool addSource(const std::string& name, zip_source_t* source,
-                 std::optional<int64_t> modified, std::string* error);
+                               std::optional<int64_t> modified, std::string* error);
 
   zip_t* zip_ = nullptr;
   std::string path_;

@@ -26,11 +26,9 @@ class OpenMember {
 
 }  // namespace
 
-ReadOutcome ZipFile::read(const ZipEntry& entry, const ChunkSink& sink,
-                          std::string* error) {
+ReadOutcome ZipFile::read(const ZipEntry& entry, const ChunkSink& sink, std::string* error) {
   if (!canUnpack(entry)) {
-    *error = entry.name + ": method " + methodName(entry.method) +
-             " is not unpacked in process";
+    *error = entry.name + ": method " + methodName(entry.method) + " is not unpacked in process";
     return ReadOutcome::unsupported;
   }
   OpenMember member(zip_fopen_index(zip_, entry.index, 0));
@@ -53,8 +51,7 @@ ReadOutcome ZipFile::read(const ZipEntry& entry, const ChunkSink& sink,
       *error = entry.name + ": longer than its stored size";
       return ReadOutcome::damaged;
     }
-    if (!sink(buffer.data(), static_cast<size_t>(got)))
-      return ReadOutcome::sinkFailed;
+    if (!sink(buffer.data(), static_cast<size_t>(got))) return ReadOutcome::sinkFailed;
   }
 }
 
@@ -68,11 +65,9 @@ bool ZipFile::copyPacked(const ZipEntry& entry, const std::string& linuxArchive,
     *error = "cannot make " + linuxArchive;
     return false;
   }
-  zip_source_t* source =
-      zip_source_zip(copy.zip_, zip_, entry.index, ZIP_FL_COMPRESSED, 0, -1);
+  zip_source_t* source = zip_source_zip(copy.zip_, zip_, entry.index, ZIP_FL_COMPRESSED, 0, -1);
   if (!source) return copy.failed(entry.name, error);
-  return copy.addSource(name, source, entry.modified, error) &&
-         copy.commit(error);
+  return copy.addSource(name, source, entry.modified, error) && copy.commit(error);
 }
 
 }  // namespace brv

@@ -24,7 +24,9 @@ class ZipFileTest : public ::testing::Test {
 };
 
 TEST_F(ZipFileTest, NamesStayByteForByteAndMembersKeepTheirDates) {
-  const std::string name = "\x81" "BER.TXT";  // an 8-bit name of the host
+  const std::string name =
+      "\x81"
+      "BER.TXT";  // an 8-bit name of the host
   {
     ZipFile zip;
     ASSERT_TRUE(zip.open(dir_ + "/A.ZIP", OpenMode::replace, &error_)) << error_;

@@ -4,10 +4,10 @@
 
 #include "lib/standard_options.h"
 #include "platform/paths.h"
+#include "platform/standard_handle.h"
 #include "platform/std_handles.h"
 #include "tools/runtime/cmd/interpreter.h"
 #include "tools/runtime/cmd/invocation.h"
-#include "platform/standard_handle.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ directory), then among the suite's own, then on PATH. It never hands text
 to a shell. Exit code: that of the last command, or exit N.
 )";
 
-brv::Outcome runInvocation(const brv::Invocation& invocation,
-                           brv::Interpreter* interpreter) {
+brv::Outcome runInvocation(const brv::Invocation& invocation, brv::Interpreter* interpreter) {
   if (invocation.fromStandardInput) return interpreter->runStandardInput();
   std::string script;
   if (!invocation.scriptFile.empty() &&
@@ -40,8 +39,7 @@ int main(int argc, char** argv) {
   brv::ensureStandardHandles();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   brv::Interpreter interpreter;
-  brv::Outcome outcome =
-      runInvocation(brv::parseInvocation(arguments), &interpreter);
+  brv::Outcome outcome = runInvocation(brv::parseInvocation(arguments), &interpreter);
   brv::flushStandardOutput();
   return outcome.code;
 }

@@ -27,8 +27,7 @@ bool isCommentLine(const std::string& rest) {
 // Walks the line once, keeping words, redirections and the raw text.
 class Splitter {
  public:
-  Splitter(const std::string& line, CommandLine* parsed)
-      : line_(line), parsed_(parsed) {}
+  Splitter(const std::string& line, CommandLine* parsed) : line_(line), parsed_(parsed) {}
 
   bool run(size_t start, std::string* error) {
     size_t i = start;
@@ -62,8 +61,7 @@ class Splitter {
   bool startsRedirection(size_t i) const {
     char c = line_[i];
     if (c == '<' || c == '>') return true;
-    return (c == '1' || c == '2') && !inWord_ && i + 1 < line_.size() &&
-           line_[i + 1] == '>';
+    return (c == '1' || c == '2') && !inWord_ && i + 1 < line_.size() && line_[i + 1] == '>';
   }
 
   bool readRedirection(size_t* i, std::string* error) {
@@ -146,12 +144,10 @@ class Splitter {
 
 }  // namespace
 
-bool parseCommandLine(const std::string& line, CommandLine* parsed,
-                      std::string* error) {
+bool parseCommandLine(const std::string& line, CommandLine* parsed, std::string* error) {
   *parsed = CommandLine();
   size_t start = 0;
-  while (start < line.size() &&
-         (isBlankChar(line[start]) || line[start] == '@')) {
+  while (start < line.size() && (isBlankChar(line[start]) || line[start] == '@')) {
     if (line[start] == '@') parsed->quiet = true;
     ++start;
   }

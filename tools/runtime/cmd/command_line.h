@@ -31,7 +31,6 @@ struct CommandLine {
 // Splits `line`. Returns false with `*error` set when a redirection names no
 // file. A "rem" line (or a "::" / ":label" line) comes back as the single
 // word "rem" with nothing else parsed.
-bool parseCommandLine(const std::string& line, CommandLine* parsed,
-                      std::string* error);
+bool parseCommandLine(const std::string& line, CommandLine* parsed, std::string* error);
 
 }  // namespace brv

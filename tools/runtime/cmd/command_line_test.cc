@@ -17,9 +17,7 @@ TEST(CommandLineTest, SplitsWordsAndKeepsRawArgumentText) {
       {"   \t ", {}, ""},
       {"dir", {"dir"}, ""},
       {"  copy a.txt  b.txt ", {"copy", "a.txt", "b.txt"}, "a.txt  b.txt"},
-      {"copy \"my file.txt\" b",
-       {"copy", "my file.txt", "b"},
-       "\"my file.txt\" b"},
+      {"copy \"my file.txt\" b", {"copy", "my file.txt", "b"}, "\"my file.txt\" b"},
       {"echo a\"b c\"d", {"echo", "ab cd"}, "a\"b c\"d"},
       {"echo \"unclosed x", {"echo", "unclosed x"}, "\"unclosed x"},
       {"echo a & b | c ; `d` $(e)",
@@ -127,8 +125,7 @@ TEST(CommandLineTest, AtSignMakesTheLineQuiet) {
 }
 
 TEST(CommandLineTest, CommentsAreNotParsedFurther) {
-  for (const char* line :
-       {"rem copy a >", "REM", "@rem x<", ":label >", ":: note"}) {
+  for (const char* line : {"rem copy a >", "REM", "@rem x<", ":label >", ":: note"}) {
     CommandLine parsed;
     std::string error;
     ASSERT_TRUE(parseCommandLine(line, &parsed, &error)) << line;

@@ -6,13 +6,9 @@
 namespace brv {
 namespace {
 
-bool isAsciiLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-char upperAscii(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 bool hasProgramEnding(const std::string& name) {
   std::string ending = lowerAscii(fileEnding(name));
@@ -72,20 +68,16 @@ bool isDriveChange(const std::string& word, char* letter) {
 
 bool isPathArgument(const std::string& argument) {
   char letter = 0;
-  return argument.find('\\') != std::string::npos ||
-         hasDriveLetter(argument, &letter);
+  return argument.find('\\') != std::string::npos || hasDriveLetter(argument, &letter);
 }
 
-bool hasWildcards(const std::string& name) {
-  return name.find_first_of("*?") != std::string::npos;
-}
+bool hasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
 bool isSwitch(const std::string& argument) {
   if (argument.size() < 2 || argument[0] != '/' || argument[1] == '/') {
     return false;
   }
-  return argument.size() == 2 || (argument.size() == 3 && argument[1] == '-') ||
-         argument[2] == ':';
+  return argument.size() == 2 || (argument.size() == 3 && argument[1] == '-') || argument[2] == ':';
 }
 
 std::string lastComponent(const std::string& path) {

@@ -8,19 +8,7 @@
 
 namespace brv {
 
-enum class InternalCommand {
-  none,
-  copy,
-  rename,
-  del,
-  chdir,
-  echo,
-  rem,
-  exit,
-  dir,
-  tree,
-  call
-};
+enum class InternalCommand { none, copy, rename, del, chdir, echo, rem, exit, dir, tree, call };
 
 // The internal command `word` names (any case), or none.
 InternalCommand internalCommandOf(const std::string& word);

@@ -65,9 +65,8 @@ TEST(CommandNamesTest, ComponentsAndEndings) {
 }
 
 TEST(CommandNamesTest, ProgramNames) {
-  EXPECT_EQ(
-      programNameCandidates("C:\\ARC\\pkzip2.exe"),
-      (std::vector<std::string>{"C:\\ARC\\pkzip2.exe", "C:\\ARC\\pkzip2"}));
+  EXPECT_EQ(programNameCandidates("C:\\ARC\\pkzip2.exe"),
+            (std::vector<std::string>{"C:\\ARC\\pkzip2.exe", "C:\\ARC\\pkzip2"}));
   EXPECT_EQ(programNameCandidates("tool"),
             (std::vector<std::string>{"tool", "tool.exe", "tool.com"}));
   EXPECT_EQ(bareProgramName("C:\\ARC\\PKUNZIP2.EXE"), "pkunzip2");

@@ -22,14 +22,13 @@ bool hasSwitch(const std::vector<std::string>& arguments, const char* name) {
 std::string entryLine(const FoundFile& found) {
   char line[64];
   const DateTime& d = found.written;
-  std::snprintf(line, sizeof line, "%02u-%02u-%04u  %02u:%02u  ", d.month,
-                d.day, d.year, d.hour, d.minute);
+  std::snprintf(line, sizeof line, "%02u-%02u-%04u  %02u:%02u  ", d.month, d.day, d.year, d.hour,
+                d.minute);
   char size[24];
   if ((found.attributes & attr::directory) != 0) {
     std::snprintf(size, sizeof size, "%-14s ", "<DIR>");
   } else {
-    std::snprintf(size, sizeof size, "%14lu ",
-                  static_cast<unsigned long>(found.size));
+    std::snprintf(size, sizeof size, "%14lu ", static_cast<unsigned long>(found.size));
   }
   return std::string(line) + size + found.name;
 }
@@ -71,8 +70,7 @@ int runDir(const std::vector<std::string>& arguments) {
   }
   findClose(&search);
   if (!bare) {
-    printLine("      " + std::to_string(files) + " file(s)  " +
-              std::to_string(bytes) + " bytes");
+    printLine("      " + std::to_string(files) + " file(s)  " + std::to_string(bytes) + " bytes");
   }
   return 0;
 }

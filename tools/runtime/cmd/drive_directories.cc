@@ -11,8 +11,7 @@ namespace {
 
 bool isDirectory(const std::string& hostPath) {
   uint16_t attributes = 0;
-  return queryFileMode(hostPath, &attributes) == rc::ok &&
-         (attributes & attr::directory) != 0;
+  return queryFileMode(hostPath, &attributes) == rc::ok && (attributes & attr::directory) != 0;
 }
 
 // "L:\" and the part of `hostPath` below the drive's directory.
@@ -52,11 +51,9 @@ Result DriveDirectories::changeDrive(char letter) {
   return result;
 }
 
-Result DriveDirectories::changeDirectory(const std::string& path,
-                                         bool switchDrive) {
+Result DriveDirectories::changeDirectory(const std::string& path, bool switchDrive) {
   char letter = 0;
-  if (!switchDrive && hasDriveLetter(path, &letter) &&
-      letter != currentDrive()) {
+  if (!switchDrive && hasDriveLetter(path, &letter) && letter != currentDrive()) {
     std::string hostPath;
     Result result = translatePath(path, &hostPath);
     if (result != rc::ok) return result;

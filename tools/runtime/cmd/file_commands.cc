@@ -13,9 +13,7 @@ namespace {
 
 const char kSyntaxError[] = "The syntax of the command is incorrect.";
 
-std::string codeText(Result result) {
-  return " (error " + std::to_string(result) + ")";
-}
+std::string codeText(Result result) { return " (error " + std::to_string(result) + ")"; }
 
 bool endsInSeparator(const std::string& path) {
   return !path.empty() && (path.back() == '\\' || path.back() == '/');
@@ -24,13 +22,11 @@ bool endsInSeparator(const std::string& path) {
 // Where each source goes: into `destination` when it names a directory
 // (the current one when empty), else onto `destination` itself (one source
 // only).
-bool copyTargets(const std::vector<std::string>& sources,
-                 const std::string& destination,
+bool copyTargets(const std::vector<std::string>& sources, const std::string& destination,
                  std::vector<std::string>* targets) {
   char letter = 0;
   bool bareDrive = isDriveChange(destination, &letter);
-  bool asPrefix =
-      destination.empty() || bareDrive || endsInSeparator(destination);
+  bool asPrefix = destination.empty() || bareDrive || endsInSeparator(destination);
   if (!asPrefix && !isExistingDirectory(destination)) {
     if (sources.size() > 1) return false;
     targets->push_back(destination);
@@ -49,8 +45,7 @@ std::string sourcePattern(const std::string& source) {
 
 }  // namespace
 
-std::vector<std::string> withoutSwitches(
-    const std::vector<std::string>& arguments) {
+std::vector<std::string> withoutSwitches(const std::vector<std::string>& arguments) {
   std::vector<std::string> names;
   for (const std::string& argument : arguments) {
     if (!isSwitch(argument)) names.push_back(argument);

@@ -12,7 +12,6 @@ int runRename(const std::vector<std::string>& arguments);
 int runDelete(const std::vector<std::string>& arguments);
 
 // The arguments that are not switches ("/y", "/q", ...).
-std::vector<std::string> withoutSwitches(
-    const std::vector<std::string>& arguments);
+std::vector<std::string> withoutSwitches(const std::vector<std::string>& arguments);
 
 }  // namespace brv

@@ -35,8 +35,7 @@ namespace {
 
 }  // namespace
 
-Result copyOneFile(const std::string& source, const std::string& target,
-                   std::string* problem) {
+Result copyOneFile(const std::string& source, const std::string& target, std::string* problem) {
   std::string from;
   std::string to;
   Result result = translatePath(source, &from);

@@ -11,6 +11,6 @@ namespace brv {
 // a copy that fails half-way leaves no target behind. On failure
 // `*problem` says what failed.
 [[nodiscard]] Result copyOneFile(const std::string& source, const std::string& target,
-                   std::string* problem);
+                                 std::string* problem);
 
 }  // namespace brv

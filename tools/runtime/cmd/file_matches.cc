@@ -19,8 +19,7 @@ std::vector<std::string> matchingFiles(const std::string& pattern) {
   std::string directory = directoryPart(pattern);
   if (!hasWildcards(lastComponent(pattern))) {
     std::string hostPath;
-    if (translatePath(pattern, &hostPath) == rc::ok &&
-        isExistingFile(hostPath)) {
+    if (translatePath(pattern, &hostPath) == rc::ok && isExistingFile(hostPath)) {
       files.push_back(directory + lastComponent(hostPath));
     }
     return files;
@@ -40,14 +39,12 @@ std::vector<std::string> matchingFiles(const std::string& pattern) {
 
 bool isExistingDirectory(const std::string& path) {
   uint16_t attributes = 0;
-  return queryFileMode(path, &attributes) == rc::ok &&
-         (attributes & attr::directory) != 0;
+  return queryFileMode(path, &attributes) == rc::ok && (attributes & attr::directory) != 0;
 }
 
 bool isExistingFile(const std::string& path) {
   uint16_t attributes = 0;
-  return queryFileMode(path, &attributes) == rc::ok &&
-         (attributes & attr::directory) == 0;
+  return queryFileMode(path, &attributes) == rc::ok && (attributes & attr::directory) == 0;
 }
 
 }  // namespace brv

@@ -12,9 +12,7 @@
 namespace brv {
 namespace {
 
-std::string errorText(Result result) {
-  return " (error " + std::to_string(result) + ")";
-}
+std::string errorText(Result result) { return " (error " + std::to_string(result) + ")"; }
 
 std::string joinedWithBlanks(const std::vector<std::string>& words) {
   std::string text;
@@ -75,8 +73,7 @@ int Interpreter::runChangeDirectory(const std::vector<std::string>& arguments) {
   std::string path = joinedWithBlanks(words);
   char letter = 0;
   if (path.empty() || isDriveChange(path, &letter)) {
-    std::string shown =
-        path.empty() ? currentHostDirectory() : drives_.shownDirectory(letter);
+    std::string shown = path.empty() ? currentHostDirectory() : drives_.shownDirectory(letter);
     if (shown.empty()) {
       printError("The system cannot find the drive specified: " + path);
       return 1;
@@ -86,8 +83,7 @@ int Interpreter::runChangeDirectory(const std::vector<std::string>& arguments) {
   }
   Result result = drives_.changeDirectory(path, switchDrive);
   if (result != rc::ok) {
-    printError("The system cannot find the path specified: " + path +
-               errorText(result));
+    printError("The system cannot find the path specified: " + path + errorText(result));
     return 1;
   }
   return 0;
@@ -96,8 +92,8 @@ int Interpreter::runChangeDirectory(const std::vector<std::string>& arguments) {
 int Interpreter::runDriveChange(char letter) {
   Result result = drives_.changeDrive(letter);
   if (result != rc::ok) {
-    printError(std::string("The system cannot find the drive specified: ") +
-               letter + ":" + errorText(result));
+    printError(std::string("The system cannot find the drive specified: ") + letter + ":" +
+               errorText(result));
     return 1;
   }
   return 0;

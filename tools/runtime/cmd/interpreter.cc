@@ -21,8 +21,7 @@ const int kCannotStart = 126;
   if (result != rc::ok) return result;
   char buffer[4096];
   uint32_t got = 0;
-  while ((result = readFile(file, buffer, sizeof buffer, &got)) == rc::ok &&
-         got > 0) {
+  while ((result = readFile(file, buffer, sizeof buffer, &got)) == rc::ok && got > 0) {
     text->append(buffer, got);
   }
   (void)closeFile(file);  // the script was only read
@@ -31,14 +30,12 @@ const int kCannotStart = 126;
 
 // A path argument goes to the program as the Linux path it stands for; one
 // that cannot be translated is passed on as written.
-std::vector<std::string> programArguments(const CommandLine& line,
-                                          bool translate) {
+std::vector<std::string> programArguments(const CommandLine& line, bool translate) {
   std::vector<std::string> arguments(line.words.begin() + 1, line.words.end());
   if (!translate) return arguments;
   for (std::string& argument : arguments) {
     std::string hostPath;
-    if (isPathArgument(argument) &&
-        translatePath(argument, &hostPath) == rc::ok) {
+    if (isPathArgument(argument) && translatePath(argument, &hostPath) == rc::ok) {
       argument = hostPath;
     }
   }
@@ -86,8 +83,7 @@ Outcome Interpreter::runParsed(const CommandLine& line) {
   std::string failed;
   Result result = redirections.apply(line.redirections, &failed);
   if (result != rc::ok) {
-    printError("Cannot open " + failed + " (error " + std::to_string(result) +
-               ")");
+    printError("Cannot open " + failed + " (error " + std::to_string(result) + ")");
     return Outcome{1, false, false};
   }
   if (command == InternalCommand::exit) return runExit(line.words);
@@ -141,8 +137,7 @@ Outcome Interpreter::runExternal(const CommandLine& line) {
     return outcome;
   }
   flushStandardOutput();
-  int code = runProgram(program.hostPath,
-                        programArguments(line, !program.interpreter),
+  int code = runProgram(program.hostPath, programArguments(line, !program.interpreter),
                         childSettings(line));
   if (code < 0) {
     printError("Cannot start " + line.words[0]);
@@ -155,8 +150,7 @@ Outcome Interpreter::runScript(const std::string& path) {
   std::string text;
   Result result = readWholeFile(path, &text);
   if (result != rc::ok) {
-    printError("Cannot read the batch file " + path + " (error " +
-               std::to_string(result) + ")");
+    printError("Cannot read the batch file " + path + " (error " + std::to_string(result) + ")");
     lastCode_ = 1;
     return Outcome{1, false, false};
   }

@@ -36,8 +36,8 @@ Invocation parseInvocation(const std::vector<std::string>& arguments) {
   size_t first = 0;
   // "/q" and "/d" change nothing here: there is no echo of /c commands and
   // no autorun to skip.
-  while (first < arguments.size() && (isSwitch(arguments[first], "/q") ||
-                                      isSwitch(arguments[first], "/d"))) {
+  while (first < arguments.size() &&
+         (isSwitch(arguments[first], "/q") || isSwitch(arguments[first], "/d"))) {
     ++first;
   }
   if (first == arguments.size()) {

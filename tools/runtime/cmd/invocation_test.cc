@@ -13,8 +13,7 @@ TEST(InvocationTest, OneTextAfterSlashCIsTakenVerbatim) {
 }
 
 TEST(InvocationTest, SeveralWordsAreJoinedAndQuotedWhereNeeded) {
-  EXPECT_EQ(parseInvocation({"/c", "copy", "a b", "c"}).commandText,
-            "copy \"a b\" c");
+  EXPECT_EQ(parseInvocation({"/c", "copy", "a b", "c"}).commandText, "copy \"a b\" c");
   EXPECT_EQ(parseInvocation({"/c", "echo", ""}).commandText, "echo \"\"");
 }
 

@@ -13,22 +13,19 @@ namespace {
 // name would find what a packet or an upload left in the current directory.
 bool namesADirectory(const std::string& name) {
   char letter = 0;
-  return name.find_first_of("\\/") != std::string::npos ||
-         hasDriveLetter(name, &letter);
+  return name.find_first_of("\\/") != std::string::npos || hasDriveLetter(name, &letter);
 }
 
 // A batch script is run by this interpreter; anything else must be a
 // program this machine can start: a host's own .EXE counts as absent.
 bool isRunnable(const std::string& hostPath) {
-  return isExistingFile(hostPath) &&
-         (isBatchScriptName(hostPath) || isStartableProgram(hostPath));
+  return isExistingFile(hostPath) && (isBatchScriptName(hostPath) || isStartableProgram(hostPath));
 }
 
 bool findAsNamed(const std::string& name, std::string* hostPath) {
   if (!namesADirectory(name)) return false;
   for (const std::string& candidate : programNameCandidates(name)) {
-    if (translatePath(candidate, hostPath) == rc::ok && isRunnable(*hostPath))
-      return true;
+    if (translatePath(candidate, hostPath) == rc::ok && isRunnable(*hostPath)) return true;
   }
   return false;
 }
@@ -53,13 +50,12 @@ bool findProgram(const std::string& name, FoundProgram* found) {
     found->interpreter = true;
     return !found->hostPath.empty();
   }
-  if (!findAsNamed(name, &found->hostPath) &&
-      !findByBareName(bare, &found->hostPath)) {
+  if (!findAsNamed(name, &found->hostPath) && !findByBareName(bare, &found->hostPath)) {
     return false;
   }
   found->batchScript = isBatchScriptName(found->hostPath);
-  found->interpreter = found->hostPath == suiteProgramPath("cmd") ||
-                       found->hostPath == executablePath();
+  found->interpreter =
+      found->hostPath == suiteProgramPath("cmd") || found->hostPath == executablePath();
   return true;
 }
 

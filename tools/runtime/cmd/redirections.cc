@@ -7,8 +7,7 @@ namespace {
 // exist. Other programs may read them while the command runs.
 [[nodiscard]] Result openTarget(const Redirection& redirection, Handle* file) {
   if (redirection.handle == 0) {
-    return openFile(redirection.target, readExisting.flag,
-                    readExisting.mode | kNoInherit, file);
+    return openFile(redirection.target, readExisting.flag, readExisting.mode | kNoInherit, file);
   }
   uint16_t flag = redirection.append ? 0x11 : 0x12;
   Result result = openFile(redirection.target, flag, 0x21 | kNoInherit, file);
@@ -39,8 +38,7 @@ Result AppliedRedirections::apply(const std::vector<Redirection>& redirections,
       if (result != rc::ok && !copy) (void)closeFile(applied.file);
     }
     if (result != rc::ok) {
-      *failed = copy ? "&" + std::to_string(redirection.copyOf)
-                     : redirection.target;
+      *failed = copy ? "&" + std::to_string(redirection.copyOf) : redirection.target;
       undo();
       return result;
     }

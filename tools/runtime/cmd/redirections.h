@@ -9,8 +9,8 @@
 
 #include "platform/files.h"
 #include "platform/result.h"
-#include "tools/runtime/cmd/command_line.h"
 #include "platform/standard_handle.h"
+#include "tools/runtime/cmd/command_line.h"
 
 namespace brv {
 
@@ -23,8 +23,7 @@ class AppliedRedirections {
 
   // Opens and applies each redirection in turn. On failure stores the
   // file that failed in `*failed`, undoes what was done and returns the code.
-  [[nodiscard]] Result apply(const std::vector<Redirection>& redirections,
-               std::string* failed);
+  [[nodiscard]] Result apply(const std::vector<Redirection>& redirections, std::string* failed);
 
  private:
   struct Applied {

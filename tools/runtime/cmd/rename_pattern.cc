@@ -19,8 +19,7 @@ std::string applyToPart(const std::string& part, const std::string& pattern) {
   return result;
 }
 
-void splitAtLastDot(const std::string& text, std::string* stem,
-                    std::string* ending, bool* hasDot) {
+void splitAtLastDot(const std::string& text, std::string* stem, std::string* ending, bool* hasDot) {
   size_t dot = text.rfind('.');
   *hasDot = dot != std::string::npos;
   *stem = *hasDot ? text.substr(0, dot) : text;
@@ -29,8 +28,7 @@ void splitAtLastDot(const std::string& text, std::string* stem,
 
 }  // namespace
 
-std::string applyRenamePattern(const std::string& name,
-                               const std::string& pattern) {
+std::string applyRenamePattern(const std::string& name, const std::string& pattern) {
   std::string nameStem, nameEnding, patternStem, patternEnding;
   bool nameDot = false;
   bool patternDot = false;

@@ -7,7 +7,6 @@
 
 namespace brv {
 
-std::string applyRenamePattern(const std::string& name,
-                               const std::string& pattern);
+std::string applyRenamePattern(const std::string& name, const std::string& pattern);
 
 }  // namespace brv

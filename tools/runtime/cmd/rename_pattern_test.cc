@@ -19,8 +19,7 @@ TEST(RenamePatternTest, NamesAsTheHostFormsThem) {
       {"x.tar.gz", "*.tgz", "x.tar.tgz"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(applyRenamePattern(c.name, c.pattern), c.result)
-        << c.name << " / " << c.pattern;
+    EXPECT_EQ(applyRenamePattern(c.name, c.pattern), c.result) << c.name << " / " << c.pattern;
   }
 }
 

@@ -13,8 +13,7 @@ TEST(ScriptTextTest, SplitsLinesAtLfAndCrLf) {
 }
 
 TEST(ScriptTextTest, CtrlZEndsTheScript) {
-  EXPECT_EQ(splitScriptLines("a\r\nb\x1a\r\nc\r\n"),
-            (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(splitScriptLines("a\r\nb\x1a\r\nc\r\n"), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(ScriptTextTest, BatchScriptNames) {

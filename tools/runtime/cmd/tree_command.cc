@@ -33,8 +33,7 @@ unsigned listBelow(const std::string& drive, const std::string& path) {
 int runTree(const std::vector<std::string>& arguments) {
   std::vector<std::string> names = withoutSwitches(arguments);
   char letter = currentDrive();
-  if (names.size() > 1 ||
-      (names.size() == 1 && !isDriveChange(names[0], &letter))) {
+  if (names.size() > 1 || (names.size() == 1 && !isDriveChange(names[0], &letter))) {
     printError("tree takes a drive only, as in: tree C:");
     return 1;
   }
@@ -43,8 +42,7 @@ int runTree(const std::vector<std::string>& arguments) {
     return 1;
   }
   if (mappedDriveDirectory(letter).empty()) {
-    printError(std::string("The system cannot find the drive specified: ") +
-               letter + ":");
+    printError(std::string("The system cannot find the drive specified: ") + letter + ":");
     return 1;
   }
   std::string drive = std::string(1, letter) + ":";

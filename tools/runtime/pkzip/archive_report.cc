@@ -24,32 +24,27 @@ int ratio(uint64_t size, uint64_t packed) {
 
 }  // namespace
 
-void listMembers(const std::string& archive,
-                 const std::vector<ZipEntry>& members) {
+void listMembers(const std::string& archive, const std::vector<ZipEntry>& members) {
   std::printf("Archive:  %s\r\n", archive.c_str());
   std::printf(" Length   Method    Size  Cmpr    Date    Time   CRC-32   Name\r\n");
   std::printf("--------  ------  ------- ---- ---------- ----- --------  ----\r\n");
   uint64_t size = 0, packed = 0;
   for (const ZipEntry& entry : members) {
     std::printf("%8llu  %-6s %8llu %3d%% %s %08x  %s%s\r\n",
-                static_cast<unsigned long long>(entry.size),
-                methodName(entry.method).c_str(),
+                static_cast<unsigned long long>(entry.size), methodName(entry.method).c_str(),
                 static_cast<unsigned long long>(entry.packedSize),
-                ratio(entry.size, entry.packedSize),
-                localMoment(entry.modified).c_str(), entry.crc,
+                ratio(entry.size, entry.packedSize), localMoment(entry.modified).c_str(), entry.crc,
                 entry.name.c_str(), entry.encrypted ? " (encrypted)" : "");
     size += entry.size;
     packed += entry.packedSize;
   }
   std::printf("--------          -------  ---                            -------\r\n");
   std::printf("%8llu         %8llu %3d%%                            %zu files\r\n",
-              static_cast<unsigned long long>(size),
-              static_cast<unsigned long long>(packed), ratio(size, packed),
-              members.size());
+              static_cast<unsigned long long>(size), static_cast<unsigned long long>(packed),
+              ratio(size, packed), members.size());
 }
 
-int testMembers(ZipFile& zip, const std::string& archive,
-                const std::vector<ZipEntry>& members) {
+int testMembers(ZipFile& zip, const std::string& archive, const std::vector<ZipEntry>& members) {
   int code = exitcode::ok;
   std::printf("Archive:  %s\r\n", archive.c_str());
   for (const ZipEntry& entry : members) {
@@ -62,16 +57,14 @@ int testMembers(ZipFile& zip, const std::string& archive,
     std::string error;
     ChunkSink discard = [](const char*, size_t) { return true; };
     bool sound = readAnyMethod(zip, entry, discard, &error) == ReadOutcome::ok;
-    std::printf("    testing: %-32s %s\r\n", entry.name.c_str(),
-                sound ? "OK" : "ERROR");
+    std::printf("    testing: %-32s %s\r\n", entry.name.c_str(), sound ? "OK" : "ERROR");
     if (!sound) {
       printArchiverError("pkunzip2", error);
       code = exitcode::damaged;
     }
   }
   if (code == exitcode::ok)
-    std::printf("No errors detected in compressed data of %s.\r\n",
-                archive.c_str());
+    std::printf("No errors detected in compressed data of %s.\r\n", archive.c_str());
   return code;
 }
 

@@ -9,12 +9,10 @@
 
 namespace brv {
 
-void listMembers(const std::string& archive,
-                 const std::vector<ZipEntry>& members);
+void listMembers(const std::string& archive, const std::vector<ZipEntry>& members);
 
 // The exit code: 0 when every member is sound, 1 when an encrypted one was
 // left untested, 2 when one is damaged.
-int testMembers(ZipFile& zip, const std::string& archive,
-                const std::vector<ZipEntry>& members);
+int testMembers(ZipFile& zip, const std::string& archive, const std::vector<ZipEntry>& members);
 
 }  // namespace brv

@@ -5,18 +5,13 @@
 namespace brv {
 namespace {
 
-bool isOption(const std::string& word) {
-  return word.size() >= 2 && word[0] == '-';
-}
+bool isOption(const std::string& word) { return word.size() >= 2 && word[0] == '-'; }
 
-std::string unknownOption(char letter) {
-  return std::string("Unknown option -") + letter;
-}
+std::string unknownOption(char letter) { return std::string("Unknown option -") + letter; }
 
 // Splits off the options; the first other word is the archive.
 bool splitWords(const std::vector<std::string>& arguments, std::string* letters,
-                std::string* archive, std::vector<std::string>* names,
-                std::string* error) {
+                std::string* archive, std::vector<std::string>* names, std::string* error) {
   size_t i = 0;
   for (; i < arguments.size() && isOption(arguments[i]); ++i) {
     *letters += lowerAscii(arguments[i].substr(1));
@@ -32,12 +27,11 @@ bool splitWords(const std::vector<std::string>& arguments, std::string* letters,
 
 }  // namespace
 
-bool parseZipArguments(const std::vector<std::string>& arguments,
-                       ZipRequest* request, std::string* error) {
+bool parseZipArguments(const std::vector<std::string>& arguments, ZipRequest* request,
+                       std::string* error) {
   *request = ZipRequest();
   std::string letters;
-  if (!splitWords(arguments, &letters, &request->archive, &request->files,
-                  error)) {
+  if (!splitWords(arguments, &letters, &request->archive, &request->files, error)) {
     return false;
   }
   for (char letter : letters) {
@@ -72,12 +66,11 @@ bool parseZipArguments(const std::vector<std::string>& arguments,
   return true;
 }
 
-bool parseUnzipArguments(const std::vector<std::string>& arguments,
-                         UnzipRequest* request, std::string* error) {
+bool parseUnzipArguments(const std::vector<std::string>& arguments, UnzipRequest* request,
+                         std::string* error) {
   *request = UnzipRequest();
   std::string letters;
-  if (!splitWords(arguments, &letters, &request->archive, &request->members,
-                  error)) {
+  if (!splitWords(arguments, &letters, &request->archive, &request->members, error)) {
     return false;
   }
   for (char letter : letters) {

@@ -30,10 +30,10 @@ struct UnzipRequest {
 };
 
 // `arguments` are argv[1..]. False with `*error` set on a bad command line.
-bool parseZipArguments(const std::vector<std::string>& arguments,
-                       ZipRequest* request, std::string* error);
-bool parseUnzipArguments(const std::vector<std::string>& arguments,
-                         UnzipRequest* request, std::string* error);
+bool parseZipArguments(const std::vector<std::string>& arguments, ZipRequest* request,
+                       std::string* error);
+bool parseUnzipArguments(const std::vector<std::string>& arguments, UnzipRequest* request,
+                         std::string* error);
 
 // The archive name with ".zip" added when its last component has no ending.
 std::string withZipEnding(const std::string& archive);

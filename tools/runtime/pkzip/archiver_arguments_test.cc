@@ -8,8 +8,7 @@ namespace {
 TEST(ArchiverArgumentsTest, ZipCommandLinesOfTheArchiverTable) {
   ZipRequest request;
   std::string error;
-  ASSERT_TRUE(parseZipArguments({"-u", "C:\\PTR\\dp57.zip", "mp57.ptr"},
-                                &request, &error));
+  ASSERT_TRUE(parseZipArguments({"-u", "C:\\PTR\\dp57.zip", "mp57.ptr"}, &request, &error));
   EXPECT_EQ(request.action, ZipAction::update);
   EXPECT_EQ(request.archive, "C:\\PTR\\dp57.zip");
   EXPECT_EQ(request.files, std::vector<std::string>{"mp57.ptr"});
@@ -33,8 +32,7 @@ TEST(ArchiverArgumentsTest, BadZipCommandLines) {
 TEST(ArchiverArgumentsTest, UnzipCommandLinesOfTheArchiverTable) {
   UnzipRequest request;
   std::string error;
-  ASSERT_TRUE(
-      parseUnzipArguments({"-o", "X.QWK", "MESSAGES.DAT"}, &request, &error));
+  ASSERT_TRUE(parseUnzipArguments({"-o", "X.QWK", "MESSAGES.DAT"}, &request, &error));
   EXPECT_EQ(request.action, UnzipAction::extract);
   EXPECT_TRUE(request.overwrite);
   EXPECT_EQ(request.members, std::vector<std::string>{"MESSAGES.DAT"});

@@ -7,9 +7,7 @@ namespace brv {
 namespace {
 
 bool sameLetter(char a, char b) {
-  auto fold = [](char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-  };
+  auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
   return fold(a) == fold(b);
 }
 
@@ -24,8 +22,7 @@ bool matchWildcards(const std::string& name, const std::string& pattern) {
     if (p < pattern.size() && pattern[p] == '*') {
       starP = p++;
       starN = n;
-    } else if (p < pattern.size() &&
-               (pattern[p] == '?' || sameLetter(pattern[p], name[n]))) {
+    } else if (p < pattern.size() && (pattern[p] == '?' || sameLetter(pattern[p], name[n]))) {
       ++p;
       ++n;
     } else if (starP != std::string::npos) {
@@ -39,8 +36,7 @@ bool matchWildcards(const std::string& name, const std::string& pattern) {
   return p == pattern.size();
 }
 
-bool matchesAny(const std::string& name,
-                const std::vector<std::string>& patterns,
+bool matchesAny(const std::string& name, const std::vector<std::string>& patterns,
                 std::vector<bool>* used) {
   bool matched = false;
   for (size_t i = 0; i < patterns.size(); ++i) {
@@ -54,13 +50,11 @@ bool matchesAny(const std::string& name,
 
 // The first of `names` equal to `name` without regard to case; empty when
 // none is.
-std::string sameNameAs(const std::string& name,
-                       const std::vector<std::string>& names) {
+std::string sameNameAs(const std::string& name, const std::vector<std::string>& names) {
   for (const std::string& other : names) {
     if (other.size() != name.size()) continue;
     bool same = true;
-    for (size_t i = 0; same && i < name.size(); ++i)
-      same = sameLetter(name[i], other[i]);
+    for (size_t i = 0; same && i < name.size(); ++i) same = sameLetter(name[i], other[i]);
     if (same) return other;
   }
   return {};
@@ -82,8 +76,7 @@ std::string memberBaseName(const std::string& stored) {
 
 bool isSafeMemberPath(const std::string& stored) {
   char letter = 0;
-  if (stored.empty() || stored[0] == '/' || stored[0] == '\\' ||
-      hasDriveLetter(stored, &letter)) {
+  if (stored.empty() || stored[0] == '/' || stored[0] == '\\' || hasDriveLetter(stored, &letter)) {
     return false;
   }
   size_t start = 0;
@@ -109,8 +102,8 @@ std::string unzipLiteral(const std::string& stored) {
   std::string literal;
   for (size_t i = 0; i < stored.size(); ++i) {
     char c = stored[i];
-    bool special = c == '*' || c == '?' || c == '[' || c == ']' || c == '\\' ||
-                   (i == 0 && c == '-');
+    bool special =
+        c == '*' || c == '?' || c == '[' || c == ']' || c == '\\' || (i == 0 && c == '-');
     if (special) literal += '\\';
     literal += c;
   }

@@ -26,8 +26,7 @@ TEST(MemberSelectionTest, HostWildcardsWithoutRegardToCase) {
       {"", "*", true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(matchesHostPattern(c.name, c.pattern), c.matches)
-        << c.name << " / " << c.pattern;
+    EXPECT_EQ(matchesHostPattern(c.name, c.pattern), c.matches) << c.name << " / " << c.pattern;
   }
 }
 
@@ -62,47 +61,39 @@ std::vector<std::string> outcome(const std::vector<StoredMember>& stored,
 }
 
 TEST(MemberSelectionTest, SelectsByNamePartAndReportsTheRest) {
-  std::vector<StoredMember> stored = {
-      {"sub/", ""},          {"sub/mp57.ptr", ""},        {"MESSAGES.DAT", ""},
-      {"../mp58.ptr", ""},   {"other.txt", ""},           {"link.txt", "it is a link"}};
+  std::vector<StoredMember> stored = {{"sub/", ""},         {"sub/mp57.ptr", ""},
+                                      {"MESSAGES.DAT", ""}, {"../mp58.ptr", ""},
+                                      {"other.txt", ""},    {"link.txt", "it is a link"}};
   MemberSelection all = selectMembers(stored, {});
   EXPECT_EQ(outcome(stored, all),
-            (std::vector<std::string>{
-                "sub/: it is a directory", "sub/mp57.ptr", "MESSAGES.DAT",
-                "../mp58.ptr: its path leads out of the directory", "other.txt",
-                "link.txt: it is a link"}));
+            (std::vector<std::string>{"sub/: it is a directory", "sub/mp57.ptr", "MESSAGES.DAT",
+                                      "../mp58.ptr: its path leads out of the directory",
+                                      "other.txt", "link.txt: it is a link"}));
   EXPECT_TRUE(all.unmatched.empty());
 
   MemberSelection some = selectMembers(stored, {"MP*.PTR", "none.*", "SUB"});
   EXPECT_EQ(outcome(stored, some),
-            (std::vector<std::string>{
-                "sub/: it is a directory", "sub/mp57.ptr",
-                "../mp58.ptr: its path leads out of the directory"}));
+            (std::vector<std::string>{"sub/: it is a directory", "sub/mp57.ptr",
+                                      "../mp58.ptr: its path leads out of the directory"}));
   EXPECT_EQ(some.unmatched, std::vector<std::string>{"none.*"});
 }
 
 TEST(MemberSelectionTest, RefusesWhatNamesNoFileOfItsOwnHere) {
-  std::vector<StoredMember> stored = {
-      {"NUL", ""},        {"con", ""},         {"dir/LPT1.TXT", ""},
-      {"clock$", ""},     {"C:x", ""},         {"..\\x", ""},
-      {"/etc/x", ""},     {"a/.", ""},         {"mp57.ptr", ""},
-      {"MP57.PTR", ""},   {"b/mp57.ptr", ""},  {"nul.ptr.txt", ""},
-      {"[AB].ZIP", ""}};
-  EXPECT_EQ(outcome(stored, selectMembers(stored, {})),
-            (std::vector<std::string>{
-                "NUL: it is a device name",
-                "con: it is a device name",
-                "dir/LPT1.TXT: it is a device name",
-                "clock$: it is a device name",
-                "C:x: its path leads out of the directory",
-                "..\\x: its path leads out of the directory",
-                "/etc/x: its path leads out of the directory",
-                "a/.: it has no file name",
-                "mp57.ptr",
-                "MP57.PTR: the member mp57.ptr comes first under that name",
-                "b/mp57.ptr: the member mp57.ptr comes first under that name",
-                "nul.ptr.txt: it is a device name",
-                "[AB].ZIP"}));
+  std::vector<StoredMember> stored = {{"NUL", ""},      {"con", ""},        {"dir/LPT1.TXT", ""},
+                                      {"clock$", ""},   {"C:x", ""},        {"..\\x", ""},
+                                      {"/etc/x", ""},   {"a/.", ""},        {"mp57.ptr", ""},
+                                      {"MP57.PTR", ""}, {"b/mp57.ptr", ""}, {"nul.ptr.txt", ""},
+                                      {"[AB].ZIP", ""}};
+  EXPECT_EQ(
+      outcome(stored, selectMembers(stored, {})),
+      (std::vector<std::string>{
+          "NUL: it is a device name", "con: it is a device name",
+          "dir/LPT1.TXT: it is a device name", "clock$: it is a device name",
+          "C:x: its path leads out of the directory", "..\\x: its path leads out of the directory",
+          "/etc/x: its path leads out of the directory", "a/.: it has no file name", "mp57.ptr",
+          "MP57.PTR: the member mp57.ptr comes first under that name",
+          "b/mp57.ptr: the member mp57.ptr comes first under that name",
+          "nul.ptr.txt: it is a device name", "[AB].ZIP"}));
   // A bracket is no wildcard: "[AB].ZIP" names itself alone.
   std::vector<StoredMember> archives = {{"A.ZIP", ""}, {"[AB].ZIP", ""}};
   EXPECT_EQ(outcome(archives, selectMembers(archives, {"[ab].zip"})),

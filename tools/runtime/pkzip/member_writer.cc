@@ -45,8 +45,8 @@ bool writeAll(Handle handle, const char* data, size_t length, Result* result) {
 }
 
 // Unpacks the member into a new file of a temporary name here.
-WriteOutcome unpackToTemporary(ZipFile& zip, const ZipEntry& entry,
-                               std::string* temporary, std::string* message) {
+WriteOutcome unpackToTemporary(ZipFile& zip, const ZipEntry& entry, std::string* temporary,
+                               std::string* message) {
   Handle handle = kNoFile;
   Result result = createUniqueFile(".", kTemporaryPrefix, temporary, &handle);
   if (result != rc::ok) {
@@ -65,8 +65,7 @@ WriteOutcome unpackToTemporary(ZipFile& zip, const ZipEntry& entry,
   (void)removeEntry(*temporary);  // a temporary left behind costs only space
   if (outcome == ReadOutcome::sinkFailed)
     *message = "cannot write (error " + std::to_string(written) + ")";
-  return outcome == ReadOutcome::sinkFailed ? WriteOutcome::failed
-                                            : WriteOutcome::damaged;
+  return outcome == ReadOutcome::sinkFailed ? WriteOutcome::failed : WriteOutcome::damaged;
 }
 
 WriteOutcome inTheWay(const std::string& spelling, std::string* message) {
@@ -76,9 +75,8 @@ WriteOutcome inTheWay(const std::string& spelling, std::string* message) {
 
 }  // namespace
 
-WriteOutcome writeMember(ZipFile& zip, const ZipEntry& entry,
-                         const std::string& name, bool overwrite,
-                         std::string* message) {
+WriteOutcome writeMember(ZipFile& zip, const ZipEntry& entry, const std::string& name,
+                         bool overwrite, std::string* message) {
   std::vector<std::string> spellings = spellingsOf(name);
   for (const std::string& spelling : spellings)
     if (!isRegularOrMissing(spelling)) return inTheWay(spelling, message);
@@ -90,8 +88,7 @@ WriteOutcome writeMember(ZipFile& zip, const ZipEntry& entry,
   WriteOutcome outcome = unpackToTemporary(zip, entry, &temporary, message);
   if (outcome != WriteOutcome::written) return outcome;
   // Looked at again just before: something may have come meanwhile.
-  if (!isRegularOrMissing(name) ||
-      replaceEntry(temporary, here(name)) != rc::ok) {
+  if (!isRegularOrMissing(name) || replaceEntry(temporary, here(name)) != rc::ok) {
     (void)removeEntry(temporary);  // a temporary left behind costs only space
     return inTheWay(name, message);
   }

@@ -15,8 +15,7 @@ enum class WriteOutcome { written, kept, refused, damaged, failed };
 
 // `name` is the member's name part. Without `overwrite` an existing file of
 // the name is kept. `*message` says why when the member was not written.
-WriteOutcome writeMember(ZipFile& zip, const ZipEntry& entry,
-                         const std::string& name, bool overwrite,
-                         std::string* message);
+WriteOutcome writeMember(ZipFile& zip, const ZipEntry& entry, const std::string& name,
+                         bool overwrite, std::string* message);
 
 }  // namespace brv

@@ -20,8 +20,7 @@ std::string directoryOf(const std::string& name) {
 bool findExistingFile(const std::string& hostPath, std::string* linuxPath) {
   uint16_t attributes = 0;
   return translatePath(hostPath, linuxPath) == rc::ok &&
-         queryFileMode(*linuxPath, &attributes) == rc::ok &&
-         (attributes & attr::directory) == 0;
+         queryFileMode(*linuxPath, &attributes) == rc::ok && (attributes & attr::directory) == 0;
 }
 
 std::vector<std::string> filesNamed(const std::string& name) {

@@ -25,8 +25,7 @@ const char kProgram[] = "pkunzip2";
 
 void printUsage(const std::string& error) {
   printArchiverError(kProgram, error);
-  printArchiverError(kProgram,
-                     "usage: pkunzip2 [-o|-v|-t] archive[.zip] [members...]");
+  printArchiverError(kProgram, "usage: pkunzip2 [-o|-v|-t] archive[.zip] [members...]");
 }
 
 // A member argument is a name (or pattern), never a place to extract to.
@@ -60,8 +59,7 @@ std::string kindRefusal(const ZipEntry& entry) {
 
 std::vector<StoredMember> storedMembers(const std::vector<ZipEntry>& entries) {
   std::vector<StoredMember> stored;
-  for (const ZipEntry& entry : entries)
-    stored.push_back({entry.name, kindRefusal(entry)});
+  for (const ZipEntry& entry : entries) stored.push_back({entry.name, kindRefusal(entry)});
   return stored;
 }
 
@@ -113,8 +111,7 @@ int extractMembers(ZipFile& zip, const std::vector<ZipEntry>& entries,
 std::vector<ZipEntry> matchedEntries(const std::vector<ZipEntry>& entries,
                                      const MemberSelection& selection) {
   std::vector<ZipEntry> matched;
-  for (const SelectedMember& member : selection.matched)
-    matched.push_back(entries[member.index]);
+  for (const SelectedMember& member : selection.matched) matched.push_back(entries[member.index]);
   return matched;
 }
 
@@ -126,8 +123,7 @@ int unzipArchive(const UnzipRequest& request, const std::string& archive) {
     return exitcode::badArchive;
   }
   std::vector<ZipEntry> entries = zip.entries();
-  MemberSelection selection =
-      selectMembers(storedMembers(entries), request.members);
+  MemberSelection selection = selectMembers(storedMembers(entries), request.members);
   int code = exitcode::ok;
   for (const std::string& pattern : selection.unmatched) {
     printArchiverError(kProgram, "no member matches " + pattern);
@@ -138,14 +134,12 @@ int unzipArchive(const UnzipRequest& request, const std::string& archive) {
     return code;
   }
   if (request.action == UnzipAction::test)
-    return std::max(code, testMembers(zip, archive,
-                                      matchedEntries(entries, selection)));
+    return std::max(code, testMembers(zip, archive, matchedEntries(entries, selection)));
   if (selection.matched.empty() && request.members.empty()) {
     printArchiverError(kProgram, "nothing to do: the archive is empty");
     return exitcode::noMatch;
   }
-  return std::max(code,
-                  extractMembers(zip, entries, selection, request.overwrite));
+  return std::max(code, extractMembers(zip, entries, selection, request.overwrite));
 }
 
 int run(const UnzipRequest& request) {
@@ -157,8 +151,7 @@ int run(const UnzipRequest& request) {
     return exitcode::notFound;
   }
   int code = exitcode::ok;
-  for (const std::string& archive : archives)
-    code = std::max(code, unzipArchive(request, archive));
+  for (const std::string& archive : archives) code = std::max(code, unzipArchive(request, archive));
   return code;
 }
 
@@ -166,7 +159,8 @@ int run(const UnzipRequest& request) {
 }  // namespace brv
 
 int main(int argc, char** argv) {
-  if (brv::answeredStandardOption(argc, argv, "pkunzip2", R"(Usage: pkunzip2 [-o] ARCHIVE[.zip] [MEMBERS...]
+  if (brv::answeredStandardOption(argc, argv, "pkunzip2",
+                                  R"(Usage: pkunzip2 [-o] ARCHIVE[.zip] [MEMBERS...]
        pkunzip2 -v|-t ARCHIVE[.zip]
 Extracts members (names or wildcards, any letter case) into the current
 directory only; -o overwrites existing files, -v lists, -t tests.
@@ -175,8 +169,8 @@ directory only; -o overwrites existing files, -v lists, -t tests.
   brv::ensureStandardHandles();
   brv::UnzipRequest request;
   std::string error;
-  if (!brv::parseUnzipArguments(std::vector<std::string>(argv + 1, argv + argc),
-                                &request, &error)) {
+  if (!brv::parseUnzipArguments(std::vector<std::string>(argv + 1, argv + argc), &request,
+                                &error)) {
     brv::printUsage(error);
     return brv::exitcode::usage;
   }

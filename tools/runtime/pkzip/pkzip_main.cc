@@ -23,8 +23,7 @@ const char kProgram[] = "pkzip2";
 
 void printUsage(const std::string& error) {
   printArchiverError(kProgram, error);
-  printArchiverError(kProgram,
-                     "usage: pkzip2 [-a|-u|-f] archive[.zip] files...");
+  printArchiverError(kProgram, "usage: pkzip2 [-a|-u|-f] archive[.zip] files...");
   printArchiverError(kProgram, "       pkzip2 -z archive[.zip] <comment");
 }
 
@@ -50,8 +49,8 @@ int runComment(const std::string& archive) {
     printArchiverError(kProgram, "archive not found: " + archive);
     return exitcode::notFound;
   }
-  if (!zip.open(path, OpenMode::update, &error) ||
-      !zip.setComment(commentFromInput(), &error) || !zip.commit(&error)) {
+  if (!zip.open(path, OpenMode::update, &error) || !zip.setComment(commentFromInput(), &error) ||
+      !zip.commit(&error)) {
     printArchiverError(kProgram, error);
     return exitcode::badArchive;
   }
@@ -59,8 +58,7 @@ int runComment(const std::string& archive) {
 }
 
 // The files the names stand for; a name that matches none is reported.
-std::vector<std::string> filesToPack(const std::vector<std::string>& names,
-                                     int* code) {
+std::vector<std::string> filesToPack(const std::vector<std::string>& names, int* code) {
   std::vector<std::string> files;
   for (const std::string& name : names) {
     std::vector<std::string> found = filesNamed(name);
@@ -75,14 +73,17 @@ std::vector<std::string> filesToPack(const std::vector<std::string>& names,
 
 const char* changeWord(FileChange change) {
   switch (change) {
-    case FileChange::added: return "adding";
-    case FileChange::replaced: return "updating";
-    default: return nullptr;
+    case FileChange::added:
+      return "adding";
+    case FileChange::replaced:
+      return "updating";
+    default:
+      return nullptr;
   }
 }
 
-int packFiles(const std::string& archivePath,
-              const std::vector<std::string>& files, ZipAction action) {
+int packFiles(const std::string& archivePath, const std::vector<std::string>& files,
+              ZipAction action) {
   ZipFile zip;
   std::string error;
   if (!zip.open(archivePath, OpenMode::update, &error)) {
@@ -113,8 +114,8 @@ int run(const ZipRequest& request) {
   std::string archivePath;
   Result result = translatePath(archive, &archivePath);
   if (result != rc::ok) {
-    printArchiverError(kProgram, "cannot use " + archive + " (error " +
-                                     std::to_string(result) + ")");
+    printArchiverError(kProgram,
+                       "cannot use " + archive + " (error " + std::to_string(result) + ")");
     return exitcode::notFound;
   }
   int code = exitcode::ok;
@@ -131,7 +132,8 @@ int run(const ZipRequest& request) {
 }  // namespace brv
 
 int main(int argc, char** argv) {
-  if (brv::answeredStandardOption(argc, argv, "pkzip2", R"(Usage: pkzip2 [-a|-u|-f] ARCHIVE[.zip] FILES...
+  if (brv::answeredStandardOption(argc, argv, "pkzip2",
+                                  R"(Usage: pkzip2 [-a|-u|-f] ARCHIVE[.zip] FILES...
        pkzip2 -z ARCHIVE[.zip] <COMMENT
 Adds (-a, the default), updates (-u) or freshens (-f) files in a ZIP
 archive, stored without their directory; -z sets the archive comment.
@@ -140,8 +142,7 @@ archive, stored without their directory; -z sets the archive comment.
   brv::ensureStandardHandles();
   brv::ZipRequest request;
   std::string error;
-  if (!brv::parseZipArguments(std::vector<std::string>(argv + 1, argv + argc),
-                              &request, &error)) {
+  if (!brv::parseZipArguments(std::vector<std::string>(argv + 1, argv + argc), &request, &error)) {
     brv::printUsage(error);
     return brv::exitcode::usage;
   }

@@ -18,20 +18,17 @@ const ZipEntry* ZipUpdate::memberNamed(const std::string& name) const {
 }
 
 // A file that cannot be read counts as different: the add then reports why.
-bool ZipUpdate::differs(const ZipEntry& member,
-                        const std::string& linuxPath) const {
+bool ZipUpdate::differs(const ZipEntry& member, const std::string& linuxPath) const {
   uint32_t crc = 0;
   uint64_t size = 0;
   if (fileCrc(linuxPath, &crc, &size) != rc::ok) return true;
   return size != member.size || crc != member.crc;
 }
 
-bool ZipUpdate::bring(const std::string& linuxPath, FileChange* change,
-                      std::string* error) {
+bool ZipUpdate::bring(const std::string& linuxPath, FileChange* change, std::string* error) {
   std::string name = lastComponent(linuxPath);
-  bool again = std::any_of(added_.begin(), added_.end(), [&](const std::string& n) {
-    return sameTextIgnoringCase(n, name);
-  });
+  bool again = std::any_of(added_.begin(), added_.end(),
+                           [&](const std::string& n) { return sameTextIgnoringCase(n, name); });
   if (again) {
     *change = FileChange::skipped;  // the first file of the name is packed
     return true;

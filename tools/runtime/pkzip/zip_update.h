@@ -20,8 +20,7 @@ class ZipUpdate {
   ZipUpdate(ZipFile& zip, ZipAction action);
 
   // `linuxPath` is the file, stored under its last component.
-  [[nodiscard]] bool bring(const std::string& linuxPath, FileChange* change,
-             std::string* error);
+  [[nodiscard]] bool bring(const std::string& linuxPath, FileChange* change, std::string* error);
 
  private:
   const ZipEntry* memberNamed(const std::string& name) const;
