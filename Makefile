@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 FUZZ_RUNS ?= 0
 
-.PHONY: all deps fuzz-deps build test asan fuzz install-build install uninstall package bench demo clean
+.PHONY: all deps fuzz-deps format format-check build test asan fuzz install-build install uninstall package bench demo clean
 
 all: build
 
@@ -21,6 +21,16 @@ deps:
 
 fuzz-deps:
 	@./tools/host/install-deps.sh fuzz
+
+# The tree's C++ in the style of .clang-format: format-check fails on any
+# file that clang-format would change; format changes them.
+format:
+	@./tools/host/install-deps.sh format
+	git ls-files '*.cc' '*.h' | xargs clang-format -i
+
+format-check:
+	@./tools/host/install-deps.sh format
+	git ls-files '*.cc' '*.h' | xargs clang-format --dry-run --Werror
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

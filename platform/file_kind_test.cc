@@ -60,10 +60,14 @@ TEST(FileKind, OnlyARegularFileItselfIsPlain) {
     bool plain;
   };
   const Case cases[] = {
-      {tree.path("file"), true},     {tree.path("FILE"), true},  // any letter case
-      {tree.path("link"), false},    {tree.path("dir"), false}, {tree.path("fifo"), false},
-      {tree.path("missing"), false}, {tree.path("NUL"), false},  // the device, whatever the
-                                                                 // directory
+      {tree.path("file"), true},
+      {tree.path("FILE"), true},  // any letter case
+      {tree.path("link"), false},
+      {tree.path("dir"), false},
+      {tree.path("fifo"), false},
+      // NUL is the device, whatever the directory.
+      {tree.path("missing"), false},
+      {tree.path("NUL"), false},
   };
   for (const Case& c : cases) EXPECT_EQ(isPlainRegularFile(c.path), c.plain) << c.path;
 }

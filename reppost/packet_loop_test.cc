@@ -15,8 +15,7 @@ TEST(PacketLoop, PacketIdCheck) {
   };
   const Case cases[] = {
       {"MY BBS", "mybbs", true},                               // blanks removed, case ignored
-      {"mybbs", "MYBBS", true},  {"96123456", "MYBBS", true},  // the serial-derived ID is accepted
-                                                               // too
+      {"mybbs", "MYBBS", true},  {"96123456", "MYBBS", true},  // the serial-derived ID is taken too
       {"96123456", "", true},    {"OTHERBBS", "MYBBS", false}, {"", "MYBBS", false},
   };
   for (const Case& c : cases) {

@@ -2,10 +2,14 @@
 # Installs what the build and the tests need on a fresh Debian machine:
 # with apt-get when running as root, otherwise it names what is missing.
 # With the argument "fuzz": also clang and its libFuzzer runtime; with
-# "install" (make install, make package): without the test framework.
+# "install" (make install, make package): without the test framework;
+# with "format" (make format, make format-check): clang-format.
 set -u
 need=()
 have_cmd() { command -v "$1" >/dev/null 2>&1; }
+if [ "${1:-}" = format ]; then
+  have_cmd clang-format || need+=(clang-format)
+fi
 if [ "${1:-}" = fuzz ]; then
   have_cmd clang++ || need+=(clang)
   compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" \
