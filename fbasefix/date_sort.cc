@@ -62,7 +62,7 @@ SortResult writeSorted(Handle data, const std::string& dataPath, const SortJourn
   if (Result error = writeSortJournal(sortJournalPath(dataPath), journal, &held); error != rc::ok) {
     return failure(SortResult::Step::journal, error);
   }
-  ApplyResult applied = applySortJournal(data, journal, &held);
+  ApplyResult applied = applySortJournal(data, journal, &held, CutWrites::impossible);
   if (applied.outcome == ApplyOutcome::failed) {
     (void)closeFile(held.handle);  // kept for the next run
     return failure(SortResult::Step::write, applied.error);

@@ -98,13 +98,13 @@ void choose(const SortJournal& journal, const JournalCycles& cycles, const Recor
 }
 
 Plan planOf(const SortJournal& journal, const JournalCycles& cycles, const RecordSpan& span,
-            const Carried& carried) {
+            const Carried& carried, CutWrites cuts) {
   size_t n = journal.entries.size();
   Plan plan;
   for (const JournalEntry& entry : journal.entries) {
     auto ours = carried.find(entry.position);
-    plan.held.push_back(
-        imageHeld(span.at(entry.position), entry, ours == carried.end() ? nullptr : &ours->second));
+    plan.held.push_back(imageHeld(span.at(entry.position), entry,
+                                  ours == carried.end() ? nullptr : &ours->second, cuts));
   }
   // A journal that is no rearrangement keeps the all-or-nothing rule: an
   // edit of a record not yet moved takes it back too.
@@ -201,7 +201,8 @@ ApplyResult failedWith(Result error) {
 
 }  // namespace
 
-ApplyResult applySortJournal(Handle data, const SortJournal& journal, HeldJournal* held) {
+ApplyResult applySortJournal(Handle data, const SortJournal& journal, HeldJournal* held,
+                             CutWrites cuts) {
   if (journal.entries.empty()) return {};
   uint32_t first = firstPosition(journal);
   uint32_t count = lastPosition(journal) - first + 1;
@@ -214,7 +215,7 @@ ApplyResult applySortJournal(Handle data, const SortJournal& journal, HeldJourna
     Result error = readRecordSpan(data, first, count, &span);
     if (error == rc::ok && attempt == 0) error = finishListedWrites(data, journal, &span, &carried);
     if (error != rc::ok) return failedWith(error);
-    Plan plan = planOf(journal, cycles, span, carried);
+    Plan plan = planOf(journal, cycles, span, carried, cuts);
     std::vector<PlannedWrite> listed;
     std::vector<SpanWrite> writes = writesOf(journal, span, plan, &carried, &listed);
     if ((error = recordWritesInProgress(held, listed)) != rc::ok) return failedWith(error);

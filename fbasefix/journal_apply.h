@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "fbasefix/journal_holds.h"
 #include "fbasefix/sort_journal.h"
 #include "platform/files.h"
 
@@ -34,7 +35,9 @@ struct ApplyResult {
 // the entries do not describe is listed in `held` before it is made. Each
 // run of records is read again and compared just before it is written; when
 // the host changed one meanwhile the cycles are worked out again. The data
-// file is flushed before returning.
-ApplyResult applySortJournal(Handle data, const SortJournal& journal, HeldJournal* held);
+// file is flushed before returning. `cuts` says whether a killed run may have
+// left a write cut off inside a record (recovery) or not (a running sort).
+[[nodiscard]] ApplyResult applySortJournal(Handle data, const SortJournal& journal,
+                                           HeldJournal* held, CutWrites cuts);
 
 }  // namespace brv

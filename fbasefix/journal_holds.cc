@@ -26,11 +26,14 @@ bool cutShort(const uint8_t* onDisk, const RecordImage& old, const RecordImage& 
   return !same(onDisk, old);
 }
 
-Holds imageHeld(const uint8_t* onDisk, const JournalEntry& entry, const RecordImage* ours) {
+Holds imageHeld(const uint8_t* onDisk, const JournalEntry& entry, const RecordImage* ours,
+                CutWrites cuts) {
   if (same(onDisk, entry.after)) return Holds::after;
   if (same(onDisk, entry.before)) return Holds::before;
-  if (cutShort(onDisk, entry.before, entry.after)) return Holds::after;
-  if (cutShort(onDisk, entry.after, entry.before)) return Holds::before;
+  if (cuts == CutWrites::possible) {
+    if (cutShort(onDisk, entry.before, entry.after)) return Holds::after;
+    if (cutShort(onDisk, entry.after, entry.before)) return Holds::before;
+  }
   std::string name = fileNameOf(onDisk);
   bool namesAfter = name == fileNameOf(entry.after.data());
   bool namesBefore = name == fileNameOf(entry.before.data());

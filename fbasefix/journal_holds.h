@@ -19,10 +19,17 @@ enum class Holds { before, after, editedBefore, editedAfter, ours, other };
 // record: a prefix of `image` on the rest of `old`, neither whole.
 bool cutShort(const uint8_t* onDisk, const RecordImage& old, const RecordImage& image);
 
+// Whether a write of this program may stand cut off inside a record: only
+// after a run that was killed. A running sort's own writes are whole.
+enum class CutWrites { impossible, possible };
+
 // `ours` is the image this program wrote at the entry's position, or null.
-// A write between `before` and `after` cut off inside the record counts as
-// the image it was writing, so that it is completed.
-Holds imageHeld(const uint8_t* onDisk, const JournalEntry& entry, const RecordImage* ours);
+// Where writes may be cut, a write between `before` and `after` cut off
+// inside the record counts as the image it was writing, so that it is
+// completed. Else such bytes are a host's edit: records that share their
+// last bytes make an edit look like a cut.
+Holds imageHeld(const uint8_t* onDisk, const JournalEntry& entry, const RecordImage* ours,
+                CutWrites cuts);
 
 // True when writing `image` over `old` at the entry's position is a write the
 // entries describe (a cut in it is recognised without the writes section).

@@ -45,11 +45,26 @@ TEST(JournalHolds, WritesCutOffInsideTheRecordAreTheImageTheyWereWriting) {
       {imageOf("THIRD.ZIP", "", 7), Holds::other},
   };
   for (size_t c = 0; c < std::size(cases); ++c) {
-    EXPECT_EQ(imageHeld(cases[c].onDisk.data(), entry, nullptr), cases[c].held) << c;
+    EXPECT_EQ(imageHeld(cases[c].onDisk.data(), entry, nullptr, CutWrites::possible), cases[c].held)
+        << c;
   }
   EXPECT_TRUE(cutShort(cut(edit, entry.after, 65).data(), edit, entry.after));
   EXPECT_FALSE(cutShort(entry.after.data(), edit, entry.after));
   EXPECT_FALSE(cutShort(edit.data(), edit, entry.after));
+}
+
+// Records that end alike make a host's edit look like a cut write: "edit
+// 889" over "edit 829" ends as "edit 589" does. While the sort runs no write
+// of its own can be cut, so that is the host's edit, carried with its record.
+TEST(JournalHolds, AnEditThatLooksCutIsAnEditWhileTheSortRuns) {
+  JournalEntry entry;
+  entry.position = 4;
+  entry.before = imageOf("X.ZIP", "edit 829", 4);
+  entry.after = imageOf("W.ZIP", "edit 589", 4);
+  RecordImage edit = imageOf("X.ZIP", "edit 889", 4);
+  ASSERT_TRUE(cutShort(edit.data(), entry.after, entry.before));
+  EXPECT_EQ(imageHeld(edit.data(), entry, nullptr, CutWrites::impossible), Holds::editedBefore);
+  EXPECT_EQ(imageHeld(edit.data(), entry, nullptr, CutWrites::possible), Holds::before);
 }
 
 TEST(JournalHolds, OnlyWritesBetweenTheEntrysImagesGoUnlisted) {

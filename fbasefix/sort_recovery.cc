@@ -14,7 +14,7 @@ Recovery applyHeld(const std::string& dataPath, const SortJournal& journal, Held
                    Result* error, uint32_t* placesChanged) {
   Handle data = kNoFile;
   if ((*error = openFile(dataPath, sharedExisting, &data)) != rc::ok) return Recovery::failed;
-  ApplyResult applied = applySortJournal(data, journal, held);
+  ApplyResult applied = applySortJournal(data, journal, held, CutWrites::possible);
   (void)closeFile(data);  // the journal's writes were checked when made
   *error = applied.error;
   if (applied.outcome == ApplyOutcome::failed) return Recovery::failed;
