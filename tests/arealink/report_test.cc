@@ -112,7 +112,7 @@ TEST_F(Report, PrintToConKeepsWhatTheRunLogHolds) {
 TEST_F(Report, WithoutMessageBases) {
   std::string record = mapRecord(1990000001u, 1);
   tree_.write("rmail.map", record);
-  TerminalSession session(tree_.root());
+  ArealinkTerminal session(tree_.root());
   ASSERT_TRUE(session.expect("Choice (C,E,P,Q) => ")) << session.output();
   ASSERT_TRUE(session.awaitRawTerminal());
   std::filesystem::remove(tree_.path("msgbase.brv"));

@@ -24,7 +24,7 @@ class Terminal : public ::testing::Test {
 };
 
 TEST_F(Terminal, KeysEditingAndColour) {
-  TerminalSession session(tree_.root());
+  ArealinkTerminal session(tree_.root());
   ASSERT_TRUE(session.expect("Choice (C,E,P,Q) => ")) << session.output();
   ASSERT_TRUE(session.awaitRawTerminal());
 
@@ -75,7 +75,7 @@ TEST_F(Terminal, KeysEditingAndColour) {
 }
 
 TEST_F(Terminal, ColourOnAtTheEndSendsWhite) {
-  TerminalSession session(tree_.root());
+  ArealinkTerminal session(tree_.root());
   ASSERT_TRUE(session.expect("Choice (C,E,P,Q) => "));
   ASSERT_TRUE(session.awaitRawTerminal());
   session.type("C");
@@ -89,7 +89,7 @@ TEST_F(Terminal, ColourOnAtTheEndSendsWhite) {
 }
 
 TEST_F(Terminal, RestoredAfterSigterm) {
-  TerminalSession session(tree_.root());
+  ArealinkTerminal session(tree_.root());
   ASSERT_TRUE(session.expect("Choice (C,E,P,Q) => "));
   ASSERT_TRUE(session.awaitRawTerminal());
   session.type("E");

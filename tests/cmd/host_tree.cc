@@ -1,16 +1,10 @@
 #include "tests/cmd/host_tree.h"
 
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/file_names.h"
+#include "support/terminal_session.h"
 #include "support/whole_files.h"
 
 namespace brv::test {
@@ -82,44 +76,15 @@ ToolRun HostTree::start(const std::string& executable, const std::vector<std::st
   return ToolRun{run.exitCode, run.output, run.errors};
 }
 
-void HostTree::execInTree(const std::string& executable, const std::vector<std::string>& arguments,
-                          const std::string& relative) const {
-  for (const auto& [name, value] : environment_) {
-    setenv(name.c_str(), value.c_str(), 1);
-  }
-  if (chdir(path(relative).c_str()) != 0) _exit(120);
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(executable.c_str()));
-  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  execv(executable.c_str(), argv.data());
-  _exit(121);
-}
-
 ToolRun HostTree::runOnTerminal(const std::string& program,
                                 const std::vector<std::string>& arguments,
                                 const std::string& relative) const {
-  std::string executable = binDirectory() + "/" + program;
-  int master = -1;
-  pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-  if (child == 0) execInTree(executable, arguments, relative);
+  std::vector<std::string> command{binDirectory() + "/" + program};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  testing::TerminalSession session(command, path(relative), environment_, false);
   ToolRun result;
-  bool stuck = false;
-  for (char buffer[512];;) {
-    pollfd ready{master, POLLIN, 0};
-    if (poll(&ready, 1, 120000) == 0) {
-      stuck = true;
-      kill(child, SIGKILL);
-      break;
-    }
-    ssize_t got = read(master, buffer, sizeof buffer);
-    if (got <= 0) break;  // EIO once every holder of the terminal is gone
-    result.out.append(buffer, static_cast<size_t>(got));
-  }
-  close(master);
-  int status = 0;
-  waitpid(child, &status, 0);
-  result.code = stuck ? -2 : testing::exitCodeOf(status);
+  result.code = session.readToEnd(120000);
+  result.out = session.output();
   return result;
 }
 

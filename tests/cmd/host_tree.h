@@ -54,10 +54,6 @@ class HostTree {
   // Runs a program from PATH (unzip, to check an archive).
   ToolRun runSystem(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& relative = "c") const;
-  // In a forked child: the tree's environment and directory, then exec.
-  [[noreturn]] void execInTree(const std::string& executable,
-                               const std::vector<std::string>& arguments,
-                               const std::string& relative) const;
 
  private:
   ToolRun start(const std::string& executable, const std::vector<std::string>& arguments,
