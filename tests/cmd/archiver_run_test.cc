@@ -7,18 +7,18 @@
 
 #include "lib/archiver.h"
 #include "platform/file_names.h"
-#include "tests/cmd/host_tree.h"
+#include "tests/cmd/cmd_tree.h"
 #include "tests/cmd/stored_zip.h"
 
 namespace brv::test {
 namespace {
 
-std::string members(const HostTree& tree, const std::string& archive) {
+std::string members(const CmdTree& tree, const std::string& archive) {
   return tree.runSystem("unzip", {"-Z1", archive}).out;
 }
 
 TEST(ArchiverRunTest, ExtractsAMemberNamedInAnotherCase) {
-  HostTree tree;
+  CmdTree tree;
   tree.writeFile("c/X.QWK", storedZip({{"messages.dat", "new"}, {"control.dat", "c"}}));
   tree.writeFile("c/MESSAGES.DAT", "stale");
   ToolRun run = tree.run("pkunzip2", {"-o", "X.QWK", "MESSAGES.DAT"});
@@ -29,7 +29,7 @@ TEST(ArchiverRunTest, ExtractsAMemberNamedInAnotherCase) {
 }
 
 TEST(ArchiverRunTest, FindsTheArchiveThroughThePathTranslation) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/Ptr");
   tree.makeDirectory("c/pkt");
   tree.writeFile("c/Ptr/dp57.zip",
@@ -44,7 +44,7 @@ TEST(ArchiverRunTest, FindsTheArchiveThroughThePathTranslation) {
 }
 
 TEST(ArchiverRunTest, ExtractsIntoTheCurrentDirectoryOnly) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/out");
   tree.writeFile(
       "c/tricky.zip",
@@ -61,7 +61,7 @@ TEST(ArchiverRunTest, ExtractsIntoTheCurrentDirectoryOnly) {
 }
 
 TEST(ArchiverRunTest, CreatesAndUpdatesAnArchive) {
-  HostTree tree;
+  CmdTree tree;
   tree.writeFile("c/N.MSG", "first");
   ToolRun created = tree.run("pkzip2", {"-u", "MYBBS.REP", "n.msg"});
   EXPECT_EQ(created.code, 0) << created.err;
@@ -87,7 +87,7 @@ TEST(ArchiverRunTest, CreatesAndUpdatesAnArchive) {
 
 // Dates have 2-second steps and shift with the clock: -u goes by contents.
 TEST(ArchiverRunTest, UpdateReplacesAMemberWhoseContentsDifferWhateverTheDate) {
-  HostTree tree;
+  CmdTree tree;
   tree.writeFile("c/N.MSG", "abc");
   ASSERT_EQ(tree.run("pkzip2", {"-u", "MYBBS.REP", "N.MSG"}).code, 0);
   auto written = std::filesystem::last_write_time(tree.path("c/N.MSG"));
@@ -105,7 +105,7 @@ TEST(ArchiverRunTest, UpdateReplacesAMemberWhoseContentsDifferWhateverTheDate) {
 }
 
 TEST(ArchiverRunTest, UpdateReplacesAMemberSpeltInAnotherCase) {
-  HostTree tree;
+  CmdTree tree;
   tree.writeFile("c/dp57.zip", storedZip({{"mp57.ptr", "old"}, {"x.txt", "x"}}));
   tree.writeFile("c/MP57.PTR", "new pointers");
   ToolRun run = tree.run("pkzip2", {"-u", "DP57", "mp57.ptr"});
@@ -120,7 +120,7 @@ TEST(ArchiverRunTest, UpdateReplacesAMemberSpeltInAnotherCase) {
 }
 
 TEST(ArchiverRunTest, BuiltInCommandRunsFromADirectoryWithBlanks) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/My Arcs");
   std::filesystem::copy_file(binDirectory() + "/pkzip2", tree.path("c/My Arcs/pkzip2.exe"));
   tree.writeFile("c/N.MSG", "n");
@@ -133,7 +133,7 @@ TEST(ArchiverRunTest, BuiltInCommandRunsFromADirectoryWithBlanks) {
 }
 
 TEST(ArchiverRunTest, FailuresGiveANonZeroExitCode) {
-  HostTree tree;
+  CmdTree tree;
   tree.writeFile("c/X.QWK", storedZip({{"messages.dat", "m"}}));
   tree.writeFile("c/broken.zip", "PK\x03\x04 not really an archive");
   tree.writeFile("c/here.txt", "h");

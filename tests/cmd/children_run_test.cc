@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "tests/cmd/host_tree.h"
+#include "tests/cmd/cmd_tree.h"
 
 namespace brv::test {
 namespace {
 
 TEST(ChildrenRunTest, NoChildWaitsForAKey) {
-  HostTree tree;
+  CmdTree tree;
   tree.writeFile("c/reader",
                  "#!/bin/sh\n"
                  "if read line; then echo \"got [$line]\"; "

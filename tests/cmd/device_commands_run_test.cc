@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scratch_devices.h"
-#include "tests/cmd/host_tree.h"
+#include "tests/cmd/cmd_tree.h"
 
 namespace brv::test {
 namespace {
@@ -31,7 +31,7 @@ class DeviceCommandsRunTest : public ::testing::Test {
   }
   RunResult cmd(const std::string& line) { return run({binDirectory() + "/cmd", "/c", line}); }
 
-  HostTree tree_;
+  CmdTree tree_;
   std::string devices_ = tree_.path("dev");
   std::string before_;
 };

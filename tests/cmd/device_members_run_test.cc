@@ -8,7 +8,7 @@
 #include "platform/file_names.h"
 #include "support/scratch_devices.h"
 #include "support/whole_files.h"
-#include "tests/cmd/host_tree.h"
+#include "tests/cmd/cmd_tree.h"
 #include "tests/cmd/stored_zip.h"
 
 namespace brv::test {
@@ -20,7 +20,7 @@ bool isCharacterDevice(const char* path) {
 }
 
 TEST(DeviceMembersRunTest, DeviceNamesAreRefusedAndNoDeviceNodeIsTouched) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/pkt");
   tree.writeFile("c/DEVICES.ZIP", storedZip({{"NUL", "n"},
                                              {"con", "c"},

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/file_names.h"
-#include "tests/cmd/host_tree.h"
+#include "tests/cmd/cmd_tree.h"
 #include "tests/cmd/imploded_member.h"
 #include "tests/cmd/stored_zip.h"
 #include "tools/runtime/archive/zip_file.h"
@@ -39,7 +39,7 @@ struct stat statusOf(const std::string& path) {
 }
 
 TEST(HostileArchiveTest, OnlyPlainFilesReachTheCurrentDirectory) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/pkt");
   tree.writeFile("c/USER.DAT", "users");
   tree.writeFile(
@@ -70,7 +70,7 @@ TEST(HostileArchiveTest, OnlyPlainFilesReachTheCurrentDirectory) {
 }
 
 TEST(HostileArchiveTest, NothingIsWrittenThroughALinkOrInPlaceOfOtherEntries) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/pkt/Dir.Txt");
   tree.writeFile("c/outside.txt", "host file");
   fs::create_symlink("../outside.txt", tree.path("c/pkt/good.txt"));
@@ -95,7 +95,7 @@ TEST(HostileArchiveTest, NothingIsWrittenThroughALinkOrInPlaceOfOtherEntries) {
 }
 
 TEST(HostileArchiveTest, EncryptedMemberIsSkippedWithoutAPrompt) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/out");
   tree.writeFile("c/MYBBS.MSG", "secret messages");
   tree.writeFile("c/other.txt", "plain");
@@ -111,7 +111,7 @@ TEST(HostileArchiveTest, EncryptedMemberIsSkippedWithoutAPrompt) {
 }
 
 TEST(HostileArchiveTest, ImplodedMemberIsUnpackedByInfoZipAlone) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/out");
   tree.makeDirectory("tmp");
   tree.setVariable("TMPDIR", tree.path("tmp"));
@@ -139,7 +139,7 @@ TEST(HostileArchiveTest, ImplodedMemberIsUnpackedByInfoZipAlone) {
 }
 
 TEST(HostileArchiveTest, AFillerPastTheSizeBoundLeavesNoCutFile) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/pkt");
   {
     ZipFile zip;
@@ -163,7 +163,7 @@ TEST(HostileArchiveTest, AFillerPastTheSizeBoundLeavesNoCutFile) {
 }
 
 TEST(HostileArchiveTest, ABracketInAnArchiveNameIsNoPattern) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/out");
   tree.writeFile("c/A.ZIP", storedZip({{"file_id.diz", "A's description"}}));
   tree.writeFile("c/[AB].ZIP", storedZip({{"file_id.diz", "[AB]'s description"}}));

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/file_names.h"
-#include "tests/cmd/host_tree.h"
+#include "tests/cmd/cmd_tree.h"
 #include "tests/cmd/stored_zip.h"
 
 namespace brv::test {
@@ -20,7 +20,7 @@ std::string crlfLines(const std::vector<std::string>& lines) {
 // with the built-in archiver commands (their C:\ARC holds no programs here,
 // so the stand-ins are found by their bare names).
 TEST(InterpreterRunTest, RunsTheGeneratedPointerScriptsOnAMappedDrive) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/Pkt");
   tree.makeDirectory("c/ptr");
   tree.makeDirectory("c/BrvPgm");
@@ -51,7 +51,7 @@ TEST(InterpreterRunTest, RunsTheGeneratedPointerScriptsOnAMappedDrive) {
 }
 
 TEST(InterpreterRunTest, KeepsACurrentDirectoryPerDrive) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/pkt");
   tree.makeDirectory("d/Data");
   tree.mapDrive('D', "d");
@@ -67,7 +67,7 @@ TEST(InterpreterRunTest, KeepsACurrentDirectoryPerDrive) {
 }
 
 TEST(InterpreterRunTest, ExitCodes) {
-  HostTree tree;
+  CmdTree tree;
   struct Case {
     std::vector<std::string> arguments;
     int code;
@@ -97,7 +97,7 @@ TEST(InterpreterRunTest, ExitCodes) {
 }
 
 TEST(InterpreterRunTest, ShellCharactersArePlainText) {
-  HostTree tree;
+  CmdTree tree;
   tree.writeFile("c/x", "#!/bin/sh\ntouch ran\n");
   tree.writeFile("c/a;b", "#!/bin/sh\ntouch ran2\n");
   std::filesystem::permissions(tree.path("c/x"), std::filesystem::perms::owner_all);
@@ -120,7 +120,7 @@ TEST(InterpreterRunTest, ShellCharactersArePlainText) {
 }
 
 TEST(InterpreterRunTest, QuotesRedirectionsAndFileCommands) {
-  HostTree tree;
+  CmdTree tree;
   tree.writeFile("c/My File.TXT", "data");
   tree.writeFile("c/messages.dat", "msgs");
   const char* lines[] = {
@@ -149,7 +149,7 @@ TEST(InterpreterRunTest, QuotesRedirectionsAndFileCommands) {
 }
 
 TEST(InterpreterRunTest, TakesLinuxPathsAsPathsNotSwitches) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/in");
   tree.writeFile("c/in/a.txt", "a");
   std::string in = tree.path("c/in");
@@ -166,7 +166,7 @@ TEST(InterpreterRunTest, TakesLinuxPathsAsPathsNotSwitches) {
 }
 
 TEST(InterpreterRunTest, TreeListsEveryDirectoryBelowTheRoot) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/Alpha/Sub/Deep");
   tree.makeDirectory("c/beta");
   tree.makeDirectory("c/Zed");
@@ -176,14 +176,14 @@ TEST(InterpreterRunTest, TreeListsEveryDirectoryBelowTheRoot) {
   EXPECT_EQ(tree.readFile("c/beta/$061200$.tmp"),
             crlfLines({"Directory listing of drive C:", "Path: \\Alpha", "Path: \\Alpha\\Sub",
                        "Path: \\Alpha\\Sub\\Deep", "Path: \\Zed", "Path: \\beta"}));
-  HostTree empty;
+  CmdTree empty;
   ToolRun none = empty.run("cmd", {"/c", "tree"});
   EXPECT_EQ(none.out, crlfLines({"Directory listing of drive C:", "No subdirectories exist"}));
   EXPECT_NE(empty.run("cmd", {"/c", "tree Q:"}).code, 0);
 }
 
 TEST(InterpreterRunTest, TreeNeverFollowsALink) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/Alpha/Sub");
   tree.makeDirectory("elsewhere/Far");
   namespace fs = std::filesystem;
@@ -224,7 +224,7 @@ TEST(InterpreterRunTest, HandleRedirections) {
       {"nosuch 2>f.txt", "", "", nullptr},
   };
   for (const Case& c : cases) {
-    HostTree tree;
+    CmdTree tree;
     tree.writeFile("c/both", "#!/bin/sh\necho out\necho err >&2\n");
     std::filesystem::permissions(tree.path("c/both"), std::filesystem::perms::owner_all);
     tree.writeFile("c/f.txt", "before\n");

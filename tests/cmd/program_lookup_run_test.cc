@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "platform/file_names.h"
-#include "tests/cmd/host_tree.h"
+#include "tests/cmd/cmd_tree.h"
 
 namespace brv::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-void writeProgram(const HostTree& tree, const std::string& relative, const std::string& text) {
+void writeProgram(const CmdTree& tree, const std::string& relative, const std::string& text) {
   tree.writeFile(relative, text);
   fs::permissions(tree.path(relative),
                   fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
@@ -22,7 +22,7 @@ void writeProgram(const HostTree& tree, const std::string& relative, const std::
 // A packet unpacked into the current directory: programs under the names
 // the importer's commands use, each leaving a mark when it runs.
 TEST(ProgramLookupRunTest, BareNamesNeverStartWhatLiesInTheCurrentDirectory) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/pkt");
   for (const char* name : {"CMD.EXE", "cmd", "PKUNZIP2.EXE", "pkzip2.exe"})
     writeProgram(tree, std::string("c/pkt/") + name,
@@ -45,7 +45,7 @@ TEST(ProgramLookupRunTest, BareNamesNeverStartWhatLiesInTheCurrentDirectory) {
 // A host tree carried over unchanged: C:\ARC holds the host's own
 // archivers, which this machine cannot start, executable bits or not.
 TEST(ProgramLookupRunTest, AHostsOwnArchiverGivesWayToTheStandIn) {
-  HostTree tree;
+  CmdTree tree;
   tree.makeDirectory("c/ARC");
   tree.makeDirectory("c/PKT");
   std::string foreign = std::string("MZ\x90\x00\x03\x00\x00\x00", 8) + "PKZIP";

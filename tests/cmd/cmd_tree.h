@@ -1,5 +1,6 @@
-// A temporary host tree for end-to-end runs: drive C: is a fresh directory,
-// and the suite's programs run as real processes in it.
+// The host tree of cmd's end-to-end runs: the shared CmdTree with paths
+// relative to its root ("c/PKT"), and the suite's programs run as real
+// processes in it.
 #pragma once
 
 #include <map>
@@ -7,8 +8,8 @@
 #include <vector>
 
 #include "platform/file_names.h"
+#include "support/host_tree.h"
 #include "support/program_run.h"
-#include "support/scratch_dir.h"
 
 namespace brv::test {
 
@@ -18,12 +19,9 @@ struct ToolRun {
   std::string err;
 };
 
-class HostTree {
+class CmdTree {
  public:
-  HostTree();  // makes <tmp>/c and maps BRV_DRIVE_C to it
-  ~HostTree();
-  HostTree(const HostTree&) = delete;
-  HostTree& operator=(const HostTree&) = delete;
+  CmdTree() = default;  // <root>/c, mapped as drive C:
 
   // Linux path of `relative` below the tree's top ("c/PKT").
   std::string path(const std::string& relative) const;
@@ -59,9 +57,11 @@ class HostTree {
   ToolRun start(const std::string& executable, const std::vector<std::string>& arguments,
                 const std::string& relative, const std::string& input) const;
 
-  testing::ScratchDir scratch_;
-  std::string top_ = scratch_.path();
-  std::map<std::string, std::string> environment_;
+  // The drive mappings and the variables set.
+  std::map<std::string, std::string> variables() const;
+
+  testing::HostTree tree_;
+  std::map<std::string, std::string> variables_;
 };
 
 using brv::testing::binDirectory;

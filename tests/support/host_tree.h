@@ -1,0 +1,61 @@
+// A temporary host tree: drives as directories of a fresh scratch root
+// (drive C: is <root>/c, mapped for the programs by BRV_DRIVE_C), files,
+// directories and ZIP archives laid out in it, and the node's system record
+// with its directory slots set by the test.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hostdata/system_record.h"
+#include "support/scratch_dir.h"
+
+namespace brv::testing {
+
+class HostTree {
+ public:
+  HostTree();  // makes <root>/c and maps drive C: to it
+  ~HostTree();
+  HostTree(const HostTree&) = delete;
+  HostTree& operator=(const HostTree&) = delete;
+
+  std::string root() const { return root_; }
+  // Linux path of `below` (a path with '/') on `drive` ('C'): <root>/c/below.
+  std::string onDrive(char drive, const std::string& below = "") const;
+
+  // Maps drive `letter` to `linuxPath` (made if missing) for the tree's runs.
+  void mapDrive(char letter, const std::string& linuxPath);
+  // The drive mappings as BRV_DRIVE_<letter> variables.
+  const std::map<std::string, std::string>& driveVariables() const { return drives_; }
+
+  // Files and directories by Linux path; a file's directories are made.
+  void makeDirectory(const std::string& linuxPath) const;
+  void writeFile(const std::string& linuxPath, const std::string& contents) const;
+  std::string readFile(const std::string& linuxPath) const;
+
+  // A ZIP archive holding `members` (name, contents), built with zip and
+  // `zipOptions` in a staging directory that is removed afterwards.
+  void writeZip(const std::string& linuxPath,
+                const std::vector<std::pair<std::string, std::string>>& members,
+                const std::string& zipOptions = "") const;
+  // A ZIP archive whose one member `name` is a symbolic link to `target`.
+  void writeZipOfLink(const std::string& linuxPath, const std::string& name,
+                      const std::string& target) const;
+
+  // The node's system record; writeSystem encodes it to `linuxPath`.
+  SystemRecord system;
+  void writeSystem(const std::string& linuxPath) const;
+
+ private:
+  // Zips the names staged in zip-staging, then removes the staging.
+  void zipStaged(const std::string& linuxPath, const std::string& zipOptions,
+                 const std::string& names) const;
+
+  ScratchDir scratch_;
+  std::string root_ = scratch_.path();
+  std::map<std::string, std::string> drives_;
+};
+
+}  // namespace brv::testing
