@@ -7,7 +7,7 @@
 #include "support/program_run.h"
 #include "support/whole_files.h"
 #include "tests/faults/small_disk.h"
-#include "tests/fbasefix/host_tree.h"
+#include "tests/fbasefix/fbasefix_tree.h"
 
 namespace brv::testing {
 namespace {
@@ -21,7 +21,7 @@ bool has(const std::string& text, const std::string& part) {
 std::vector<FileRecord> missingFiles(int count) {
   std::vector<FileRecord> records;
   for (int i = 0; i < count; ++i) {
-    records.push_back(HostTree::record("GONE" + std::to_string(i) + ".TXT", 'A'));
+    records.push_back(FbasefixTree::record("GONE" + std::to_string(i) + ".TXT", 'A'));
   }
   return records;
 }
@@ -31,7 +31,7 @@ std::string recordBytes(const std::string& file, int index) {
 }
 
 // FBASEFIX under a file size limit, as prlimit sets it for the child.
-RunResult runLimited(const HostTree& tree, uint64_t limit, const std::string& options) {
+RunResult runLimited(const FbasefixTree& tree, uint64_t limit, const std::string& options) {
   ProgramSetup setup = tree.setup();
   return runCaptured({"/usr/bin/prlimit", "--fsize=" + std::to_string(limit), "--",
                       binDirectory() + "/fbasefix", "brvsinit.1", options},
@@ -39,7 +39,7 @@ RunResult runLimited(const HostTree& tree, uint64_t limit, const std::string& op
 }
 
 TEST(FbasefixFaults, RewriteCutByTheFileSizeLimitKeepsTheOldRecord) {
-  HostTree tree;
+  FbasefixTree tree;
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), missingFiles(30));
   std::string before = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
   RunResult run = runLimited(tree, 20 * FileRecord::kSize + 90, "-c");  // record 20 is cut
@@ -55,12 +55,12 @@ TEST(FbasefixFaults, RewriteCutByTheFileSizeLimitKeepsTheOldRecord) {
 // The archive's file_id.diz is larger than the limit: the archiver leaves
 // no cut copy, and nothing is taken for the long description.
 TEST(FbasefixFaults, DescriptionCutWhileExtractingIsNotTaken) {
-  HostTree tree;
+  FbasefixTree tree;
   std::string description;
   for (int i = 0; i < 200; ++i)
     description += "line " + std::to_string(i) + " of the description\r\n";
   tree.writeZip(tree.c("FILES/A/DIZ.ZIP"), {{"file_id.diz", description}});
-  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("DIZ.ZIP", 'A')});
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("DIZ.ZIP", 'A')});
   RunResult run = runLimited(tree, 3000, "-z");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_FALSE(exists(tree.c("BRV/TXT/L/DIZ.ZIP"))) << run.output;
@@ -74,7 +74,7 @@ TEST(FbasefixFaults, DescriptionCutWhileExtractingIsNotTaken) {
 // left: the run stops at the first line that does not fit, and every record
 // it changed is in the log.
 TEST(FbasefixFaults, LogOnAFullDiskStopsTheRunBeforeAnUnloggedChange) {
-  HostTree tree;
+  FbasefixTree tree;
   test::SmallDisk disk(tree.c("BRV/PGM"));
   if (!disk.mounted()) GTEST_SKIP() << disk.why();
   tree.writeSystem();

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/fbasefix/host_tree.h"
+#include "tests/fbasefix/fbasefix_tree.h"
 
 namespace brv::testing {
 
 inline std::vector<FileRecord> reverseDated(int count) {
   std::vector<FileRecord> records;
   for (int i = 0; i < count; ++i) {
-    FileRecord r = HostTree::record("F" + std::to_string(i) + ".TXT", 'A');
+    FileRecord r = FbasefixTree::record("F" + std::to_string(i) + ".TXT", 'A');
     char date[48];
     int day = count - i;  // newest first; every date repeats a few times
     std::snprintf(date, sizeof date, "%02d/%02d/%04d", day / 3 % 12 + 1, day % 28 + 1,

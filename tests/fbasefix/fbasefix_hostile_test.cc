@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "support/scratch_devices.h"
-#include "tests/fbasefix/host_tree.h"
+#include "tests/fbasefix/fbasefix_tree.h"
 #include "tests/fbasefix/sample_bases.h"
 
 namespace brv::testing {
@@ -23,7 +23,7 @@ bool has(const std::string& text, const std::string& part) {
 }
 
 // A tree with a scratch /dev beside it, and fbasefix run over that /dev.
-class HostileTree : public HostTree {
+class HostileTree : public FbasefixTree {
  public:
   HostileTree() { makeScratchDevices(scratchDev()); }
   std::string scratchDev() const { return path("dev", ""); }
@@ -64,15 +64,15 @@ TEST(FbasefixHostile, DeviceNamesAndNamesOfNoRegularFileAreLeftAlone) {
     fs::create_symlink(tree.c("FILES/A/PIPE.ZIP"), tree.c("FILES/A/TOPIPE.ZIP"));
     fs::create_directories(tree.c("FILES/A/SUBDIR.ZIP"));
     tree.writeZip(tree.c("FILES/A/DIZ.ZIP"), {{"file_id.diz", kDizText}});
-    FileRecord sound = HostTree::record("DIZ.ZIP", 'A');
+    FileRecord sound = FbasefixTree::record("DIZ.ZIP", 'A');
     sound.fileSize = static_cast<uint32_t>(fs::file_size(tree.c("FILES/A/DIZ.ZIP")));
-    const std::vector<FileRecord> records{expired(HostTree::record("NUL", 'A')),
-                                          markedDeleted(HostTree::record("con", 'A')),
-                                          expired(HostTree::record("LPT1.TXT", 'A')),
-                                          HostTree::record("PIPE.ZIP", 'A'),
-                                          markedDeleted(HostTree::record("TOPIPE.ZIP", 'A')),
-                                          expired(HostTree::record("SUBDIR.ZIP", 'A')),
-                                          HostTree::record("GONE.TXT", 'A'),
+    const std::vector<FileRecord> records{expired(FbasefixTree::record("NUL", 'A')),
+                                          markedDeleted(FbasefixTree::record("con", 'A')),
+                                          expired(FbasefixTree::record("LPT1.TXT", 'A')),
+                                          FbasefixTree::record("PIPE.ZIP", 'A'),
+                                          markedDeleted(FbasefixTree::record("TOPIPE.ZIP", 'A')),
+                                          expired(FbasefixTree::record("SUBDIR.ZIP", 'A')),
+                                          FbasefixTree::record("GONE.TXT", 'A'),
                                           sound};
     const size_t kHostile = 6;
     tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), records);
@@ -125,8 +125,8 @@ TEST(FbasefixHostile, OnlyASoundFileIdDizBecomesADescription) {
   const std::vector<std::string> refused{"LINKED.ZIP", "ZERO.ZIP", "LOCKED.ZIP", "LONG.ZIP",
                                          "BOMB.ZIP"};
   std::vector<FileRecord> records;
-  for (const std::string& name : refused) records.push_back(HostTree::record(name, 'A'));
-  records.push_back(HostTree::record("GOOD.ZIP", 'A'));
+  for (const std::string& name : refused) records.push_back(FbasefixTree::record(name, 'A'));
+  records.push_back(FbasefixTree::record("GOOD.ZIP", 'A'));
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), records);
   const std::string devices = deviceListing(tree.scratchDev());
 
@@ -154,11 +154,11 @@ TEST(FbasefixHostile, OnlyASoundFileIdDizBecomesADescription) {
 TEST(FbasefixHostile, TheExtractCommandNamesTheArchiveByItsExactFullPath) {
   // An extract command that shows what it was given: "[AB].ZIP" beside
   // "A.ZIP" reaches it as one exact path, spelt as on the disk.
-  HostTree tree;
+  FbasefixTree tree;
   tree.writeFile(tree.c("BRV/SES/COMPRESS.LST"), ".ZIP:\r\nD=echo extract %s\r\n");
   tree.writeZip(tree.c("FILES/A/A.ZIP"), {{"file_id.diz", "the description of A.ZIP"}});
   tree.writeZip(tree.c("FILES/A/[AB].ZIP"), {{"file_id.diz", "the description of [AB].ZIP"}});
-  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("[ab].zip", 'A')});
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("[ab].zip", 'A')});
   ProgramRun run = tree.fbasefix("-z");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(has(run.output, "extract " + tree.c("FILES/A/[AB].ZIP") + " file_id.diz\r\n"))
@@ -166,10 +166,10 @@ TEST(FbasefixHostile, TheExtractCommandNamesTheArchiveByItsExactFullPath) {
 }
 
 TEST(FbasefixHostile, AnArchiveNameIsNeverAPattern) {
-  HostTree tree;
+  FbasefixTree tree;
   tree.writeZip(tree.c("FILES/A/A.ZIP"), {{"file_id.diz", "the description of A.ZIP"}});
   tree.writeZip(tree.c("FILES/A/[AB].ZIP"), {{"file_id.diz", "the description of [AB].ZIP"}});
-  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("[AB].ZIP", 'A')});
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("[AB].ZIP", 'A')});
   ProgramRun run = tree.fbasefix("-z");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(readWholeFile(tree.c("BRV/TXT/L/[AB].ZIP")), "the description of [AB].ZIP")

@@ -10,13 +10,13 @@
 #include "platform/files.h"
 #include "platform/locks.h"
 #include "tests/fbasefix/dated_records.h"
-#include "tests/fbasefix/host_tree.h"
+#include "tests/fbasefix/fbasefix_tree.h"
 
 namespace brv::testing {
 namespace {
 
 TEST(FbasefixKill, KilledSortsAreCompletedOrUndone) {
-  HostTree tree;
+  FbasefixTree tree;
   const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
   const std::vector<FileRecord> original = reverseDated(6000);
   const std::vector<std::string> names = namesOf(original);
@@ -40,7 +40,7 @@ TEST(FbasefixKill, KilledSortsAreCompletedOrUndone) {
 }
 
 TEST(FbasefixKill, AJournalCutShortIsReportedAndRemovedFirst) {
-  HostTree tree;
+  FbasefixTree tree;
   const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
   tree.writeDataFile(dataFile, reverseDated(20));
   tree.writeFile(dataFile + ".SRJ", "FBSORTJ1 cut short");
@@ -58,7 +58,7 @@ TEST(FbasefixKill, AJournalCutShortIsReportedAndRemovedFirst) {
 }
 
 TEST(FbasefixKill, ADataFileAnotherRunIsSortingIsLeftAlone) {
-  HostTree tree;
+  FbasefixTree tree;
   const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
   tree.writeDataFile(dataFile, reverseDated(20));
   std::string before = readWholeFile(dataFile);

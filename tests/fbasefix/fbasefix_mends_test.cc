@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "tests/fbasefix/host_tree.h"
+#include "tests/fbasefix/fbasefix_tree.h"
 #include "tests/fbasefix/sample_bases.h"
 
 namespace brv::testing {
@@ -17,12 +17,12 @@ bool has(const std::string& text, const std::string& part) {
 }
 
 TEST(FbasefixMends, UnsafeFileNamesAreReportedAndLeftAlone) {
-  HostTree tree;
+  FbasefixTree tree;
   tree.writeFile(tree.c("FILES/SECRET.TXT"), "keep me");
   tree.writeFile(tree.c("FILES/A/A.ZIP"), "not a zip");
-  std::vector<FileRecord> records{HostTree::record("..\\SECRET.TXT", 'A'),
-                                  HostTree::record("A.ZIP>OUT.TXT", 'A'),
-                                  HostTree::record("A.ZIP&DEL *.*", 'A')};
+  std::vector<FileRecord> records{FbasefixTree::record("..\\SECRET.TXT", 'A'),
+                                  FbasefixTree::record("A.ZIP>OUT.TXT", 'A'),
+                                  FbasefixTree::record("A.ZIP&DEL *.*", 'A')};
   records[0].deleted = 1;
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), records);
   std::string before = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
@@ -46,11 +46,11 @@ TEST(FbasefixMends, UnsafeFileNamesAreReportedAndLeftAlone) {
 // folder `below` drive C:): its description is taken, logged for `logged`.
 void expectDescriptionFromArea(const std::string& areaDir, const std::string& below,
                                const std::string& logged) {
-  HostTree tree;
+  FbasefixTree tree;
   tree.system.area_dir[3] = areaDir;
   tree.writeSystem();
   tree.writeZip(tree.c(below + "/DIZ.ZIP"), {{"file_id.diz", kDizText}});
-  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("DIZ.ZIP", 'D')});
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("DIZ.ZIP", 'D')});
   ProgramRun run = tree.fbasefix("-z");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(bodyLines(tree.log()),
@@ -71,7 +71,7 @@ TEST(FbasefixMends, AnAreaRelativeToTheCurrentDirectoryStillGetsDescriptions) {
 TEST(FbasefixMends, ACdromNotInItsDriveIsSkipped) {
   // Drive E: unmapped, then mapped to an empty directory: no disc either way.
   for (bool mapped : {false, true}) {
-    HostTree tree;
+    FbasefixTree tree;
     layOutSample(tree);
     std::filesystem::remove_all(tree.path("e", "CDDIR"));
     std::string before = readWholeFile(tree.c("BRV/SES/FILE.DAT"));

@@ -2,7 +2,7 @@
 // the records and the files on disk.
 #include <gtest/gtest.h>
 
-#include "tests/fbasefix/host_tree.h"
+#include "tests/fbasefix/fbasefix_tree.h"
 #include "tests/fbasefix/sample_bases.h"
 
 namespace brv::testing {
@@ -61,7 +61,7 @@ TEST(FbasefixOptions, LogLinesOfEachOption) {
   std::vector<Scenario> all = scenarios();
   all.push_back(everything());
   for (const Scenario& scenario : all) {
-    HostTree tree;
+    FbasefixTree tree;
     layOutSample(tree);
     ProgramRun run = tree.fbasefix(scenario.options);
     EXPECT_EQ(run.exitCode, 0) << scenario.options << run.output;
@@ -71,7 +71,7 @@ TEST(FbasefixOptions, LogLinesOfEachOption) {
 }
 
 TEST(FbasefixOptions, ExpiredRecordIsEmptiedAndItsFileDeleted) {
-  HostTree tree;
+  FbasefixTree tree;
   layOutSample(tree);
   ASSERT_EQ(tree.fbasefix("-d").exitCode, 0);
   auto records = tree.readDataFile(tree.c("BRV/SES/FILE.DAT"));
@@ -87,7 +87,7 @@ TEST(FbasefixOptions, ExpiredRecordIsEmptiedAndItsFileDeleted) {
 }
 
 TEST(FbasefixOptions, MissingFilesAndDescriptions) {
-  HostTree tree;
+  FbasefixTree tree;
   layOutSample(tree);
   std::string before = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
   ASSERT_EQ(tree.fbasefix("-c").exitCode, 0);
@@ -104,7 +104,7 @@ TEST(FbasefixOptions, MissingFilesAndDescriptions) {
 }
 
 TEST(FbasefixOptions, SizesAndDatesFromTheDisk) {
-  HostTree tree;
+  FbasefixTree tree;
   layOutSample(tree);
   ASSERT_EQ(tree.fbasefix("-st").exitCode, 0);
   auto records = tree.readDataFile(tree.c("BRV/SES/FILE.DAT"));
@@ -117,9 +117,9 @@ TEST(FbasefixOptions, SizesAndDatesFromTheDisk) {
 }
 
 TEST(FbasefixOptions, AnyNameHoldingZipIsTried) {
-  HostTree tree;
+  FbasefixTree tree;
   tree.writeZip(tree.c("FILES/C/ARCHIVE.ZIPX"), {{"file_id.diz", kDizText}});
-  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("ARCHIVE.ZIPX", 'C')});
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("ARCHIVE.ZIPX", 'C')});
   ASSERT_EQ(tree.fbasefix("-z").exitCode, 0);
   EXPECT_EQ(bodyLines(tree.log()),
             std::vector<std::string>{"C:\\FILES\\C\\ARCHIVE.ZIPX contains unused file_id.diz"});
@@ -127,7 +127,7 @@ TEST(FbasefixOptions, AnyNameHoldingZipIsTried) {
 }
 
 TEST(FbasefixOptions, LongDescriptionsFromZipArchives) {
-  HostTree tree;
+  FbasefixTree tree;
   layOutSample(tree);
   ProgramRun run = tree.fbasefix("-z");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -146,7 +146,7 @@ TEST(FbasefixOptions, LongDescriptionsFromZipArchives) {
 }
 
 TEST(FbasefixOptions, SortAloneSkipsTheRecordLoop) {
-  HostTree tree;
+  FbasefixTree tree;
   layOutSample(tree);
   ProgramRun run = tree.fbasefix("-a");
   ASSERT_EQ(run.exitCode, 0);
@@ -161,7 +161,7 @@ TEST(FbasefixOptions, SortAloneSkipsTheRecordLoop) {
 }
 
 TEST(FbasefixOptions, ReportModeChangesNothingButTheReport) {
-  HostTree tree;
+  FbasefixTree tree;
   layOutSample(tree);
   std::string before = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
   ProgramRun run = tree.fbasefix("-zdcstr");
@@ -189,7 +189,7 @@ TEST(FbasefixOptions, ReportModeChangesNothingButTheReport) {
 }
 
 TEST(FbasefixOptions, ReportModeStillSorts) {
-  HostTree tree;
+  FbasefixTree tree;
   layOutSample(tree);
   ProgramRun run = tree.fbasefix("-ar");
   ASSERT_EQ(run.exitCode, 0);
@@ -201,7 +201,7 @@ TEST(FbasefixOptions, ReportModeStillSorts) {
 }
 
 TEST(FbasefixOptions, OnlyTheSecondArgumentHoldsOptions) {
-  HostTree tree;
+  FbasefixTree tree;
   layOutSample(tree);
   ASSERT_EQ(tree.fbasefix({"brvsinit.1", "-d", "-c"}).exitCode, 0);
   EXPECT_EQ(bodyLines(tree.log()).size(), 3u);  // the -d lines only

@@ -11,7 +11,7 @@
 #include <random>
 
 #include "tests/fbasefix/dated_records.h"
-#include "tests/fbasefix/host_tree.h"
+#include "tests/fbasefix/fbasefix_tree.h"
 
 namespace brv::testing {
 namespace {
@@ -20,7 +20,7 @@ constexpr size_t kSize = FileRecord::kSize;
 
 // The tree's setup with the stop points loaded into the program, aimed at
 // FILE.DAT, and `settings` ("BRV_TEST_...=n").
-ProgramSetup stopping(const HostTree& tree, const std::vector<std::string>& settings) {
+ProgramSetup stopping(const FbasefixTree& tree, const std::vector<std::string>& settings) {
   ProgramSetup setup = tree.setup();
   const char* asan = std::getenv("ASAN_OPTIONS");
   setup.environment.push_back(std::string("LD_PRELOAD=") + BRV_STOP_POINTS);
@@ -93,7 +93,7 @@ TEST(FbasefixRewrite, KillsInsideTheWritesLeaveEveryRecordOnceWithItsNewestBytes
   // Killed after any number of bytes of the sort's writes, the host then
   // edits records (moved, not moved, or old copies), the next run is killed
   // inside its own writes too: each record ends once with its newest bytes.
-  HostTree tree;
+  FbasefixTree tree;
   const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
   const std::vector<FileRecord> original = reverseDated(1500);
   std::mt19937 random(20261220);
@@ -128,7 +128,7 @@ TEST(FbasefixRewrite, HostEditsWhileTheSortAndTheRecordPassReadAreKept) {
   // The run stops before each of its reads of FILE.DAT in turn, the host
   // edits records meanwhile; with -s every record is also written back
   // (its file is missing: size 0).
-  HostTree tree;
+  FbasefixTree tree;
   const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
   std::vector<FileRecord> original = reverseDated(400);
   for (FileRecord& r : original) r.fileSize = 1234;
@@ -175,13 +175,13 @@ TEST(FbasefixRewrite, HostEditsWhileTheSortAndTheRecordPassReadAreKept) {
 TEST(FbasefixRewrite, AnEditMadeWhileTheArchiverRunsIsKept) {
   // The archiver of option z is a script that edits the description of
   // the record whose archive it extracts, in place, then extracts.
-  HostTree tree;
+  FbasefixTree tree;
   const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
   std::vector<FileRecord> records;
   for (int j = 0; j < 6; ++j) {
     std::string name = "F" + std::to_string(j) + ".ZIP";
     tree.writeZip(tree.c("FILES/A/" + name), {{"file_id.diz", "about " + name + "\r\n"}});
-    records.push_back(HostTree::record(name, 'A'));
+    records.push_back(FbasefixTree::record(name, 'A'));
   }
   tree.writeDataFile(dataFile, records);
   const std::string archiver = tree.c("BRV/ARC/pkunzip2.exe");
@@ -263,7 +263,7 @@ TEST(FbasefixRewrite, ARecordEditorRunningAlongsideLosesNoEdit) {
   // Sort, size and long description passes run while another process edits
   // records the whole time; it waits out the locks of the rewrites, and each
   // edit made between a read and the write is carried or checked again.
-  HostTree tree;
+  FbasefixTree tree;
   const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
   std::vector<FileRecord> records = reverseDated(300);
   std::vector<std::string> names;
@@ -302,7 +302,7 @@ TEST(FbasefixRewrite, ARecordEditorRunningAlongsideLosesNoEdit) {
 TEST(FbasefixRewrite, ASortTakenBackInPartSaysHowManyRecordsChangedPlace) {
   // The host renames a record after the sort has read the file: its cycle
   // goes back, the others are sorted, and the log counts those.
-  HostTree tree;
+  FbasefixTree tree;
   const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
   const std::vector<FileRecord> records = reverseDated(300);
   tree.writeDataFile(dataFile, records);
@@ -331,7 +331,7 @@ TEST(FbasefixRewrite, AJournalRemovedBeforeItsWriterLockedItIsMadeAgain) {
   // empty and removes it as cut short. Once the first holds the lock it sees
   // that the name no longer names its file and makes the journal again, so
   // a kill inside its writes is still recovered.
-  HostTree tree;
+  FbasefixTree tree;
   const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
   const std::vector<FileRecord> records = reverseDated(600);
   tree.writeDataFile(dataFile, records);

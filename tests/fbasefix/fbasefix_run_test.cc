@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "tests/fbasefix/host_tree.h"
+#include "tests/fbasefix/fbasefix_tree.h"
 
 namespace brv::testing {
 namespace {
@@ -32,7 +32,7 @@ TEST(FbasefixRun, CommandLineErrorsStopWithExitCode1) {
       {{"C:\\BRV", "-d"}, "\a Error 5 opening \"C:\\BRV\"\r\n", false},
   };
   for (const auto& c : cases) {
-    HostTree tree;
+    FbasefixTree tree;
     tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {});
     ProgramRun run = tree.fbasefix(c.arguments);
     EXPECT_EQ(run.exitCode, 1) << c.message;
@@ -43,13 +43,13 @@ TEST(FbasefixRun, CommandLineErrorsStopWithExitCode1) {
 }
 
 TEST(FbasefixRun, BannerComesFirst) {
-  HostTree tree;
+  FbasefixTree tree;
   ProgramRun run = tree.fbasefix(std::vector<std::string>{});
   EXPECT_EQ(run.output.rfind("\033[2J\r\n FBASEFIX v9.00D2\r\n Brevant File Utility\r\n", 0), 0u);
 }
 
 TEST(FbasefixRun, VersionErrorNamesBothVersions) {
-  HostTree tree;
+  FbasefixTree tree;
   tree.system.versionText = "9.00A1";
   tree.writeSystem();
   ProgramRun run = tree.fbasefix("-d");
@@ -69,10 +69,10 @@ TEST(FbasefixRun, HeadersFollowTheDateStyle) {
       {'E', R"(FBASEFIX v9\.00D2 - (Log|Report) Generated on \d\d\.\d\d\.\d{4} at \d\d:\d\d:\d\d)"},
   };
   for (const auto& c : cases) {
-    HostTree tree;
+    FbasefixTree tree;
     tree.system.dateStyle = c.style;
     tree.writeSystem();
-    tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("X.TXT", 'A')});
+    tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("X.TXT", 'A')});
     ProgramRun run = tree.fbasefix("-R");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const std::string& text : {tree.log(), tree.report()}) {
@@ -98,11 +98,11 @@ TEST(FbasefixRun, ErrorStopsOfTheRun) {
       // A record of an extended base without filebase.brv to resolve it.
       {"-s",
        "",
-       {HostTree::record("A.TXT", 'A', 3)},
+       {FbasefixTree::record("A.TXT", 'A', 3)},
        "1 of 1\rError 2 opening \"C:\\BRV\\SES\\filebase.brv\"\r\n"},
   };
   for (const auto& c : cases) {
-    HostTree tree;
+    FbasefixTree tree;
     tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), c.records);
     if (*c.directoryInTheWay != '\0')
       std::filesystem::create_directories(tree.c(c.directoryInTheWay));
@@ -122,9 +122,9 @@ FileBaseRecord base(const std::string& dataFile, uint16_t active) {
 }
 
 TEST(FbasefixRun, EachDataFileOnceInBaseOrder) {
-  HostTree tree;
-  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("A.TXT", 'A')});
-  tree.writeDataFile(tree.c("BRV/SES/EXT.DAT"), {HostTree::record("B.TXT", 'A', 1)});
+  FbasefixTree tree;
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("A.TXT", 'A')});
+  tree.writeDataFile(tree.c("BRV/SES/EXT.DAT"), {FbasefixTree::record("B.TXT", 'A', 1)});
   tree.writeFile(tree.c("FILES/B/B.TXT"), "bbb");
   // A short filebase.brv: bases past its end are inactive.
   tree.writeFileBases({base("C:\\BRV\\SES\\EXT.DAT", 1), base("c:\\brv\\ses\\ext.dat", 1),
@@ -152,9 +152,9 @@ TEST(FbasefixRun, MissingDataFileStopsBeforeLaterBases) {
   // Missing in a directory, or on a drive that is not mapped: base 0 is
   // processed first either way.
   for (const char* gone : {"C:\\BRV\\SES\\GONE.DAT", "X:\\GONE.DAT"}) {
-    HostTree tree;
+    FbasefixTree tree;
     tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {});
-    tree.writeDataFile(tree.c("BRV/SES/LATER.DAT"), {HostTree::record("B.TXT", 'A', 2)});
+    tree.writeDataFile(tree.c("BRV/SES/LATER.DAT"), {FbasefixTree::record("B.TXT", 'A', 2)});
     tree.writeFileBases({base(gone, 1), base("C:\\BRV\\SES\\LATER.DAT", 1)});
     ProgramRun run = tree.fbasefix("-c");
     EXPECT_EQ(run.exitCode, 1) << gone;
@@ -169,8 +169,8 @@ TEST(FbasefixRun, MissingDataFileStopsBeforeLaterBases) {
 }
 
 TEST(FbasefixRun, PartialRecordAtTheEndIsNeitherReadNorChanged) {
-  HostTree tree;
-  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {HostTree::record("GONE.TXT", 'A')});
+  FbasefixTree tree;
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("GONE.TXT", 'A')});
   std::string bytes = readWholeFile(tree.c("BRV/SES/FILE.DAT")) + "partial";
   tree.writeFile(tree.c("BRV/SES/FILE.DAT"), bytes);
   ProgramRun run = tree.fbasefix("-c");

@@ -12,7 +12,7 @@ uint32_t sizeOf(const std::string& path) {
   return static_cast<uint32_t>(std::filesystem::file_size(path));
 }
 
-void writeCatalogue(const HostTree& tree) {
+void writeCatalogue(const FbasefixTree& tree) {
   CatalogueEntry entry;
   entry.directory = "E:\\CDDIR";
   uint8_t bytes[CatalogueEntry::kSize];
@@ -51,7 +51,7 @@ std::string samplePath(Sample which) {
   }
 }
 
-void layOutSample(const HostTree& tree) {
+void layOutSample(const FbasefixTree& tree) {
   tree.writeFile(tree.c("FILES/A/LIVE.TXT"), "live file");
   tree.writeFile(tree.c("FILES/A/EXPIRED.TXT"), "expired");
   tree.writeFile(tree.c("FILES/A/GONE.TXT"), "gone");
@@ -64,37 +64,37 @@ void layOutSample(const HostTree& tree) {
   writeCatalogue(tree);
 
   std::vector<FileRecord> records(kSampleCount);
-  records[kLive] = HostTree::record("LIVE.TXT", 'A');
+  records[kLive] = FbasefixTree::record("LIVE.TXT", 'A');
   records[kLive].fileSize = 9;
   records[kLive].fileTime = "23:59";  // the file says 10:20, on the same date
-  records[kExpired] = HostTree::record("EXPIRED.TXT", 'A');
+  records[kExpired] = FbasefixTree::record("EXPIRED.TXT", 'A');
   records[kExpired].expiryDate = "01/01/2000";
   records[kExpired].fileSize = 7;
-  records[kMissing] = HostTree::record("MISSING.TXT", 'B');
+  records[kMissing] = FbasefixTree::record("MISSING.TXT", 'B');
   records[kMissing].fileSize = 77;
-  records[kGone] = HostTree::record("GONE.TXT", 'A');
+  records[kGone] = FbasefixTree::record("GONE.TXT", 'A');
   records[kGone].deleted = 1;
   records[kGone].fileSize = 4;
-  records[kWrong] = HostTree::record("WRONG.TXT", 'A');
+  records[kWrong] = FbasefixTree::record("WRONG.TXT", 'A');
   records[kWrong].fileSize = 1;
   records[kWrong].fileDate = "01/01/1990";
   records[kWrong].fileTime = "01:01";
-  records[kDizZip] = HostTree::record("DIZ.ZIP", 'C');
+  records[kDizZip] = FbasefixTree::record("DIZ.ZIP", 'C');
   records[kDizZip].fileSize = sizeOf(tree.c("FILES/C/DIZ.ZIP"));
-  records[kPlainZip] = HostTree::record("PLAIN.ZIP", 'C');
+  records[kPlainZip] = FbasefixTree::record("PLAIN.ZIP", 'C');
   records[kPlainZip].fileSize = sizeOf(tree.c("FILES/C/PLAIN.ZIP"));
-  records[kUpperDizZip] = HostTree::record("UPPER.ZIP", 'C');
+  records[kUpperDizZip] = FbasefixTree::record("UPPER.ZIP", 'C');
   records[kUpperDizZip].fileSize = sizeOf(tree.c("FILES/C/UPPER.ZIP"));
-  records[kOnDisc] = HostTree::record("ONDISC.TXT", 'A');
+  records[kOnDisc] = FbasefixTree::record("ONDISC.TXT", 'A');
   records[kOnDisc].cdromDrive = 'E';
   records[kOnDisc].fileSize = 11;
-  records[kMissingOnDisc] = HostTree::record("NODISC.TXT", 'A');
+  records[kMissingOnDisc] = FbasefixTree::record("NODISC.TXT", 'A');
   records[kMissingOnDisc].cdromDrive = 'E';
   records[kMissingOnDisc].fileSize = 9;
-  records[kLostDesc] = HostTree::record("LOSTDESC.TXT", 'A');
+  records[kLostDesc] = FbasefixTree::record("LOSTDESC.TXT", 'A');
   records[kLostDesc].hasLongDesc = 1;
   records[kLostDesc].fileSize = 16;
-  records[kUnnamed] = HostTree::record("", 'A');
+  records[kUnnamed] = FbasefixTree::record("", 'A');
   records[kUnnamed].fileDate = "";  // sorts first
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), records);
 }

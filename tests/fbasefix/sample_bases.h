@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fbasefix/host_tree.h"
+#include "tests/fbasefix/fbasefix_tree.h"
 
 namespace brv::testing {
 
@@ -28,7 +28,7 @@ enum Sample {
 
 // Writes FILE.DAT, the files on disk, the ZIPs, the CD-ROM catalogue and
 // the disc's files into `tree`.
-void layOutSample(const HostTree& tree);
+void layOutSample(const FbasefixTree& tree);
 
 // Full host paths of the sample records' files.
 std::string samplePath(Sample which);

@@ -1,5 +1,9 @@
 #include "support/host_tree.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -11,12 +15,34 @@
 namespace brv::testing {
 namespace fs = std::filesystem;
 
+namespace {
+
+time_t localTime(const std::string& when) {
+  struct tm t {};
+  std::sscanf(when.c_str(), "%d/%d/%d %d:%d", &t.tm_mon, &t.tm_mday, &t.tm_year, &t.tm_hour,
+              &t.tm_min);
+  t.tm_mon -= 1;
+  t.tm_year -= 1900;
+  t.tm_isdst = -1;
+  return mktime(&t);
+}
+
+}  // namespace
+
+void setWritten(const std::string& linuxPath, const std::string& when) {
+  struct timespec times[2];
+  times[0].tv_sec = times[1].tv_sec = localTime(when);
+  times[0].tv_nsec = times[1].tv_nsec = 0;
+  utimensat(AT_FDCWD, linuxPath.c_str(), times, 0);
+}
+
 HostTree::HostTree() { mapDrive('C', onDrive('C')); }
 
 HostTree::~HostTree() = default;
 
 std::string HostTree::onDrive(char drive, const std::string& below) const {
-  std::string top = root_ + "/" + static_cast<char>(std::tolower(static_cast<unsigned char>(drive)));
+  std::string top =
+      root_ + "/" + static_cast<char>(std::tolower(static_cast<unsigned char>(drive)));
   return below.empty() ? top : top + "/" + below;
 }
 
@@ -29,9 +55,11 @@ void HostTree::makeDirectory(const std::string& linuxPath) const {
   fs::create_directories(linuxPath);
 }
 
-void HostTree::writeFile(const std::string& linuxPath, const std::string& contents) const {
+void HostTree::writeFile(const std::string& linuxPath, const std::string& contents,
+                         const std::string& written) const {
   fs::create_directories(fs::path(linuxPath).parent_path());
   writeWholeFile(linuxPath, contents);
+  if (!written.empty()) setWritten(linuxPath, written);
 }
 
 std::string HostTree::readFile(const std::string& linuxPath) const {
@@ -40,33 +68,34 @@ std::string HostTree::readFile(const std::string& linuxPath) const {
 
 void HostTree::writeZip(const std::string& linuxPath,
                         const std::vector<std::pair<std::string, std::string>>& members,
-                        const std::string& zipOptions) const {
+                        const std::string& zipOptions, const std::string& written) const {
   std::string staging = root_ + "/zip-staging";
   fs::create_directories(staging);
   std::string names;
   for (const auto& [name, contents] : members) {
-    writeFile(staging + "/" + name, contents);
+    writeFile(staging + "/" + name, contents, written);
     names += " '" + name + "'";
   }
-  zipStaged(linuxPath, zipOptions, names);
+  zipStaged(linuxPath, zipOptions, names, written);
 }
 
 void HostTree::writeZipOfLink(const std::string& linuxPath, const std::string& name,
-                              const std::string& target) const {
+                              const std::string& target, const std::string& written) const {
   std::string staging = root_ + "/zip-staging";
   fs::create_directories(staging);
   fs::create_symlink(target, staging + "/" + name);
-  zipStaged(linuxPath, "--symlinks", " '" + name + "'");
+  zipStaged(linuxPath, "--symlinks", " '" + name + "'", written);
 }
 
 void HostTree::zipStaged(const std::string& linuxPath, const std::string& zipOptions,
-                         const std::string& names) const {
+                         const std::string& names, const std::string& written) const {
   std::string staging = root_ + "/zip-staging";
   std::string command =
       "cd '" + staging + "' && zip -q " + zipOptions + " '" + linuxPath + "'" + names;
   fs::create_directories(fs::path(linuxPath).parent_path());
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "zip failed: %s\n", command.c_str());
   fs::remove_all(staging);
+  if (!written.empty()) setWritten(linuxPath, written);
 }
 
 void HostTree::writeSystem(const std::string& linuxPath) const {

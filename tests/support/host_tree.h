@@ -14,6 +14,9 @@
 
 namespace brv::testing {
 
+// Sets the last-write time of `linuxPath` ("mm/dd/yyyy HH:MM", local time).
+void setWritten(const std::string& linuxPath, const std::string& when);
+
 class HostTree {
  public:
   HostTree();  // makes <root>/c and maps drive C: to it
@@ -31,18 +34,22 @@ class HostTree {
   const std::map<std::string, std::string>& driveVariables() const { return drives_; }
 
   // Files and directories by Linux path; a file's directories are made.
+  // A `written` time ("mm/dd/yyyy HH:MM", local time) becomes the file's
+  // last-write time.
   void makeDirectory(const std::string& linuxPath) const;
-  void writeFile(const std::string& linuxPath, const std::string& contents) const;
+  void writeFile(const std::string& linuxPath, const std::string& contents,
+                 const std::string& written = "") const;
   std::string readFile(const std::string& linuxPath) const;
 
   // A ZIP archive holding `members` (name, contents), built with zip and
-  // `zipOptions` in a staging directory that is removed afterwards.
+  // `zipOptions` in a staging directory that is removed afterwards; with a
+  // `written` time the members and the archive get it.
   void writeZip(const std::string& linuxPath,
                 const std::vector<std::pair<std::string, std::string>>& members,
-                const std::string& zipOptions = "") const;
+                const std::string& zipOptions = "", const std::string& written = "") const;
   // A ZIP archive whose one member `name` is a symbolic link to `target`.
   void writeZipOfLink(const std::string& linuxPath, const std::string& name,
-                      const std::string& target) const;
+                      const std::string& target, const std::string& written = "") const;
 
   // The node's system record; writeSystem encodes it to `linuxPath`.
   SystemRecord system;
@@ -51,7 +58,7 @@ class HostTree {
  private:
   // Zips the names staged in zip-staging, then removes the staging.
   void zipStaged(const std::string& linuxPath, const std::string& zipOptions,
-                 const std::string& names) const;
+                 const std::string& names, const std::string& written) const;
 
   ScratchDir scratch_;
   std::string root_ = scratch_.path();

@@ -1,7 +1,7 @@
-// A small host tree for the end-to-end tests: drive C: with the program,
-// session, text and file area directories, drive E: for a CD-ROM, a
-// brvsinit.1, data files and filebase.brv written through the host
-// record codecs.
+// The host tree of fbasefix's end-to-end tests, on the shared HostTree:
+// drive C: with the program, session, text and file area directories,
+// drive E: for a CD-ROM, a brvsinit.1, data files and filebase.brv written
+// through the host record codecs.
 //
 //   C:\BRV\PGM   pgm_dir (brvsinit.1, FBASEFIX.LOG/RPT; the current dir)
 //   C:\BRV\SES   ses_dir (FILE.DAT, filebase.brv, CD-ROM catalogues)
@@ -15,36 +15,33 @@
 
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
-#include "hostdata/system_record.h"
-#include "support/scratch_dir.h"
+#include "support/host_tree.h"
 #include "support/whole_files.h"
 #include "tests/fbasefix/program_run.h"
 
 namespace brv::testing {
 
-class HostTree {
+class FbasefixTree : public HostTree {
  public:
-  HostTree();
-  ~HostTree();
-  HostTree(const HostTree&) = delete;
-  HostTree& operator=(const HostTree&) = delete;
+  FbasefixTree();
 
   // Linux path of a host path below a drive: path("C", "BRV/SES/FILE.DAT").
   std::string path(const std::string& drive, const std::string& below) const;
   std::string c(const std::string& below) const { return path("c", below); }
 
-  SystemRecord system;
+  // The system record as C:\BRV\PGM\brvsinit.1.
   void writeSystem() const;
 
   // Files on disk, with a last-write time ("mm/dd/yyyy HH:MM", local time).
   void writeFile(const std::string& linuxPath, const std::string& contents,
                  const std::string& written = "06/15/1995 10:20") const;
-  // A ZIP archive holding `members` (name, contents), built with zip and
-  // `zipOptions` ("-e -P pw" encrypts).
+  // A ZIP archive holding `members` (name, contents), built with zip -X and
+  // `zipOptions` ("-e -P pw" encrypts), dated like writeFile's default.
   void writeZip(const std::string& linuxPath,
                 const std::vector<std::pair<std::string, std::string>>& members,
                 const std::string& zipOptions = "") const;
-  // A ZIP archive whose one member `name` is a symbolic link to `target`.
+  // A ZIP archive whose one member `name` is a symbolic link to `target`,
+  // dated alike.
   void writeZipOfLink(const std::string& linuxPath, const std::string& name,
                       const std::string& target) const;
 
@@ -63,14 +60,6 @@ class HostTree {
 
   std::string log() const;
   std::string report() const;
-
- private:
-  // Zips the names staged in zip-staging, then removes the staging.
-  void zipStaged(const std::string& linuxPath, const std::string& zipOptions,
-                 const std::string& names) const;
-
-  ScratchDir scratch_;
-  std::string root_ = scratch_.path();
 };
 
 bool exists(const std::string& linuxPath);
