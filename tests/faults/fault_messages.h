@@ -4,8 +4,8 @@
 #include <string>
 
 #include "hostdata/message_record.h"
-#include "tests/reppost/host_tree.h"
 #include "tests/reppost/qwk_message_file.h"
+#include "tests/reppost/reppost_tree.h"
 
 namespace brv::test {
 
@@ -27,7 +27,7 @@ inline std::string subjectOf(const MessageRecord& record) {
 }
 
 // Files in a directory of drive C:.
-inline int filesIn(const HostTree& tree, const std::string& dir) {
+inline int filesIn(const ReppostTree& tree, const std::string& dir) {
   return shell("exit $(ls -A '" + tree.path(dir) + "' | wc -l)");
 }
 

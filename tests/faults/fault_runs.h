@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/listdisk_support/e2e_support.h"
-#include "tests/reppost/host_tree.h"
+#include "tests/reppost/reppost_tree.h"
 
 namespace brv::test {
 
@@ -23,12 +23,12 @@ inline e2e::RunResult runLimited(uint64_t fileSizeLimit, const std::string& prog
   return e2e::runCommandLine(argv, cwd, env);
 }
 
-inline std::vector<std::string> hostEnvironment(const HostTree& tree) {
+inline std::vector<std::string> hostEnvironment(const ReppostTree& tree) {
   return {"BRV_DRIVE_C=" + tree.root() + "/c", "BRV_SHAREMEM=" + tree.root() + "/shm", "TZ=UTC"};
 }
 
 // REPPOST for `caller` on the tree's node, under the limit.
-inline e2e::RunResult runReppostLimited(const HostTree& tree, uint64_t fileSizeLimit,
+inline e2e::RunResult runReppostLimited(const ReppostTree& tree, uint64_t fileSizeLimit,
                                         uint32_t caller) {
   return runLimited(fileSizeLimit, "reppost", {tree.systemArgument(), std::to_string(caller)},
                     tree.root(), hostEnvironment(tree));

@@ -14,7 +14,7 @@ namespace brv::test {
 namespace {
 
 TEST(ReppostFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.writeFile("BRV/SES/MSG.DAT", earlierMessages(10));
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message(0, "one"), message(1, "two")}));
@@ -31,7 +31,7 @@ TEST(ReppostFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
 }
 
 TEST(ReppostFaults, TextFileCutByTheLimitIsRemovedAndTheRunGoesOn) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.writeReplyPacket("MYBBS",
                         qwkMessageFile("MYBBS", {message(0, "long", 1500), message(1, "short")}));
@@ -49,7 +49,7 @@ TEST(ReppostFaults, TextFileCutByTheLimitIsRemovedAndTheRunGoesOn) {
 }
 
 TEST(ReppostFaults, PointerFileBeyondTheLimitIsReportedAndNotLeftBehind) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   QwkMessage m = message(26, "group one");  // group 1, base A
   m.from = "JOHN Q PUBLIC";
@@ -65,7 +65,7 @@ TEST(ReppostFaults, PointerFileBeyondTheLimitIsReportedAndNotLeftBehind) {
 }
 
 TEST(ReppostFaults, PointerBlockBeyondTheLimitIsReported) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.addGroup(100);
   tree.writeMsgBase();
@@ -86,7 +86,7 @@ TEST(ReppostFaults, PointerBlockBeyondTheLimitIsReported) {
 // The QWK packet's MESSAGES.DAT does not fit under the limit: the
 // conversion failed, so the QWK packet must stay for another try.
 TEST(ReppostFaults, QwkPacketCutWhileConvertingIsKept) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   std::vector<QwkMessage> messages;
   for (int i = 0; i < 30; ++i) messages.push_back(message(0, "q" + std::to_string(i), 200));
@@ -105,7 +105,7 @@ TEST(ReppostFaults, QwkPacketCutWhileConvertingIsKept) {
 // blocks: the archiver leaves no cut file that could pass for the packet,
 // and the packet stays for another try.
 TEST(ReppostFaults, ReplyPacketCutWhileExtractingIsKept) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   std::vector<QwkMessage> messages;
   for (int i = 0; i < 10; ++i) messages.push_back(message(0, "r" + std::to_string(i), 300));
@@ -120,7 +120,7 @@ TEST(ReppostFaults, ReplyPacketCutWhileExtractingIsKept) {
 }
 
 TEST(ReppostFaults, TextDirectoryThatMayNotBeWrittenRefusesItsMessagesOnly) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message(0, "to A"), message(1, "to B")}));
   RunResult run = tree.runUnprivileged({tree.systemArgument(), "0"}, {"BRV/TXT/A"});
@@ -135,7 +135,7 @@ TEST(ReppostFaults, TextDirectoryThatMayNotBeWrittenRefusesItsMessagesOnly) {
 }
 
 TEST(ReppostFaults, SysopFlagThatCannotBeMadeIsReportedAndTheMessageKept) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   shell("mkdir '" + tree.path("BRV/SES/mail2sys.flg") + "'");  // stops root too
   QwkMessage m = message(0, "to the sysop");
@@ -150,7 +150,7 @@ TEST(ReppostFaults, SysopFlagThatCannotBeMadeIsReportedAndTheMessageKept) {
 }
 
 TEST(ReppostFaults, CallerRecordCutByTheLimitKeepsItsOldBytes) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   QwkMessage m = message(0, "one");
   m.from = "JOHN Q PUBLIC";
@@ -169,7 +169,7 @@ TEST(ReppostFaults, CallerRecordCutByTheLimitKeepsItsOldBytes) {
 // The pack script is written before the pointer file; the long directories
 // make it larger than everything else the run writes before it.
 TEST(ReppostFaults, PackScriptCutByTheLimitIsRemoved) {
-  HostTree tree;
+  ReppostTree tree;
   const std::string longName = "A_DIRECTORY_NAME_LONG_ENOUGH_FOR_THE_SCRIPT_TO_GROW_LARGE";
   tree.system.pkt_dir() = "C:\\P" + longName + "1";
   tree.system.ptr_dir() = "C:\\R" + longName + "2";

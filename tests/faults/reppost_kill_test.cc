@@ -63,7 +63,7 @@ struct Stored {
 };
 
 // Checks every record of every data file against its text file.
-Stored checkConsistent(const HostTree& tree) {
+Stored checkConsistent(const ReppostTree& tree) {
   Stored stored;
   for (int g = 0; g < 3; ++g) {
     std::string bytes = tree.readFile(kDataFiles[g]);
@@ -94,7 +94,7 @@ int recordsIn(const Stored& stored) {
 }
 
 TEST(ReppostKill, KilledRunsLeaveWholeRecordsAndTheirScriptsAreFinished) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   std::map<std::string, std::string> env;
   for (const std::string& entry : hostEnvironment(tree)) {
@@ -148,7 +148,7 @@ TEST(ReppostKill, KilledRunsLeaveWholeRecordsAndTheirScriptsAreFinished) {
 // a run within the same ten seconds makes the same name. It must import
 // the packet it extracted, never the old file in its place.
 TEST(ReppostKill, LeftoverMessageFileOfAStoppedRunIsNotImported) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   QwkMessage stale = message(0, "stale");
   stale.from = "JOHN Q PUBLIC";

@@ -20,7 +20,7 @@ namespace {
 constexpr uint32_t kPage = 4096;
 
 TEST(SmallDisk, ReppostStoresWhatFitsAndNoHalfRecord) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.groups[1].dataFilePath = "C:\\FULL\\MSG.DAT";
   tree.writeMsgBase();
@@ -56,7 +56,7 @@ TEST(SmallDisk, ReppostStoresWhatFitsAndNoHalfRecord) {
 // The run log lies in the packet directory: with one page left there the
 // extracted message file takes it, and the log's first write fails.
 TEST(SmallDisk, ReppostGivesUpALogThatTakesNoMore) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   SmallDisk disk(tree.path("BRV/PKT"));
   if (!disk.mounted()) GTEST_SKIP() << disk.why();

@@ -1,7 +1,6 @@
 // Host tree fixture of the end-to-end tests.
 #include "tests/fbasefix/fbasefix_tree.h"
 
-#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -53,10 +52,7 @@ FbasefixTree::FbasefixTree() {
   system.versionText = kHostVersion;
   system.dateStyle = 'U';
   system.nodeNumber = 1;
-  system.pgm_dir() = "C:\\BRV\\PGM";
-  system.ses_dir() = "C:\\BRV\\SES\\";
-  system.arc_dir() = "C:\\BRV\\ARC";
-  system.txt_dir() = "C:\\BRV\\TXT";
+  setDirectories("C:\\BRV\\PGM", "C:\\BRV\\SES\\", "C:\\BRV\\ARC", "C:\\BRV\\TXT");
   system.longDescSubdir = 'L';
   system.area_dir[0] = "C:\\FILES\\A";
   system.area_dir[1] = "C:\\FILES\\B\\";
@@ -116,12 +112,7 @@ void FbasefixTree::writeDataFile(const std::string& linuxPath,
 }
 
 std::vector<FileRecord> FbasefixTree::readDataFile(const std::string& linuxPath) const {
-  std::string bytes = readWholeFile(linuxPath);
-  std::vector<FileRecord> records(bytes.size() / FileRecord::kSize);
-  for (size_t i = 0; i < records.size(); ++i) {
-    decode(reinterpret_cast<const uint8_t*>(bytes.data()) + i * FileRecord::kSize, &records[i]);
-  }
-  return records;
+  return decodeRecords<FileRecord>(readWholeFile(linuxPath));
 }
 
 void FbasefixTree::writeFileBases(const std::vector<FileBaseRecord>& bases) const {

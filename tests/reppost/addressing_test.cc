@@ -75,7 +75,7 @@ const Case kCases[] = {
 class Addressing : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    tree = new HostTree;
+    tree = new ReppostTree;
     addStandardHost(tree);
     tree->writeFile("BRV/SES/QWK.MAP",
                     "; conferences of my own packets\r\n"
@@ -100,11 +100,11 @@ class Addressing : public ::testing::Test {
     return all;
   }
 
-  static HostTree* tree;
+  static ReppostTree* tree;
   static RunResult* result;
 };
 
-HostTree* Addressing::tree = nullptr;
+ReppostTree* Addressing::tree = nullptr;
 RunResult* Addressing::result = nullptr;
 
 TEST_F(Addressing, EveryFormIsStoredAsAddressed) {

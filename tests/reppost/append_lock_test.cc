@@ -35,7 +35,7 @@ std::string recordBytes(uint8_t position, char letter) {
 }
 
 TEST(AppendLock, HeldEndOfFileMovesTheRecordToTheNextSlot) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.writeFile("BRV/SES/MSG.DAT", recordBytes(0, 'A'));
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));

@@ -10,7 +10,7 @@
 namespace brv::test {
 namespace {
 
-void writeQwkPacket(const HostTree& tree, const std::string& name, const std::string& messages) {
+void writeQwkPacket(const ReppostTree& tree, const std::string& name, const std::string& messages) {
   std::string work = tree.root() + "/qwkwork";
   shell("mkdir -p '" + work + "'");
   std::ofstream(work + "/MESSAGES.DAT", std::ios::binary) << messages;
@@ -20,7 +20,7 @@ void writeQwkPacket(const HostTree& tree, const std::string& name, const std::st
 }
 
 TEST(Conversion, QwkPacketIsConvertedAndImported) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.writeFile("BRV/SES/QWK.MAP", "BBSID: MYBBS\r\n1=0:Z\r\nBBSID: MYPACK\r\n1=2:C\r\n");
   QwkMessage m;
@@ -46,7 +46,7 @@ TEST(Conversion, QwkPacketIsConvertedAndImported) {
 }
 
 TEST(Conversion, FailedConversionKeepsTheQwkPacket) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.writeFile("BRV/PKT/broken.qwk", "this is no zip archive");
   RunResult run = tree.runFor(0, "broken.qwk");
@@ -60,7 +60,7 @@ TEST(Conversion, FailedConversionKeepsTheQwkPacket) {
 // An old .REP of the same name that the archiver cannot update proves
 // nothing: the .QWK stays, and the run says the conversion failed.
 TEST(Conversion, DamagedOldReplyPacketKeepsTheQwkPacket) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   QwkMessage m;
   m.from = "Somebody Elsewhere";

@@ -17,7 +17,7 @@ class Errors : public ::testing::Test {
     addStandardHost(&tree);
     tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
   }
-  HostTree tree;
+  ReppostTree tree;
 };
 
 TEST_F(Errors, CommandLine) {
@@ -106,7 +106,7 @@ TEST_F(Errors, PacketAndUserChecksEndWithZero) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HostTree fresh;
+    ReppostTree fresh;
     addStandardHost(&fresh);
     std::string packet = qwkMessageFile("MYBBS", {QwkMessage()});
     if (std::string(c.what) == "odd size") packet += "x";
@@ -140,7 +140,7 @@ TEST_F(Errors, FatalStopsInsideThePacketLoop) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HostTree fresh;
+    ReppostTree fresh;
     addStandardHost(&fresh);
     if (c.qwkMap != nullptr) fresh.writeFile("BRV/SES/QWK.MAP", c.qwkMap);
     std::string packet = qwkMessageFile(c.packetId, {QwkMessage()});

@@ -44,7 +44,7 @@ namespace {
 }
 
 TEST(FatalReads, LockedMessageFileStopsWithCodeOne) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   // Four messages to base A: each waits for a new second for its name,
   // so the lock is in place long before the last block is read.
@@ -66,7 +66,7 @@ TEST(FatalReads, LockedMessageFileStopsWithCodeOne) {
 }
 
 TEST(FatalReads, QwkMapThatCannotBeOpenedStopsWithCodeOne) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.writeFile("BRV/SES/QWK.MAP", "BBSID: MYBBS\r\n1=2\r\n");
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));

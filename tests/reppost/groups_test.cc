@@ -30,7 +30,7 @@ TEST(Groups, UnusableExtendedGroupsAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HostTree tree;
+    ReppostTree tree;
     addStandardHost(&tree);
     tree.groups[3];  // an empty record
     tree.writeMsgBase();
@@ -53,7 +53,7 @@ TEST(Groups, UnusableExtendedGroupsAreRefused) {
 }
 
 TEST(Groups, RecordThatCannotBeWrittenTakesItsTextFileAlong) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   mkdir(tree.path("MSG1/MSG.DAT").c_str(), 0755);  // a directory where the data file belongs
   QwkMessage m = inBase(26, "SYSOP");

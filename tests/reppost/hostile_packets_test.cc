@@ -27,7 +27,7 @@ std::string shellWord(const std::string& text) { return "'" + text + "'"; }
 
 // Runs reppost for caller 1 with a scratch /dev of the tree's own; its
 // devices are the same after the run.
-RunResult runWithScratchDev(const HostTree& tree) {
+RunResult runWithScratchDev(const ReppostTree& tree) {
   std::string dev = tree.root() + "/dev";
   testing::makeScratchDevices(dev);
   std::string before = testing::deviceListing(dev);
@@ -43,7 +43,7 @@ bool isCharacterDevice(const char* path) {
   return stat(path, &status) == 0 && S_ISCHR(status.st_mode);
 }
 
-std::set<std::string> packetDirectory(const HostTree& tree) {
+std::set<std::string> packetDirectory(const ReppostTree& tree) {
   std::set<std::string> names;
   DIR* dir = opendir(tree.path("BRV/PKT").c_str());
   while (dirent* entry = readdir(dir)) {
@@ -87,7 +87,7 @@ class HostilePackets : public ::testing::Test {
 
   std::string userFile() const { return tree.readFile("BRV/SES/USER.DAT"); }
 
-  HostTree tree;
+  ReppostTree tree;
   std::string work;
 };
 

@@ -26,7 +26,7 @@ QwkMessage inBase(int baseIndex, const std::string& subject) {
 }
 
 // In every data file the cases use (one may be a directory for the while).
-int recordsIn(const HostTree& tree) {
+int recordsIn(const ReppostTree& tree) {
   size_t count = 0;
   for (const char* file : {"BRV/SES/MSG.DAT", "MSG1/MSG.DAT", "MSG9/MSG.DAT"}) {
     struct stat status;
@@ -42,26 +42,26 @@ TEST(KeptPackets, AMessageThatCouldNotBeStoredKeepsThePacketUntilItIs) {
     const char* what;
     int baseIndex;
     const char* printed;
-    void (*cause)(HostTree*);
-    void (*mend)(HostTree*);
+    void (*cause)(ReppostTree*);
+    void (*mend)(ReppostTree*);
   };
   const Case cases[] = {
       {"no text directory", 1, "Error 3 saving message \"C:\\BRV\\TXT\\B\\",
-       [](HostTree* t) { shell("rmdir " + t->path("BRV/TXT/B")); },
-       [](HostTree* t) { shell("mkdir " + t->path("BRV/TXT/B")); }},
+       [](ReppostTree* t) { shell("rmdir " + t->path("BRV/TXT/B")); },
+       [](ReppostTree* t) { shell("mkdir " + t->path("BRV/TXT/B")); }},
       {"group without a record", 9 * 26, "Error - message group 9 has no record in msgbase.brv",
-       [](HostTree*) {},
-       [](HostTree* t) {
+       [](ReppostTree*) {},
+       [](ReppostTree* t) {
          t->addGroup(9);
          t->writeMsgBase();
        }},
       {"record not writable", 26, "Error creating \"C:\\MSG1\\MSG.DAT\" (rc=5)",
-       [](HostTree* t) { mkdir(t->path("MSG1/MSG.DAT").c_str(), 0755); },
-       [](HostTree* t) { shell("rmdir " + t->path("MSG1/MSG.DAT")); }},
+       [](ReppostTree* t) { mkdir(t->path("MSG1/MSG.DAT").c_str(), 0755); },
+       [](ReppostTree* t) { shell("rmdir " + t->path("MSG1/MSG.DAT")); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HostTree tree;
+    ReppostTree tree;
     addStandardHost(&tree);
     c.cause(&tree);
     tree.writeReplyPacket(
@@ -109,7 +109,7 @@ TEST(KeptPackets, AMessageThatCouldNotBeStoredKeepsThePacketUntilItIs) {
 }
 
 TEST(KeptPackets, ASecondFailureKeepsBothPackets) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   shell("rmdir " + tree.path("BRV/TXT/B"));
   const std::string first = qwkMessageFile("MYBBS", {inBase(0, "stored"), inBase(1, "failing")});
@@ -138,7 +138,7 @@ TEST(KeptPackets, ASecondFailureKeepsBothPackets) {
 }
 
 TEST(KeptPackets, MessagesTheRulesRefuseKeepNothing) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   QwkMessage own = inBase(0, "own");
   own.from = "MARY ANN SMITH";

@@ -34,7 +34,7 @@ class LiveRecord : public ::testing::Test {
     tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message}));
   }
 
-  HostTree tree;
+  ReppostTree tree;
 };
 
 TEST_F(LiveRecord, PointersMergeIntoTheNodeWhereTheCallerIsOnLine) {

@@ -8,7 +8,7 @@ namespace brv::test {
 namespace {
 
 TEST(Packets, WithoutQwkIdThePacketIsNamedAfterTheSerial) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.system.qwkBbsId = "";
   tree.writeSystem();
@@ -20,7 +20,7 @@ TEST(Packets, WithoutQwkIdThePacketIsNamedAfterTheSerial) {
 }
 
 TEST(Packets, HeaderOnlyPacketWritesNothing) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MY BBS", {}));
   RunResult run = tree.runFor(1);
@@ -32,7 +32,7 @@ TEST(Packets, HeaderOnlyPacketWritesNothing) {
 }
 
 TEST(Packets, CountDownOverwritesItself) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
   RunResult run = tree.runFor(1);
@@ -45,7 +45,7 @@ TEST(Packets, CountDownOverwritesItself) {
 // The host's importer asks for 20 file handles first: a process started
 // with fewer still has room for its log, packet, USER.DAT, MSG.DAT and text.
 TEST(Packets, FileHandleLimitIsRaisedToTwenty) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
   RunResult run = tree.runThrough({"/usr/bin/prlimit", "--nofile=6:64"}, 1);

@@ -64,7 +64,7 @@ class Pointers : public ::testing::Test {
     return file;
   }
 
-  HostTree tree;
+  ReppostTree tree;
 };
 
 TEST_F(Pointers, FirstRunCreatesDefaultsAndPacksThem) {

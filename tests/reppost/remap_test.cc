@@ -13,7 +13,7 @@ namespace brv::test {
 namespace {
 
 TEST(Remap, DirectoriesOfTheRecordAreRemapped) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.system.ses_dir() = "D:\\HOST\\SES";  // drive D: is not mapped on this node
   tree.system.txt_dir() = "d:\\host\\txt\\";
@@ -34,7 +34,7 @@ TEST(Remap, DirectoriesOfTheRecordAreRemapped) {
 }
 
 TEST(Remap, WithoutRulesTheUnmappedDriveStopsTheRun) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   tree.system.pkt_dir() = "D:\\HOST\\PKT";
   tree.writeSystem();
@@ -46,7 +46,7 @@ TEST(Remap, WithoutRulesTheUnmappedDriveStopsTheRun) {
 
 // A rule whose new directory makes a path too long for its buffer refuses
 // that path; it is never used as it was before remapping.
-RunResult runWithRules(HostTree* tree, const std::string& rules) {
+RunResult runWithRules(ReppostTree* tree, const std::string& rules) {
   addStandardHost(tree);
   tree->writeFile("BRV/remapdir.1", rules);
   tree->writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {QwkMessage()}));
@@ -56,7 +56,7 @@ RunResult runWithRules(HostTree* tree, const std::string& rules) {
 std::string longDirectory(size_t length) { return "C:\\" + std::string(length, 'L'); }
 
 TEST(Remap, TextPathTooLongOnceRemappedRefusesTheMessage) {
-  HostTree tree;
+  ReppostTree tree;
   RunResult run = runWithRules(&tree, "C:\\BRV\\TXT\\A = " + longDirectory(190) + "\r\n");
   EXPECT_NE(run.output.find("is too long once remapped"), std::string::npos) << run.output;
   EXPECT_TRUE(tree.messages().empty()) << run.output;
@@ -65,7 +65,7 @@ TEST(Remap, TextPathTooLongOnceRemappedRefusesTheMessage) {
 }
 
 TEST(Remap, DirectoryTooLongForItsSlotStopsTheRun) {
-  HostTree tree;
+  ReppostTree tree;
   RunResult run = runWithRules(&tree, "C:\\BRV\\SES = " + longDirectory(70) + "\r\n");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.output.find("Error - directory \"C:\\BRV\\SES\" is too long for its slot"),
@@ -75,7 +75,7 @@ TEST(Remap, DirectoryTooLongForItsSlotStopsTheRun) {
 }
 
 TEST(Remap, RunLogPathTooLongOnceRemappedIsNotOpened) {
-  HostTree tree;
+  ReppostTree tree;
   tree.writeFile("P/keep", "");
   RunResult run =
       runWithRules(&tree, "C:\\BRV\\PKT = C:\\P\r\nC:\\P = " + longDirectory(195) + "\r\n");

@@ -41,7 +41,7 @@ TEST(RepeatedImports, TheSamePacketTwiceStoresEachMessageOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HostTree tree;
+    ReppostTree tree;
     tree.system.scrambleMessageText = c.scrambled ? 1 : 0;
     addStandardHost(&tree);
     const uint16_t a = static_cast<uint16_t>(c.group * 26);
@@ -98,7 +98,7 @@ TEST(RepeatedImports, MessagesThatDifferInTextOrHeaderAreBothStored) {
       {"time", [](QwkMessage* m) { m->time = "10:16"; }},
       {"recipient", [](QwkMessage* m) { m->to = "ROSE RED"; }},
   };
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   std::vector<QwkMessage> firsts, seconds;
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -134,7 +134,7 @@ TEST(RepeatedImports, MessagesThatDifferInTextOrHeaderAreBothStored) {
 // A message twice in one packet is the same message: the second is found
 // among the records this very run appended.
 TEST(RepeatedImports, AMessageTwiceInOnePacketIsStoredOnce) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   QwkMessage m = posted(0, "JOHN Q PUBLIC", "Twice");
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m, posted(1, "JOHN Q PUBLIC", "b"), m}));

@@ -53,7 +53,7 @@ const Case kCases[] = {
 TEST(SenderChecks, OrdinaryCallersPostOnlyAsThemselves) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.from) + " to " + c.to + " by " + std::to_string(c.caller));
-    HostTree tree;
+    ReppostTree tree;
     addStandardHost(&tree);
     QwkMessage message;
     message.from = c.from;
@@ -75,7 +75,7 @@ TEST(SenderChecks, OrdinaryCallersPostOnlyAsThemselves) {
 }
 
 TEST(SenderChecks, AUCallerNamingHimselfGetsHisFullNameNotHisAlias) {
-  HostTree tree;
+  ReppostTree tree;
   addStandardHost(&tree);
   QwkMessage message;
   message.from = "Ann Lee";

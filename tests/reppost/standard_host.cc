@@ -2,7 +2,7 @@
 
 namespace brv::test {
 
-void addStandardHost(HostTree* tree) {
+void addStandardHost(ReppostTree* tree) {
   tree->addUser(0, "SYSOP", "", "OPERATOR", 'S', true);
   tree->addUser(1, "JOHN", "Q", "PUBLIC", 'U', true);
   tree->addUser(2, "MARY", "ANN", "SMITH", 'M', false);

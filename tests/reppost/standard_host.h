@@ -6,10 +6,10 @@
 // User 5 receives outside mail. Groups 1 and 2 (group 2 with its base flag set).
 #pragma once
 
-#include "tests/reppost/host_tree.h"
+#include "tests/reppost/reppost_tree.h"
 
 namespace brv::test {
 
-void addStandardHost(HostTree* tree);
+void addStandardHost(ReppostTree* tree);
 
 }  // namespace brv::test

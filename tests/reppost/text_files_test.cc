@@ -31,7 +31,7 @@ class TextFiles : public ::testing::Test {
     return tree.readFile("BRV/TXT/A/" + records[0].textFileName);
   }
 
-  HostTree tree;
+  ReppostTree tree;
   RunResult result;
 };
 
@@ -50,7 +50,7 @@ TEST_F(TextFiles, ScrambledTextIsOneByteLonger) {
   QwkMessage message;
   message.lines = {"Hi"};
   std::string plain = importOne(message);
-  HostTree scrambledTree;
+  ReppostTree scrambledTree;
   addStandardHost(&scrambledTree);
   scrambledTree.system.scrambleMessageText = 1;
   scrambledTree.writeSystem();
@@ -86,7 +86,7 @@ TEST_F(TextFiles, BlockCounts) {
   };
   const Case cases[] = {{"1", 0}, {"      ", 0}, {" 2 ", 1}, {"999", 1}};
   for (const Case& c : cases) {
-    HostTree fresh;
+    ReppostTree fresh;
     addStandardHost(&fresh);
     QwkMessage message;
     message.blockCount = c.field;

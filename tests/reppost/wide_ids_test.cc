@@ -17,7 +17,7 @@ class WideIds : public ::testing::Test {
     tree.addUser(44, "FORTY", "", "FOUR", 'U');  // shares the byte of 300
     tree.writeUsers();
   }
-  HostTree tree;
+  ReppostTree tree;
 };
 
 TEST_F(WideIds, CallersAbove127AreServed) {

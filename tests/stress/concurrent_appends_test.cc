@@ -26,7 +26,7 @@ namespace {
 using brv::testing::spawn;
 using brv::testing::Spawned;
 
-std::string hostDir(const HostTree& tree) { return tree.root() + "/c"; }
+std::string hostDir(const ReppostTree& tree) { return tree.root() + "/c"; }
 
 class ConcurrentAppends : public ::testing::Test {
  protected:
@@ -77,7 +77,7 @@ class ConcurrentAppends : public ::testing::Test {
   void checkFileRecords();
 
   Scale s;
-  HostTree tree;
+  ReppostTree tree;
   Spawned host;
   std::vector<Spawned> posts, loads;
   std::vector<int> postCodes, loadCodes;

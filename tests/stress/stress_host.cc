@@ -27,7 +27,7 @@ std::string listing(const Scale& s, int loader) {
   return text;
 }
 
-void writeNode(HostTree* tree, const Scale& s, int node) {
+void writeNode(ReppostTree* tree, const Scale& s, int node) {
   SystemRecord system = tree->system;
   system.nodeNumber = static_cast<int8_t>(node);
   std::string packets = "BRV\\PKT" + std::to_string(node);
@@ -94,7 +94,7 @@ std::string loaderDescription(int loader, int file) {
   return "loader " + std::to_string(loader) + " file " + std::to_string(file);
 }
 
-void buildHost(HostTree* tree, const Scale& s) {
+void buildHost(ReppostTree* tree, const Scale& s) {
   for (int node = 1; node <= s.nodes; ++node) {
     tree->addUser(callerId(node), "NODE", "", callerName(node).substr(5), 'M');
     for (int g = 0; g < s.groupsPerNode; ++g) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/reppost/host_tree.h"
+#include "tests/reppost/reppost_tree.h"
 
 namespace brv::test {
 
@@ -38,7 +38,7 @@ std::string loaderDescription(int loader, int file);
 
 // Users, groups, each node's brvsinit.<n> and C:\BRV\PKT<n>\MYBBS.rep, and
 // each listing in C:\LL<loader>\LIST.TXT.
-void buildHost(HostTree* tree, const Scale& s);
+void buildHost(ReppostTree* tree, const Scale& s);
 
 // Regular files below `dir`, recursively.
 int countFiles(const std::string& dir);

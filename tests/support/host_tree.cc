@@ -98,6 +98,14 @@ void HostTree::zipStaged(const std::string& linuxPath, const std::string& zipOpt
   if (!written.empty()) setWritten(linuxPath, written);
 }
 
+void HostTree::setDirectories(const std::string& pgm, const std::string& ses,
+                              const std::string& arc, const std::string& txt) {
+  system.pgm_dir() = pgm;
+  system.ses_dir() = ses;
+  system.arc_dir() = arc;
+  system.txt_dir() = txt;
+}
+
 void HostTree::writeSystem(const std::string& linuxPath) const {
   std::string bytes(SystemRecord::kSize, '\0');
   encode(system, reinterpret_cast<uint8_t*>(bytes.data()));

@@ -4,6 +4,8 @@
 // with its directory slots set by the test.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,6 +15,17 @@
 #include "support/scratch_dir.h"
 
 namespace brv::testing {
+
+// The records of a file of fixed-size records (Record::kSize each, decoded
+// with the host record codec); a short tail is left out.
+template <class Record>
+std::vector<Record> decodeRecords(const std::string& bytes) {
+  std::vector<Record> records(bytes.size() / Record::kSize);
+  for (size_t i = 0; i < records.size(); ++i) {
+    decode(reinterpret_cast<const uint8_t*>(bytes.data()) + i * Record::kSize, &records[i]);
+  }
+  return records;
+}
 
 // Sets the last-write time of `linuxPath` ("mm/dd/yyyy HH:MM", local time).
 void setWritten(const std::string& linuxPath, const std::string& when);
@@ -53,6 +66,9 @@ class HostTree {
 
   // The node's system record; writeSystem encodes it to `linuxPath`.
   SystemRecord system;
+  // Sets its program, session, archive and text directory slots.
+  void setDirectories(const std::string& pgm, const std::string& ses, const std::string& arc,
+                      const std::string& txt);
   void writeSystem(const std::string& linuxPath) const;
 
  private:

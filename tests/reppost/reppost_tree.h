@@ -1,5 +1,5 @@
-// A temporary host tree for the end-to-end tests: drive C: in a fresh
-// directory, the node's system record, USER.DAT with its name index,
+// The host tree of reppost's end-to-end tests, on the shared ReppostTree (its
+// paths below drive C:): the node's system record, USER.DAT with its name index,
 // msgbase.brv, reply packets zipped with the real zip, and runs of the
 // real reppost with its output and exit code.
 #pragma once
@@ -11,10 +11,9 @@
 
 #include "hostdata/message_record.h"
 #include "hostdata/msg_base_record.h"
-#include "hostdata/system_record.h"
 #include "hostdata/user_record.h"
+#include "support/host_tree.h"
 #include "support/program_run.h"
-#include "support/scratch_dir.h"
 
 namespace brv::test {
 
@@ -22,18 +21,15 @@ inline constexpr uint32_t kSerial = 1996123456;
 
 using RunResult = brv::testing::RunResult;
 
-class HostTree {
+class ReppostTree : private testing::HostTree {
  public:
-  HostTree();
-  ~HostTree();
-  HostTree(const HostTree&) = delete;
-  HostTree& operator=(const HostTree&) = delete;
+  ReppostTree();
 
   // The Linux path of a path below drive C: ("BRV/SES/USER.DAT").
   std::string path(const std::string& onDrive) const;
-  std::string root() const { return root_; }
+  using HostTree::root;
+  using HostTree::system;
 
-  SystemRecord system;
   std::map<uint32_t, UserRecord> users;
   std::map<int, MsgBaseRecord> groups;
 
@@ -83,9 +79,6 @@ class HostTree {
  private:
   RunResult runProgram(const std::vector<std::string>& command,
                        const std::map<std::string, std::string>& extra) const;
-
-  testing::ScratchDir scratch_;
-  std::string root_ = scratch_.path();
 };
 
 // Runs a shell command line for fixture work (zip, unzip); its exit code.

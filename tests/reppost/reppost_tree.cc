@@ -1,4 +1,4 @@
-#include "tests/reppost/host_tree.h"
+#include "tests/reppost/reppost_tree.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,26 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "hostdata/name_index_entry.h"
 #include "hostdata/scramble_key.h"
 #include "support/unprivileged_run.h"
-#include "support/whole_files.h"
 
 namespace brv::test {
 
 namespace {
-
-void makeDirectories(const std::string& path) {
-  std::string partial;
-  std::stringstream parts(path);
-  std::string part;
-  while (std::getline(parts, part, '/')) {
-    partial += part + "/";
-    mkdir(partial.c_str(), 0755);
-  }
-}
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
@@ -40,19 +28,16 @@ int shell(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-HostTree::HostTree() {
+ReppostTree::ReppostTree() {
   for (const char* dir : {"c/BRV/SES", "c/BRV/ARC", "c/BRV/PKT", "c/BRV/PTR", "shm"}) {
-    makeDirectories(root_ + "/" + dir);
+    makeDirectory(root() + "/" + dir);
   }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    makeDirectories(root_ + "/c/BRV/TXT/" + letter);
+    makeDirectory(root() + "/c/BRV/TXT/" + letter);
   }
   system.versionText = "9.00D2";
   system.nodeNumber = 1;
-  system.pgm_dir() = "C:\\BRV";
-  system.ses_dir() = "C:\\BRV\\SES";
-  system.arc_dir() = "C:\\BRV\\ARC";
-  system.txt_dir() = "C:\\BRV\\TXT";
+  setDirectories("C:\\BRV", "C:\\BRV\\SES", "C:\\BRV\\ARC", "C:\\BRV\\TXT");
   system.pkt_dir() = "C:\\BRV\\PKT";
   system.ptr_dir() = "C:\\BRV\\PTR";
   system.serialNumber = kSerial;
@@ -61,12 +46,10 @@ HostTree::HostTree() {
   system.systemByte = 7;
 }
 
-HostTree::~HostTree() = default;
+std::string ReppostTree::path(const std::string& onDrive) const { return root() + "/c/" + onDrive; }
 
-std::string HostTree::path(const std::string& onDrive) const { return root_ + "/c/" + onDrive; }
-
-UserRecord& HostTree::addUser(uint32_t id, const std::string& first, const std::string& middle,
-                              const std::string& last, char type, bool outside) {
+UserRecord& ReppostTree::addUser(uint32_t id, const std::string& first, const std::string& middle,
+                                 const std::string& last, char type, bool outside) {
   UserRecord& user = users[id];
   user.userNumber = static_cast<int8_t>(id & 0xFF);
   user.firstName = first;
@@ -79,23 +62,19 @@ UserRecord& HostTree::addUser(uint32_t id, const std::string& first, const std::
   return user;
 }
 
-void HostTree::addGroup(int group, uint8_t flag) {
+void ReppostTree::addGroup(int group, uint8_t flag) {
   MsgBaseRecord& record = groups[group];
   std::string dir = "MSG" + std::to_string(group);
   record.baseName = "Group " + std::to_string(group);
   record.textDirectory = "C:\\" + dir;
   record.dataFilePath = "C:\\" + dir + "\\MSG.DAT";
   record.baseFlag = flag;
-  for (char letter = 'A'; letter <= 'Z'; ++letter) makeDirectories(path(dir + "/" + letter));
+  for (char letter = 'A'; letter <= 'Z'; ++letter) makeDirectory(path(dir + "/" + letter));
 }
 
-void HostTree::writeSystem() {
-  std::string bytes(SystemRecord::kSize, '\0');
-  encode(system, reinterpret_cast<uint8_t*>(bytes.data()));
-  writeFile("BRV/brvsinit.1", bytes);
-}
+void ReppostTree::writeSystem() { HostTree::writeSystem(path("BRV/brvsinit.1")); }
 
-void HostTree::writeUsers() {
+void ReppostTree::writeUsers() {
   uint32_t count = users.empty() ? 0 : users.rbegin()->first + 1;
   std::string file(static_cast<size_t>(count) * UserRecord::kSize, '\0');
   std::map<char, std::string> indexes;
@@ -118,7 +97,7 @@ void HostTree::writeUsers() {
   }
 }
 
-void HostTree::writeMsgBase() {
+void ReppostTree::writeMsgBase() {
   if (groups.empty()) return;
   int count = groups.rbegin()->first;
   std::string file(static_cast<size_t>(count) * MsgBaseRecord::kSize, '\0');
@@ -131,28 +110,26 @@ void HostTree::writeMsgBase() {
   writeFile("BRV/SES/msgbase.brv", file);
 }
 
-void HostTree::writeAll() {
+void ReppostTree::writeAll() {
   writeSystem();
   writeUsers();
   writeMsgBase();
 }
 
-void HostTree::writeFile(const std::string& onDrive, const std::string& contents) const {
-  std::string full = path(onDrive);
-  makeDirectories(full.substr(0, full.rfind('/')));
-  testing::writeWholeFile(full, contents);
+void ReppostTree::writeFile(const std::string& onDrive, const std::string& contents) const {
+  HostTree::writeFile(path(onDrive), contents);
 }
 
-std::string HostTree::readFile(const std::string& onDrive) const {
-  return testing::readWholeFile(path(onDrive));
+std::string ReppostTree::readFile(const std::string& onDrive) const {
+  return HostTree::readFile(path(onDrive));
 }
 
-bool HostTree::exists(const std::string& onDrive) const {
+bool ReppostTree::exists(const std::string& onDrive) const {
   struct stat info;
   return stat(path(onDrive).c_str(), &info) == 0;
 }
 
-bool HostTree::packetDirHas(const std::string& name) const {
+bool ReppostTree::packetDirHas(const std::string& name) const {
   DIR* dir = opendir(path("BRV/PKT").c_str());
   bool found = false;
   while (dirent* entry = readdir(dir)) {
@@ -162,16 +139,13 @@ bool HostTree::packetDirHas(const std::string& name) const {
   return found;
 }
 
-void HostTree::writeReplyPacket(const std::string& bbsId, const std::string& messageFile) const {
-  std::string work = root_ + "/work";
-  makeDirectories(work);
-  std::ofstream(work + "/" + bbsId + ".MSG", std::ios::binary) << messageFile;
+void ReppostTree::writeReplyPacket(const std::string& bbsId, const std::string& messageFile) const {
   std::string archive = path("BRV/PKT/" + bbsId + ".rep");
-  shell("rm -f " + quoted(archive) + " && cd " + quoted(work) + " && zip -q -j " + quoted(archive) +
-        " " + quoted(bbsId + ".MSG") + " && rm -f " + quoted(bbsId + ".MSG"));
+  unlink(archive.c_str());  // zip would add to an archive there
+  writeZip(archive, {{bbsId + ".MSG", messageFile}}, "-j");
 }
 
-UserRecord HostTree::readUser(uint32_t id) const {
+UserRecord ReppostTree::readUser(uint32_t id) const {
   std::string file = readFile("BRV/SES/USER.DAT");
   UserRecord user;
   if (file.size() >= (id + 1) * UserRecord::kSize) {
@@ -180,62 +154,58 @@ UserRecord HostTree::readUser(uint32_t id) const {
   return user;
 }
 
-std::vector<MessageRecord> HostTree::messages(const std::string& dataFile) const {
-  std::string file = readFile(dataFile);
-  std::vector<MessageRecord> records(file.size() / MessageRecord::kSize);
-  for (size_t i = 0; i < records.size(); ++i) {
-    decode(reinterpret_cast<const uint8_t*>(file.data()) + i * MessageRecord::kSize, &records[i]);
-  }
-  return records;
+std::vector<MessageRecord> ReppostTree::messages(const std::string& dataFile) const {
+  return testing::decodeRecords<MessageRecord>(readFile(dataFile));
 }
 
-void HostTree::writeSegment(const std::string& name, const std::vector<uint8_t>& bytes) const {
-  std::ofstream(root_ + "/shm/" + name, std::ios::binary)
+void ReppostTree::writeSegment(const std::string& name, const std::vector<uint8_t>& bytes) const {
+  std::ofstream(root() + "/shm/" + name, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
 }
 
-std::vector<uint8_t> HostTree::readSegment(const std::string& name) const {
-  std::ifstream in(root_ + "/shm/" + name, std::ios::binary);
+std::vector<uint8_t> ReppostTree::readSegment(const std::string& name) const {
+  std::ifstream in(root() + "/shm/" + name, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-RunResult HostTree::run(const std::vector<std::string>& arguments,
-                        const std::map<std::string, std::string>& environment) const {
+RunResult ReppostTree::run(const std::vector<std::string>& arguments,
+                           const std::map<std::string, std::string>& environment) const {
   std::vector<std::string> command = {testing::binDirectory() + "/reppost"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return runProgram(command, environment);
 }
 
-RunResult HostTree::runUnprivileged(const std::vector<std::string>& arguments,
-                                    const std::vector<std::string>& readOnly) const {
-  shell("chmod -R a+rwX " + quoted(root_));
+RunResult ReppostTree::runUnprivileged(const std::vector<std::string>& arguments,
+                                       const std::vector<std::string>& readOnly) const {
+  shell("chmod -R a+rwX " + quoted(root()));
   for (const std::string& file : readOnly) shell("chmod 0444 " + quoted(path(file)));
   std::vector<std::string> command = testing::unprivilegedCommand("reppost");
   command.insert(command.end(), arguments.begin(), arguments.end());
   return runProgram(command, {});
 }
 
-std::vector<std::string> HostTree::environment(
+std::vector<std::string> ReppostTree::environment(
     const std::map<std::string, std::string>& extra) const {
-  std::vector<std::string> settings = {"BRV_DRIVE_C=" + root_ + "/c",
-                                       "BRV_SHAREMEM=" + root_ + "/shm", "TZ=UTC"};
+  std::vector<std::string> settings = {"BRV_DRIVE_C=" + root() + "/c",
+                                       "BRV_SHAREMEM=" + root() + "/shm", "TZ=UTC"};
   for (const auto& [key, value] : extra) settings.push_back(key + "=" + value);
   return testing::environmentWith(settings, {"COMSPEC"});
 }
 
-RunResult HostTree::runProgram(const std::vector<std::string>& command,
-                               const std::map<std::string, std::string>& extra) const {
-  return testing::runCaptured(command, root_, environment(extra));
+RunResult ReppostTree::runProgram(const std::vector<std::string>& command,
+                                  const std::map<std::string, std::string>& extra) const {
+  return testing::runCaptured(command, root(), environment(extra));
 }
 
-RunResult HostTree::runFor(uint32_t callerId, const std::string& override) const {
+RunResult ReppostTree::runFor(uint32_t callerId, const std::string& override) const {
   std::vector<std::string> arguments = {systemArgument(), std::to_string(callerId)};
   if (!override.empty()) arguments.push_back(override);
   return run(arguments);
 }
 
-RunResult HostTree::runThrough(const std::vector<std::string>& wrapper, uint32_t callerId) const {
+RunResult ReppostTree::runThrough(const std::vector<std::string>& wrapper,
+                                  uint32_t callerId) const {
   std::vector<std::string> command = wrapper;
   command.push_back(testing::binDirectory() + "/reppost");
   command.push_back(systemArgument());
