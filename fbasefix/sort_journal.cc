@@ -31,30 +31,18 @@ uint32_t checksum(const uint8_t* data, size_t length) {
   return hash;
 }
 
-// Both parts have the same frame: magic, `count` items of a position and
-// two images, checksum. `extra` holds the journal's record count.
-template <typename Item, typename Images>
-std::vector<uint8_t> encodeSection(const char* magic, const uint32_t* extra,
-                                   const std::vector<Item>& items, Images images) {
-  std::vector<uint8_t> out;
-  out.reserve(8 + 8 + items.size() * kEntrySize + 4);
-  out.insert(out.end(), magic, magic + 8);
-  if (extra != nullptr) appendU32(out, *extra);
-  appendU32(out, static_cast<uint32_t>(items.size()));
-  for (const Item& item : items) {
-    auto [first, second] = images(item);
-    appendU32(out, item.position);
-    out.insert(out.end(), first->begin(), first->end());
-    out.insert(out.end(), second->begin(), second->end());
+// The writes section: magic, count, each write's position and its two
+// images, FNV-1a checksum.
+std::vector<uint8_t> encodeWrites(const std::vector<PlannedWrite>& writes) {
+  std::vector<uint8_t> out(kWritesMagic, kWritesMagic + 8);
+  appendU32(out, static_cast<uint32_t>(writes.size()));
+  for (const PlannedWrite& write : writes) {
+    appendU32(out, write.position);
+    out.insert(out.end(), write.old.begin(), write.old.end());
+    out.insert(out.end(), write.image.begin(), write.image.end());
   }
   appendU32(out, checksum(out.data(), out.size()));
   return out;
-}
-
-std::vector<uint8_t> encodeWrites(const std::vector<PlannedWrite>& writes) {
-  return encodeSection(kWritesMagic, nullptr, writes, [](const PlannedWrite& w) {
-    return std::pair{&w.old, &w.image};
-  });
 }
 
 // The size of a section that starts at `in` with a header of `header`
