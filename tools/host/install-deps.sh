@@ -32,9 +32,11 @@ have_cmd dpkg-shlibdeps || need+=(dpkg-dev)        # make package
 if [ "$(id -u)" -eq 0 ] && have_cmd apt-get; then
   echo "Installing: ${need[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get install -y -q "${need[@]}" >/dev/null 2>&1 || {
-    apt-get update -q >/dev/null 2>&1
-    apt-get install -y -q "${need[@]}" >/dev/null
+  # Several builds may install at once: wait for dpkg's lock instead of failing.
+  wait_lock=(-o DPkg::Lock::Timeout=600)
+  apt-get "${wait_lock[@]}" install -y -q "${need[@]}" >/dev/null 2>&1 || {
+    apt-get "${wait_lock[@]}" update -q >/dev/null 2>&1
+    apt-get "${wait_lock[@]}" install -y -q "${need[@]}" >/dev/null
   } || { echo "apt-get could not install: ${need[*]}" >&2; exit 1; }
 else
   echo "Please install these Debian packages first: ${need[*]}" >&2
