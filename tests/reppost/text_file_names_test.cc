@@ -48,10 +48,9 @@ TEST(TextFileNames, SkippedMessagesTakeNoNameAndNoWait) {
   QwkMessage refused = toBaseA("Refused", {"From nobody"});
   refused.from = "/999";
   const QwkMessage empty = toBaseA("Empty", {});
-  tree.writeReplyPacket(
-      "MYBBS", qwkMessageFile("MYBBS", {stored, stored, stored, refused, empty,
-                                        toBaseA("New", {"A new one"}),
-                                        toBaseA("Newer", {"Another new one"})}));
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {stored, stored, stored, refused, empty,
+                                                          toBaseA("New", {"A new one"}),
+                                                          toBaseA("Newer", {"Another new one"})}));
   RunResult second = importAt(tree, kSecondRun);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_NE(second.output.find("User ID (From: /999) out of range"), std::string::npos)
