@@ -17,16 +17,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 earlier=100000
 
-cat > "$work/host.txt" <<'END'
-drive C c
-sharemem shm
-system node=1 serial=1996123456 qwkid=BENCHBBS
-system pgm_dir=C:\BRV ses_dir=C:\BRV\SES arc_dir=C:\BRV\ARC txt_dir=C:\BRV\TXT
-system pkt_dir=C:\BRV\PKT ptr_dir=C:\BRV\PTR
-user 0 first=SYSOP last=OPERATOR type=S outside=yes
-user 1 first=JOHN middle=Q last=PUBLIC type=U date=03/15/1996 time=14:30
-msggroup 0
-END
+# The host of both benchmarks: a U caller, group 0.
+cp "$(dirname "$0")/host.txt" "$work/host.txt"
 {
   echo "bbs BENCHBBS"
   for conf in $(seq 0 25); do

@@ -16,16 +16,7 @@ stored=4096
 incoming=20
 
 {
-  cat <<'END'
-drive C c
-sharemem shm
-system node=1 serial=1996123456 qwkid=BENCHBBS
-system pgm_dir=C:\BRV ses_dir=C:\BRV\SES arc_dir=C:\BRV\ARC txt_dir=C:\BRV\TXT
-system pkt_dir=C:\BRV\PKT ptr_dir=C:\BRV\PTR
-user 0 first=SYSOP last=OPERATOR type=S outside=yes
-user 1 first=JOHN middle=Q last=PUBLIC type=U date=03/15/1996 time=14:30
-msggroup 0
-END
+  cat "$(dirname "$0")/host.txt"
   # The header REPPOST gives the packet's messages below (the QWK subject
   # keeps its 25 characters).
   awk -v n="$stored" 'BEGIN { for (i = 1; i <= n; i++) {
