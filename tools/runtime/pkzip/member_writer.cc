@@ -5,7 +5,7 @@
 #include "lib/text_case.h"
 #include "platform/files.h"
 #include "platform/linux_entries.h"
-#include "tools/runtime/archive/info_zip_unpack.h"
+#include "tools/runtime/archive/member_reading.h"
 
 namespace brv {
 namespace {
@@ -63,9 +63,11 @@ WriteOutcome unpackToTemporary(ZipFile& zip, const ZipEntry& entry, std::string*
   (void)closeFile(handle);  // the member's own outcome is the one reported
   if (outcome == ReadOutcome::ok) return WriteOutcome::written;
   (void)removeEntry(*temporary);  // a temporary left behind costs only space
-  if (outcome == ReadOutcome::sinkFailed)
+  if (outcome == ReadOutcome::sinkFailed) {
     *message = "cannot write (error " + std::to_string(written) + ")";
-  return outcome == ReadOutcome::sinkFailed ? WriteOutcome::failed : WriteOutcome::damaged;
+    return WriteOutcome::failed;
+  }
+  return outcome == ReadOutcome::unsupported ? WriteOutcome::refused : WriteOutcome::damaged;
 }
 
 WriteOutcome inTheWay(const std::string& spelling, std::string* message) {

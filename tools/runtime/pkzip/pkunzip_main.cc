@@ -1,8 +1,9 @@
-// pkunzip2: the host's default unpacker. The archive is read in process
-// (libzip) before anything is written, so each member's name, kind, size,
-// method and encryption are known; members are extracted into the current
-// directory only, under the name part of their stored path, keeping the
-// spelling stored in the archive.
+// pkunzip2: the host's default unpacker. The archive's central directory is
+// read in process (libzip) before anything is written, so each member's
+// name, kind, size, method and encryption are known; members are extracted
+// into the current directory only, under the name part of their stored
+// path, keeping the spelling stored in the archive. An archive behind a stub
+// (a self-extractor's) is read past it, with a warning.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "lib/standard_options.h"
 #include "platform/std_handles.h"
+#include "tools/runtime/archive/member_reading.h"
 #include "tools/runtime/archive/zip_file.h"
 #include "tools/runtime/pkzip/archive_report.h"
 #include "tools/runtime/pkzip/archiver_arguments.h"
@@ -42,18 +44,20 @@ bool membersAreNames(const std::vector<std::string>& members) {
   return true;
 }
 
-// Why a member's kind keeps it from being extracted; empty for a plain,
-// unencrypted file.
+// Why a member's kind keeps it from being extracted; empty for a file that
+// can be read. A pipe, a socket or a device node on the packing machine
+// holds plain data, and is written as a regular file.
 std::string kindRefusal(const ZipEntry& entry) {
   switch (entry.type) {
     case MemberType::directory:
       return "it is a directory";
     case MemberType::link:
       return "it is a link";
-    case MemberType::special:
-      return "it is not a regular file";
     default:
-      return entry.encrypted ? "it is encrypted" : "";
+      if (entry.encrypted) return "it is encrypted";
+      if (readerOfMethod(entry.method) == MethodReader::none)
+        return unsupportedMethod(entry.method);
+      return "";
   }
 }
 
@@ -82,13 +86,14 @@ int extractMember(ZipFile& zip, const ZipEntry& entry, bool overwrite) {
   std::string message;
   WriteOutcome outcome = writeMember(zip, entry, name, overwrite, &message);
   if (outcome == WriteOutcome::written) {
-    std::printf("  extracted: %s\r\n", name.c_str());
+    std::printf("  extracted: %s\r\n", shownName(name).c_str());
   } else if (outcome == WriteOutcome::kept) {
-    printArchiverError(kProgram, message);
+    printArchiverError(kProgram, shownName(message));
   } else if (outcome == WriteOutcome::refused) {
-    printArchiverError(kProgram, "refused " + entry.name + ": " + message);
+    printArchiverError(kProgram, "refused " + shownName(entry.name) + ": " + shownName(message));
   } else {
-    printArchiverError(kProgram, "cannot extract " + entry.name + ": " + message);
+    printArchiverError(kProgram,
+                       "cannot extract " + shownName(entry.name) + ": " + shownName(message));
   }
   return writeOutcomeCode(outcome);
 }
@@ -99,7 +104,7 @@ int extractMembers(ZipFile& zip, const std::vector<ZipEntry>& entries,
   for (const SelectedMember& member : selection.matched) {
     const ZipEntry& entry = entries[member.index];
     if (!member.reason.empty()) {
-      printArchiverError(kProgram, "refused " + entry.name + ": " + member.reason);
+      printArchiverError(kProgram, "refused " + shownName(entry.name) + ": " + member.reason);
       code = std::max(code, exitcode::warning);
       continue;
     }
@@ -125,8 +130,14 @@ int unzipArchive(const UnzipRequest& request, const std::string& archive) {
   std::vector<ZipEntry> entries = zip.entries();
   MemberSelection selection = selectMembers(storedMembers(entries), request.members);
   int code = exitcode::ok;
+  if (zip.leadingBytes() > 0) {
+    printArchiverError(kProgram, "warning: " + std::to_string(zip.leadingBytes()) +
+                                     " extra bytes before the first member of " + archive +
+                                     " (read past them)");
+    code = exitcode::warning;
+  }
   for (const std::string& pattern : selection.unmatched) {
-    printArchiverError(kProgram, "no member matches " + pattern);
+    printArchiverError(kProgram, "no member matches " + shownName(pattern));
     code = exitcode::noMatch;
   }
   if (request.action == UnzipAction::list) {

@@ -1,0 +1,23 @@
+// Where an archive's members really begin, found through its end record
+// alone: a self-extractor's stub or other bytes before the first member
+// shift every offset the archive records, and unzip reads such archives with
+// the offsets corrected. Nothing of the members themselves is read here;
+// libzip reads them through a window that starts past those bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace brv {
+
+struct ZipEndRecord {
+  uint64_t leadingBytes = 0;      // before the first member's recorded offset 0
+  bool commentPastEnd = false;    // the archive comment's length runs past the file
+};
+
+// The end record of the archive at `linuxPath` (the last one whose central
+// directory fits before it), or nullopt when there is none.
+std::optional<ZipEndRecord> findZipEndRecord(const std::string& linuxPath);
+
+}  // namespace brv
