@@ -6,7 +6,7 @@
 namespace brv {
 namespace {
 
-constexpr size_t kEndSize = 22;
+constexpr size_t kEndSize = kEndRecordSize;
 constexpr size_t kLocatorSize = 20;
 constexpr size_t kEnd64Size = 56;
 constexpr size_t kLongestComment = 0xFFFF;
@@ -63,7 +63,9 @@ std::optional<ZipEndRecord> findZipEndRecord(const std::string& linuxPath) {
     if (!directory || directory->recorded > directory->actual) continue;
     ZipEndRecord record;
     record.leadingBytes = directory->actual - directory->recorded;
-    record.commentPastEnd = end + kEndSize + little(tail, end + 20, 2) > span;
+    record.at = base + end;
+    record.fileSize = fileSize;
+    record.commentPastEnd = end + kEndSize + little(tail, end + kCommentLengthField, 2) > span;
     return record;
   }
   return std::nullopt;

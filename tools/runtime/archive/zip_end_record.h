@@ -12,9 +12,15 @@
 namespace brv {
 
 struct ZipEndRecord {
-  uint64_t leadingBytes = 0;      // before the first member's recorded offset 0
-  bool commentPastEnd = false;    // the archive comment's length runs past the file
+  uint64_t leadingBytes = 0;    // before the first member's recorded offset 0
+  uint64_t at = 0;              // where the end record lies in the file
+  uint64_t fileSize = 0;
+  bool commentPastEnd = false;  // the archive comment's length runs past the file
 };
+
+// Where the comment length lies in an end record.
+inline constexpr uint64_t kCommentLengthField = 20;
+inline constexpr uint64_t kEndRecordSize = 22;
 
 // The end record of the archive at `linuxPath` (the last one whose central
 // directory fits before it), or nullopt when there is none.

@@ -3,7 +3,6 @@
 
 #include <zip.h>
 
-#include "tools/runtime/archive/zip_end_record.h"
 
 namespace brv {
 namespace {
@@ -50,37 +49,12 @@ bool ZipFile::open(const std::string& linuxPath, OpenMode mode, std::string* err
   zip_ = zip_open(linuxPath.c_str(), openFlags(mode), &code);
   path_ = linuxPath;
   if (zip_) return true;
-  if (mode == OpenMode::read && (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS))
-    return openPastLeadingBytes(code, error);
-  *error = "cannot open " + linuxPath + ": " + openError(code);
-  return false;
-}
-
-// What libzip could not open may be an archive behind a stub (read through
-// a window past it), or one whose end record or central directory holds a
-// length that does not fit: that flaw is named.
-bool ZipFile::openPastLeadingBytes(int code, std::string* error) {
-  std::optional<ZipEndRecord> end = findZipEndRecord(path_);
-  if (end && end->leadingBytes > 0) {
-    zip_error_t windowError;
-    zip_error_init(&windowError);
-    zip_source_t* window =
-        zip_source_file_create(path_.c_str(), end->leadingBytes, -1, &windowError);
-    if (window) zip_ = zip_open_from_source(window, ZIP_RDONLY, &windowError);
-    if (window && !zip_) zip_source_free(window);
-    zip_error_fini(&windowError);
-    if (zip_) {
-      leadingBytes_ = end->leadingBytes;
-      return true;
-    }
+  error->clear();
+  if (mode == OpenMode::read && (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)) {
+    if (openDespiteFlaws(error)) return true;
+    if (!error->empty()) return false;
   }
-  if (end && end->commentPastEnd)
-    *error = "the comment of " + path_ + " is damaged: its length runs past the end of the file";
-  else if (end)
-    *error = "the central directory of " + path_ +
-             " is damaged: the extra field or comment of a member does not fit";
-  else
-    *error = "cannot open " + path_ + ": " + openError(code);
+  *error = "cannot open " + linuxPath + ": " + openError(code);
   return false;
 }
 

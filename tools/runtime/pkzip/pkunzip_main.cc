@@ -130,10 +130,8 @@ int unzipArchive(const UnzipRequest& request, const std::string& archive) {
   std::vector<ZipEntry> entries = zip.entries();
   MemberSelection selection = selectMembers(storedMembers(entries), request.members);
   int code = exitcode::ok;
-  if (zip.leadingBytes() > 0) {
-    printArchiverError(kProgram, "warning: " + std::to_string(zip.leadingBytes()) +
-                                     " extra bytes before the first member of " + archive +
-                                     " (read past them)");
+  for (const std::string& warning : zip.openWarnings()) {
+    printArchiverError(kProgram, "warning: " + warning);
     code = exitcode::warning;
   }
   for (const std::string& pattern : selection.unmatched) {
