@@ -31,8 +31,7 @@ struct DirectoryEnd {
   uint64_t actual = 0;
 };
 
-std::optional<DirectoryEnd> directoryEnd(const std::vector<char>& tail, uint64_t base,
-                                         size_t end) {
+std::optional<DirectoryEnd> directoryEnd(const std::vector<char>& tail, uint64_t base, size_t end) {
   if (end >= kLocatorSize + kEnd64Size && signatureAt(tail, end - kLocatorSize, 6, 7)) {
     size_t record = end - kLocatorSize - kEnd64Size;
     if (!signatureAt(tail, record, 6, 6)) return std::nullopt;
@@ -40,9 +39,18 @@ std::optional<DirectoryEnd> directoryEnd(const std::vector<char>& tail, uint64_t
     uint64_t offset = little(tail, record + 48, 8);
     return DirectoryEnd{offset + size, base + record};
   }
-  uint64_t size = little(tail, end + 12, 4);
-  uint64_t offset = little(tail, end + 16, 4);
+  uint64_t size = little(tail, end + kDirectorySizeField, 4);
+  uint64_t offset = little(tail, end + kDirectoryOffsetField, 4);
   return DirectoryEnd{offset + size, base + end};
+}
+
+// Whether a central header's signature lies at `offset` of the file.
+bool centralHeaderAt(std::ifstream& file, uint64_t offset) {
+  char signature[4] = {};
+  file.clear();
+  file.seekg(static_cast<std::streamoff>(offset));
+  return file.read(signature, 4) && signature[0] == 'P' && signature[1] == 'K' &&
+         signature[2] == 1 && signature[3] == 2;
 }
 
 }  // namespace
@@ -51,8 +59,8 @@ std::optional<ZipEndRecord> findZipEndRecord(const std::string& linuxPath) {
   std::ifstream file(linuxPath, std::ios::binary | std::ios::ate);
   if (!file) return std::nullopt;
   uint64_t fileSize = static_cast<uint64_t>(file.tellg());
-  uint64_t span = std::min<uint64_t>(fileSize, kEndSize + kLongestComment + kLocatorSize +
-                                                   kEnd64Size);
+  uint64_t span =
+      std::min<uint64_t>(fileSize, kEndSize + kLongestComment + kLocatorSize + kEnd64Size);
   uint64_t base = fileSize - span;
   std::vector<char> tail(span);
   file.seekg(static_cast<std::streamoff>(base));
@@ -60,9 +68,22 @@ std::optional<ZipEndRecord> findZipEndRecord(const std::string& linuxPath) {
   for (size_t end = span >= kEndSize ? span - kEndSize + 1 : 0; end-- > 0;) {
     if (!signatureAt(tail, end, 5, 6)) continue;
     std::optional<DirectoryEnd> directory = directoryEnd(tail, base, end);
-    if (!directory || directory->recorded > directory->actual) continue;
+    if (!directory) continue;
     ZipEndRecord record;
-    record.leadingBytes = directory->actual - directory->recorded;
+    bool plain = directory->actual == base + end;  // no ZIP64 record
+    uint64_t size = little(tail, end + kDirectorySizeField, 4);
+    uint64_t offset = little(tail, end + kDirectoryOffsetField, 4);
+    if (directory->recorded > directory->actual) {
+      // Only a size of the 32-bit end record can be mended; an offset past
+      // the end record is no archive.
+      if (!plain || directory->recorded - directory->actual > size) continue;
+      record.directorySizeError = static_cast<int64_t>(directory->recorded - directory->actual);
+    } else if (plain && directory->recorded < directory->actual && centralHeaderAt(file, offset) &&
+               !centralHeaderAt(file, directory->actual - size)) {
+      record.directorySizeError = -static_cast<int64_t>(directory->actual - directory->recorded);
+    } else {
+      record.leadingBytes = directory->actual - directory->recorded;
+    }
     record.at = base + end;
     record.fileSize = fileSize;
     record.commentPastEnd = end + kEndSize + little(tail, end + kCommentLengthField, 2) > span;

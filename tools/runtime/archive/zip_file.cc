@@ -3,7 +3,6 @@
 
 #include <zip.h>
 
-
 namespace brv {
 namespace {
 

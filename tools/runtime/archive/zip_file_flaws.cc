@@ -1,7 +1,8 @@
 // Opening archives libzip refuses as they are, the way unzip reads them:
 // one behind a stub (a self-extractor's) through a window past the stub,
-// one whose archive comment is cut short with the comment's length mended
-// in a copy held in memory. Only the end record is looked at; the members
+// one whose archive comment is cut short, or whose central directory is
+// shorter than its end record says, with that length mended in a copy held
+// in memory. Only the end record is looked at; the members
 // are libzip's to read. A flaw libzip finds in the central directory itself
 // is named, and the archive refused.
 #include <zip.h>
@@ -27,6 +28,18 @@ bool readTail(const std::string& path, uint64_t from, std::string* bytes) {
   return static_cast<bool>(file.read(bytes->data(), static_cast<std::streamsize>(bytes->size())));
 }
 
+void putLittle(std::string* bytes, uint64_t at, int width, uint64_t value) {
+  for (int i = 0; i < width; ++i)
+    (*bytes)[at + static_cast<uint64_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+uint64_t getLittle(const std::string& bytes, uint64_t at, int width) {
+  uint64_t value = 0;
+  for (int i = width - 1; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<uint64_t>(i)]);
+  return value;
+}
+
 }  // namespace
 
 bool ZipFile::openSource(zip_source_t* source) {
@@ -45,14 +58,18 @@ bool ZipFile::openDespiteFlaws(std::string* error) {
   zip_error_t sourceError;
   zip_error_init(&sourceError);
   bool open = false;
-  if (end->commentPastEnd && end->fileSize <= kLargestMended) {
+  bool mended = end->commentPastEnd || end->directorySizeError != 0;
+  if (mended && end->fileSize <= kLargestMended) {
     buffers_.emplace_back();
     std::string& copy = buffers_.back();
     if (readTail(path_, end->leadingBytes, &copy)) {
-      uint64_t field = end->at - end->leadingBytes + kCommentLengthField;
-      uint64_t comment = end->fileSize - end->at - kEndRecordSize;
-      copy[field] = static_cast<char>(comment & 0xFF);
-      copy[field + 1] = static_cast<char>(comment >> 8);
+      uint64_t record = end->at - end->leadingBytes;
+      if (end->commentPastEnd)
+        putLittle(&copy, record + kCommentLengthField, 2, end->fileSize - end->at - kEndRecordSize);
+      if (end->directorySizeError != 0)
+        putLittle(&copy, record + kDirectorySizeField, 4,
+                  getLittle(copy, record + kDirectorySizeField, 4) -
+                      static_cast<uint64_t>(end->directorySizeError));
       open = openSource(zip_source_buffer_create(copy.data(), copy.size(), 0, &sourceError));
     }
   } else if (end->leadingBytes > 0) {
@@ -62,12 +79,15 @@ bool ZipFile::openDespiteFlaws(std::string* error) {
   if (open) {
     if (end->leadingBytes > 0)
       warnings_.push_back(std::to_string(end->leadingBytes) +
-                          " extra bytes before the first member of " + path_ +
-                          " (read past them)");
+                          " extra bytes before the first member of " + path_ + " (read past them)");
     if (end->commentPastEnd)
       warnings_.push_back("the comment of " + path_ +
                           " is damaged: its length runs past the end of the file (read without "
                           "its missing part)");
+    if (end->directorySizeError != 0)
+      warnings_.push_back("the size of the central directory of " + path_ +
+                          " is recorded wrong by " + std::to_string(end->directorySizeError) +
+                          " bytes (read as it lies)");
     return true;
   }
   if (end->commentPastEnd)
