@@ -80,8 +80,8 @@ class ArchiveCorpusTest : public ::testing::Test {
     tree_.writeFile("c/src/text.txt", text);
     tree_.writeFile("c/src/noise.txt", noise);
     for (const char* folder : {"zip-go", "zip-python"})
-      for (const auto& file : fs::directory_iterator(std::string(BRV_SOURCE_DIR) + "/tests/data/" +
-                                                     folder)) {
+      for (const auto& file :
+           fs::directory_iterator(std::string(BRV_SOURCE_DIR) + "/tests/data/" + folder)) {
         std::string name = file.path().filename().string();
         if (name == "README.md") continue;
         if (file.path().extension() != ".zip") name += ".zip";
@@ -300,10 +300,10 @@ TEST(ArchiveNamesTest, NamesNoHostFileCanHoldAreRefusedAndShownEscaped) {
   ToolRun run = tree.run("pkunzip2", {"-o", "..\\NAMES.ZIP"}, "c/out");
   EXPECT_EQ(run.code, 1) << run.err;
   EXPECT_EQ(tree.list("c/out"), std::vector<std::string>{"good.txt"});
-  for (const char* refused : {"refused a\\x1B[2Jb.txt: its name holds a character",
-                              "refused tab\\x09here: its name", "refused what?.txt: its name",
-                              "refused a<b>.txt: its name", "refused pipe|.txt: its name",
-                              "refused quote\".txt: its name"})
+  for (const char* refused :
+       {"refused a\\x1B[2Jb.txt: its name holds a character", "refused tab\\x09here: its name",
+        "refused what?.txt: its name", "refused a<b>.txt: its name", "refused pipe|.txt: its name",
+        "refused quote\".txt: its name"})
     EXPECT_TRUE(has(run.err, refused)) << refused << "\n" << run.err;
   EXPECT_FALSE(has(run.err + run.out, "\x1b")) << "no control character reaches the console";
   ToolRun list = tree.run("pkunzip2", {"-v", "NAMES.ZIP"});

@@ -81,10 +81,11 @@ int writeOutcomeCode(WriteOutcome outcome) {
   }
 }
 
-int extractMember(ZipFile& zip, const ZipEntry& entry, bool overwrite) {
+int extractMember(ZipFile& zip, const ZipEntry& entry, bool overwrite,
+                  DirectorySpellings* spellings) {
   std::string name = memberBaseName(entry.name);
   std::string message;
-  WriteOutcome outcome = writeMember(zip, entry, name, overwrite, &message);
+  WriteOutcome outcome = writeMember(zip, entry, name, overwrite, spellings, &message);
   if (outcome == WriteOutcome::written) {
     std::printf("  extracted: %s\r\n", shownName(name).c_str());
   } else if (outcome == WriteOutcome::kept) {
@@ -101,6 +102,7 @@ int extractMember(ZipFile& zip, const ZipEntry& entry, bool overwrite) {
 int extractMembers(ZipFile& zip, const std::vector<ZipEntry>& entries,
                    const MemberSelection& selection, bool overwrite) {
   int code = exitcode::ok;
+  DirectorySpellings spellings;
   for (const SelectedMember& member : selection.matched) {
     const ZipEntry& entry = entries[member.index];
     if (!member.reason.empty()) {
@@ -108,7 +110,7 @@ int extractMembers(ZipFile& zip, const std::vector<ZipEntry>& entries,
       code = std::max(code, exitcode::warning);
       continue;
     }
-    code = std::max(code, extractMember(zip, entry, overwrite));
+    code = std::max(code, extractMember(zip, entry, overwrite, &spellings));
   }
   return code;
 }
