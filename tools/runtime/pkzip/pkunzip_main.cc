@@ -175,6 +175,10 @@ int main(int argc, char** argv) {
        pkunzip2 -v|-t ARCHIVE[.zip]
 Extracts members (names or wildcards, any letter case) into the current
 directory only; -o overwrites existing files, -v lists, -t tests.
+Exit codes: 0 done; 1 a warning (a member refused by name, an archive
+behind a stub or with a flaw read past); 2 damaged data; 3 not a ZIP
+archive or a damaged central directory; 9 archive not found; 10 bad
+command line; 11 a member name matches nothing; 50 a write failed.
 )"))
     return 0;
   brv::ensureStandardHandles();
