@@ -221,6 +221,13 @@ TEST_F(ArchiveCorpusTest, EveryFileUnzipOrBsdtarExtractsComesOutOrIsRefusedByNam
       }
     }
     EXPECT_TRUE(tree_.list(out + "/pk").size() == taken.size()) << "only regular files";
+    // Listing and testing open what extracting opens, warn alike, and end
+    // within the stand-in's codes.
+    ToolRun list = tree_.run("pkunzip2", {"-v", path});
+    ToolRun test = tree_.run("pkunzip2", {"-t", path});
+    EXPECT_EQ(list.code == 3, row->second == 3) << list.err;
+    EXPECT_EQ(has(list.err, "warning:"), has(standIn.err, "warning:")) << list.err;
+    EXPECT_TRUE(test.code >= 0 && test.code <= 3) << test.code << test.out << test.err;
   }
   EXPECT_EQ(archives.size(), expected.size());
 }
