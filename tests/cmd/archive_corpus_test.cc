@@ -1,8 +1,8 @@
 // pkunzip2 over a corpus of real archives (the Go and Python test data in
 // tests/data, and archives made here with Info-ZIP zip, 7-Zip, bsdtar and by
 // hand), against Info-ZIP unzip and bsdtar: every file either of them
-// extracts is extracted byte for byte, or refused with a message that names
-// it or the archive's flaw.
+// extracts intact is extracted byte for byte, or refused with a message
+// that names it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -214,7 +214,7 @@ TEST_F(ArchiveCorpusTest, EveryFileUnzipOrBsdtarExtractsComesOutOrIsRefusedByNam
         if (same != taken.end()) {
           EXPECT_TRUE(same->second == bytes) << reader << " differs on " << name;
         } else {
-          EXPECT_TRUE(has(standIn.err, name) || has(standIn.err, "is damaged"))
+          EXPECT_TRUE(has(standIn.err, "refused ") && has(standIn.err, name))
               << reader << " extracted " << name << "; pkunzip2 said:\n"
               << standIn.err;
         }
@@ -248,7 +248,9 @@ TEST_F(ArchiveCorpusTest, WhatIsReadPastAndWhatIsRefusedIsSaid) {
        {"warning: the comment of", "is damaged: its length runs past the end of the file"},
        {"noise.txt", "text.txt"}},
       {"extra-field-inner.zip",
-       {"the central directory of", "is damaged: the extra field or comment of a member"},
+       {"the central directory of", "is damaged: the extra field or comment of a member",
+        "refused text.txt: the central directory of the archive is damaged",
+        "refused noise.txt: the central directory of the archive is damaged"},
        {}},
       {"methods.zip",
        {"refused TOKEN.TXT: method Tokenize (7) is not supported", "refused : it has no name",

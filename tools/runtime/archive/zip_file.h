@@ -39,6 +39,9 @@ class ZipFile {
   // flaw is one of `openWarnings`.
   [[nodiscard]] bool open(const std::string& linuxPath, OpenMode mode, std::string* error);
   const std::vector<std::string>& openWarnings() const { return warnings_; }
+  // After a failed open: the archive has an end record, but a length in its
+  // central directory does not fit, so libzip reads none of its members.
+  bool directoryDamaged() const { return directoryDamaged_; }
 
   // Every member, in archive order (members added since open too).
   std::vector<ZipEntry> entries() const;
@@ -74,6 +77,7 @@ class ZipFile {
   zip_t* zip_ = nullptr;
   std::string path_;
   std::vector<std::string> warnings_;
+  bool directoryDamaged_ = false;
   std::deque<std::string> buffers_;  // bytes libzip reads at commit
 };
 

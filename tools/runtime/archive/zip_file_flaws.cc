@@ -95,6 +95,7 @@ bool ZipFile::openDespiteFlaws(std::string* error) {
   else
     *error = "the central directory of " + path_ +
              " is damaged: the extra field or comment of a member does not fit";
+  directoryDamaged_ = true;
   return false;
 }
 

@@ -11,6 +11,7 @@
 
 #include "lib/standard_options.h"
 #include "platform/std_handles.h"
+#include "tools/runtime/archive/info_zip_listing.h"
 #include "tools/runtime/archive/member_reading.h"
 #include "tools/runtime/archive/zip_file.h"
 #include "tools/runtime/pkzip/archive_report.h"
@@ -122,10 +123,24 @@ std::vector<ZipEntry> matchedEntries(const std::vector<ZipEntry>& entries,
   return matched;
 }
 
+// The members of an archive whose central directory libzip cannot read, as
+// unzip lists them, each refused by name.
+void refuseListedMembers(const std::string& archive, const std::vector<std::string>& patterns) {
+  for (const std::string& name : memberNamesByInfoZip(archive)) {
+    bool meant = patterns.empty();
+    for (const std::string& pattern : patterns)
+      meant = meant || matchesHostPattern(memberBaseName(name), pattern);
+    if (meant)
+      printArchiverError(kProgram, "refused " + shownName(name) +
+                                       ": the central directory of the archive is damaged");
+  }
+}
+
 int unzipArchive(const UnzipRequest& request, const std::string& archive) {
   ZipFile zip;
   std::string error;
   if (!zip.open(archive, OpenMode::read, &error)) {
+    if (zip.directoryDamaged()) refuseListedMembers(archive, request.members);
     printArchiverError(kProgram, error);
     return exitcode::badArchive;
   }
