@@ -16,6 +16,7 @@ struct PassCounts {
   unsigned long updated = 0;
   unsigned long sorted = 0;
   unsigned long deleted = 0;
+  unsigned long unreadArchives = 0;
 };
 
 std::string extractTemplate(const ArchiverDirs& dirs) {
@@ -122,6 +123,8 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path, const s
       result = checkRecord(checks, record);
     }
     if (result.deletedStepRan) ++counts->deleted;
+    if (result.unreadArchive) ++counts->unreadArchives;
+    if (result.runFails) pass.endsInError = true;
   }
   return true;
 }
@@ -173,6 +176,9 @@ void printSummary(const std::string& path, const PassCounts& counts) {
   if (counts.deleted != 0) {
     printText(" %lu physical files deleted from disk (run Stats & Pack from BBS)\r\n",
               counts.deleted);
+  }
+  if (counts.unreadArchives != 0) {
+    printText(" %lu archives could not be read\r\n", counts.unreadArchives);
   }
 }
 
