@@ -89,8 +89,14 @@ WriteBack writeBack(Handle data, uint32_t j, const std::string& path, const File
 
 bool recordLoop(PassContext& pass, Handle data, const std::string& path, const std::string& extract,
                 PassCounts* counts) {
-  uint32_t n = openFileSize(data) / FileRecord::kSize;
-  (void)seekFile(data, 0, 0);  // seeking an open file cannot fail
+  // A size that cannot be read is not an empty file: no record would be
+  // checked and the run would look clean.
+  uint32_t size = 0;
+  if (Result result = fileSizeOf(data, &size); result != rc::ok) {
+    printText("\r\n Error %u Reading \"%s\"\r\n", result, path.c_str());
+    return false;
+  }
+  uint32_t n = size / FileRecord::kSize;
   CheckContext checks{pass.system,   pass.options,     pass.files,
                       pass.resolver, pass.cdromDrives, extract};
   RecordSource ahead(data, n, pass.options.longDescriptions ? 1 : kReadAhead);

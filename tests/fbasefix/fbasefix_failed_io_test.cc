@@ -49,8 +49,8 @@ TEST(FbasefixFailedIo, AFileBaseRecordThatCannotBeReadLeavesTheRecordsAlone) {
   FbasefixTree tree;
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {});
   const std::string dataFile = tree.c("BRV/SES/EXT.DAT");
-  tree.writeDataFile(dataFile, {FbasefixTree::record("ONE.TXT", 'A', 1),
-                                FbasefixTree::record("TWO.TXT", 'A', 1)});
+  tree.writeDataFile(
+      dataFile, {FbasefixTree::record("ONE.TXT", 'A', 1), FbasefixTree::record("TWO.TXT", 'A', 1)});
   tree.writeFile(tree.c("FILES/B/ONE.TXT"), "one");
   tree.writeFile(tree.c("FILES/B/TWO.TXT"), "two");
   FileBaseRecord base;
@@ -60,8 +60,7 @@ TEST(FbasefixFailedIo, AFileBaseRecordThatCannotBeReadLeavesTheRecordsAlone) {
   tree.writeFileBases({base});
   const std::string before = readWholeFile(dataFile);
   HeldLock lock;
-  ProgramSetup setup =
-      withStopPoints(tree.setup(), "/filebase.brv", {"BRV_TEST_STOP_AT_READ=255"});
+  ProgramSetup setup = withStopPoints(tree.setup(), "/filebase.brv", {"BRV_TEST_STOP_AT_READ=255"});
   std::string output;
   int code = runStopping(
       setup, "fbasefix", {"brvsinit.1", "-c"},
@@ -130,6 +129,21 @@ TEST(FbasefixFailedIo, AMoveWhoseCloseFailsLeavesTheTargetAsItWas) {
   EXPECT_EQ(tree.readDataFile(tree.c("BRV/SES/FILE.DAT"))[0].hasLongDesc, 0u);
   EXPECT_EQ(bodyLines(tree.log()),
             std::vector<std::string>{"C:\\FILES\\A\\DIZ.ZIP contains unused file_id.diz"});
+}
+
+// A log or report whose close fails may not hold every change or finding:
+// the run says so and ends with exit code 1.
+TEST(FbasefixFailedIo, ALogWhoseCloseFailsEndsTheRunWithExitCode1) {
+  for (const char* file : {"/FBASEFIX.LOG", "/FBASEFIX.RPT"}) {
+    FbasefixTree tree;
+    tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("GONE.TXT", 'A')});
+    ProgramSetup setup =
+        withStopPoints(tree.setup(), "/FILE.DAT", {std::string("BRV_TEST_FAIL_CLOSE=") + file});
+    ProgramRun run = runProgram(setup, "fbasefix", {"brvsinit.1", "-cr"});
+    EXPECT_EQ(run.exitCode, 1) << file << run.output;
+    EXPECT_TRUE(has(run.output, std::string("\a Error 31 closing ") + (file + 1) + "\r\n"))
+        << run.output;
+  }
 }
 
 }  // namespace
