@@ -56,9 +56,10 @@ Extracted extractedDescription(const std::string& directory, std::string* diz) {
   return info.size > kLargestDescription ? Extracted::tooLarge : Extracted::taken;
 }
 
-// Archiver exit codes that are no failure of the archiver or of the run.
+// Exit codes of the extract command that the run tells apart.
 constexpr int kNoSuchMember = 11;  // the archive holds no file_id.diz
 constexpr int kCannotWrite = 50;   // a disk full, or the bound on what it writes
+constexpr int kNoProgram = 127;    // the interpreter found no such program
 
 // Why an extracted file_id.diz is not taken; empty when it is.
 std::string refusal(Extracted extracted, const std::string& fullPath) {
@@ -87,7 +88,7 @@ void archiverFailed(ExtractionDirectory& scratch, int exitCode, const std::strin
   outcome->unreadable = true;
   // A damaged or foreign upload is the caller's; a write that failed, or no
   // extractor at all, would fail every archive alike.
-  outcome->runFails = exitCode == kCannotWrite || exitCode < 0;
+  outcome->runFails = exitCode == kCannotWrite || exitCode == kNoProgram || exitCode < 0;
 }
 
 }  // namespace

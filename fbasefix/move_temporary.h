@@ -4,6 +4,8 @@
 // with ".fbasefix-move." and is longer than an 8.3 name, so it is never a
 // record's file; while a move writes it, the copy holds a lock on its first
 // byte, by which a later run tells a killed run's leftover from a live one.
+// (Between the copy's checked close and its rename no lock is held; a run
+// that sweeps just then makes the rename fail, which fails the move safely.)
 #pragma once
 
 #include <string>

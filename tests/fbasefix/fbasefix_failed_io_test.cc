@@ -110,6 +110,22 @@ TEST(FbasefixFailedIo, ArchivesThatCannotBeReadAreLoggedAndCounted) {
   EXPECT_EQ(now.back().hasLongDesc, 1u);
 }
 
+// COMPRESS.LST names an extractor that is not there: every archive would
+// fail alike, so the run goes on but ends with exit code 1.
+TEST(FbasefixFailedIo, AnExtractorThatIsNotThereEndsTheRunWithExitCode1) {
+  FbasefixTree tree;
+  tree.writeFile(tree.c("BRV/SES/COMPRESS.LST"), ".ZIP:\r\nD=nosuchunzip -o %s\r\n");
+  tree.writeZip(tree.c("FILES/A/GOOD.ZIP"), {{"file_id.diz", "a description\r\n"}});
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("GOOD.ZIP", 'A')});
+  ProgramRun run = tree.fbasefix("-z");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(has(run.output, " 1 archives could not be read\r\n")) << run.output;
+  EXPECT_EQ(bodyLines(tree.log()),
+            std::vector<std::string>{
+                "C:\\FILES\\A\\GOOD.ZIP: extracting file_id.diz failed (127) - record left alone"});
+  EXPECT_EQ(tree.readDataFile(tree.c("BRV/SES/FILE.DAT"))[0].hasLongDesc, 0u);
+}
+
 // The close of the copied description fails (a network file system that
 // could not write it back): the older description stays under the
 // record's name, the record is left alone and the run ends with exit code
