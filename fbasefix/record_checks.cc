@@ -99,11 +99,20 @@ void checkLiveRecord(Check& c) {
 }
 
 // A record marked deleted loses its file, its long description and its name.
+// A disc's file is never deleted: the drive may be a writable folder, and
+// a listing may point a disc's record at any file of it.
 void removeDeletedFile(Check& c) {
   if (c.record.fileName.empty() || c.offline) return;
-  c.note(formatText("%s exists, deleted flag=TRUE", c.fullPath.c_str()));
+  bool onDisc = c.record.cdromDrive != 0;
+  if (onDisc) {
+    c.note(
+        formatText("%s on CD-ROM %c: - file left alone", c.fullPath.c_str(), c.record.cdromDrive));
+  } else {
+    c.note(formatText("%s exists, deleted flag=TRUE", c.fullPath.c_str()));
+  }
   if (c.reportMode()) return;
-  (void)deleteFile(c.fullPath);  // a file that cannot be deleted stays, unreported
+  // a file that cannot be deleted stays, unreported
+  if (!onDisc) (void)deleteFile(c.fullPath);
   if (c.record.hasLongDesc != 0) {
     // a file that cannot be deleted stays, unreported
     (void)deleteFile(longDescPath(c.context.system, c.record));
@@ -111,7 +120,7 @@ void removeDeletedFile(Check& c) {
   }
   c.record.fileName.clear();
   c.result.changed = true;
-  c.result.deletedStepRan = true;
+  c.result.deletedStepRan = !onDisc;
 }
 
 }  // namespace

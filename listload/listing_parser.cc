@@ -94,7 +94,13 @@ bool ListingParser::handleData(const char* line) {
 bool ListingParser::handlePath(const char* line) {
   if (settings_.cdromDrive == 0) return true;
   PathStatement statement;
-  switch (parsePathStatement(line, &statement)) {
+  PathCheck check = parsePathStatement(line, &statement);
+  // A disc's listing names directories of that disc only: a record must not
+  // lead to a file of another drive, which maintenance would then delete.
+  if (check == PathCheck::valid && statement.directory[0] != settings_.cdromDrive) {
+    check = PathCheck::invalid;
+  }
+  switch (check) {
     case PathCheck::tooLong:
       printText("\r\nError, Line %u: PATHNAME exceeds 65 chars\r\n", lineNumber_);
       return false;
