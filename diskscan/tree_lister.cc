@@ -5,14 +5,13 @@
 #include "diskscan/listing_lines.h"
 #include "diskscan/tree_output.h"
 #include "lib/console.h"
-#include "platform/dirsearch.h"
+#include "lib/shown_text.h"
+#include "lib/text_case.h"
 #include "platform/link_target.h"
 
 namespace brv {
 namespace {
 
-// Directories are asked for only to name the links among them.
-constexpr uint16_t kFileAttributes = attr::readOnly | attr::hidden | attr::system | attr::directory;
 // The loader refuses longer path statements.
 constexpr size_t kLongestLoadablePath = 65;
 
@@ -33,6 +32,35 @@ int readTreeLine(LineReader* tree, char* line, bool* overlong) {
     cut = wasCut(count, line);
   }
   return *overlong ? kTreeLineLength : count;
+}
+
+// The components of a tree line's path ("\A\B").
+std::vector<std::string> componentsOf(const std::string& fromRoot) {
+  std::vector<std::string> components;
+  size_t start = 0;
+  while (start < fromRoot.size()) {
+    size_t end = fromRoot.find('\\', start);
+    if (end == std::string::npos) end = fromRoot.size();
+    if (end > start) components.push_back(fromRoot.substr(start, end - start));
+    start = end + 1;
+  }
+  return components;
+}
+
+// "F:\" and "NAME" give "F:\NAME"; "F:\DIR" and "NAME" "F:\DIR\NAME".
+std::string joined(const std::string& path, const std::string& name) {
+  return path.back() == '\\' ? path + name : path + "\\" + name;
+}
+
+// How the tree line of a subdirectory reads once cleaned: blanks removed,
+// upper case.
+std::string cleanedLine(const std::string& fromRoot, const std::string& name) {
+  std::string line = joined(fromRoot, name);
+  std::string cleaned;
+  for (char c : line) {
+    if (c != ' ') cleaned += c;
+  }
+  return upperText(cleaned);
 }
 
 }  // namespace
@@ -71,6 +99,13 @@ Result TreeLister::run(LineReader* tree) {
 }
 
 Result TreeLister::listDirectory(const char* fromRoot) {
+  for (const std::string& cleaned : leftOut_) {
+    if (std::strncmp(fromRoot, cleaned.c_str(), cleaned.size()) == 0 &&
+        (fromRoot[cleaned.size()] == '\\' || fromRoot[cleaned.size()] == '\0'))
+      return rc::ok;  // said when it was left out
+  }
+  std::unique_ptr<DriveDirectory> directory;
+  if (!openFromRoot(fromRoot, &directory)) return rc::ok;
   std::string path = std::string(1, drive_) + ":" + fromRoot;
   std::string statement = pathStatementLine(pathIndex_, path);
   Result rc = output_->add(statement.data(), statement.size());
@@ -82,46 +117,92 @@ Result TreeLister::listDirectory(const char* fromRoot) {
         path.c_str());
   }
   if (rc != rc::ok) return rc;
-  return listFiles(path, std::strcmp(fromRoot, "\\") == 0);
+  return listFiles(directory.get(), path, fromRoot);
 }
 
-Result TreeLister::listFiles(const std::string& path, bool isRoot) {
-  std::string pattern = isRoot ? path.substr(0, path.size() - 1) : path;
-  pattern += "\\*.*";
-  DirectorySearch search;
-  FoundFile found;
-  Result rc = rc::ok;
-  Result searched = findFirst(pattern, kFileAttributes, &search, &found);
-  if (searched != rc::ok && searched != rc::noMoreFiles) {
-    printText("Warning: Error %u searching \"%s\"; no files listed for it\r\n", searched,
-              pattern.c_str());
+// Opens the directory of a tree line from the drive's root, one component
+// at a time. A line that leads through a link, a file or a missing name, or
+// through a name the listing may not hold, is left out (false). A directory
+// that cannot be read keeps its line: `*opened` stays empty.
+bool TreeLister::openFromRoot(const std::string& fromRoot,
+                              std::unique_ptr<DriveDirectory>* opened) {
+  auto current = std::make_unique<DriveDirectory>();
+  Result rc = current->openRoot(drive_);
+  std::string path(1, drive_);
+  path += ":";
+  std::string cleaned;
+  for (const std::string& component : componentsOf(fromRoot)) {
+    if (rc != rc::ok) break;
+    auto next = std::make_unique<DriveDirectory>();
+    std::string spelled;
+    rc = next->openChild(*current, component, &spelled);
+    path += "\\" + spelled;
+    cleaned += "\\" + component;
+    if (rc != rc::pathNotFound && !isListableName(spelled)) {
+      leaveOut(path, cleaned);
+      return false;
+    }
+    current = std::move(next);
   }
-  for (; searched == rc::ok && rc == rc::ok; searched = findNext(&search, &found)) {
-    if (!isListable(found, path)) continue;
+  if (rc == rc::ok) *opened = std::move(current);
+  if (rc == rc::ok || rc == rc::accessDenied) return true;
+  printText("Warning: PATH \"%c:%s\" does not lead through directories only; left out\r\n", drive_,
+            shownText(fromRoot).c_str());
+  return false;
+}
+
+void TreeLister::leaveOut(const std::string& path, const std::string& cleaned) {
+  if (leftOut_.insert(cleaned).second) printText("%s - name left out\r\n", shownText(path).c_str());
+}
+
+Result TreeLister::listFiles(const DriveDirectory* directory, const std::string& path,
+                             const std::string& fromRoot) {
+  std::vector<DriveEntry> entries;
+  Result searched = directory != nullptr ? directory->entries(&entries) : rc::accessDenied;
+  if (searched != rc::ok) {
+    printText("Warning: Error %u searching \"%s\"; no files listed for it\r\n", searched,
+              joined(path, "*.*").c_str());
+  }
+  Result rc = rc::ok;
+  for (const DriveEntry& found : entries) {
+    if (rc != rc::ok) break;
+    if (!isListable(found, path, fromRoot)) continue;
     char line[kFileLineCapacity];
     size_t length = formatFileLine(found.name.c_str(), found.size, line);
     rc = output_->add(line, length);
     ++filesFound_;
     warnAboutLine(found.name, found.size, path);
   }
-  findClose(&search);
   return rc;
 }
 
-// A file, or a link to a file of this drive. A link that leads off the
-// drive or to a directory is named and left out: the listing stays within
-// the drive and finite.
-bool TreeLister::isListable(const FoundFile& found, const std::string& path) {
-  bool directory = (found.attributes & attr::directory) != 0;
-  if (!found.link) return !directory;
-  if (directory) {
+// A file, or a link to a file of this drive, whose line the loader reads
+// back as it was meant. A directory of a name the listing may not hold is
+// left out with everything below it; a link that leads off the drive or to
+// a directory is named and left out: the listing stays within the drive and
+// finite.
+bool TreeLister::isListable(const DriveEntry& found, const std::string& path,
+                            const std::string& fromRoot) {
+  std::string where = joined(path, found.name);
+  bool fits =
+      found.directory ? isListableName(found.name) : fileLineReadsBack(found.name, found.size);
+  if (!fits) {
+    if (found.directory && !found.link) {
+      leaveOut(where, cleanedLine(fromRoot, found.name));
+    } else {
+      printText("%s - name left out\r\n", shownText(where).c_str());
+    }
+    return false;
+  }
+  if (!found.link) return !found.directory;
+  if (found.directory) {
     printText(
         "Warning: \"%s\" in %s is a link to a directory; not followed"
         "\r\n",
         found.name.c_str(), path.c_str());
     return false;
   }
-  if (!resolvesInsideDrive(path + "\\" + found.name, drive_)) {
+  if (!resolvesInsideDrive(where, drive_)) {
     printText(
         "Warning: \"%s\" in %s is a link that leads off drive %c:; not "
         "listed\r\n",

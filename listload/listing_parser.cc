@@ -8,6 +8,7 @@
 #include "lib/line_reader.h"
 #include "lib/text.h"
 #include "listload/init_record.h"
+#include "listload/line_kind.h"
 
 namespace brv {
 namespace {
@@ -16,8 +17,6 @@ constexpr Keyword kRequired[] = {Keyword::base, Keyword::area, Keyword::name, Ke
                                  Keyword::desc, Keyword::init, Keyword::cdrom};
 
 uint32_t bitOf(Keyword keyword) { return 1u << static_cast<int>(keyword); }
-
-bool isComment(const char* trimmed) { return trimmed[0] == '!' || trimmed[0] == ';'; }
 
 }  // namespace
 
@@ -33,12 +32,21 @@ int ListingParser::run(Handle listing) {
 }
 
 bool ListingParser::handleLine(const char* line) {
-  char trimmed[kListingLineLength + 1];
-  std::strcpy(trimmed, line);
-  trimBlanks(trimmed, BlankOnly::empty);
-  if (trimmed[0] == '\0' || isComment(trimmed)) return true;
-  Keyword keyword = keywordOf(trimmed);
-  if (keyword != Keyword::none) return handleKeyword(keyword, trimmed);
+  Keyword keyword = Keyword::none;
+  switch (lineKindOf(line, &keyword)) {
+    case LineKind::comment:
+    case LineKind::empty:
+      return true;
+    case LineKind::keyword: {
+      char trimmed[kListingLineLength + 1];
+      std::strcpy(trimmed, line);
+      trimBlanks(trimmed, BlankOnly::empty);
+      return handleKeyword(keyword, trimmed);
+    }
+    case LineKind::pathStatement:
+    case LineKind::file:
+      break;
+  }
   if (!complete_) return true;
   return handleData(line);
 }
