@@ -114,7 +114,7 @@ Result TreeLister::listDirectory(const char* fromRoot) {
     printText(
         "Warning: PATH \"%s\" exceeds 65 chars; LISTLOAD will refuse it"
         "\r\n",
-        path.c_str());
+        shownText(path).c_str());
   }
   if (rc != rc::ok) return rc;
   return listFiles(directory.get(), path, fromRoot);
@@ -199,14 +199,14 @@ bool TreeLister::isListable(const DriveEntry& found, const std::string& path,
     printText(
         "Warning: \"%s\" in %s is a link to a directory; not followed"
         "\r\n",
-        found.name.c_str(), path.c_str());
+        shownText(found.name).c_str(), shownText(path).c_str());
     return false;
   }
   if (!resolvesInsideDrive(where, drive_)) {
     printText(
         "Warning: \"%s\" in %s is a link that leads off drive %c:; not "
         "listed\r\n",
-        found.name.c_str(), path.c_str(), drive_);
+        shownText(found.name).c_str(), shownText(path).c_str(), drive_);
     return false;
   }
   return true;
@@ -217,13 +217,13 @@ void TreeLister::warnAboutLine(const std::string& name, uint32_t size, const std
     printText(
         "Warning: \"%s\" in %s does not fit the 12 name columns "
         "(longer, or holds a blank)\r\n",
-        name.c_str(), path.c_str());
+        shownText(name).c_str(), shownText(path).c_str());
   }
   if (!sizeFitsColumns(size)) {
     printText(
         "Warning: \"%s\" in %s: size %lu does not fit the 9 size "
         "columns\r\n",
-        name.c_str(), path.c_str(), static_cast<unsigned long>(size));
+        shownText(name).c_str(), shownText(path).c_str(), static_cast<unsigned long>(size));
   }
 }
 

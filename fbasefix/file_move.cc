@@ -4,6 +4,7 @@
 #include <new>
 
 #include "lib/console.h"
+#include "lib/shown_text.h"
 #include "lib/text_case.h"
 #include "platform/dirsearch.h"
 #include "platform/file_info.h"
@@ -50,12 +51,14 @@ bool copyContents(Handle source, Handle target, const CopyBuffer& buffer) {
 bool openBoth(const std::string& sourcePath, const std::string& targetPath, Handle* source,
               Handle* target) {
   if (Result result = openFile(sourcePath, readExisting, source); result != rc::ok) {
-    printText("\a\r\n<< Error %u opening \"%s\" source file >>\r\n", result, sourcePath.c_str());
+    printText("\a\r\n<< Error %u opening \"%s\" source file >>\r\n", result,
+              shownText(sourcePath).c_str());
     return false;
   }
   if (Result result = openFile(targetPath, privateReplace, target); result != rc::ok) {
     (void)closeFile(*source);  // the create's error is the one reported
-    printText("\a\r\n<< Error %u opening \"%s\" target file >>\r\n", result, targetPath.c_str());
+    printText("\a\r\n<< Error %u opening \"%s\" target file >>\r\n", result,
+              shownText(targetPath).c_str());
     return false;
   }
   return true;

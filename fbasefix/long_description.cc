@@ -7,6 +7,7 @@
 #include "lib/command_argument.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "lib/text_case.h"
 #include "platform/drives.h"
 #include "platform/file_info.h"
@@ -62,13 +63,15 @@ std::string refusal(Extracted extracted, int exitCode, const std::string& fullPa
   // have left the description cut.
   if (exitCode >= 2) {
     return formatText("%s: extracting file_id.diz failed (%d) - record left alone",
-                      fullPath.c_str(), exitCode);
+                      shownText(fullPath).c_str(), exitCode);
   }
   if (extracted == Extracted::notAFile) {
-    return formatText("%s: file_id.diz is not a regular file - not taken", fullPath.c_str());
+    return formatText("%s: file_id.diz is not a regular file - not taken",
+                      shownText(fullPath).c_str());
   }
   if (extracted == Extracted::tooLarge) {
-    return formatText("%s: file_id.diz is larger than 64 KiB - not taken", fullPath.c_str());
+    return formatText("%s: file_id.diz is larger than 64 KiB - not taken",
+                      shownText(fullPath).c_str());
   }
   return {};
 }
@@ -91,13 +94,13 @@ Result importLongDescription(const LongDescriptionImport& import, FileRecord& re
     return rc::ok;
   }
   if (!pathIsSafeForCommand(archive) || archive.find('\\') != std::string::npos) {
-    note(formatText("%s has an unsafe path - no command run", fullPath.c_str()));
+    note(formatText("%s has an unsafe path - no command run", shownText(fullPath).c_str()));
     return rc::ok;
   }
   ExtractionDirectory scratch;
   if (Result made = scratch.make(); made != rc::ok) {
     note(formatText("%s: no directory to extract file_id.diz in (error %u) - record left alone",
-                    fullPath.c_str(), made));
+                    shownText(fullPath).c_str(), made));
     return rc::ok;
   }
   int exitCode = -1;
@@ -115,7 +118,7 @@ Result importLongDescription(const LongDescriptionImport& import, FileRecord& re
     record.hasLongDesc = 1;
     *changed = true;
   }
-  note(formatText("%s contains unused file_id.diz", fullPath.c_str()));
+  note(formatText("%s contains unused file_id.diz", shownText(fullPath).c_str()));
   return rc::ok;
 }
 

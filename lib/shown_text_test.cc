@@ -19,7 +19,9 @@ TEST(ShownText, ControlsDelAndC1AreShownAsHexBytes) {
       {"\x1b[2Jhi", "\\x1B[2Jhi"},
       {std::string("A\0B", 3), "A\\x00B"},
       {"DEL\x7f", "DEL\\x7F"},
-      {"csi\xc2\x9b" "1m", "csi\\xC2\\x9B1m"},
+      {"csi\xc2\x9b"
+       "1m",
+       "csi\\xC2\\x9B1m"},
       {"nel\xc2\x85", "nel\\xC2\\x85"},
       {"caf\xc3\xa9 \xc2\xa0nbsp", "caf\xc3\xa9 \xc2\xa0nbsp"},
       {"cut\xc2", "cut\xc2"},

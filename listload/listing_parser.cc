@@ -6,6 +6,7 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/line_reader.h"
+#include "lib/shown_text.h"
 #include "lib/text.h"
 #include "listload/init_record.h"
 #include "listload/line_kind.h"
@@ -128,7 +129,7 @@ void ListingParser::handleFile(const char* line) {
   NameCheck check = readFileLine(line, settings_, &entry);
   if (check != NameCheck::accepted) {
     printText("\r\n");
-    printText(nameWarningFormat(check), lineNumber_, entry.name);
+    printText(nameWarningFormat(check), lineNumber_, shownText(entry.name).c_str());
     printText("\r\n");
     return;
   }

@@ -39,8 +39,9 @@ class DiskscanHostileNames : public DiskscanTest {
   // `/bin/sh -c script` in the work directory, with the scratch /dev.
   RunResult shell(const std::string& script) {
     return brv::testing::runWithScratchDevices(
-        devices_, {"/bin/sh", "-c", script, programPath("diskscan"), programPath("listload"),
-                   brv::testing::binDirectory() + "/cmd"},
+        devices_,
+        {"/bin/sh", "-c", script, programPath("diskscan"), programPath("listload"),
+         brv::testing::binDirectory() + "/cmd"},
         work, environmentWith({"BRV_DRIVE_F=" + drive, "BRV_DRIVE_C=" + host_}));
   }
 

@@ -1,7 +1,6 @@
 #include "tools/runtime/cmd/tree_command.h"
 
 #include "lib/plain_name.h"
-#include "lib/shown_text.h"
 #include "platform/drive_directory.h"
 #include "platform/drives.h"
 #include "tools/runtime/cmd/cmd_output.h"
@@ -25,7 +24,7 @@ unsigned listBelow(const DriveDirectory& directory, const std::string& drive,
     if (!entry.directory || entry.link) continue;
     std::string childPath = path + "\\" + entry.name;
     if (!isPlainName(entry.name)) {
-      printError(shownText(drive + childPath) + " - name left out");
+      printError(drive + childPath + " - name left out");
       continue;
     }
     DriveDirectory child;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "lib/shown_text.h"
 #include "tools/runtime/archive/info_zip_unpack.h"
 #include "tools/runtime/pkzip/archiver_messages.h"
 
@@ -25,7 +26,7 @@ int ratio(uint64_t size, uint64_t packed) {
 }  // namespace
 
 void listMembers(const std::string& archive, const std::vector<ZipEntry>& members) {
-  std::printf("Archive:  %s\r\n", archive.c_str());
+  std::printf("Archive:  %s\r\n", shownText(archive).c_str());
   std::printf(" Length   Method    Size  Cmpr    Date    Time   CRC-32   Name\r\n");
   std::printf("--------  ------  ------- ---- ---------- ----- --------  ----\r\n");
   uint64_t size = 0, packed = 0;
@@ -34,7 +35,7 @@ void listMembers(const std::string& archive, const std::vector<ZipEntry>& member
                 static_cast<unsigned long long>(entry.size), methodName(entry.method).c_str(),
                 static_cast<unsigned long long>(entry.packedSize),
                 ratio(entry.size, entry.packedSize), localMoment(entry.modified).c_str(), entry.crc,
-                entry.name.c_str(), entry.encrypted ? " (encrypted)" : "");
+                shownText(entry.name).c_str(), entry.encrypted ? " (encrypted)" : "");
     size += entry.size;
     packed += entry.packedSize;
   }
@@ -46,25 +47,25 @@ void listMembers(const std::string& archive, const std::vector<ZipEntry>& member
 
 int testMembers(ZipFile& zip, const std::string& archive, const std::vector<ZipEntry>& members) {
   int code = exitcode::ok;
-  std::printf("Archive:  %s\r\n", archive.c_str());
+  std::printf("Archive:  %s\r\n", shownText(archive).c_str());
   for (const ZipEntry& entry : members) {
     if (entry.type == MemberType::directory) continue;
     if (entry.encrypted) {
-      std::printf("    skipping: %s (encrypted)\r\n", entry.name.c_str());
+      std::printf("    skipping: %s (encrypted)\r\n", shownText(entry.name).c_str());
       if (code == exitcode::ok) code = exitcode::warning;
       continue;
     }
     std::string error;
     ChunkSink discard = [](const char*, size_t) { return true; };
     bool sound = readAnyMethod(zip, entry, discard, &error) == ReadOutcome::ok;
-    std::printf("    testing: %-32s %s\r\n", entry.name.c_str(), sound ? "OK" : "ERROR");
+    std::printf("    testing: %-32s %s\r\n", shownText(entry.name).c_str(), sound ? "OK" : "ERROR");
     if (!sound) {
       printArchiverError("pkunzip2", error);
       code = exitcode::damaged;
     }
   }
   if (code == exitcode::ok)
-    std::printf("No errors detected in compressed data of %s.\r\n", archive.c_str());
+    std::printf("No errors detected in compressed data of %s.\r\n", shownText(archive).c_str());
   return code;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/shown_text.h"
 #include "lib/standard_options.h"
 #include "platform/std_handles.h"
 #include "tools/runtime/archive/zip_file.h"
@@ -82,7 +83,7 @@ int extractMember(ZipFile& zip, const ZipEntry& entry, bool overwrite) {
   std::string message;
   WriteOutcome outcome = writeMember(zip, entry, name, overwrite, &message);
   if (outcome == WriteOutcome::written) {
-    std::printf("  extracted: %s\r\n", name.c_str());
+    std::printf("  extracted: %s\r\n", shownText(name).c_str());
   } else if (outcome == WriteOutcome::kept) {
     printArchiverError(kProgram, message);
   } else if (outcome == WriteOutcome::refused) {
