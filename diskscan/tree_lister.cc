@@ -7,6 +7,7 @@
 #include "lib/console.h"
 #include "lib/shown_text.h"
 #include "lib/text_case.h"
+#include "listload/listing_parser.h"
 #include "platform/link_target.h"
 
 namespace brv {
@@ -98,16 +99,27 @@ Result TreeLister::run(LineReader* tree) {
   return rc;
 }
 
+// True when `fromRoot` or a directory above it was left out.
+bool TreeLister::liesInLeftOut(const std::string& fromRoot) const {
+  for (size_t end = fromRoot.find('\\', 1); !leftOut_.empty(); end = fromRoot.find('\\', end + 1)) {
+    if (leftOut_.count(fromRoot.substr(0, end)) != 0) return true;
+    if (end == std::string::npos) break;
+  }
+  return false;
+}
+
 Result TreeLister::listDirectory(const char* fromRoot) {
-  for (const std::string& cleaned : leftOut_) {
-    if (std::strncmp(fromRoot, cleaned.c_str(), cleaned.size()) == 0 &&
-        (fromRoot[cleaned.size()] == '\\' || fromRoot[cleaned.size()] == '\0'))
-      return rc::ok;  // said when it was left out
+  if (liesInLeftOut(fromRoot)) return rc::ok;  // said when it was left out
+  std::string path = std::string(1, drive_) + ":" + fromRoot;
+  std::string statement = pathStatementLine(pathIndex_, path);
+  // The loader's line reader would split a longer statement, and take its
+  // rest for a line of its own.
+  if (statement.size() > static_cast<size_t>(kListingLineLength)) {
+    leaveOut(path, fromRoot);
+    return rc::ok;
   }
   std::unique_ptr<DriveDirectory> directory;
   if (!openFromRoot(fromRoot, &directory)) return rc::ok;
-  std::string path = std::string(1, drive_) + ":" + fromRoot;
-  std::string statement = pathStatementLine(pathIndex_, path);
   Result rc = output_->add(statement.data(), statement.size());
   ++pathIndex_;
   if (path.size() > kLongestLoadablePath) {

@@ -31,6 +31,7 @@ class TreeLister {
 
  private:
   [[nodiscard]] Result listDirectory(const char* fromRoot);
+  bool liesInLeftOut(const std::string& fromRoot) const;
   bool openFromRoot(const std::string& fromRoot, std::unique_ptr<DriveDirectory>* opened);
   [[nodiscard]] Result listFiles(const DriveDirectory* directory, const std::string& path,
                                  const std::string& fromRoot);

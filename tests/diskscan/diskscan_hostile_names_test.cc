@@ -148,6 +148,27 @@ TEST_F(DiskscanHostileNames, TreeWritesOnlyItsOwnLines) {
   EXPECT_FALSE(contains(run.output, "\x1b")) << run.output;
 }
 
+// A path statement the loader's line reader would split is left out with
+// everything below it; the rest of it would be read as a line of its own.
+TEST_F(DiskscanHostileNames, PathStatementsTooLongForTheLineReaderAreLeftOut) {
+  std::string a(62, 'a'), b(62, 'b'), c(62, 'c');
+  makeDirectories(drive + "/" + a + "/" + b + "/" + c + "/d");
+  writeBytes(drive + "/" + a + "/" + b + "/" + c + "/USER.DAT", "x");
+  RunResult run = shell("\"$0\" F");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  auto upper = [](std::string text) {
+    for (char& ch : text) ch = static_cast<char>(ch - 'a' + 'A');
+    return text;
+  };
+  std::string second = "F:\\" + upper(a) + "\\" + upper(b);
+  EXPECT_EQ(readBytes(work + "/F.DIR"), std::string(kHeader) + "PATH[0]: F:\\  \r\n" +
+                                            "PATH[1]: F:\\" + upper(a) + "  \r\n" +
+                                            "PATH[2]: " + second + "  \r\n");
+  EXPECT_TRUE(contains(run.output, second + "\\" + upper(c) + " - name left out\r\n"))
+      << run.output;
+  EXPECT_FALSE(contains(run.output, "\\D - name left out")) << run.output;
+}
+
 // A tree file from another interpreter's tree command may name any path:
 // a line that leads through a link or a file, or to no directory, is left
 // out with a console line.

@@ -110,15 +110,19 @@ TEST_F(DiskscanTest, TreeLineFillingTheReaderExactlyIsAWholeLine) {
       {std::string(198, 'N') + "\r\nPath: \\B\r\n", rootAndB},
       {std::string(199, 'N') + "\nPath: \\B\r\n", rootAndB},
       {std::string(398, 'N') + "\r\nPath: \\B\r\n", rootAndB},
-      {"Path: \\" + longName + "\r\nPath: \\B\r\n",
-       std::string(kHeader) + "PATH[0]: F:\\  \r\nPATH[1]: F:\\" + std::string(191, 'D') +
-           "  \r\nPATH[2]: F:\\B  \r\n"},
+      // A whole tree line, whose path statement the loader's reader would
+      // split: that directory is left out, the line after it still read.
+      {"Path: \\" + longName + "\r\nPath: \\B\r\n", rootAndB},
   };
   for (const Case& c : cases) {
     RunResult run = scan({"F"}, {fakeInterpreter(c.treeOutput)});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(readBytes(work + "/F.DIR"), c.listing) << c.treeOutput.size();
   }
+  RunResult run = scan({"F"}, {fakeInterpreter(cases[3].treeOutput)});
+  EXPECT_NE(run.output.find("F:\\" + std::string(191, 'D') + " - name left out\r\n"),
+            std::string::npos)
+      << run.output;
 }
 
 }  // namespace
