@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "lib/shown_text.h"
 #include "tools/runtime/archive/member_reading.h"
 #include "tools/runtime/pkzip/archiver_messages.h"
 
@@ -35,7 +36,7 @@ int ratio(uint64_t size, uint64_t packed) {
 }  // namespace
 
 void listMembers(const std::string& archive, const std::vector<ZipEntry>& members) {
-  std::printf("Archive:  %s\r\n", archive.c_str());
+  std::printf("Archive:  %s\r\n", shownText(archive).c_str());
   std::printf(" Length   Method    Size  Cmpr    Date    Time   CRC-32   Name\r\n");
   std::printf("--------  ------  ------- ---- ---------- ----- --------  ----\r\n");
   uint64_t size = 0, packed = 0;
@@ -44,7 +45,7 @@ void listMembers(const std::string& archive, const std::vector<ZipEntry>& member
                 static_cast<unsigned long long>(entry.size), methodName(entry.method).c_str(),
                 static_cast<unsigned long long>(entry.packedSize),
                 ratio(entry.size, entry.packedSize), localMoment(entry.modified).c_str(), entry.crc,
-                shownName(entry.name).c_str(), entry.encrypted ? " (encrypted)" : "");
+                shownText(entry.name).c_str(), entry.encrypted ? " (encrypted)" : "");
     size += entry.size;
     packed += entry.packedSize;
   }
@@ -56,12 +57,12 @@ void listMembers(const std::string& archive, const std::vector<ZipEntry>& member
 
 int testMembers(ZipFile& zip, const std::string& archive, const std::vector<ZipEntry>& members) {
   int code = exitcode::ok;
-  std::printf("Archive:  %s\r\n", archive.c_str());
+  std::printf("Archive:  %s\r\n", shownText(archive).c_str());
   for (const ZipEntry& entry : members) {
     if (entry.type == MemberType::directory) continue;
     std::string skipped = skipReason(entry);
     if (!skipped.empty()) {
-      std::printf("    skipping: %s (%s)\r\n", shownName(entry.name).c_str(), skipped.c_str());
+      std::printf("    skipping: %s (%s)\r\n", shownText(entry.name).c_str(), skipped.c_str());
       if (code == exitcode::ok) code = exitcode::warning;
       continue;
     }
@@ -69,15 +70,15 @@ int testMembers(ZipFile& zip, const std::string& archive, const std::vector<ZipE
     ChunkSink discard = [](const char*, size_t) { return true; };
     ReadOutcome outcome = readAnyMethod(zip, entry, discard, &error);
     bool sound = outcome == ReadOutcome::ok;
-    std::printf("    testing: %-32s %s\r\n", shownName(entry.name).c_str(), sound ? "OK" : "ERROR");
+    std::printf("    testing: %-32s %s\r\n", shownText(entry.name).c_str(), sound ? "OK" : "ERROR");
     if (!sound) {
-      printArchiverError("pkunzip2", shownName(error));
+      printArchiverError("pkunzip2", shownText(error));
       code = std::max(code,
                       outcome == ReadOutcome::unsupported ? exitcode::warning : exitcode::damaged);
     }
   }
   if (code == exitcode::ok)
-    std::printf("No errors detected in compressed data of %s.\r\n", archive.c_str());
+    std::printf("No errors detected in compressed data of %s.\r\n", shownText(archive).c_str());
   return code;
 }
 

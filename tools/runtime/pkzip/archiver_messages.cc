@@ -2,26 +2,14 @@
 
 #include <cstdio>
 
-namespace brv {
+#include "lib/shown_text.h"
 
-std::string shownName(const std::string& name) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string shown;
-  for (unsigned char c : name) {
-    if (c < 0x20 || c == 0x7F) {
-      shown += "\\x";
-      shown += kHex[c >> 4];
-      shown += kHex[c & 15];
-    } else {
-      shown += static_cast<char>(c);
-    }
-  }
-  return shown;
-}
+namespace brv {
 
 void printArchiverError(const std::string& program, const std::string& text) {
   std::fflush(stdout);
-  std::fprintf(stderr, "%s: %s\r\n", program.c_str(), text.c_str());
+  // Messages name members and files as given: shown, never sent raw.
+  std::fprintf(stderr, "%s: %s\r\n", program.c_str(), shownText(text).c_str());
 }
 
 }  // namespace brv

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/shown_text.h"
 #include "lib/standard_options.h"
 #include "platform/std_handles.h"
 #include "tools/runtime/archive/info_zip_listing.h"
@@ -88,14 +89,14 @@ int extractMember(ZipFile& zip, const ZipEntry& entry, bool overwrite,
   std::string message;
   WriteOutcome outcome = writeMember(zip, entry, name, overwrite, spellings, &message);
   if (outcome == WriteOutcome::written) {
-    std::printf("  extracted: %s\r\n", shownName(name).c_str());
+    std::printf("  extracted: %s\r\n", shownText(name).c_str());
   } else if (outcome == WriteOutcome::kept) {
-    printArchiverError(kProgram, shownName(message));
+    printArchiverError(kProgram, shownText(message));
   } else if (outcome == WriteOutcome::refused) {
-    printArchiverError(kProgram, "refused " + shownName(entry.name) + ": " + shownName(message));
+    printArchiverError(kProgram, "refused " + shownText(entry.name) + ": " + shownText(message));
   } else {
     printArchiverError(kProgram,
-                       "cannot extract " + shownName(entry.name) + ": " + shownName(message));
+                       "cannot extract " + shownText(entry.name) + ": " + shownText(message));
   }
   return writeOutcomeCode(outcome);
 }
@@ -107,7 +108,7 @@ int extractMembers(ZipFile& zip, const std::vector<ZipEntry>& entries,
   for (const SelectedMember& member : selection.matched) {
     const ZipEntry& entry = entries[member.index];
     if (!member.reason.empty()) {
-      printArchiverError(kProgram, "refused " + shownName(entry.name) + ": " + member.reason);
+      printArchiverError(kProgram, "refused " + shownText(entry.name) + ": " + member.reason);
       code = std::max(code, exitcode::warning);
       continue;
     }
@@ -131,7 +132,7 @@ void refuseListedMembers(const std::string& archive, const std::vector<std::stri
     for (const std::string& pattern : patterns)
       meant = meant || matchesHostPattern(memberBaseName(name), pattern);
     if (meant)
-      printArchiverError(kProgram, "refused " + shownName(name) +
+      printArchiverError(kProgram, "refused " + shownText(name) +
                                        ": the central directory of the archive is damaged");
   }
 }
@@ -152,7 +153,7 @@ int unzipArchive(const UnzipRequest& request, const std::string& archive) {
     code = exitcode::warning;
   }
   for (const std::string& pattern : selection.unmatched) {
-    printArchiverError(kProgram, "no member matches " + shownName(pattern));
+    printArchiverError(kProgram, "no member matches " + shownText(pattern));
     code = exitcode::noMatch;
   }
   if (request.action == UnzipAction::list) {
