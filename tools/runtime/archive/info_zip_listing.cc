@@ -1,5 +1,8 @@
 #include "tools/runtime/archive/info_zip_listing.h"
 
+#include <utility>
+
+#include "lib/text_lines.h"
 #include "platform/files.h"
 #include "platform/linux_entries.h"
 #include "platform/process.h"
@@ -21,16 +24,11 @@ std::string readAll(Handle handle) {
   return text;
 }
 
+// The file names of unzip's one-name-a-line listing (directories end in "/").
 std::vector<std::string> fileNames(const std::string& listing) {
   std::vector<std::string> names;
-  size_t start = 0;
-  while (start < listing.size()) {
-    size_t end = listing.find('\n', start);
-    if (end == std::string::npos) end = listing.size();
-    std::string name = listing.substr(start, end - start);
-    if (!name.empty() && name.back() != '/') names.push_back(name);
-    start = end + 1;
-  }
+  for (std::string& name : splitLines(listing, LineCr::keep))
+    if (!name.empty() && name.back() != '/') names.push_back(std::move(name));
   return names;
 }
 
