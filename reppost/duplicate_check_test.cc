@@ -43,8 +43,8 @@ class DuplicateCheckTest : public ::testing::Test {
     if (dataFile != kNoFile) (void)closeFile(dataFile);  // only read
   }
   std::string copyOf(DuplicateCheck* check, const std::string& contents) {
-    return check->storedCopy(dataFile, tree.path("MSG.DAT"), tree.path("TXT"),
-                             sameHeader("NEW"), contents);
+    return check->storedCopy(dataFile, tree.path("MSG.DAT"), tree.path("TXT"), sameHeader("NEW"),
+                             contents);
   }
 
   testing::TestTree tree;

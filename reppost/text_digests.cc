@@ -19,8 +19,6 @@ void TextDigests::remember(uint32_t index, const std::string& bytes) {
   known_[index] = {static_cast<uint32_t>(bytes.size()), true, digest_(bytes)};
 }
 
-void TextDigests::rememberSize(uint32_t index, uint32_t size) {
-  known_[index] = {size, false, 0};
-}
+void TextDigests::rememberSize(uint32_t index, uint32_t size) { known_[index] = {size, false, 0}; }
 
 }  // namespace brv
