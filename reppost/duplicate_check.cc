@@ -98,7 +98,8 @@ bool DuplicateCheck::textFileHolds(Window* window, uint32_t index, const std::st
     if (have == bytes.size()) bytes.resize(std::min(bytes.size() * 2, limit + 1));
     uint32_t done = 0;
     const auto ask = static_cast<uint32_t>(bytes.size() - have);
-    read = readWithRetry(handle, bytes.data() + have, ask, &done) == rc::ok;
+    read = readAtWithRetry(handle, static_cast<uint32_t>(have), bytes.data() + have, ask, &done) ==
+           rc::ok;
     have += done;
     whole = read && done < ask;
   }
