@@ -46,18 +46,26 @@ void PointerKeeper::saveGroup(int group) {
   if (result == rc::ok && done != MsgPtrBlock::kSize) result = rc::diskFull;
   (void)flushFile(file_);  // a flush only hurries the write already checked
   if (result != rc::ok) {
-    printText("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
-              pointerFilePath().c_str());
+    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
+                 pointerFilePath().c_str());
+    run_->writeBackFailed = true;
   }
 }
 
+// A block that cannot be read is not loaded: a table of nothing saved
+// back would write over the caller's pointers of the group. A block
+// beyond a short file holds no pointers.
 void PointerKeeper::loadGroup(int group) {
   uint8_t block[MsgPtrBlock::kSize] = {};
   uint32_t done = 0;
-  // seeking an open file cannot fail
-  (void)seekFile(file_, static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
-  // a block not read holds no pointers
-  (void)readWithRetry(file_, block, sizeof block, &done);
+  Result result = readAtWithRetry(file_, msgPtrOffset(group, 'A'), block, sizeof block, &done);
+  if (result != rc::ok) {
+    printMessage("<< Error %u reading MsgPtr File \"%s\" >>\r\n", result,
+                 pointerFilePath().c_str());
+    run_->writeBackFailed = true;
+    loadedGroup_ = 0;
+    return;
+  }
   for (int i = 0; i < 26; ++i) {
     std::string entry(reinterpret_cast<const char*>(block) + i * 10, 10);
     table_[i] = pointerFromEntry(static_cast<char>('A' + i), entry);
@@ -100,8 +108,7 @@ bool PointerKeeper::openPointerFile() {
       // the unpack script's exit code changes nothing here
       (void)runCommand(
           formatText("cmd.exe /c %s", commandArgument(run_->packetPath("postunzp.cmd")).c_str()));
-      // unchecked: the run goes on where it is
-      (void)changeDirectory(withoutTrailingBackslash(run_->system.pgm_dir()));
+      enterProgramDirectory();
       continue;
     }
     break;
@@ -109,11 +116,22 @@ bool PointerKeeper::openPointerFile() {
   return createPointerFile(path);
 }
 
+// The run goes on where it is when the change fails: every file of the
+// run is named with its directory.
+void PointerKeeper::enterProgramDirectory() {
+  std::string directory = withoutTrailingBackslash(run_->system.pgm_dir());
+  Result result = changeDirectory(directory);
+  if (result != rc::ok) {
+    printMessage("Error %u Changing Directory to \"%s\"\r\n", result, directory.c_str());
+  }
+}
+
 bool PointerKeeper::createPointerFile(const std::string& path) {
   Result result = openFile(path, sharedCreate, &file_);
   if (result != rc::ok) {
     file_ = kNoFile;
-    printText("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+    printMessage("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+    run_->writeBackFailed = true;
     return false;
   }
   std::string entry = fixedEntry(table_[0]);
@@ -125,7 +143,8 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
   if (result == rc::ok) result = writeFile(file_, contents.data(), MsgPtrFile::kSize, &done);
   if (result == rc::ok && done != MsgPtrFile::kSize) result = rc::diskFull;
   if (result != rc::ok) {
-    printText("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+    run_->writeBackFailed = true;
     (void)closeFile(file_);  // the write's error is the one reported
     file_ = kNoFile;
     (void)deleteFile(path);  // the write's error is the one reported

@@ -32,6 +32,7 @@ class PointerKeeper {
   void loadGroup(int group);
   [[nodiscard]] bool openPointerFile();
   [[nodiscard]] bool createPointerFile(const std::string& path);
+  void enterProgramDirectory();
   void writePackScript();
   void runPackScript(const std::string& path);
   bool holdsPackScript(const std::string& path);
