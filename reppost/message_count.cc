@@ -26,8 +26,9 @@ const Setting& setting() {
     Setting s;
     std::string text = environmentValue("BRV_REPPOST_MAX_MESSAGES");
     if (text.empty()) return s;
-    bool digits = text.size() <= kMaxDigits &&
-                  std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    bool digits = text.size() <= kMaxDigits && std::all_of(text.begin(), text.end(), [](char c) {
+                    return c >= '0' && c <= '9';
+                  });
     if (!digits) {
       s.invalid = true;
       return s;
