@@ -60,8 +60,13 @@ void endOfRunUpdate(RunState* run, PointerKeeper* pointers) {
 
 int writeBackAndClean(RunState* run) {
   if (!writeLiveRecord(run)) updateUserFile(run);
-  (void)closeFile(run->userFile);  // the record's write was checked
+  // A file system that writes on close (a network one) tells its errors here.
+  Result closed = closeFile(run->userFile);
   run->userFile = kNoFile;
+  if (closed != rc::ok) {
+    printMessage("Error %u updating \"%s\"\r\n", closed, run->userFilePath.c_str());
+    run->writeBackFailed = true;
+  }
   logCounts(*run);
   removeMessageFile(run);
   int code = 0;

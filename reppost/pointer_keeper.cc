@@ -76,7 +76,7 @@ void PointerKeeper::loadGroup(int group) {
 void PointerKeeper::update(int group) {
   if (!run_->pointerCaller()) return;
   saveGroup(loadedGroup_);
-  if (group == 0 || group == loadedGroup_) return;
+  if (group == 0 || group == loadedGroup_ || archiveUnread_) return;
   if (file_ == kNoFile) {
     writePackScript();
     if (defaultName_.empty()) {
@@ -92,9 +92,12 @@ void PointerKeeper::update(int group) {
 }
 
 // Two passes at most: the file left in the packet directory, else the one
-// unpacked from the archive, else a new file of default pointers.
+// unpacked from the archive, else a new file of default pointers. An
+// archive that gives no pointer file keeps the caller's pointers it may
+// hold: a new file of defaults would be packed over them at the end.
 bool PointerKeeper::openPointerFile() {
   std::string path = pointerFilePath();
+  bool unpacked = false;
   for (int pass = 1; pass <= 2; ++pass) {
     if (fileExists(path)) {
       Result result = openFile(path, sharedExisting, &file_);
@@ -105,13 +108,21 @@ bool PointerKeeper::openPointerFile() {
     (void)deleteFile(path);  // a file that is not there is no error
     if (pass == 1 && fileExists(archivePath())) {
       writeUnpackScript();
-      // the unpack script's exit code changes nothing here
+      // what the unpack gave is looked at on the next pass
       (void)runCommand(
           formatText("cmd.exe /c %s", commandArgument(run_->packetPath("postunzp.cmd")).c_str()));
       enterProgramDirectory();
+      unpacked = true;
       continue;
     }
     break;
+  }
+  if (unpacked) {
+    printMessage("<< Error - \"%s\" gave no MsgPtr File \"%s\"; it is left as it is >>\r\n",
+                 archivePath().c_str(), path.c_str());
+    run_->writeBackFailed = true;
+    archiveUnread_ = true;
+    return false;
   }
   return createPointerFile(path);
 }
@@ -235,8 +246,14 @@ void PointerKeeper::writeUnpackScript() {
 void PointerKeeper::finish() {
   if (file_ == kNoFile) return;
   saveGroup(loadedGroup_);
-  (void)closeFile(file_);  // each write was checked when it was made
+  // A file system that writes on close (a network one) tells its errors here.
+  Result result = closeFile(file_);
   file_ = kNoFile;
+  if (result != rc::ok) {
+    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
+                 pointerFilePath().c_str());
+    run_->writeBackFailed = true;
+  }
   runPackScript(run_->packetPath("postfini.cmd"));
 }
 

@@ -48,6 +48,7 @@ class PointerKeeper {
   std::string defaultName_;
   bool packScriptWritten_ = false;
   bool unpackScriptWritten_ = false;
+  bool archiveUnread_ = false;  // the archive gave no pointer file: left alone
 };
 
 }  // namespace brv

@@ -25,9 +25,9 @@ e2e::RunResult runFailing(const ReppostTree& tree, uint32_t caller,
                 ":verify_asan_link_order=0");
   env.push_back("BRV_TEST_FAIL_IN=reppost");
   env.insert(env.end(), settings.begin(), settings.end());
-  return e2e::runCommandLine({e2e::programPath("reppost"), tree.systemArgument(),
-                              std::to_string(caller)},
-                             tree.root(), env);
+  return e2e::runCommandLine(
+      {e2e::programPath("reppost"), tree.systemArgument(), std::to_string(caller)}, tree.root(),
+      env);
 }
 
 QwkMessage to(const std::string& recipient, const std::string& subject, int base = 0) {
@@ -49,8 +49,8 @@ std::vector<uint8_t> segmentOf(const UserRecord& user) {
 TEST(ReppostFailedReads, ANameIndexNotReadKeepsTheMessageForTheKeptPacket) {
   ReppostTree tree;
   addStandardHost(&tree);
-  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {to("JOHN Q PUBLIC", "by name"),
-                                                          to("ALL", "to all", 1)}));
+  tree.writeReplyPacket(
+      "MYBBS", qwkMessageFile("MYBBS", {to("JOHN Q PUBLIC", "by name"), to("ALL", "to all", 1)}));
   const std::string uploaded = tree.readFile("BRV/PKT/MYBBS.rep");
   e2e::RunResult run = runFailing(tree, 0, {"BRV_TEST_FAIL_READS=/user_p.key"});
   EXPECT_EQ(run.exitCode, 1) << run.output;
@@ -73,6 +73,22 @@ TEST(ReppostFailedReads, ANameIndexNotReadKeepsTheMessageForTheKeptPacket) {
   EXPECT_EQ(records[1].recipientId, 1);
 }
 
+// A map read only in part would send the messages to the default base.
+TEST(ReppostFailedReads, AConferenceMapNotReadStopsBeforeAnyMessage) {
+  ReppostTree tree;
+  addStandardHost(&tree);
+  tree.writeFile("BRV/SES/QWK.MAP", "BBSID: MYBBS\r\n5=1:C\r\n");
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {to("ALL", "mapped", 5)}));
+  const std::string uploaded = tree.readFile("BRV/PKT/MYBBS.rep");
+  e2e::RunResult run = runFailing(tree, 0, {"BRV_TEST_FAIL_READS=/QWK.MAP"});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(contains(run.output, "Error 31 reading map file \"C:\\BRV\\SES\\QWK.MAP\"\r\n"))
+      << run.output;
+  EXPECT_TRUE(contains(run.output, "Error - nothing stored; the packet is kept as")) << run.output;
+  EXPECT_TRUE(tree.messages().empty());
+  EXPECT_EQ(tree.readFile("BRV/PKT/ID0.REP"), uploaded);
+}
+
 TEST(ReppostFailedReads, APointerBlockNotReadIsNotWrittenBackAsZeros) {
   ReppostTree tree;
   addStandardHost(&tree);
@@ -84,12 +100,13 @@ TEST(ReppostFailedReads, APointerBlockNotReadIsNotWrittenBackAsZeros) {
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
   e2e::RunResult run = runFailing(tree, 1, {"BRV_TEST_FAIL_READS=/mp1.ptr"});
   EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_TRUE(contains(run.output,
-                       "<< Error 31 reading MsgPtr File \"C:\\BRV\\PKT\\mp1.ptr\" >>\r\n"))
+  EXPECT_TRUE(
+      contains(run.output, "<< Error 31 reading MsgPtr File \"C:\\BRV\\PKT\\mp1.ptr\" >>\r\n"))
       << run.output;
-  EXPECT_TRUE(contains(run.output, "Error - every message is stored, but not all of the caller's"
-                                   " data was written back; the run log is kept as"
-                                   " \"C:\\BRV\\PKT\\ID1.LOG\"\r\n"))
+  EXPECT_TRUE(contains(run.output,
+                       "Error - every message is stored, but not all of the caller's"
+                       " data was written back; the run log is kept as"
+                       " \"C:\\BRV\\PKT\\ID1.LOG\"\r\n"))
       << run.output;
   EXPECT_EQ(tree.messages("MSG1/MSG.DAT").size(), 1u);
   EXPECT_FALSE(tree.packetDirHas("MYBBS.rep"));  // every message is stored

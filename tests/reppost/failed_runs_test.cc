@@ -194,8 +194,9 @@ TEST(FailedRuns, AnotherRunOfTheCallerIsWaitedForThenLeftAlone) {
   RunResult run = tree.runFor(1);
   auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_EQ(run.output, "\r\n REPPOST version 9.00\r\n\r\n"
-                        "Another run is importing the packet of caller 1\r\n");
+  EXPECT_EQ(run.output,
+            "\r\n REPPOST version 9.00\r\n\r\n"
+            "Another run is importing the packet of caller 1\r\n");
   EXPECT_GE(waited, std::chrono::seconds(3));  // the suite's wait for a held file
   EXPECT_EQ(tree.readFile("BRV/PKT/MYBBS.rep"), uploaded);
   EXPECT_EQ(tree.readFile("BRV/PKT/ID1.TMP"), "the other run's log");
