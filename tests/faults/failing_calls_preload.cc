@@ -53,11 +53,10 @@ Function next(const char* name) {
 
 // Whether this read of `fd` is to fail (EIO set).
 bool readFails(int fd) {
-  static const char* file = getenv("BRV_TEST_FAIL_READS");
-  static unsigned long long from = numberSetting("BRV_TEST_FAIL_READS_FROM");
+  // Looked up at each call, as for mmap below.
   static unsigned long long reads = 0;
-  if (!inTheProgram() || !pathEndsIn(fd, file)) return false;
-  if (++reads < from) return false;
+  if (!pathEndsIn(fd, getenv("BRV_TEST_FAIL_READS")) || !inTheProgram()) return false;
+  if (++reads < numberSetting("BRV_TEST_FAIL_READS_FROM")) return false;
   errno = EIO;
   return true;
 }
@@ -84,10 +83,11 @@ ssize_t pread64(int fd, void* buffer, size_t n, off_t offset) {
 
 void* mmap(void* address, size_t length, int protection, int flags, int fd, off_t offset) {
   static auto real = next<void* (*)(void*, size_t, int, int, int, off_t)>("mmap");
-  static const char* file = getenv("BRV_TEST_FAIL_MMAP");
-  static unsigned long long from = numberSetting("BRV_TEST_FAIL_MMAP_FROM");
+  // Looked up at each call: a sanitizer runtime maps memory before the
+  // environment can be read, and a value kept from then would be none.
   static unsigned long long mappings = 0;
-  if ((flags & MAP_SHARED) != 0 && inTheProgram() && pathEndsIn(fd, file) && ++mappings >= from) {
+  if ((flags & MAP_SHARED) != 0 && fd >= 0 && pathEndsIn(fd, getenv("BRV_TEST_FAIL_MMAP")) &&
+      inTheProgram() && ++mappings >= numberSetting("BRV_TEST_FAIL_MMAP_FROM")) {
     errno = ENODEV;
     return MAP_FAILED;
   }
