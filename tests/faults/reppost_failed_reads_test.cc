@@ -6,6 +6,7 @@
 // untouched, and one that fails only at the end keeps the log.
 #include <gtest/gtest.h>
 
+#include "tests/faults/failing_calls.h"
 #include "tests/faults/fault_runs.h"
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
@@ -13,18 +14,12 @@
 namespace brv::test {
 namespace {
 
-// REPPOST for `caller` with the fault library and its `settings`
-// ("BRV_TEST_...=..."), faults in reppost itself only.
+// REPPOST for `caller` with the fault library and its `settings`.
 e2e::RunResult runFailing(const ReppostTree& tree, uint32_t caller,
                           const std::vector<std::string>& settings) {
   std::vector<std::string> env = hostEnvironment(tree);
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  env.push_back(std::string("LD_PRELOAD=") + BRV_FAILING_CALLS);
-  // A sanitizer runtime need not come first when a test library is loaded.
-  env.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") +
-                ":verify_asan_link_order=0");
-  env.push_back("BRV_TEST_FAIL_IN=reppost");
-  env.insert(env.end(), settings.begin(), settings.end());
+  std::vector<std::string> faults = failingCalls("reppost", settings);
+  env.insert(env.end(), faults.begin(), faults.end());
   return e2e::runCommandLine(
       {e2e::programPath("reppost"), tree.systemArgument(), std::to_string(caller)}, tree.root(),
       env);
