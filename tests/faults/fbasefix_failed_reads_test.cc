@@ -32,7 +32,8 @@ TEST(FbasefixFailedReads, ACatalogueEntryNotReadLeavesTheRecordAlone) {
   RunResult run = runCaptured({binDirectory() + "/fbasefix", "brvsinit.1", "-c"}, setup.directory,
                               environmentWith(env));
   EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_NE(run.output.find("Error 31 reading \"C:\\BRV\\SES\\CDROM000.AE\"\r\n"), std::string::npos)
+  EXPECT_NE(run.output.find("Error 31 reading \"C:\\BRV\\SES\\CDROM000.AE\"\r\n"),
+            std::string::npos)
       << run.output;
   EXPECT_EQ(readWholeFile(tree.c("BRV/SES/FILE.DAT")), before);
   // Read as it is, the same run finds the file on the disc.
