@@ -1,9 +1,10 @@
 #include "tools/runtime/pkzip/archive_report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
-#include "tools/runtime/archive/info_zip_unpack.h"
+#include "tools/runtime/archive/member_reading.h"
 #include "tools/runtime/pkzip/archiver_messages.h"
 
 namespace brv {
@@ -15,6 +16,15 @@ std::string localMoment(int64_t seconds) {
   if (const std::tm* local = std::localtime(&when))
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", local);
   return text;
+}
+
+// Why -t leaves a member out, as extracting would: a link is never taken, an
+// encrypted member or one in a method no reader here has cannot be read.
+std::string skipReason(const ZipEntry& entry) {
+  if (entry.type == MemberType::link) return "a link";
+  if (entry.encrypted) return "encrypted";
+  if (readerOfMethod(entry.method) == MethodReader::none) return unsupportedMethod(entry.method);
+  return "";
 }
 
 int ratio(uint64_t size, uint64_t packed) {
@@ -34,7 +44,7 @@ void listMembers(const std::string& archive, const std::vector<ZipEntry>& member
                 static_cast<unsigned long long>(entry.size), methodName(entry.method).c_str(),
                 static_cast<unsigned long long>(entry.packedSize),
                 ratio(entry.size, entry.packedSize), localMoment(entry.modified).c_str(), entry.crc,
-                entry.name.c_str(), entry.encrypted ? " (encrypted)" : "");
+                shownName(entry.name).c_str(), entry.encrypted ? " (encrypted)" : "");
     size += entry.size;
     packed += entry.packedSize;
   }
@@ -49,18 +59,21 @@ int testMembers(ZipFile& zip, const std::string& archive, const std::vector<ZipE
   std::printf("Archive:  %s\r\n", archive.c_str());
   for (const ZipEntry& entry : members) {
     if (entry.type == MemberType::directory) continue;
-    if (entry.encrypted) {
-      std::printf("    skipping: %s (encrypted)\r\n", entry.name.c_str());
+    std::string skipped = skipReason(entry);
+    if (!skipped.empty()) {
+      std::printf("    skipping: %s (%s)\r\n", shownName(entry.name).c_str(), skipped.c_str());
       if (code == exitcode::ok) code = exitcode::warning;
       continue;
     }
     std::string error;
     ChunkSink discard = [](const char*, size_t) { return true; };
-    bool sound = readAnyMethod(zip, entry, discard, &error) == ReadOutcome::ok;
-    std::printf("    testing: %-32s %s\r\n", entry.name.c_str(), sound ? "OK" : "ERROR");
+    ReadOutcome outcome = readAnyMethod(zip, entry, discard, &error);
+    bool sound = outcome == ReadOutcome::ok;
+    std::printf("    testing: %-32s %s\r\n", shownName(entry.name).c_str(), sound ? "OK" : "ERROR");
     if (!sound) {
-      printArchiverError("pkunzip2", error);
-      code = exitcode::damaged;
+      printArchiverError("pkunzip2", shownName(error));
+      code = std::max(code,
+                      outcome == ReadOutcome::unsupported ? exitcode::warning : exitcode::damaged);
     }
   }
   if (code == exitcode::ok)

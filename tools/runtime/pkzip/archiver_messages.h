@@ -19,6 +19,10 @@ inline constexpr int nothingToDo = 12;
 inline constexpr int cannotWrite = 50;  // a disk full, a size bound
 }  // namespace exitcode
 
+// A name from an archive fit for the console: each control character (and
+// DEL) as \xNN, so a caller's member name cannot steer the terminal.
+std::string shownName(const std::string& name);
+
 // Prints "program: text" as a line on the error output.
 void printArchiverError(const std::string& program, const std::string& text);
 
