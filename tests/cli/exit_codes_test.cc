@@ -66,8 +66,8 @@ END
 // A message of JOHN PUBLIC in conference `conf`, in a packet whose first
 // block names `bbs`.
 std::string packetTo(const std::string& conf, const std::string& bbs = "TESTBBS") {
-  return "bbs TESTBBS header=" + bbs + "\nmessage from=\"JOHN PUBLIC\" to=ALL subject=Hi conf=" +
-         conf + " <<END\nHello.\nEND\n";
+  return "bbs TESTBBS header=" + bbs +
+         "\nmessage from=\"JOHN PUBLIC\" to=ALL subject=Hi conf=" + conf + " <<END\nHello.\nEND\n";
 }
 
 const std::vector<Row> kRows = {
@@ -77,12 +77,24 @@ const std::vector<Row> kRows = {
     {"reppost", "no arguments: the syntax text", {}, 1},
     {"reppost", "an ID that is not decimal digits", {"C:\\BRV\\brvsinit.1", "12x"}, 1},
     {"reppost", "a BBS ID override that is no BBS ID", {"C:\\BRV\\brvsinit.1", "0", "a/b"}, 1},
-    {"reppost", "an override for a U caller", {"C:\\BRV\\brvsinit.1", "1", "OTHER"}, 1, "",
+    {"reppost",
+     "an override for a U caller",
+     {"C:\\BRV\\brvsinit.1", "1", "OTHER"},
+     1,
+     "",
      packetTo("1")},
-    {"reppost", "a packet of another BBS ID", {"C:\\BRV\\brvsinit.1", "1"}, 1, "",
+    {"reppost",
+     "a packet of another BBS ID",
+     {"C:\\BRV\\brvsinit.1", "1"},
+     1,
+     "",
      packetTo("1", "ELSEWHERE")},
-    {"reppost", "a message that could not be stored (packet kept)", {"C:\\BRV\\brvsinit.1", "1"},
-     1, "", packetTo("9")},
+    {"reppost",
+     "a message that could not be stored (packet kept)",
+     {"C:\\BRV\\brvsinit.1", "1"},
+     1,
+     "",
+     packetTo("9")},
     {"fbasefix", "a complete run", {"C:\\BRV\\brvsinit.1", "-cs"}, 0},
     {"fbasefix", "no option letter", {"C:\\BRV\\brvsinit.1", "-x"}, 1},
     {"fbasefix", "system record missing", {"C:\\NONE\\brvsinit.1", "-c"}, 1},
@@ -94,7 +106,10 @@ const std::vector<Row> kRows = {
     {"arealink", "Q at the main menu", {}, 0, "", "", "Q", "c/BRV/SES"},
     {"arealink", "msgbase.brv missing", {}, 1, "", "", "Q"},
     {"brvhost", "a description checked", {"--check", "host.txt"}, 0},
-    {"brvhost", "an unknown directive", {"--check", "c/BAD.TXT"}, 1,
+    {"brvhost",
+     "an unknown directive",
+     {"--check", "c/BAD.TXT"},
+     1,
      "file C:\\BAD.TXT text=\"nonsense here\"\n"},
     {"brvdump", "a file shown", {"C:\\BRV\\SES\\USER.DAT"}, 0},
     {"brvdump", "a file missing", {"C:\\BRV\\SES\\NONE.DAT"}, 1},
