@@ -106,6 +106,8 @@ const std::vector<Row> kRows = {
     {"arealink", "Q at the main menu", {}, 0, "", "", "Q", "c/BRV/SES"},
     {"arealink", "msgbase.brv missing", {}, 1, "", "", "Q"},
     {"brvhost", "a description checked", {"--check", "host.txt"}, 0},
+    {"brvhost", "a tree laid again with --replace", {"--replace", "host.txt"}, 0},
+    {"brvhost", "a tree laid again: its files exist", {"host.txt"}, 1},
     {"brvhost",
      "an unknown directive",
      {"--check", "c/BAD.TXT"},

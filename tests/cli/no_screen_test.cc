@@ -70,12 +70,11 @@ struct Program {
 
 const std::vector<Program> kPrograms = {
     // The record counter, the sort's countdown and the screen clear.
-    {"fbasefix", {"C:\\BRV\\brvsinit.1", "-csa"}, std::regex("\\d+ of \\d+\r|\\d+      \r|\x1b\\[2J")},
+    {"fbasefix",
+     {"C:\\BRV\\brvsinit.1", "-csa"},
+     std::regex("\\d+ of \\d+\r|\\d+      \r|\x1b\\[2J")},
     {"listload", {"C:\\LIST.TXT"}, std::regex("Line \\d+\r")},
-    {"reppost",
-     {"C:\\BRV\\brvsinit.1", "1"},
-     std::regex("\\d+      \r"),
-     "BRV/PKT/ID1.LOG"},
+    {"reppost", {"C:\\BRV\\brvsinit.1", "1"}, std::regex("\\d+      \r"), "BRV/PKT/ID1.LOG"},
 };
 
 struct Outcome {
