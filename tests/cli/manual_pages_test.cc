@@ -84,9 +84,9 @@ TEST(ManualPages, EnvironmentPageNamesEveryVariable) {
   SplitRunResult shown = renderPage("brvsuite.7");
   EXPECT_EQ(shown.exitCode, 0) << shown.errors;
   EXPECT_EQ(shown.errors, "");
-  for (const char* part :
-       {"BRV_DRIVE_<L>", "BRV_SHAREMEM", "COMSPEC", "BRV_SCRAMBLE_KEY", "BRV_NOSCREEN",
-        "PATH TRANSLATION", "RESULT CODES", "is not mapped; set"})
+  for (const char* part : {"BRV_DRIVE_<L>", "BRV_SHAREMEM", "COMSPEC", "BRV_SCRAMBLE_KEY",
+                           "BRV_NOSCREEN", "PATH TRANSLATION", "RESULT CODES", "NIGHTLY JOBS",
+                           "/etc/brvsuite/environment", "is not mapped; set"})
     EXPECT_NE(shown.output.find(part), std::string::npos) << part;
 }
 
