@@ -34,8 +34,8 @@ std::vector<std::string> pagesWithExamples() {
 std::vector<std::string> exampleLines(const std::string& page, int width) {
   SplitRunResult shown = runSplit(
       {"/usr/bin/env", "man", "-l", std::string(BRV_MAN_DIR) + "/" + page}, ::testing::TempDir(),
-      environmentWith({"MANPAGER=cat", "PAGER=cat", "LC_ALL=C.UTF-8",
-                       "MANWIDTH=" + std::to_string(width)}));
+      environmentWith(
+          {"MANPAGER=cat", "PAGER=cat", "LC_ALL=C.UTF-8", "MANWIDTH=" + std::to_string(width)}));
   std::vector<std::string> lines;
   size_t at = shown.output.find("\nEXAMPLE\n");
   if (at == std::string::npos) return lines;
@@ -127,8 +127,8 @@ TEST(ManualExamples, RunOnTheSampleHost) {
     std::string description =
         readWholeFile(std::string(BRV_SOURCE_DIR) + "/tools/host/demo/host.txt");
     writeWholeFile(root + "/host.txt", description);
-    std::vector<std::string> env = environmentWith(
-        {"PATH=" + binDirectory() + ":/usr/bin:/bin", "TZ=UTC"}, {"BRV_NOSCREEN"});
+    std::vector<std::string> env =
+        environmentWith({"PATH=" + binDirectory() + ":/usr/bin:/bin", "TZ=UTC"}, {"BRV_NOSCREEN"});
     SplitRunResult laid = runSplit(
         {programPath("brvhost"), "--env-file", root + "/environment", "host.txt"}, root, env);
     ASSERT_EQ(laid.exitCode, 0) << laid.errors;
