@@ -23,7 +23,7 @@ unexplained=$(grep -vE "$expected_err" <<<"$errors" || true)
   fail "standard error lacks the announced line:"$'\n'"$(cat "$scratch/err")"
 grep -q 'pkunzip2 says on standard error that it is not there' "$scratch/out" ||
   fail "the demo does not explain its line on standard error"
-if grep -n $'\r[^\n]' "$scratch/out" | head -3 | grep .; then fail "progress counters"; fi
+if grep -n $'\r.' "$scratch/out" | head -3 | grep .; then fail "progress counters"; fi
 if grep -nE 'zipinfo:|cannot find zipfile|End-of-central-directory|period\.$' "$scratch/out"; then
   fail "error paragraphs in the demo's output"
 fi
