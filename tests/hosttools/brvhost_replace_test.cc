@@ -102,5 +102,20 @@ TEST(BrvhostEnvironmentFile, AShellReadsTheValuesBack) {
                               tree.file("shm") + "\n");
 }
 
+// A value no environment file can carry stops the run before anything is
+// written; without --env-file the same tree is laid out.
+TEST(BrvhostEnvironmentFile, RefusesAControlCharacterInAValue) {
+  ScratchDir tree;
+  writeFile(tree.file("host.txt"), "drive C \"c\x01x\"\nfile C:\\X.TXT text=x\n");
+  auto run = runTool("brvhost", {"--env-file", "environment", "host.txt"}, tree.path());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("BRV_DRIVE_C holds a control character"), std::string::npos)
+      << run.output;
+  EXPECT_FALSE(std::filesystem::exists(tree.file("environment")));
+  EXPECT_FALSE(std::filesystem::exists(tree.file("c\x01x")));
+  EXPECT_EQ(runTool("brvhost", {"host.txt"}, tree.path()).exitCode, 0);
+  EXPECT_TRUE(std::filesystem::exists(tree.file("c\x01x/X.TXT")));
+}
+
 }  // namespace
 }  // namespace brv

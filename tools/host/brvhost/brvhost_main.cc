@@ -120,9 +120,7 @@ int main(int argc, char** argv) {
     return usageError("cannot read " + options.description);
   brv::HostDescription host;
   brv::DescriptionError error;
-  if (!brv::parseHostDescription(text, &host, &error)) {
-    return descriptionError(shownName, error);
-  }
+  if (!brv::parseHostDescription(text, &host, &error)) return descriptionError(shownName, error);
   if (options.check) return 0;
   options.envFile = absoluteUnlessStdout(options.envFile);
   options.envFileLines = absoluteUnlessStdout(options.envFileLines);
@@ -137,7 +135,8 @@ int main(int argc, char** argv) {
       {&options.envFile, brv::shellExports(brv::hostEnvironment(host))},
       {&options.envFileLines, ""}};
   std::string message;
-  if (!brv::environmentFile(brv::hostEnvironment(host), &outputs[1].text, &message))
+  if (!options.envFileLines.empty() &&
+      !brv::environmentFile(brv::hostEnvironment(host), &outputs[1].text, &message))
     return usageError(message);
   if (!options.replace) {
     if (std::string name = existingOutput(outputs); !name.empty()) {
