@@ -9,6 +9,7 @@
 #include "lib/file_access.h"
 #include "lib/record_rewrite.h"
 #include "lib/screen_setting.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 namespace {
@@ -17,6 +18,7 @@ struct PassCounts {
   unsigned long updated = 0;
   unsigned long sorted = 0;
   unsigned long deleted = 0;
+  unsigned long unreadArchives = 0;
 };
 
 std::string extractTemplate(const ArchiverDirs& dirs) {
@@ -31,7 +33,7 @@ constexpr uint32_t kReadAhead = 64;
 bool readRecord(RecordSource& source, uint32_t j, const std::string& path, FileRecord* record) {
   uint32_t done = 0;
   if (Result result = source.read(j, record, &done); result != rc::ok) {
-    printText("\r\n Error %u Reading \"%s\"\r\n", result, path.c_str());
+    printText("\r\n Error %u Reading \"%s\"\r\n", result, shownText(path).c_str());
     return false;
   }
   if (done < FileRecord::kSize) {
@@ -53,7 +55,7 @@ bool writeRecord(Handle data, uint32_t j, const std::string& path, const FileRec
                                       {.waitReads = true, .waitWrites = true})
                       : rc::invalidParameter;
   if (result != rc::ok) {
-    printText("\r\n Error %u Writing to \"%s\"\r\n", result, path.c_str());
+    printText("\r\n Error %u Writing to \"%s\"\r\n", result, shownText(path).c_str());
     return false;
   }
   return true;
@@ -78,7 +80,7 @@ WriteBack writeBack(Handle data, uint32_t j, const std::string& path, const File
                     FileRecord* now) {
   RecordsLocked lock(data, j, 1);
   if (lock.result() != rc::ok) {
-    printText("\r\n Error %u Writing to \"%s\"\r\n", lock.result(), path.c_str());
+    printText("\r\n Error %u Writing to \"%s\"\r\n", lock.result(), shownText(path).c_str());
     return WriteBack::failed;
   }
   RecordSource onDisk(data, j + 1, 1);
@@ -89,8 +91,14 @@ WriteBack writeBack(Handle data, uint32_t j, const std::string& path, const File
 
 bool recordLoop(PassContext& pass, Handle data, const std::string& path, const std::string& extract,
                 PassCounts* counts) {
-  uint32_t n = openFileSize(data) / FileRecord::kSize;
-  (void)seekFile(data, 0, 0);  // seeking an open file cannot fail
+  // A size that cannot be read is not an empty file: no record would be
+  // checked and the run would look clean.
+  uint32_t size = 0;
+  if (Result result = fileSizeOf(data, &size); result != rc::ok) {
+    printText("\r\n Error %u Reading \"%s\"\r\n", result, shownText(path).c_str());
+    return false;
+  }
+  uint32_t n = size / FileRecord::kSize;
   CheckContext checks{pass.system,   pass.options,     pass.files,
                       pass.resolver, pass.cdromDrives, extract};
   RecordSource ahead(data, n, pass.options.longDescriptions ? 1 : kReadAhead);
@@ -123,6 +131,8 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path, const s
       result = checkRecord(checks, record);
     }
     if (result.deletedStepRan) ++counts->deleted;
+    if (result.unreadArchive) ++counts->unreadArchives;
+    if (result.runFails) pass.endsInError = true;
   }
   return true;
 }
@@ -165,7 +175,7 @@ bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCount
 }
 
 void printSummary(const std::string& path, const PassCounts& counts) {
-  printText("\r\n FILE Processing for \"%s\" Complete!\r\n", path.c_str());
+  printText("\r\n FILE Processing for \"%s\" Complete!\r\n", shownText(path).c_str());
   printText(" %lu files updated.\r\n\r\n", counts.updated);
   if (counts.sorted != 0) {
     printText("\r\n %lu record pairs swapped -- File numbers (#nnnn) have changed!\r\n",
@@ -175,20 +185,23 @@ void printSummary(const std::string& path, const PassCounts& counts) {
     printText(" %lu physical files deleted from disk (run Stats & Pack from BBS)\r\n",
               counts.deleted);
   }
+  if (counts.unreadArchives != 0) {
+    printText(" %lu archives could not be read\r\n", counts.unreadArchives);
+  }
 }
 
 }  // namespace
 
 bool processDataFile(PassContext& pass, const std::string& path) {
   std::string extract = extractTemplate(pass.archiverDirs);
-  printText("Processing FILE DataBase \"%s\"...\r\n", path.c_str());
+  printText("Processing FILE DataBase \"%s\"...\r\n", shownText(path).c_str());
   if (!fileExists(path)) {
-    printText("File \"%s\" Not Found.\r\n", path.c_str());
+    printText("File \"%s\" Not Found.\r\n", shownText(path).c_str());
     return false;
   }
   Handle data = kNoFile;
   if (Result result = openFile(path, sharedExisting, &data); result != rc::ok) {
-    printText("Error %u opening \"%s\"\r\n", result, path.c_str());
+    printText("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
     return false;
   }
   PassCounts counts;
@@ -197,7 +210,7 @@ bool processDataFile(PassContext& pass, const std::string& path) {
   Result closed = closeFile(data);
   if (!ok) return false;
   if (closed != rc::ok) {
-    printText("\r\n Error %u Closing \"%s\"\r\n", closed, path.c_str());
+    printText("\r\n Error %u Closing \"%s\"\r\n", closed, shownText(path).c_str());
     return false;
   }
   printSummary(path, counts);

@@ -2,7 +2,9 @@
 
 #include "lib/command_runner.h"
 #include "lib/console.h"
+#include "lib/shown_text.h"
 #include "platform/drives.h"
+#include "platform/linux_entries.h"
 #include "platform/private_directory.h"
 
 namespace brv {
@@ -23,8 +25,26 @@ Result ExtractionDirectory::run(const std::string& command, const ChildLimits& l
   if (changeDirectory(path_) != rc::ok) return rc::ok;
   *exitCode = runCommand(command, limits);
   Result back = changeDirectory(home);
-  if (back != rc::ok) printText("\r\n Error %u changing back to \"%s\"\r\n", back, home.c_str());
+  if (back != rc::ok)
+    printText("\r\n Error %u changing back to \"%s\"\r\n", back, shownText(home).c_str());
   return back;
+}
+
+bool ExtractionDirectory::hasRoomFor(uint64_t bytes) const {
+  std::string probe;
+  Handle handle = kNoFile;
+  if (createUniqueFile(path_, "room.", &probe, &handle) != rc::ok) return false;
+  static const uint8_t zeros[4096] = {};
+  bool room = true;
+  for (uint64_t left = bytes; room && left > 0;) {
+    uint32_t part = static_cast<uint32_t>(left < sizeof zeros ? left : sizeof zeros), done = 0;
+    room = writeFile(handle, zeros, part, &done) == rc::ok && done == part;
+    left -= part;
+  }
+  room = flushFile(handle) == rc::ok && room;
+  room = closeFile(handle) == rc::ok && room;
+  (void)removeEntry(probe);  // the directory is removed whole anyway
+  return room;
 }
 
 }  // namespace brv

@@ -7,6 +7,7 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/record_rewrite.h"
+#include "lib/shown_text.h"
 #include "platform/files.h"
 
 namespace brv {
@@ -48,7 +49,7 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::s
   Result result = openFile(path, exists ? sharedExisting : sharedCreate, &handle);
   if (result != rc::ok) {
     printMessage(exists ? "Error %u opening \"%s\"\r\n" : "Error %u creating \"%s\"\r\n",
-                 static_cast<unsigned>(result), path.c_str());
+                 static_cast<unsigned>(result), shownText(path).c_str());
     return result;
   }
   // An entry the disk takes only in part is given back: no entry names
@@ -57,7 +58,8 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::s
                          {.waitReads = true, .waitWrites = true});
   (void)closeFile(handle);  // the write's result is the one reported
   if (result != rc::ok) {
-    printMessage("Error %u writing to \"%s\"\r\n", static_cast<unsigned>(result), path.c_str());
+    printMessage("Error %u writing to \"%s\"\r\n", static_cast<unsigned>(result),
+                 shownText(path).c_str());
   }
   return result;
 }

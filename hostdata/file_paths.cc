@@ -4,6 +4,7 @@
 #include "hostdata/file_base_load.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 namespace {
@@ -22,11 +23,12 @@ bool catalogueDirectory(const SystemRecord& system, const FileRecord& record,
   Handle handle = kNoFile;
   Result result = openFile(path, readExisting, &handle);
   if (result == rc::fileNotFound || result == rc::pathNotFound) {
-    printMessage("\r\n\a Error: File \"%s\" not found!\r\n", path.c_str());
+    printMessage("\r\n\a Error: File \"%s\" not found!\r\n", shownText(path).c_str());
     return false;
   }
   if (result != rc::ok) {
-    printMessage("\r\n\a Error %u Opening \"%s\"\r\n", static_cast<unsigned>(result), path.c_str());
+    printMessage("\r\n\a Error %u Opening \"%s\"\r\n", static_cast<unsigned>(result),
+                 shownText(path).c_str());
     return false;
   }
   *directory = readCatalogueEntry(handle, record.cdromPathIndex);
@@ -65,19 +67,26 @@ Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* di
     if (area >= 0) *directory = system_.area_dir[area];
     return rc::ok;
   }
+  std::string path = joinPath(system_.ses_dir(), "filebase.brv");
   if (fileBase_ == kNoFile) {
-    std::string path = joinPath(system_.ses_dir(), "filebase.brv");
     Result result = openFile(path, sharedExisting, &fileBase_);
     if (result != rc::ok) {
       fileBase_ = kNoFile;
-      printMessage("Error %u opening \"%s\"\r\n", static_cast<unsigned>(result), path.c_str());
+      printMessage("Error %u opening \"%s\"\r\n", static_cast<unsigned>(result),
+                   shownText(path).c_str());
       return result;
     }
   }
-  if (area >= 0)
-    // unchecked: a failed read leaves the directory empty
-    (void)loadFileBaseAreaDir(fileBase_, record.baseNumber, area, directory);
-  return rc::ok;
+  if (area < 0) return rc::ok;
+  // A record past the end of filebase.brv is an unused base (an empty
+  // directory); a read that fails is not, or present files would look
+  // missing.
+  Result result = loadFileBaseAreaDir(fileBase_, record.baseNumber, area, directory);
+  if (result != rc::ok) {
+    printMessage("Error %u reading \"%s\"\r\n", static_cast<unsigned>(result),
+                 shownText(path).c_str());
+  }
+  return result;
 }
 
 }  // namespace brv

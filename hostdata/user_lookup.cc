@@ -6,6 +6,7 @@
 #include "hostdata/name_index_entry.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "lib/text_case.h"
 
 namespace brv {
@@ -67,7 +68,7 @@ NameLookup findUserByName(const std::string& sesDir, const std::string& first,
   }
   if (result != rc::ok) {
     printMessage("Error %u opening keyfile \"%s\"\r\n", static_cast<unsigned>(result),
-                 path.c_str());
+                 shownText(path).c_str());
     return NameLookup::indexRefused;
   }
   std::vector<NameIndexEntry> entries = readEntries(handle);

@@ -4,6 +4,7 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/record_rewrite.h"
+#include "lib/shown_text.h"
 #include "platform/file_names.h"
 #include "reppost/kept_packet.h"
 #include "reppost/live_record.h"
@@ -54,7 +55,7 @@ int writeBackAndClean(RunState* run) {
   if (!writeLiveRecord(*run)) {
     Result result = writeCallerRecord(run);
     if (result != rc::ok) {
-      printMessage("Error %u updating \"%s\"\r\n", result, run->userFilePath.c_str());
+      printMessage("Error %u updating \"%s\"\r\n", result, shownText(run->userFilePath).c_str());
     }
   }
   (void)closeFile(run->userFile);  // the record's write was checked

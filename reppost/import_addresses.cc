@@ -3,6 +3,7 @@
 #include "hostdata/user_file.h"
 #include "hostdata/user_lookup.h"
 #include "lib/console.h"
+#include "lib/shown_text.h"
 #include "lib/text_case.h"
 #include "reppost/import_rules.h"
 
@@ -12,7 +13,7 @@ bool ImportRules::insideUserFile(int64_t id) const { return id >= 0 && id < run_
 
 bool ImportRules::userIdInRange(int64_t id, const std::string& digits, const char* field) {
   if (insideUserFile(id)) return true;
-  printMessage("User ID (%s: /%s) out of range\r\n", field, digits.c_str());
+  printMessage("User ID (%s: /%s) out of range\r\n", field, shownText(digits).c_str());
   return write_ = false;
 }
 
@@ -36,7 +37,7 @@ std::string ImportRules::displayNameOf(int64_t id) {
 bool ImportRules::notUploader(int64_t id, const std::string& digits) {
   // The host's %lu is 32 bits wide: a remote user -5 shows as 4294967291.
   std::string shown = digits.empty() ? std::to_string(static_cast<uint32_t>(id)) : digits;
-  printMessage("Warning: UserID (From: /%s) not uploader (/%lu)\r\n", shown.c_str(),
+  printMessage("Warning: UserID (From: /%s) not uploader (/%lu)\r\n", shownText(shown).c_str(),
                static_cast<unsigned long>(run_->callerId));
   if (!run_->ordinaryCaller()) return true;
   write_ = false;

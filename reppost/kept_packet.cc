@@ -2,6 +2,7 @@
 
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "platform/file_names.h"
 
 namespace brv {
@@ -28,12 +29,12 @@ unsigned keepPacket(RunState* run, std::string* kept) {
     Result result = renameFile(packet, *kept);
     if (result == rc::ok) return number;
     if (result != rc::fileExists) {
-      printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result, packet.c_str(),
-                   kept->c_str());
+      printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result, shownText(packet).c_str(),
+                   shownText(*kept).c_str());
       return 0;
     }
   }
-  printMessage("\aError - no free name to keep \"%s\" under\r\n", packet.c_str());
+  printMessage("\aError - no free name to keep \"%s\" under\r\n", shownText(packet).c_str());
   return 0;
 }
 
@@ -56,22 +57,22 @@ void keepPacketAndLog(RunState* run) {
     printMessage(
         "\aError - %u messages could not be stored; the packet \"%s.rep\" and the"
         " run log stay as they are\r\n",
-        count, run->packetBbsId.c_str());
+        count, shownText(run->packetBbsId).c_str());
     return;
   }
   if (log.empty()) {
     printMessage("\aError - %u messages could not be stored; the packet is kept as \"%s\"\r\n",
-                 count, packet.c_str());
+                 count, shownText(packet).c_str());
     return;
   }
   printMessage(
       "\aError - %u messages could not be stored; the packet is kept as \"%s\""
       " and the run log as \"%s\"\r\n",
-      count, packet.c_str(), log.c_str());
+      count, shownText(packet).c_str(), shownText(log).c_str());
   Result result = renameFile(run->logPath, log);
   if (result != rc::ok) {
-    printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result, run->logPath.c_str(),
-                 log.c_str());
+    printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result, shownText(run->logPath).c_str(),
+                 shownText(log).c_str());
   }
 }
 

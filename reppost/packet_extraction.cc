@@ -3,6 +3,7 @@
 #include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "lib/text_case.h"
 #include "platform/clock.h"
 #include "platform/file_names.h"
@@ -47,7 +48,7 @@ bool extractUnder(RunState* run, const std::string& bbsId) {
   // tries the next name and reports a missing message file.
   if (extracted >= 2 && packetFileExists(run, bbsId + ".rep")) {
     printMessage("\aError %d extracting \"%s.rep\" - the packet is kept\r\n", extracted,
-                 bbsId.c_str());
+                 shownText(bbsId).c_str());
     return false;
   }
   if (extracted >= 2) return false;
@@ -87,7 +88,7 @@ void convertQwkPacket(RunState* run) {
   printMessage(
       "\aError - \"%s.QWK\" could not be converted to \"%s.REP\";"
       " the QWK packet is kept\r\n",
-      name.c_str(), name.c_str());
+      shownText(name).c_str(), shownText(name).c_str());
 }
 
 int extractMessageFile(RunState* run) {
@@ -97,14 +98,15 @@ int extractMessageFile(RunState* run) {
     found = extractUnder(run, run->override.text);
   }
   if (!found) {
-    printMessage("File \"%s\" not found!\r\n", run->messageFile.c_str());
+    printMessage("File \"%s\" not found!\r\n", shownText(run->messageFile).c_str());
     return 0;
   }
   std::string path = run->packetPath(run->messageFile);
   Result result = run->remapper.openRemapped(path, sharedExisting, &run->packet);
   if (result != rc::ok) {
     run->packet = kNoFile;
-    printMessage("Error %u opening InputFile \"%s\"\r\n", result, run->messageFile.c_str());
+    printMessage("Error %u opening InputFile \"%s\"\r\n", result,
+                 shownText(run->messageFile).c_str());
     return 0;
   }
   if (openFileSize(run->packet) % 128 != 0) {

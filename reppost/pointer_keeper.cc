@@ -5,6 +5,7 @@
 #include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "platform/drives.h"
 #include "platform/file_kind.h"
 #include "platform/file_names.h"
@@ -47,7 +48,7 @@ void PointerKeeper::saveGroup(int group) {
   (void)flushFile(file_);  // a flush only hurries the write already checked
   if (result != rc::ok) {
     printText("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
-              pointerFilePath().c_str());
+              shownText(pointerFilePath()).c_str());
   }
 }
 
@@ -92,7 +93,7 @@ bool PointerKeeper::openPointerFile() {
       Result result = openFile(path, sharedExisting, &file_);
       if (result == rc::ok) return true;
       file_ = kNoFile;
-      printText("<< Error %u opening MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+      printText("<< Error %u opening MsgPtr File \"%s\" >>\r\n", result, shownText(path).c_str());
     }
     (void)deleteFile(path);  // a file that is not there is no error
     if (pass == 1 && fileExists(archivePath())) {
@@ -113,7 +114,7 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
   Result result = openFile(path, sharedCreate, &file_);
   if (result != rc::ok) {
     file_ = kNoFile;
-    printText("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+    printText("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result, shownText(path).c_str());
     return false;
   }
   std::string entry = fixedEntry(table_[0]);
@@ -125,7 +126,7 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
   if (result == rc::ok) result = writeFile(file_, contents.data(), MsgPtrFile::kSize, &done);
   if (result == rc::ok && done != MsgPtrFile::kSize) result = rc::diskFull;
   if (result != rc::ok) {
-    printText("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+    printText("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result, shownText(path).c_str());
     (void)closeFile(file_);  // the write's error is the one reported
     file_ = kNoFile;
     (void)deleteFile(path);  // the write's error is the one reported
@@ -152,7 +153,7 @@ bool PointerKeeper::writeScript(const std::string& path, const std::string& text
   if (result == rc::ok && done != text.size()) result = rc::diskFull;
   (void)closeFile(handle);  // the write's result is the one reported
   if (result == rc::ok) return true;
-  printText("<< Error %u writing \"%s\" >>\r\n", result, path.c_str());
+  printText("<< Error %u writing \"%s\" >>\r\n", result, shownText(path).c_str());
   (void)deleteFile(path);  // the write's error is the one reported
   return false;
 }
@@ -171,7 +172,7 @@ void PointerKeeper::runPackScript(const std::string& path) {
     (void)runCommand(commandArgument(path));
   } else {
     printText("\a<< \"%s\" is not a pack script of this program: removed, not run >>\r\n",
-              path.c_str());
+              shownText(path).c_str());
   }
   (void)deleteFile(path);  // a script that cannot be removed is still not run
 }
