@@ -16,27 +16,28 @@ std::string catalogueFileName(const std::string& sesDir, unsigned base, char are
   return joinPath(sesDir, formatText("CDROM%03u.%c%c", base, area, drive));
 }
 
-std::string readCatalogueEntry(Handle catalogue, uint16_t index) {
+Result readCatalogueEntry(Handle catalogue, uint16_t index, std::string* directory) {
+  directory->clear();
   uint8_t bytes[CatalogueEntry::kSize] = {};
   uint32_t done = 0;
-  if (seekFile(catalogue, index * static_cast<int32_t>(CatalogueEntry::kSize), 0) != rc::ok) {
-    return "";
-  }
-  // a failed read leaves the entry empty
-  (void)readWithRetry(catalogue, bytes, sizeof bytes, &done);
+  Result result = readAtWithRetry(catalogue, index * static_cast<uint32_t>(CatalogueEntry::kSize),
+                                  bytes, sizeof bytes, &done);
+  if (result != rc::ok) return result;
   CatalogueEntry entry;
   decode(bytes, &entry);
-  std::string& text = entry.directory;
-  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-  return text;
+  *directory = entry.directory;
+  directory->erase(std::remove(directory->begin(), directory->end(), ' '), directory->end());
+  return rc::ok;
 }
 
-std::string readCatalogueEntry(const std::string& path, uint16_t index) {
+Result readCatalogueEntry(const std::string& path, uint16_t index, std::string* directory) {
+  directory->clear();
   Handle handle = kNoFile;
-  if (openFile(path, readExisting, &handle) != rc::ok) return "";
-  std::string text = readCatalogueEntry(handle, index);
+  Result result = openFile(path, readExisting, &handle);
+  if (result != rc::ok) return result;
+  result = readCatalogueEntry(handle, index, directory);
   (void)closeFile(handle);  // the catalogue was only read
-  return text;
+  return result;
 }
 
 Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::string& directory) {

@@ -15,9 +15,11 @@ int areaIndex(char area) {
 }
 
 // The catalogue's directory for the record; false (after the message) when
-// the catalogue cannot be used and the area directory stands in.
+// the catalogue cannot be used and the area directory stands in. An entry
+// that cannot be read is no empty entry: its error is `*error`, and the
+// record's checks stop there.
 bool catalogueDirectory(const SystemRecord& system, const FileRecord& record,
-                        std::string* directory) {
+                        std::string* directory, Result* error) {
   std::string path =
       catalogueFileName(system.ses_dir(), record.baseNumber, record.area, record.cdromDrive);
   Handle handle = kNoFile;
@@ -31,8 +33,12 @@ bool catalogueDirectory(const SystemRecord& system, const FileRecord& record,
                  shownText(path).c_str());
     return false;
   }
-  *directory = readCatalogueEntry(handle, record.cdromPathIndex);
+  *error = readCatalogueEntry(handle, record.cdromPathIndex, directory);
   (void)closeFile(handle);  // the catalogue was only read
+  if (*error != rc::ok) {
+    printMessage("Error %u reading \"%s\"\r\n", static_cast<unsigned>(*error),
+                 shownText(path).c_str());
+  }
   return true;
 }
 
@@ -52,10 +58,11 @@ FilePathResolver::~FilePathResolver() {
 
 Result FilePathResolver::resolveFilePath(const FileRecord& record, std::string* path) {
   std::string directory;
-  if (record.cdromDrive == 0 || !catalogueDirectory(system_, record, &directory)) {
-    Result result = areaDirectory(record, &directory);
-    if (result != rc::ok) return result;
+  Result result = rc::ok;
+  if (record.cdromDrive == 0 || !catalogueDirectory(system_, record, &directory, &result)) {
+    result = areaDirectory(record, &directory);
   }
+  if (result != rc::ok) return result;
   *path = joinPath(directory, record.fileName);
   return rc::ok;
 }

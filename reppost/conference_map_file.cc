@@ -31,6 +31,11 @@ int loadConferenceMap(RunState* run, ConferenceMap* map) {
     if (step != ConferenceMapParser::Step::more) break;
   }
   (void)closeFile(handle);  // the file was only read
+  // A map read only in part would send messages to the default base.
+  if (reader.error() != rc::ok) {
+    printMessage("Error %u reading map file \"%s\"\r\n", reader.error(), shownText(path).c_str());
+    return 1;
+  }
   return code;
 }
 

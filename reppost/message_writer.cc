@@ -109,8 +109,10 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
   }
   uint32_t done = 0;
   result = writeFile(handle, contents.data(), static_cast<uint32_t>(contents.size()), &done);
-  (void)closeFile(handle);  // the write's result is the one reported
+  // A file system that writes on close (a network one) tells its errors here.
+  Result closed = closeFile(handle);
   if (result == rc::ok && done != contents.size()) result = rc::diskFull;
+  if (result == rc::ok) result = closed;
   if (result != rc::ok) {
     printMessage("Error %u saving message \"%s\"\r\n", result, shownText(*path).c_str());
     (void)deleteFile(*path);  // a text left behind names no record
