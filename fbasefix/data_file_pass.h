@@ -16,6 +16,9 @@ struct PassContext {
   FilePathResolver& resolver;
   CdromDrives& cdromDrives;
   ArchiverDirs archiverDirs;
+  // Set when a data file was processed but not all of it could be done (a
+  // sort that could not start): the run goes on and ends with exit code 1.
+  bool somethingLeftUndone = false;
 };
 
 // Processes the data file at `dataPath`. Returns false after an error stop

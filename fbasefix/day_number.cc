@@ -9,10 +9,11 @@ namespace {
 
 constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
+// 365 for every year from 1950 to year - 1, one more for each of them that
+// four divides.
 int32_t daysBeforeYear(int32_t year) {
-  int32_t days = 0;
-  for (int32_t y = 1950; y < year; ++y) days += (y % 4 == 0) ? 366 : 365;
-  return days;
+  if (year <= 1950) return 0;
+  return 365 * (year - 1950) + ((year - 1) / 4 - 1949 / 4);
 }
 
 }  // namespace

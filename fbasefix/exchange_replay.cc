@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace brv {
 
@@ -47,14 +48,14 @@ class SmallerBefore {
 // records that were moved from its front.
 class KeyQueue {
  public:
-  KeyQueue(std::vector<uint16_t>* slots, std::vector<uint8_t>* moved)
+  KeyQueue(std::vector<uint32_t>* slots, std::vector<uint8_t>* moved)
       : slots_(*slots), moved_(*moved) {}
 
   void start() {
     slots_.clear();
     head_ = 0;
   }
-  void push(uint16_t record) { slots_.push_back(record); }
+  void push(uint32_t record) { slots_.push_back(record); }
   // `steps` steps, each moving the front record to the back.
   void rotate(uint32_t steps) {
     size_t size = slots_.size() - head_;
@@ -63,23 +64,39 @@ class KeyQueue {
       for (size_t i = head_; i < slots_.size(); ++i) moved_[slots_[i]] = 1;
       steps %= size;
     }
-    for (; steps > 0; --steps) {
-      uint16_t front = slots_[head_++];
+    // The front `steps` records go to the back as one block.
+    size_t end = slots_.size();
+    slots_.resize(end + steps);
+    uint32_t* slots = slots_.data();
+    for (size_t i = 0; i < steps; ++i) {
+      uint32_t front = slots[head_ + i];
       moved_[front] = 1;
-      slots_.push_back(front);
+      slots[end + i] = front;
     }
+    head_ += steps;
     if (head_ > slots_.size() / 2) {
       slots_.erase(slots_.begin(), slots_.begin() + static_cast<ptrdiff_t>(head_));
       head_ = 0;
     }
   }
-  uint16_t at(size_t j) const { return slots_[head_ + j]; }
+  uint32_t at(size_t j) const { return slots_[head_ + j]; }
 
  private:
-  std::vector<uint16_t>& slots_;
+  std::vector<uint32_t>& slots_;
   std::vector<uint8_t>& moved_;
   size_t head_ = 0;
 };
+
+// The records in ascending key order, each key's records in table order:
+// a counting sort, as keys are 16-bit.
+std::vector<uint32_t> recordsByKey(const std::vector<uint16_t>& keys) {
+  std::vector<uint32_t> start(65537, 0);
+  for (uint16_t key : keys) ++start[key + 1u];
+  for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+  std::vector<uint32_t> byKey(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) byKey[start[keys[i]]++] = static_cast<uint32_t>(i);
+  return byKey;
+}
 
 }  // namespace
 
@@ -88,16 +105,12 @@ SortPlan replayExchanges(std::vector<uint16_t>& keys) {
   SortPlan plan;
   plan.origin.resize(n);
   plan.moved.assign(n, 0);
-  // Records by key, each key's records in table order.
-  std::vector<uint16_t> byKey(n);
-  for (size_t i = 0; i < n; ++i) byKey[i] = static_cast<uint16_t>(i);
-  std::stable_sort(byKey.begin(), byKey.end(),
-                   [&](uint16_t a, uint16_t b) { return keys[a] < keys[b]; });
+  const std::vector<uint32_t> byKey = recordsByKey(keys);
   // untouchedPrefix: how many leading records have keys <= the current key.
   size_t untouchedPrefix = 0;
   uint16_t prefixMax = 0;
   SmallerBefore smaller(n);
-  std::vector<uint16_t> slots;
+  std::vector<uint32_t> slots;
   KeyQueue queue(&slots, &plan.moved);
   for (size_t first = 0; first < n;) {
     const uint16_t key = keys[byKey[first]];
@@ -116,7 +129,7 @@ SortPlan replayExchanges(std::vector<uint16_t>& keys) {
     }
     queue.rotate(k - stepsDone);
     for (size_t j = 0; j < last - first; ++j) {
-      uint16_t record = queue.at(j);
+      uint32_t record = queue.at(j);
       plan.origin[k + j] = record;
       if (k + j + 1 > untouchedPrefix) plan.moved[record] = 1;
     }

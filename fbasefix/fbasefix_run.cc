@@ -63,7 +63,7 @@ bool processBases(const SystemRecord& system, const RunOptions& options, const R
   for (const std::string& dataPath : bases) {
     if (!dataPath.empty() && !processDataFile(pass, dataPath)) return false;
   }
-  return true;
+  return !pass.somethingLeftUndone;
 }
 
 }  // namespace

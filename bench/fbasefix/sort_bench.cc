@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -55,7 +56,15 @@ double secondsToSort(const std::string& path, const std::string& bytes, Sort sor
 }
 
 void fast(brv::Handle data, const std::string& path) { brv::dateSort(data, path); }
-void onFile(brv::Handle data, const std::string&) { brv::exchangeSortOnFile(data); }
+// A failed read or write of the reference ends the benchmark: its time
+// would measure nothing.
+void onFile(brv::Handle data, const std::string&) {
+  uint32_t changed = 0;
+  if (brv::Result result = brv::exchangeSortOnFile(data, &changed); result != brv::rc::ok) {
+    std::fprintf(stderr, "exchange procedure on the file: error %u\n", result);
+    std::exit(1);
+  }
+}
 
 void row(const std::string& figure, double value, const char* unit) {
   std::printf("%s\t%.3f\t%s\n", figure.c_str(), value, unit);
