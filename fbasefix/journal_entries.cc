@@ -11,7 +11,7 @@ constexpr char kMagic[8] = {'F', 'B', 'S', 'O', 'R', 'T', 'J', '2'};
 constexpr size_t kHeaderSize = 20;
 constexpr size_t kEntrySize = 8 + kRecordSize;
 constexpr uint32_t kExplicit = kNoSourceEntry;
-constexpr uint32_t kPositionByteBit = 0x80000000u;
+constexpr uint32_t kPositionByteBit = kPositionByteSource;
 
 // A checksum taken a word at a time: the journal is written and read whole
 // on every sort, so its cost counts. Any change of a byte changes it.

@@ -19,6 +19,7 @@ std::vector<uint8_t> encodeJournalEntries(const SortJournal& journal);
 // `before` its `after` repeats, and whether the position byte is the entry's
 // own position; kNoSourceEntry when the images do not allow it.
 inline constexpr uint32_t kNoSourceEntry = 0xFFFFFFFFu;
+inline constexpr uint32_t kPositionByteSource = 0x80000000u;
 uint32_t sourceField(uint32_t position, const RecordImage& after, uint32_t source,
                      const RecordImage& sourceBefore);
 

@@ -5,16 +5,35 @@
 #include "fbasefix/journal_entries.h"
 
 namespace brv {
+namespace {
+
+// The records are read out of order, at the plan's origins: asking for the
+// record some steps ahead keeps the memory busy while this one is compared.
+constexpr uint32_t kLookAhead = 8;
+
+void prefetchOrigin(const std::vector<RecordImage>& images, const SortPlan& plan, uint32_t p) {
+  if (p + kLookAhead < plan.origin.size())
+    __builtin_prefetch(images[plan.origin[p + kLookAhead]].data());
+}
+
+}  // namespace
 
 SortedLayout::SortedLayout(const std::vector<RecordImage>& images, const SortPlan& plan)
-    : images_(images), plan_(plan), entryAt_(images.size(), kUnchanged) {
+    : images_(images),
+      plan_(plan),
+      entryAt_(images.size(), kUnchanged),
+      ownPositionByte_(images.size(), 0) {
   for (uint32_t p = 0; p < images.size(); ++p) {
-    if (after(p) == images[p]) continue;
+    prefetchOrigin(images, plan, p);
+    const RecordImage& from = images[plan.origin[p]];
+    const uint8_t positionByte = plan.moved[plan.origin[p]] ? static_cast<uint8_t>(p) : from[0];
+    bool sameBody = std::memcmp(from.data() + 1, images[p].data() + 1, kRecordSize - 1) == 0;
+    if (sameBody && positionByte == images[p][0]) continue;
     if (entries_ == 0) first_ = p;
     last_ = p;
     entryAt_[p] = entries_++;
-    const RecordImage& from = images[plan.origin[p]];
-    placesChanged_ += std::memcmp(from.data() + 1, images[p].data() + 1, kRecordSize - 1) != 0;
+    ownPositionByte_[p] = positionByte != from[0];
+    placesChanged_ += !sameBody;
   }
 }
 
@@ -25,27 +44,27 @@ RecordImage SortedLayout::after(uint32_t p) const {
   return image;
 }
 
-uint32_t SortedLayout::field(uint32_t p, const RecordImage& after) const {
-  uint32_t from = plan_.origin[p];
-  uint32_t source = entryAt_[from];
-  return source == kUnchanged ? kNoSourceEntry : sourceField(p, after, source, images_[from]);
+// The new record of p is the old record of the entry at its origin, when
+// that position is an entry; its body is the same by construction.
+uint32_t SortedLayout::field(uint32_t p) const {
+  uint32_t source = entryAt_[plan_.origin[p]];
+  if (source == kUnchanged) return kNoSourceEntry;
+  return ownPositionByte_[p] ? source | kPositionByteSource : source;
 }
 
 void SortedLayout::writeJournalEntries(JournalFile* file) const {
   uint32_t explicitAfters = 0;
   for (uint32_t p = first_; entries_ != 0 && p <= last_; ++p) {
-    if (changes(p) && field(p, after(p)) == kNoSourceEntry) ++explicitAfters;
+    if (changes(p) && field(p) == kNoSourceEntry) ++explicitAfters;
   }
   JournalEntriesEncoder encoder(
       recordCount(), entries_, explicitAfters,
       [file](const uint8_t* bytes, size_t size) { file->append(bytes, size); });
   for (uint32_t p = first_; entries_ != 0 && p <= last_; ++p) {
-    if (changes(p)) encoder.entry(p, field(p, after(p)), images_[p]);
+    if (changes(p)) encoder.entry(p, field(p), images_[p]);
   }
   for (uint32_t p = first_; entries_ != 0 && p <= last_; ++p) {
-    if (!changes(p)) continue;
-    RecordImage image = after(p);
-    if (field(p, image) == kNoSourceEntry) encoder.explicitAfter(image);
+    if (changes(p) && field(p) == kNoSourceEntry) encoder.explicitAfter(after(p));
   }
   encoder.finish();
 }

@@ -45,6 +45,7 @@ RewriteOutcome writeSortedLayout(Handle data, const SortedLayout& layout, Result
     if (!unchangedOnDisk(data, layout, start, count, &scratch, error)) {
       return *error == rc::ok ? RewriteOutcome::changedOnDisk : RewriteOutcome::failed;
     }
+    for (uint32_t i = 0; i < count; ++i) layout.prefetchAfter(start + i);
     for (uint32_t i = 0; i < count; ++i) {
       RecordImage image = layout.after(start + i);
       std::memcpy(scratch.data() + size_t{i} * kRecordSize, image.data(), kRecordSize);
