@@ -134,7 +134,9 @@ constexpr const char* kPlacesChanged =
 // A sort that could not start leaves the file as it was; the log says so
 // and the run goes on with the other data files, ending with exit code 1.
 bool sortNotDone(PassContext& pass, const std::string& path, const SortResult& result) {
-  std::string why = result.step == SortResult::Step::lock
+  std::string why = result.step == SortResult::Step::read
+                        ? formatText("Error %u reading its records", result.error)
+                    : result.step == SortResult::Step::lock
                         ? formatText("Error %u locking its records", result.error)
                         : formatText("Error %u writing the sort journal \"%s\"", result.error,
                                      sortJournalPath(path).c_str());
@@ -179,13 +181,10 @@ bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCount
       break;
     case SortResult::Kind::notSorted:
       return sortNotDone(pass, path, result);
-    case SortResult::Kind::failed: {
-      const char* what = result.step == SortResult::Step::read ? " Error %u Reading \"%s\"\r\n"
-                                                               : " Error %u Writing to \"%s\"\r\n";
+    case SortResult::Kind::failed:
       writeText("\r\n");
-      printText(what, result.error, path.c_str());
+      printText(" Error %u Writing to \"%s\"\r\n", result.error, path.c_str());
       return false;
-    }
   }
   if (pass.files.failed()) return false;
   return result.journalLeft == rc::ok || journalLeftBehind(pass, path, result.journalLeft);

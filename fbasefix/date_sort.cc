@@ -88,7 +88,7 @@ SortResult dateSort(Handle data, const std::string& dataPath) {
   printBuildingTables();
   std::vector<RecordImage> images;
   if (Result error = readRecords(data, n, &images); error != rc::ok) {
-    return stopped(SortResult::Kind::failed, SortResult::Step::read, error);
+    return stopped(SortResult::Kind::notSorted, SortResult::Step::read, error);
   }
   std::vector<uint16_t> keys(n);
   for (uint32_t i = 0; i < n; ++i) keys[i] = recordSortKey(images[i]);

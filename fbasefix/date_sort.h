@@ -17,9 +17,9 @@ struct SortResult {
     sorted,     // `changed` positions got another record (0: the file was in order)
     abandoned,  // a record under another name stood in a cycle: that cycle was
                 // taken back; `changed` positions of the others got another record
-    notSorted,  // `error` at `step` (lock or journal) kept the sort from starting:
-                // the file is as it was
-    failed,     // `error` stopped it at `step` (read or write); a journal is kept
+    notSorted,  // `error` at `step` (read, lock or journal) kept the sort from
+                // starting: the file is as it was
+    failed,     // `error` stopped it while writing; the journal is kept
   } kind = Kind::sorted;
   uint32_t changed = 0;
   Result error = 0;

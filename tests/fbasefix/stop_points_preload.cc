@@ -11,7 +11,11 @@
 //   BRV_TEST_LOCK_FILE        another file, whose path ends in this
 //   BRV_TEST_STOP_AT_LOCK     the process stops itself before its byte-range
 //                             lock call number N on that file
+//   BRV_TEST_FAIL_DELETE      a delete (unlink) of a path that ends in this
+//                             fails with EACCES, as on a file system that
+//                             refuses it
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdarg.h>
@@ -31,6 +35,7 @@ struct Settings {
   const char* lockFile = nullptr;
   unsigned long long stopAtLock = 0;
   unsigned long long locks = 0;
+  const char* failDelete = nullptr;
 };
 
 Settings& settings() {
@@ -42,6 +47,7 @@ Settings& settings() {
     if (const char* n = getenv("BRV_TEST_STOP_AT_READ")) read.stopAtRead = strtoull(n, nullptr, 10);
     read.lockFile = getenv("BRV_TEST_LOCK_FILE");
     if (const char* n = getenv("BRV_TEST_STOP_AT_LOCK")) read.stopAtLock = strtoull(n, nullptr, 10);
+    read.failDelete = getenv("BRV_TEST_FAIL_DELETE");
     return read;
   }();
   return s;
@@ -138,6 +144,18 @@ ssize_t pread(int fd, void* buffer, size_t n, off_t offset) {
 
 ssize_t pread64(int fd, void* buffer, size_t n, off_t offset) {
   return pread(fd, buffer, n, offset);
+}
+
+int unlink(const char* path) {
+  static auto real = next<int (*)(const char*)>("unlink");
+  const char* suffix = settings().failDelete;
+  size_t length = strlen(path), suffixLength = suffix == nullptr ? 0 : strlen(suffix);
+  if (suffixLength != 0 && length >= suffixLength &&
+      strcmp(path + length - suffixLength, suffix) == 0) {
+    errno = EACCES;
+    return -1;
+  }
+  return real(path);
 }
 
 }  // extern "C"
