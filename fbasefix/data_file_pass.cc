@@ -91,6 +91,7 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path, const s
                 PassCounts* counts) {
   uint32_t n = openFileSize(data) / FileRecord::kSize;
   (void)seekFile(data, 0, 0);  // seeking an open file cannot fail
+  pass.resolver.forgetFileBaseRecords();
   CheckContext checks{pass.system,   pass.options,     pass.files,
                       pass.resolver, pass.cdromDrives, extract};
   RecordSource ahead(data, n, pass.options.longDescriptions ? 1 : kReadAhead);

@@ -74,9 +74,26 @@ Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* di
       return result;
     }
   }
+  const AreaDirs* dirs = nullptr;
   if (area >= 0)
     // unchecked: a failed read leaves the directory empty
-    (void)loadFileBaseAreaDir(fileBase_, record.baseNumber, area, directory);
+    (void)areaDirsOf(record.baseNumber, &dirs);
+  if (dirs != nullptr) *directory = (*dirs)[area];
+  return rc::ok;
+}
+
+// A record read whole is kept; one that could not be read is read again
+// for the next FileRecord.
+Result FilePathResolver::areaDirsOf(int base, const AreaDirs** dirs) {
+  auto known = areaDirs_.find(base);
+  if (known != areaDirs_.end()) {
+    *dirs = &known->second;
+    return rc::ok;
+  }
+  FileBaseRecord record;
+  Result result = loadFileBaseRecord(fileBase_, base, &record);
+  if (result != rc::ok) return result;
+  *dirs = &(areaDirs_[base] = record.areaDir);
   return rc::ok;
 }
 
