@@ -100,7 +100,9 @@ void writeFiles(const std::string& root, int records, int dirs) {
 uint32_t dayOf(uint32_t i, uint32_t count, const std::string& order) {
   static uint32_t state = 12345;
   state = state * 1103515245 + 12345;
-  if (order == "reverse") return count - i;
+  // Distinct days while the 16-bit keys hold them, then a few records a day.
+  if (order == "reverse")
+    return count <= 60000 ? count - i : 1 + (count - 1 - i) * 60000ull / count;
   if (order == "few") return 1 + (state >> 16) % 10 * 400;
   if (order == "robin") {
     uint32_t root = 1;

@@ -25,8 +25,7 @@ TEST(FbasefixLooks, AFileNobodyMayReadIsThereWithItsSizeAndDate) {
   tree.writeFile(tree.c("FILES/A/SECRET.TXT"), "12345", "07/04/1996 08:30");
   tree.writeFile(tree.c("FILES/A/PLAIN.TXT"), "123");
   ASSERT_EQ(symlink(tree.c("FILES/A/PLAIN.TXT").c_str(), tree.c("FILES/A/LINKED.TXT").c_str()), 0);
-  ASSERT_EQ(symlink(tree.c("FILES/A/NOWHERE").c_str(), tree.c("FILES/A/DANGLING.TXT").c_str()),
-            0);
+  ASSERT_EQ(symlink(tree.c("FILES/A/NOWHERE").c_str(), tree.c("FILES/A/DANGLING.TXT").c_str()), 0);
   const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
   tree.writeDataFile(dataFile, {sized("SECRET.TXT", 5), sized("LINKED.TXT", 3),
                                 sized("DANGLING.TXT", 0), sized("plain.txt", 1)});
