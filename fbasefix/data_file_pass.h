@@ -16,9 +16,10 @@ struct PassContext {
   FilePathResolver& resolver;
   CdromDrives& cdromDrives;
   ArchiverDirs archiverDirs;
-  // Set when a data file was processed but not all of it could be done (a
-  // sort that could not start): the run goes on and ends with exit code 1.
-  bool somethingLeftUndone = false;
+  // Set by a pass that went on after a failure it left a record or a data
+  // file alone for (an archive that could not be written out, a move that
+  // failed, a sort that could not start): the run ends with exit code 1.
+  bool endsInError = false;
 };
 
 // Processes the data file at `dataPath`. Returns false after an error stop

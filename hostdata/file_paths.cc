@@ -65,8 +65,8 @@ Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* di
     if (area >= 0) *directory = system_.area_dir[area];
     return rc::ok;
   }
+  std::string path = joinPath(system_.ses_dir(), "filebase.brv");
   if (fileBase_ == kNoFile) {
-    std::string path = joinPath(system_.ses_dir(), "filebase.brv");
     Result result = openFile(path, sharedExisting, &fileBase_);
     if (result != rc::ok) {
       fileBase_ = kNoFile;
@@ -74,16 +74,21 @@ Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* di
       return result;
     }
   }
+  if (area < 0) return rc::ok;
+  // A record past the end of filebase.brv is an unused base (an empty
+  // directory); a read that fails is not, or present files would look
+  // missing.
   const AreaDirs* dirs = nullptr;
-  if (area >= 0)
-    // unchecked: a failed read leaves the directory empty
-    (void)areaDirsOf(record.baseNumber, &dirs);
-  if (dirs != nullptr) *directory = (*dirs)[area];
+  Result result = areaDirsOf(record.baseNumber, &dirs);
+  if (result != rc::ok) {
+    printMessage("Error %u reading \"%s\"\r\n", static_cast<unsigned>(result), path.c_str());
+    return result;
+  }
+  *directory = (*dirs)[area];
   return rc::ok;
 }
 
-// A record read whole is kept; one that could not be read is read again
-// for the next FileRecord.
+// A base's record is read once and kept; one whose read failed is not kept.
 Result FilePathResolver::areaDirsOf(int base, const AreaDirs** dirs) {
   auto known = areaDirs_.find(base);
   if (known != areaDirs_.end()) {
