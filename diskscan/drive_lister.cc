@@ -6,6 +6,7 @@
 #include "diskscan/tree_lister.h"
 #include "lib/command_runner.h"
 #include "lib/console.h"
+#include "lib/shown_text.h"
 #include "platform/clock.h"
 #include "platform/dirsearch.h"
 #include "platform/drives.h"
@@ -32,7 +33,7 @@ bool driveIsReadable(char drive) {
   findClose(&search);
   if (rc == rc::ok || rc == rc::noMoreFiles) return true;
   printText("\a Error %u: Drive %c: cannot be read (\"%s\")\r\n", rc, drive,
-            driveDirectory(drive).c_str());
+            shownText(driveDirectory(drive)).c_str());
   return false;
 }
 
@@ -71,7 +72,7 @@ Outcome writeListing(char drive, Handle treeFile) {
   Handle out = kNoFile;
   Result rc = openFile(outName, sharedCreate, &out);
   if (rc != rc::ok) {
-    printText("Error %u creating outfile \"%s\"\r\n", rc, outName);
+    printText("Error %u creating outfile \"%s\"\r\n", rc, shownText(outName).c_str());
     return Outcome::outputFailed;
   }
   ListingOutput output(out);
@@ -102,7 +103,8 @@ int listDrive(char drive) {
   Result rc = openFile(tempName, readExisting, &treeFile);
   Outcome outcome = Outcome::refused;
   if (rc != rc::ok) {
-    printText("Error %u opening tmpfile \"%s\" - deleting file\r\n", rc, tempName.c_str());
+    printText("Error %u opening tmpfile \"%s\" - deleting file\r\n", rc,
+              shownText(tempName).c_str());
   } else {
     outcome = writeListing(drive, treeFile);
     (void)closeFile(treeFile);  // the tree file is deleted next

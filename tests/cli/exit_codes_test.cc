@@ -70,6 +70,16 @@ std::string packetTo(const std::string& conf, const std::string& bbs = "TESTBBS"
          "\nmessage from=\"JOHN PUBLIC\" to=ALL subject=Hi conf=" + conf + " <<END\nHello.\nEND\n";
 }
 
+// `count` messages of JOHN PUBLIC in conference 1.
+std::string packetOf(int count) {
+  std::string packet = "bbs TESTBBS header=TESTBBS\n";
+  for (int n = 0; n < count; ++n) {
+    packet += "message from=\"JOHN PUBLIC\" to=ALL subject=M" + std::to_string(n) +
+              " conf=1 <<END\nHello " + std::to_string(n) + ".\nEND\n";
+  }
+  return packet;
+}
+
 const std::vector<Row> kRows = {
     {"reppost", "a packet imported", {"C:\\BRV\\brvsinit.1", "1"}, 0, "", packetTo("1")},
     {"reppost", "system record missing (reported)", {"C:\\NONE\\brvsinit.1", "1"}, 0},
@@ -95,6 +105,17 @@ const std::vector<Row> kRows = {
      1,
      "",
      packetTo("9")},
+    {"reppost",
+     "a packet that gives no message file (packet kept)",
+     {"C:\\BRV\\brvsinit.1", "1"},
+     1,
+     "file C:\\BRV\\PKT\\TESTBBS.rep text=\"no archive\"\n"},
+    {"reppost",
+     "more messages than one run takes (packet kept)",
+     {"C:\\BRV\\brvsinit.1", "1"},
+     1,
+     "",
+     packetOf(301)},
     {"fbasefix", "a complete run", {"C:\\BRV\\brvsinit.1", "-cs"}, 0},
     {"fbasefix", "no option letter", {"C:\\BRV\\brvsinit.1", "-x"}, 1},
     {"fbasefix", "system record missing", {"C:\\NONE\\brvsinit.1", "-c"}, 1},
