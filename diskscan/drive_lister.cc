@@ -17,9 +17,10 @@ namespace brv {
 namespace {
 
 // A drive that is not mapped, or whose directory is missing, would list
-// as an empty drive and look like success.
+// as an empty drive and look like success. The message names the drive and
+// its variable, so the general hint on standard error is not given too.
 bool driveIsReadable(char drive) {
-  if (mappedDriveDirectory(drive).empty()) {
+  if (driveDirectory(drive).empty()) {
     printText(
         "\a Error %u: Drive %c: is not mapped (BRV_DRIVE_%c is not set)"
         "\r\n",

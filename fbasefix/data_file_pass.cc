@@ -9,6 +9,7 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/record_rewrite.h"
+#include "lib/screen_setting.h"
 #include "lib/shown_text.h"
 
 namespace brv {
@@ -104,7 +105,7 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path, const s
                       pass.resolver, pass.cdromDrives, extract};
   RecordSource ahead(data, n, pass.options.longDescriptions ? 1 : kReadAhead);
   for (uint32_t j = 0; j < n; ++j) {
-    writeText(progressLine(j + 1, n));
+    if (screenOutput()) writeText(progressLine(j + 1, n));
     FileRecord record;
     if (!readRecord(ahead, j, path, &record)) return false;
     CheckResult result = checkRecord(checks, record);

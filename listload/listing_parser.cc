@@ -6,6 +6,7 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/line_reader.h"
+#include "lib/screen_setting.h"
 #include "lib/shown_text.h"
 #include "lib/text.h"
 #include "listload/init_record.h"
@@ -26,7 +27,7 @@ int ListingParser::run(Handle listing) {
   char line[kListingLineLength + 1];
   while (reader.readLine(line, kListingLineLength) > 0) {
     ++lineNumber_;
-    printText("Line %u\r", lineNumber_);
+    if (screenOutput()) printText("Line %u\r", lineNumber_);
     if (!handleLine(line)) return 1;
   }
   return finish();
