@@ -14,7 +14,7 @@ constexpr uint32_t kHasPassword = 3;
 constexpr uint32_t kMarkChar = 4;
 constexpr uint32_t kFileName = 5, kFileNameWidth = 15;
 constexpr uint32_t kPassword = 20, kPasswordWidth = 11;
-constexpr uint32_t kFileDate = 31, kDateWidth = 11;
+constexpr uint32_t kFileDate = FileRecord::kFileDateOffset, kDateWidth = FileRecord::kFileDateWidth;
 constexpr uint32_t kFileTime = 42, kTimeWidth = 6;
 constexpr uint32_t kExpiryDate = 48;
 constexpr uint32_t kDescription = 59, kDescriptionWidth = 81;

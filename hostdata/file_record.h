@@ -37,6 +37,8 @@ namespace brv {
 
 struct FileRecord {
   static constexpr uint32_t kSize = 180;
+  // Where the date lies, for readers that need it alone (the date sort).
+  static constexpr uint32_t kFileDateOffset = 31, kFileDateWidth = 11;
 
   uint8_t positionByte = 0;
   uint8_t deleted = 0;
