@@ -3,7 +3,8 @@
 # with apt-get when running as root, otherwise it names what is missing.
 # With the argument "fuzz": also clang and its libFuzzer runtime; with
 # "install" (make install, make package): without the test framework;
-# with "format" (make format, make format-check): clang-format.
+# with "format" (make format, make format-check): clang-format; with "shared"
+# (make test-shared): the GlusterFS server and client.
 set -u
 need=()
 have_cmd() { command -v "$1" >/dev/null 2>&1; }
@@ -14,6 +15,10 @@ if [ "${1:-}" = fuzz ]; then
   have_cmd clang++ || need+=(clang)
   compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" \
     >/dev/null || need+=(libclang-rt-14-dev)
+fi
+if [ "${1:-}" = shared ]; then
+  have_cmd glusterd || need+=(glusterfs-server)
+  have_cmd mount.glusterfs || [ -x /sbin/mount.glusterfs ] || need+=(glusterfs-client)
 fi
 have_cmd cmake || need+=(cmake)
 have_cmd g++ || need+=(g++)
