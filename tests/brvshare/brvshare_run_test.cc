@@ -23,9 +23,9 @@ std::vector<std::string> entriesOf(const std::string& dir) {
 }
 
 Spawned startCheck(const ScratchDir& dir, const std::string& machines, const std::string& out) {
-  return spawn({binDirectory() + "/brvshare", "check", dir.file("volume"), machines, "1", "--jobs",
-                "2"},
-               dir.path(), {}, dir.file(out));
+  return spawn(
+      {binDirectory() + "/brvshare", "check", dir.file("volume"), machines, "1", "--jobs", "2"},
+      dir.path(), {}, dir.file(out));
 }
 
 TEST(BrvshareRun, TwoRunsMeetKeepEveryRecordAndLeaveNothing) {
@@ -37,8 +37,7 @@ TEST(BrvshareRun, TwoRunsMeetKeepEveryRecordAndLeaveNothing) {
     ASSERT_EQ(waitFor(*run), 0) << outputOf(*run);
     std::string out = outputOf(*run);
     EXPECT_NE(out.find("2 machines came; 2 processes append for 1 s"), std::string::npos) << out;
-    EXPECT_NE(out.find("every record is there once, whole, in its slot"), std::string::npos)
-        << out;
+    EXPECT_NE(out.find("every record is there once, whole, in its slot"), std::string::npos) << out;
   }
   EXPECT_EQ(entriesOf(dir.file("volume")), std::vector<std::string>{});
 }
@@ -49,8 +48,7 @@ TEST(BrvshareRun, AnEarlierChecksFolderIsLeftAlone) {
   writeWholeFile(dir.file("volume/brvshare.probe/PROBE.DAT"), std::string(180, 'x'));
   Spawned run = startCheck(dir, "1", "run.out");
   EXPECT_EQ(waitFor(run), 3);
-  EXPECT_NE(outputOf(run).find("remove it when no check runs"), std::string::npos)
-      << outputOf(run);
+  EXPECT_NE(outputOf(run).find("remove it when no check runs"), std::string::npos) << outputOf(run);
   EXPECT_EQ(entriesOf(dir.file("volume/brvshare.probe")), std::vector<std::string>{"PROBE.DAT"});
 }
 

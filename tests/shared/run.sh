@@ -6,10 +6,12 @@
 # and brvtest-<pid>-default with gluster's defaults. The mounts live in a
 # private mount and PID namespace (scenarios.sh), so none outlives the run.
 # Whatever happens, the volumes are stopped and deleted. A machine where
-# FUSE or GlusterFS cannot be set up fails, saying why.
+# FUSE or GlusterFS cannot be set up fails, saying why. A second argument
+# names another script to run there instead (bench/shared runs its own).
 set -u
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+inner=${2:-$here/scenarios.sh}
 host=$(hostname)
 tuned=brvtest-$$
 plain=brvtest-$$-default
@@ -71,4 +73,4 @@ make_volume "$tuned" performance.write-behind off performance.stat-prefetch off
 make_volume "$plain"
 
 unshare --mount --propagation private --pid --fork --mount-proc \
-  bash "$here/scenarios.sh" "$build" "$host" "$tuned" "$plain" "$work"
+  bash "$inner" "$build" "$host" "$tuned" "$plain" "$work"

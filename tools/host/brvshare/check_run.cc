@@ -45,9 +45,8 @@ bool appendAll(const ProbeFolder& folder, const CheckSettings& s, std::vector<Jo
   auto work = [&](int index, Handle report) {
     std::string line = reportLine(appendUntil(probe, run, static_cast<uint16_t>(index), until));
     uint32_t done = 0;
-    return writeFile(report, line.data(), static_cast<uint32_t>(line.size()), &done) == rc::ok
-               ? 0
-               : 1;
+    return writeFile(report, line.data(), static_cast<uint32_t>(line.size()), &done) == rc::ok ? 0
+                                                                                               : 1;
   };
   if (!runInChildren(static_cast<int>(s.jobs), work, &outcomes)) {
     std::fprintf(stderr, "brvshare: the appending processes could not be started\n");

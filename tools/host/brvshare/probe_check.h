@@ -17,14 +17,14 @@ namespace brv::share {
 using AppendCounts = std::map<std::pair<std::string, uint16_t>, uint32_t>;
 
 struct ProbeFindings {
-  uint32_t slots = 0;      // whole 180-byte slots in the file
-  uint32_t tornBytes = 0;  // bytes after the last whole slot
-  uint32_t expected = 0;   // records the counts promise
-  uint32_t lost = 0;       // promised and not there
-  uint32_t doubled = 0;    // copies beyond the first
-  uint32_t zeroSlots = 0;  // slots of zeros
-  uint32_t damaged = 0;    // slots holding no whole record in its slot
-  uint32_t unknown = 0;    // whole records that no count promises
+  uint32_t slots = 0;                  // whole 180-byte slots in the file
+  uint32_t tornBytes = 0;              // bytes after the last whole slot
+  uint32_t expected = 0;               // records the counts promise
+  uint32_t lost = 0;                   // promised and not there
+  uint32_t doubled = 0;                // copies beyond the first
+  uint32_t zeroSlots = 0;              // slots of zeros
+  uint32_t damaged = 0;                // slots holding no whole record in its slot
+  uint32_t unknown = 0;                // whole records that no count promises
   uint32_t firstBadSlot = UINT32_MAX;  // of zeros, damaged, doubled or unknown
   std::map<std::string, uint32_t> lostByRun;
   bool clean() const {

@@ -108,12 +108,12 @@ TEST_F(ProbeCheckTest, ForgedFaultsAreEachFoundAndCounted) {
       {"slot of zeros", [](std::string* b) { b->replace(3 * kSlot, kSlot, kSlot, '\0'); },
        &ProbeFindings::zeroSlots, 1, 3},
       {"overwritten record (one lost, one doubled)", overwrite, &ProbeFindings::doubled, 1, 9},
-      {"damaged byte", [](std::string* b) { (*b)[7 * kSlot + 100] ^= 1; },
-       &ProbeFindings::damaged, 1, 7},
+      {"damaged byte", [](std::string* b) { (*b)[7 * kSlot + 100] ^= 1; }, &ProbeFindings::damaged,
+       1, 7},
       {"record out of its slot", [](std::string* b) { (*b)[2 * kSlot] = 77; },
        &ProbeFindings::damaged, 1, 2},
-      {"torn end", [](std::string* b) { b->append(b->substr(0, 90)); },
-       &ProbeFindings::tornBytes, 90, UINT32_MAX},
+      {"torn end", [](std::string* b) { b->append(b->substr(0, 90)); }, &ProbeFindings::tornBytes,
+       90, UINT32_MAX},
       {"record that no count names",
        [](std::string* b) {
          uint8_t record[kProbeRecordSize];
