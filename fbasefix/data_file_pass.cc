@@ -16,6 +16,7 @@ struct PassCounts {
   unsigned long updated = 0;
   unsigned long sorted = 0;
   unsigned long deleted = 0;
+  unsigned long unreadArchives = 0;
 };
 
 std::string extractTemplate(const ArchiverDirs& dirs) {
@@ -88,8 +89,14 @@ WriteBack writeBack(Handle data, uint32_t j, const std::string& path, const File
 
 bool recordLoop(PassContext& pass, Handle data, const std::string& path, const std::string& extract,
                 PassCounts* counts) {
-  uint32_t n = openFileSize(data) / FileRecord::kSize;
-  (void)seekFile(data, 0, 0);  // seeking an open file cannot fail
+  // A size that cannot be read is not an empty file: no record would be
+  // checked and the run would look clean.
+  uint32_t size = 0;
+  if (Result result = fileSizeOf(data, &size); result != rc::ok) {
+    printText("\r\n Error %u Reading \"%s\"\r\n", result, path.c_str());
+    return false;
+  }
+  uint32_t n = size / FileRecord::kSize;
   CheckContext checks{pass.system,   pass.options,     pass.files,
                       pass.resolver, pass.cdromDrives, extract};
   RecordSource ahead(data, n, pass.options.longDescriptions ? 1 : kReadAhead);
@@ -122,6 +129,8 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path, const s
       result = checkRecord(checks, record);
     }
     if (result.deletedStepRan) ++counts->deleted;
+    if (result.unreadArchive) ++counts->unreadArchives;
+    if (result.runFails) pass.endsInError = true;
   }
   return true;
 }
@@ -173,6 +182,9 @@ void printSummary(const std::string& path, const PassCounts& counts) {
   if (counts.deleted != 0) {
     printText(" %lu physical files deleted from disk (run Stats & Pack from BBS)\r\n",
               counts.deleted);
+  }
+  if (counts.unreadArchives != 0) {
+    printText(" %lu archives could not be read\r\n", counts.unreadArchives);
   }
 }
 

@@ -16,6 +16,10 @@ struct PassContext {
   FilePathResolver& resolver;
   CdromDrives& cdromDrives;
   ArchiverDirs archiverDirs;
+  // Set by a pass that went on after a failure it left a record alone for
+  // (an archive that could not be written out, a move that failed): the
+  // run ends with exit code 1.
+  bool endsInError = false;
 };
 
 // Processes the data file at `dataPath`. Returns false after an error stop

@@ -3,6 +3,7 @@
 #include "lib/command_runner.h"
 #include "lib/console.h"
 #include "platform/drives.h"
+#include "platform/linux_entries.h"
 #include "platform/private_directory.h"
 
 namespace brv {
@@ -25,6 +26,23 @@ Result ExtractionDirectory::run(const std::string& command, const ChildLimits& l
   Result back = changeDirectory(home);
   if (back != rc::ok) printText("\r\n Error %u changing back to \"%s\"\r\n", back, home.c_str());
   return back;
+}
+
+bool ExtractionDirectory::hasRoomFor(uint64_t bytes) const {
+  std::string probe;
+  Handle handle = kNoFile;
+  if (createUniqueFile(path_, "room.", &probe, &handle) != rc::ok) return false;
+  static const uint8_t zeros[4096] = {};
+  bool room = true;
+  for (uint64_t left = bytes; room && left > 0;) {
+    uint32_t part = static_cast<uint32_t>(left < sizeof zeros ? left : sizeof zeros), done = 0;
+    room = writeFile(handle, zeros, part, &done) == rc::ok && done == part;
+    left -= part;
+  }
+  room = flushFile(handle) == rc::ok && room;
+  room = closeFile(handle) == rc::ok && room;
+  (void)removeEntry(probe);  // the directory is removed whole anyway
+  return room;
 }
 
 }  // namespace brv

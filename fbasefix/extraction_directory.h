@@ -29,6 +29,10 @@ class ExtractionDirectory {
   // cannot be entered again: the run must stop.
   [[nodiscard]] Result run(const std::string& command, const ChildLimits& limits, int* exitCode);
 
+  // True when `bytes` more can be written here (a probe file, removed
+  // again): tells a write that a bound stopped from one the disk refused.
+  bool hasRoomFor(uint64_t bytes) const;
+
  private:
   std::string path_;
 };

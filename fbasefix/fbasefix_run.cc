@@ -63,7 +63,7 @@ bool processBases(const SystemRecord& system, const RunOptions& options, const R
   for (const std::string& dataPath : bases) {
     if (!dataPath.empty() && !processDataFile(pass, dataPath)) return false;
   }
-  return true;
+  return !pass.endsInError;
 }
 
 }  // namespace
@@ -83,7 +83,9 @@ int runFbasefix(int argc, char** argv) {
   if (!readOptions(argv[2], &options)) return 1;
   RunFiles files;
   if (!files.open(system, started, options.reportOnly)) return 1;
-  return processBases(system, options, files) ? 0 : 1;
+  bool complete = processBases(system, options, files);
+  if (!complete) return 1;  // the error stop said why; its log is closed unchecked
+  return files.close() ? 0 : 1;
 }
 
 }  // namespace brv

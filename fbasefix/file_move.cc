@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "fbasefix/move_temporary.h"
 #include "lib/console.h"
 #include "lib/text_case.h"
 #include "platform/dirsearch.h"
@@ -31,9 +32,8 @@ bool allocateCopyBuffer(CopyBuffer* buffer) {
   return false;
 }
 
-void abortMove(Handle source, Handle target) {
+void abortMove(Handle source) {
   (void)closeFile(source);  // the move is given up; its error is reported
-  (void)closeFile(target);  // the move is given up; its error is reported
   writeText("\r\r\n<< Error Moving File -- move aborted >>\r\n");
 }
 
@@ -43,17 +43,17 @@ bool copyContents(Handle source, Handle target, const CopyBuffer& buffer) {
     uint32_t got = 0, put = 0;
     if (readFile(source, buffer.bytes.get(), buffer.size, &got) != rc::ok) return false;
     if (writeFile(target, buffer.bytes.get(), got, &put) != rc::ok || put != got) return false;
-    if (got < buffer.size) return flushFile(target) == rc::ok;
+    if (got < buffer.size) return true;
   }
 }
 
 bool openBoth(const std::string& sourcePath, const std::string& targetPath, Handle* source,
-              Handle* target) {
+              MoveTemporary* copy) {
   if (Result result = openFile(sourcePath, readExisting, source); result != rc::ok) {
     printText("\a\r\n<< Error %u opening \"%s\" source file >>\r\n", result, sourcePath.c_str());
     return false;
   }
-  if (Result result = openFile(targetPath, privateReplace, target); result != rc::ok) {
+  if (Result result = copy->create(targetPath); result != rc::ok) {
     (void)closeFile(*source);  // the create's error is the one reported
     printText("\a\r\n<< Error %u opening \"%s\" target file >>\r\n", result, targetPath.c_str());
     return false;
@@ -70,19 +70,29 @@ bool moveFile(const std::string& sourcePath, const std::string& targetPath) {
   uint16_t attributes = 0;
   (void)queryFileMode(sourcePath, &attributes);  // a mode that cannot be read stays 0
   attributes &= static_cast<uint16_t>(~attr::readOnly);
-  Handle source = kNoFile, target = kNoFile;
-  if (!openBoth(sourcePath, targetPath, &source, &target)) return false;
-  if (!copyContents(source, target, buffer)) {
-    abortMove(source, target);
+  Handle source = kNoFile;
+  MoveTemporary copy;
+  if (!openBoth(sourcePath, targetPath, &source, &copy)) return false;
+  if (!copyContents(source, copy.handle(), buffer)) {
+    abortMove(source);
     return false;
   }
   FileInfo info;
   // the copy stands without the source's dates
   if (queryFileInfo(source, &info) == rc::ok)
-    (void)setFileTimes(target, info.written, info.accessed);
-  (void)closeFile(source);       // the source was only read
-  (void)closeFile(target);       // the writes were checked; a late close error goes unreported
-  (void)deleteFile(sourcePath);  // a source left behind is a second copy
+    (void)setFileTimes(copy.handle(), info.written, info.accessed);
+  (void)closeFile(source);  // the source was only read
+  // Only a copy that is whole on disk replaces the target; until then the
+  // target and the source stay as they were.
+  if (Result result = copy.replaceTarget(); result != rc::ok) {
+    printText("\a\r\n<< Error %u writing \"%s\" target file >>\r\n", result, targetPath.c_str());
+    writeText("\r\r\n<< Error Moving File -- move aborted >>\r\n");
+    return false;
+  }
+  if (Result result = deleteFile(sourcePath); result != rc::ok) {
+    // the target is whole; a source left behind is only a second copy
+    printText("\a\r\n<< Error %u deleting \"%s\" source file >>\r\n", result, sourcePath.c_str());
+  }
   (void)setFileMode(targetPath, attributes);  // the copy stands without the source's mode
   return true;
 }

@@ -8,9 +8,11 @@ namespace brv {
 
 // Copies `source` to `target` (replacing it), copies the dates, deletes the
 // source and gives the target the source's attributes (read-only cleared).
-// A source and target that differ only in letter case are refused. The
-// source is deleted only after the whole copy was written and flushed; a
-// failed read or write keeps it and says so. Messages go to the console.
+// A source and target that differ only in letter case are refused. The copy
+// is written beside the target under a temporary name (move_temporary.h),
+// flushed and closed, and only then renamed over the target; the source is
+// deleted after that. A failed read, write, flush or close keeps the source
+// and the target as they were and says so. Messages go to the console.
 [[nodiscard]] bool moveFile(const std::string& source, const std::string& target);
 
 }  // namespace brv

@@ -56,14 +56,13 @@ Extracted extractedDescription(const std::string& directory, std::string* diz) {
   return info.size > kLargestDescription ? Extracted::tooLarge : Extracted::taken;
 }
 
+// Exit codes of the extract command that the run tells apart.
+constexpr int kNoSuchMember = 11;  // the archive holds no file_id.diz
+constexpr int kCannotWrite = 50;   // a disk full, or the bound on what it writes
+constexpr int kNoProgram = 127;    // the interpreter found no such program
+
 // Why an extracted file_id.diz is not taken; empty when it is.
-std::string refusal(Extracted extracted, int exitCode, const std::string& fullPath) {
-  // An archiver that ended in error (a disk full, say; 1 is a warning) may
-  // have left the description cut.
-  if (exitCode >= 2) {
-    return formatText("%s: extracting file_id.diz failed (%d) - record left alone",
-                      fullPath.c_str(), exitCode);
-  }
+std::string refusal(Extracted extracted, const std::string& fullPath) {
   if (extracted == Extracted::notAFile) {
     return formatText("%s: file_id.diz is not a regular file - not taken", fullPath.c_str());
   }
@@ -71,6 +70,25 @@ std::string refusal(Extracted extracted, int exitCode, const std::string& fullPa
     return formatText("%s: file_id.diz is larger than 64 KiB - not taken", fullPath.c_str());
   }
   return {};
+}
+
+// An archiver that ended in error (1 is a warning) may have left the
+// description cut: nothing it wrote is taken. One that could not write
+// stopped at the bound when the disk still has room for all of it: the
+// member is too large, which is the archive's fault, not the run's.
+void archiverFailed(ExtractionDirectory& scratch, int exitCode, const std::string& fullPath,
+                    const std::function<void(const std::string&)>& note,
+                    DescriptionOutcome* outcome) {
+  if (exitCode == kCannotWrite && scratch.hasRoomFor(kExtractBound)) {
+    note(refusal(Extracted::tooLarge, fullPath));
+    return;
+  }
+  note(formatText("%s: extracting file_id.diz failed (%d) - record left alone", fullPath.c_str(),
+                  exitCode));
+  outcome->unreadable = true;
+  // A damaged or foreign upload is the caller's; a write that failed, or no
+  // extractor at all, would fail every archive alike.
+  outcome->runFails = exitCode == kCannotWrite || exitCode == kNoProgram || exitCode < 0;
 }
 
 }  // namespace
@@ -84,8 +102,9 @@ std::string extractCommand(const std::string& extractTemplate, const std::string
 
 Result importLongDescription(const LongDescriptionImport& import, FileRecord& record,
                              const std::string& fullPath,
-                             const std::function<void(const std::string&)>& note, bool* changed) {
-  *changed = false;
+                             const std::function<void(const std::string&)>& note,
+                             DescriptionOutcome* outcome) {
+  *outcome = DescriptionOutcome{};
   std::string archive;
   if (!wantsDescription(import.system, record) || !archiveToExtract(fullPath, &archive)) {
     return rc::ok;
@@ -98,22 +117,32 @@ Result importLongDescription(const LongDescriptionImport& import, FileRecord& re
   if (Result made = scratch.make(); made != rc::ok) {
     note(formatText("%s: no directory to extract file_id.diz in (error %u) - record left alone",
                     fullPath.c_str(), made));
+    outcome->unreadable = outcome->runFails = true;
     return rc::ok;
   }
   int exitCode = -1;
   Result back = scratch.run(extractCommand(import.extractTemplate, archive),
                             ChildLimits{kExtractBound}, &exitCode);
   if (back != rc::ok) return back;
+  if (exitCode == kNoSuchMember) return rc::ok;
+  if (exitCode >= 2 || exitCode < 0) {
+    archiverFailed(scratch, exitCode, fullPath, note, outcome);
+    return rc::ok;
+  }
   std::string diz;
   Extracted extracted = extractedDescription(scratch.path(), &diz);
-  if (extracted == Extracted::none) return rc::ok;
-  if (std::string why = refusal(extracted, exitCode, fullPath); !why.empty()) {
+  if (extracted == Extracted::none) return rc::ok;  // none in the archive, or an encrypted one
+  if (std::string why = refusal(extracted, fullPath); !why.empty()) {
     note(why);
     return rc::ok;
   }
-  if (!import.reportOnly && moveFile(diz, longDescPath(import.system, record))) {
-    record.hasLongDesc = 1;
-    *changed = true;
+  if (!import.reportOnly) {
+    if (moveFile(diz, longDescPath(import.system, record))) {
+      record.hasLongDesc = 1;
+      outcome->changed = true;
+    } else {
+      outcome->runFails = true;  // the move said why; target and source are as they were
+    }
   }
   note(formatText("%s contains unused file_id.diz", fullPath.c_str()));
   return rc::ok;

@@ -91,10 +91,12 @@ void checkLiveRecord(Check& c) {
   }
   if (options.longDescriptions) {
     LongDescriptionImport import{c.context.system, c.context.extractTemplate, c.reportMode()};
-    bool changed = false;
+    DescriptionOutcome outcome;
     c.result.error = importLongDescription(
-        import, c.record, c.fullPath, [&c](const std::string& line) { c.note(line); }, &changed);
-    if (changed) c.result.changed = true;
+        import, c.record, c.fullPath, [&c](const std::string& line) { c.note(line); }, &outcome);
+    if (outcome.changed) c.result.changed = true;
+    c.result.unreadArchive = outcome.unreadable;
+    c.result.runFails = outcome.runFails;
   }
 }
 

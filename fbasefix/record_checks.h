@@ -29,6 +29,8 @@ struct CheckContext {
 struct CheckResult {
   bool changed = false;         // the record must be written back
   bool deletedStepRan = false;  // counts toward the files deleted
+  bool unreadArchive = false;   // the archiver failed on its archive: counted in the summary
+  bool runFails = false;        // a write failed, the record is left alone: the run ends with 1
   Result error = 0;  // not 0: filebase.brv failed or the current directory is lost; stop the run
 };
 

@@ -39,9 +39,10 @@ bool RecordSource::unchangedOnDisk(uint32_t j) {
   if (readAhead_ == 1) return true;  // read just now, as the host's loop did
   uint8_t onDisk[FileRecord::kSize];
   uint32_t got = 0;
-  // seeking an open file cannot fail
-  (void)seekFile(data_, static_cast<int32_t>(j * FileRecord::kSize), 0);
-  if (readWithRetry(data_, onDisk, sizeof onDisk, &got) != rc::ok || got != sizeof onDisk) {
+  // A record that cannot be read again counts as changed: the caller reads
+  // it afresh and reports what fails.
+  if (seekFile(data_, static_cast<int32_t>(j * FileRecord::kSize), 0) != rc::ok ||
+      readWithRetry(data_, onDisk, sizeof onDisk, &got) != rc::ok || got != sizeof onDisk) {
     return false;
   }
   return std::memcmp(onDisk, &block_[size_t{j - first_} * FileRecord::kSize], sizeof onDisk) == 0;

@@ -46,9 +46,23 @@ std::string runFileHeader(const char* kind, char dateStyle, const DateTime& when
 }
 
 RunFiles::~RunFiles() {
-  if (log_ != kNoFile) (void)closeFile(log_);  // each write was checked when it was made
-  // each write was checked when it was made
-  if (report_ != kNoFile) (void)closeFile(report_);
+  // an error stop has reported its own failure already
+  if (log_ != kNoFile) (void)closeFile(log_);
+  if (report_ != kNoFile) (void)closeFile(report_);  // the same
+}
+
+bool RunFiles::closeRunFile(Handle* handle, const char* name) {
+  if (*handle == kNoFile) return true;
+  Result result = closeFile(*handle);
+  *handle = kNoFile;
+  if (result == rc::ok) return true;
+  printText("\r\n\a Error %u closing %s\r\n", result, name);
+  return false;
+}
+
+bool RunFiles::close() {
+  bool logClosed = closeRunFile(&log_, "FBASEFIX.LOG");
+  return closeRunFile(&report_, "FBASEFIX.RPT") && logClosed;
 }
 
 bool RunFiles::open(const SystemRecord& system, const DateTime& started, bool withReport) {

@@ -32,10 +32,17 @@ class RunFiles {
   void finding(const std::string& line, bool reportMode) const;
   bool failed() const { return failed_; }
 
+  // Closes the log and the report. A close that fails (a network file
+  // system that could not write them back) prints BEL " Error %u closing
+  // FBASEFIX.LOG" (or .RPT) and returns false: the caller ends with exit
+  // code 1, since the log may not hold every change.
+  [[nodiscard]] bool close();
+
  private:
   [[nodiscard]] bool openRunFile(const SystemRecord& system, const DateTime& started,
                                  const char* name, const char* kind, Handle* handle);
   [[nodiscard]] bool writeWhole(Handle handle, const char* name, const std::string& text) const;
+  [[nodiscard]] static bool closeRunFile(Handle* handle, const char* name);
 
   Handle log_ = kNoFile;
   Handle report_ = kNoFile;

@@ -39,8 +39,15 @@ void scriptLines(const std::string& text) {
     brv::CommandLine parsed;
     std::string error;
     if (!brv::parseCommandLine(line, &parsed, &error)) continue;
-    for (const brv::Redirection& r : parsed.redirections)
-      check(!r.target.empty(), "a redirection names a file");
+    for (const brv::Redirection& r : parsed.redirections) {
+      if (r.copyOf < 0) {
+        check(!r.target.empty(), "a redirection names a file or copies a handle");
+      } else {
+        check(r.target.empty() &&
+                  ((r.handle == 1 && r.copyOf == 2) || (r.handle == 2 && r.copyOf == 1)),
+              "a copy is 1>&2 or 2>&1");
+      }
+    }
     for (const std::string& word : parsed.words) nameHelpers(word);
     if (parsed.words.size() >= 2) brv::applyRenamePattern(parsed.words[0], parsed.words[1]);
   }

@@ -65,8 +65,8 @@ Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* di
     if (area >= 0) *directory = system_.area_dir[area];
     return rc::ok;
   }
+  std::string path = joinPath(system_.ses_dir(), "filebase.brv");
   if (fileBase_ == kNoFile) {
-    std::string path = joinPath(system_.ses_dir(), "filebase.brv");
     Result result = openFile(path, sharedExisting, &fileBase_);
     if (result != rc::ok) {
       fileBase_ = kNoFile;
@@ -74,10 +74,15 @@ Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* di
       return result;
     }
   }
-  if (area >= 0)
-    // unchecked: a failed read leaves the directory empty
-    (void)loadFileBaseAreaDir(fileBase_, record.baseNumber, area, directory);
-  return rc::ok;
+  if (area < 0) return rc::ok;
+  // A record past the end of filebase.brv is an unused base (an empty
+  // directory); a read that fails is not, or present files would look
+  // missing.
+  Result result = loadFileBaseAreaDir(fileBase_, record.baseNumber, area, directory);
+  if (result != rc::ok) {
+    printMessage("Error %u reading \"%s\"\r\n", static_cast<unsigned>(result), path.c_str());
+  }
+  return result;
 }
 
 }  // namespace brv

@@ -31,9 +31,10 @@ class FilePathResolver {
   // opened CR LF BEL " Error %u Opening \"%s\"" CR LF, and both fall back to
   // the area directory. Area directory: the SystemRecord slot for base 0,
   // the FileBaseRecord's areaDir otherwise (an inactive or missing record
-  // gives an empty directory). When filebase.brv cannot be opened prints
-  // "Error %u opening \"%s\"" CR LF and returns the code: the caller ends
-  // with exit code 1.
+  // gives an empty directory). When filebase.brv cannot be opened or read
+  // prints "Error %u opening \"%s\"" or "Error %u reading \"%s\"" CR LF and
+  // returns the code: the caller leaves the record alone and ends with exit
+  // code 1.
   [[nodiscard]] Result resolveFilePath(const FileRecord& record, std::string* path);
 
  private:

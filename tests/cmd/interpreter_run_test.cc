@@ -243,3 +243,25 @@ TEST(InterpreterRunTest, HandleRedirections) {
 
 }  // namespace
 }  // namespace brv::test
+
+namespace brv::test {
+namespace {
+
+// A handle form other than the two copies is reported and runs nothing: no
+// file named "&" or "&0" appears and the program never starts.
+TEST(InterpreterRunTest, OtherHandleFormsAreRefused) {
+  for (const char* line :
+       {"type x <&0", "echo hi >&", "type x <&", "echo hi 2>&2 >f.txt", "echo hi >&1"}) {
+    CmdTree tree;
+    tree.writeFile("c/x", "in x\n");
+    ToolRun run = tree.run("cmd", {"/c", line});
+    EXPECT_EQ(run.code, 1) << line;
+    EXPECT_EQ(run.out, "") << line;
+    EXPECT_NE(run.err.find("The syntax of the command is incorrect."), std::string::npos)
+        << line << ": " << run.err;
+    EXPECT_EQ(tree.list("c"), (std::vector<std::string>{"x"})) << line;
+  }
+}
+
+}  // namespace
+}  // namespace brv::test

@@ -4,6 +4,9 @@
 // the log does not hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "support/program_run.h"
 #include "support/whole_files.h"
 #include "tests/faults/small_disk.h"
@@ -53,7 +56,9 @@ TEST(FbasefixFaults, RewriteCutByTheFileSizeLimitKeepsTheOldRecord) {
 }
 
 // The archive's file_id.diz is larger than the limit: the archiver leaves
-// no cut copy, and nothing is taken for the long description.
+// no cut copy, and nothing is taken for the long description. The archiver
+// could not write, which would fail every archive alike: the run goes on,
+// logs and counts it, and ends with exit code 1.
 TEST(FbasefixFaults, DescriptionCutWhileExtractingIsNotTaken) {
   FbasefixTree tree;
   std::string description;
@@ -62,12 +67,47 @@ TEST(FbasefixFaults, DescriptionCutWhileExtractingIsNotTaken) {
   tree.writeZip(tree.c("FILES/A/DIZ.ZIP"), {{"file_id.diz", description}});
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("DIZ.ZIP", 'A')});
   RunResult run = runLimited(tree, 3000, "-z");
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(has(run.output, " 1 archives could not be read\r\n")) << run.output;
+  EXPECT_EQ(bodyLines(tree.log()),
+            std::vector<std::string>{"C:\\FILES\\A\\DIZ.ZIP: extracting file_id.diz failed (50) "
+                                     "- record left alone"});
   EXPECT_FALSE(exists(tree.c("BRV/TXT/L/DIZ.ZIP"))) << run.output;
   EXPECT_FALSE(exists(tree.c("BRV/PGM/file_id.diz")));
   EXPECT_EQ(tree.readDataFile(tree.c("BRV/SES/FILE.DAT"))[0].hasLongDesc, 0u);
   EXPECT_TRUE(has(run.output, "cannot extract file_id.diz: cannot write (error 112)"))
       << run.output;
+}
+
+// The long-description directory is a full small file system, and an
+// older description lies there under the record's name: the move of the new
+// one fails, the older one stays whole, no cut copy is left under any name,
+// the record is left alone, and the run goes on to end with exit code 1.
+TEST(FbasefixFaults, AMoveOntoAFullDiskLeavesTheTargetAsItWas) {
+  FbasefixTree tree;
+  test::SmallDisk disk(tree.c("BRV/TXT/L"));
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  tree.writeFile(tree.c("BRV/TXT/L/DIZ.ZIP"), "an older description\r\n");
+  std::string description;
+  while (description.size() < 21600) description += "a line of the new description\r\n";
+  tree.writeZip(tree.c("FILES/A/DIZ.ZIP"), {{"file_id.diz", description}});
+  tree.writeZip(tree.c("FILES/A/NEXT.ZIP"), {{"file_id.diz", "small"}});
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"),
+                     {FbasefixTree::record("DIZ.ZIP", 'A'), FbasefixTree::record("NEXT.ZIP", 'A')});
+  disk.fill(1);
+  ProgramRun run = tree.fbasefix("-z");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(has(run.output, "<< Error Moving File -- move aborted >>")) << run.output;
+  EXPECT_EQ(readWholeFile(tree.c("BRV/TXT/L/DIZ.ZIP")), "an older description\r\n");
+  EXPECT_EQ(readWholeFile(tree.c("BRV/TXT/L/NEXT.ZIP")), "small") << "the run went on";
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(tree.c("BRV/TXT/L")))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"DIZ.ZIP", "FILLER", "NEXT.ZIP"}));
+  std::vector<FileRecord> records = tree.readDataFile(tree.c("BRV/SES/FILE.DAT"));
+  EXPECT_EQ(records[0].hasLongDesc, 0u);
+  EXPECT_EQ(records[1].hasLongDesc, 1u);
 }
 
 // The log lies in the program directory, on a file system with one page

@@ -13,6 +13,7 @@
 #include "support/shared_mounts.h"
 #include "tests/fbasefix/dated_records.h"
 #include "tests/fbasefix/fbasefix_tree.h"
+#include "tests/fbasefix/stop_points.h"
 
 namespace brv::testing {
 namespace {
@@ -22,15 +23,7 @@ constexpr size_t kSize = FileRecord::kSize;
 // The tree's setup with the stop points loaded into the program, aimed at
 // FILE.DAT, and `settings` ("BRV_TEST_...=n").
 ProgramSetup stopping(const FbasefixTree& tree, const std::vector<std::string>& settings) {
-  ProgramSetup setup = tree.setup();
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  setup.environment.push_back(std::string("LD_PRELOAD=") + BRV_STOP_POINTS);
-  // A sanitizer runtime need not come first when a test library is loaded.
-  setup.environment.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") +
-                              ":verify_asan_link_order=0");
-  setup.environment.push_back("BRV_TEST_STOP_FILE=/FILE.DAT");
-  setup.environment.insert(setup.environment.end(), settings.begin(), settings.end());
-  return setup;
+  return withStopPoints(tree.setup(), "/FILE.DAT", settings);
 }
 
 std::vector<FileRecord> recordsIn(const std::string& file) {

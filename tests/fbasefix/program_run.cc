@@ -9,6 +9,7 @@
 
 #include "support/scratch_dir.h"
 #include "support/spawned.h"
+#include "support/whole_files.h"
 
 namespace brv::testing {
 namespace {
@@ -39,7 +40,7 @@ int runAndKill(const ProgramSetup& setup, const std::string& program,
 
 int runStopping(const ProgramSetup& setup, const std::string& program,
                 const std::vector<std::string>& arguments,
-                const std::function<void()>& whileStopped) {
+                const std::function<void()>& whileStopped, std::string* output) {
   ScratchDir console;
   Spawned run = start(setup, program, arguments, console.file("output"));
   int status = 0;
@@ -47,6 +48,7 @@ int runStopping(const ProgramSetup& setup, const std::string& program,
     whileStopped();
     kill(run.pid, SIGCONT);
   }
+  if (output != nullptr) *output = readWholeFile(console.file("output"));
   return exitCodeOf(status);
 }
 

@@ -28,9 +28,10 @@ int runAndKill(const ProgramSetup& setup, const std::string& program,
                const std::vector<std::string>& arguments, long delayMicroseconds);
 
 // Runs the program; each time it stops itself (SIGSTOP), calls `whileStopped`
-// and lets it go on. Returns its exit code.
+// and lets it go on. Returns its exit code; `*output` (when given) receives
+// its console.
 int runStopping(const ProgramSetup& setup, const std::string& program,
                 const std::vector<std::string>& arguments,
-                const std::function<void()>& whileStopped);
+                const std::function<void()>& whileStopped, std::string* output = nullptr);
 
 }  // namespace brv::testing

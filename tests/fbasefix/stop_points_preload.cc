@@ -11,7 +11,12 @@
 //   BRV_TEST_LOCK_FILE        another file, whose path ends in this
 //   BRV_TEST_STOP_AT_LOCK     the process stops itself before its byte-range
 //                             lock call number N on that file
+//   BRV_TEST_FAIL_CLOSE       the close of a file whose path holds this
+//                             ("/.fbasefix-move.") closes it but answers EIO,
+//                             as a network file system that could not write
+//                             back does
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdarg.h>
@@ -31,6 +36,7 @@ struct Settings {
   const char* lockFile = nullptr;
   unsigned long long stopAtLock = 0;
   unsigned long long locks = 0;
+  const char* failClose = nullptr;
 };
 
 Settings& settings() {
@@ -42,20 +48,37 @@ Settings& settings() {
     if (const char* n = getenv("BRV_TEST_STOP_AT_READ")) read.stopAtRead = strtoull(n, nullptr, 10);
     read.lockFile = getenv("BRV_TEST_LOCK_FILE");
     if (const char* n = getenv("BRV_TEST_STOP_AT_LOCK")) read.stopAtLock = strtoull(n, nullptr, 10);
+    read.failClose = getenv("BRV_TEST_FAIL_CLOSE");
     return read;
   }();
   return s;
 }
 
+// The path of `fd` in `target`; false when it has none.
+bool pathOf(int fd, char (&target)[4096], size_t* length) {
+  char link[64];
+  snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  ssize_t got = readlink(link, target, sizeof target - 1);
+  if (got < 0) return false;
+  target[got] = '\0';
+  *length = static_cast<size_t>(got);
+  return true;
+}
+
 bool pathEndsIn(int fd, const char* file) {
   if (file == nullptr || *file == '\0') return false;
-  char link[64], target[4096];
-  snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-  ssize_t length = readlink(link, target, sizeof target - 1);
-  if (length < 0) return false;
-  target[length] = '\0';
+  char target[4096];
+  size_t length = 0;
+  if (!pathOf(fd, target, &length)) return false;
   size_t suffix = strlen(file);
-  return static_cast<size_t>(length) >= suffix && strcmp(target + length - suffix, file) == 0;
+  return length >= suffix && strcmp(target + length - suffix, file) == 0;
+}
+
+bool pathHolds(int fd, const char* part) {
+  if (part == nullptr || *part == '\0') return false;
+  char target[4096];
+  size_t length = 0;
+  return pathOf(fd, target, &length) && strstr(target, part) != nullptr;
 }
 
 bool isTheFile(int fd) { return pathEndsIn(fd, settings().file); }
@@ -108,6 +131,17 @@ int fcntl(int fd, int command, ...) {
   va_end(rest);
   if (command == F_OFD_SETLK) beforeLock(fd);
   return real(fd, command, argument);
+}
+
+int close(int fd) {
+  static auto real = next<int (*)(int)>("close");
+  bool fail = pathHolds(fd, settings().failClose);
+  int done = real(fd);
+  if (fail && done == 0) {
+    errno = EIO;
+    return -1;
+  }
+  return done;
 }
 
 ssize_t write(int fd, const void* buffer, size_t n) {

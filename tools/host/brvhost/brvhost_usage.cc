@@ -7,12 +7,13 @@ Lays out a host tree from a plain-text description (- reads standard input).
   --root DIR   make DIR and work from there (relative paths are below it)
   --env FILE   write the BRV_DRIVE_<L> and BRV_SHAREMEM exports to FILE (- stdout)
   --check      only read the description and report its errors
+Exit code 0 when the tree was laid out; 1 on an error, printed as
+"brvhost: FILE:LINE: message", and nothing is written then.
 
 Description: one directive per line; # starts a comment line; words and
 key=value options separated by blanks; "..." quotes blanks; a last token
 <<END takes the following lines verbatim up to a line END (written with
 CR LF; eol=lf, final_eol=no). Paths: DOS (C:\X through BRV_DRIVE_C) or Linux.
-Errors: "brvhost: FILE:LINE: message", exit code 1.
 
   drive L DIR                    drive L: is DIR (made; BRV_DRIVE_L)
   sharemem DIR                   live segments go to DIR (BRV_SHAREMEM)

@@ -30,7 +30,7 @@ Message keys (texts at most their QWK width; stored blank-padded):
   active=N      active flag byte                         default 0xE1
   logical=N     logical message number, tag=N network tag   default 0
   pad=space|nul what fills the last text block           default space
-Errors: "qwkpack: FILE:LINE: message", exit code 1.
+Exit code 0 on success; 1 on an error, printed as "qwkpack: FILE:LINE: message".
 )";
 
 }  // namespace brv

@@ -81,13 +81,14 @@ class Splitter {
         ++*i;
       }
     }
-    if (readHandleCopy(i, &redirection.copyOf)) {
-      parsed_->redirections.push_back(redirection);
-      return true;
-    }
     while (*i < line_.size() && isBlankChar(line_[*i])) ++*i;
-    redirection.target = readTarget(i);
-    if (redirection.target.empty()) {
+    bool handleForm = *i < line_.size() && line_[*i] == '&';
+    if (handleForm) {
+      redirection.copyOf = readHandleCopy(i, redirection.handle);
+    } else {
+      redirection.target = readTarget(i);
+    }
+    if (handleForm ? redirection.copyOf < 0 : redirection.target.empty()) {
       *error = "The syntax of the command is incorrect.";
       return false;
     }
@@ -95,14 +96,21 @@ class Splitter {
     return true;
   }
 
-  // "&0", "&1" or "&2" right after the ">": another handle, not a file.
-  bool readHandleCopy(size_t* i, int* copyOf) const {
-    if (*i + 1 >= line_.size() || line_[*i] != '&') return false;
-    char digit = line_[*i + 1];
-    if (digit < '0' || digit > '2') return false;
-    *copyOf = digit - '0';
-    *i += 2;
-    return true;
+  // An unquoted "&" after a redirection names a handle, never a file: only
+  // "&2" for the output and "&1" for the error output, written right after
+  // the ">", are copies. Returns the handle copied, or -1 for any other form
+  // ("<&0", ">&", "2>&2", "2> &1"), which the caller reports.
+  int readHandleCopy(size_t* i, int handle) {
+    bool glued = *i > 0 && line_[*i - 1] == '>';
+    size_t end = *i + 1;
+    while (end < line_.size() && !isBlankChar(line_[end]) && line_[end] != '<' && line_[end] != '>')
+      ++end;
+    std::string form = line_.substr(*i, end - *i);
+    *i = end;
+    if (!glued) return -1;
+    if (handle == 1 && form == "&2") return 2;
+    if (handle == 2 && form == "&1") return 1;
+    return -1;
   }
 
   // The file name after a redirection: up to a blank or another "<" / ">"

@@ -12,7 +12,7 @@ namespace brv {
 // ">file" (handle 1), ">>file" (append), "<file" (handle 0), "2>file" and
 // "2>>file" for the error output; "2>&1" and "1>&2" (also ">&2") make one
 // handle a copy of another. `target` is the file as written, quotes removed;
-// empty for a copy.
+// empty for a copy. Any other "&" form ("<&0", ">&", "2>&2") is an error.
 struct Redirection {
   int handle = 1;
   bool append = false;
@@ -29,8 +29,9 @@ struct CommandLine {
 };
 
 // Splits `line`. Returns false with `*error` set when a redirection names no
-// file. A "rem" line (or a "::" / ":label" line) comes back as the single
-// word "rem" with nothing else parsed.
+// file, or names a handle in a form other than the copies above. A "rem"
+// line (or a "::" / ":label" line) comes back as the single word "rem" with
+// nothing else parsed.
 bool parseCommandLine(const std::string& line, CommandLine* parsed, std::string* error);
 
 }  // namespace brv

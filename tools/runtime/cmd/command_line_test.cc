@@ -83,8 +83,9 @@ TEST(CommandLineTest, TakesOutHandleRedirections) {
       {"x 2>>err.txt", {"x"}, {{2, true, "err.txt", -1}}},
       {"x 2>nul", {"x"}, {{2, false, "nul", -1}}},
       {"x 1>out.txt", {"x"}, {{1, false, "out.txt", -1}}},
-      {"x 2> &1", {"x"}, {{2, false, "&1", -1}}},
-      {"x 2>&3", {"x"}, {{2, false, "&3", -1}}},
+      {"x 2>\"&1\"", {"x"}, {{2, false, "&1", -1}}},
+      {"x 2>a&3", {"x"}, {{2, false, "a&3", -1}}},
+      {"x 2>>&1", {"x"}, {{2, true, "", 1}}},
       {"echo a&1 2>&1", {"echo", "a&1"}, {{2, false, "", 1}}},
   };
   for (const HandleCase& c : cases) {
@@ -104,8 +105,12 @@ TEST(CommandLineTest, TakesOutHandleRedirections) {
   }
 }
 
+// A handle form other than the two copies is refused, never taken for a
+// file named "&..." nor for a redirection without a file.
 TEST(CommandLineTest, RedirectionWithoutFileIsAnError) {
-  for (const char* line : {"echo >", "echo x >>  ", "dir <", "a > > b"}) {
+  for (const char* line : {"echo >", "echo x >>  ", "dir <", "a > > b", "type x <&0", "type x <&",
+                           "echo hi >&", "echo hi >&1", "echo hi >&0", "x 2>&2", "x 2>&3",
+                           "x 2> &1", "x 1>&2x", "x <&1", "x 2>&", "x >& 2"}) {
     CommandLine parsed;
     std::string error;
     EXPECT_FALSE(parseCommandLine(line, &parsed, &error)) << line;
