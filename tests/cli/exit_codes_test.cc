@@ -113,6 +113,18 @@ const std::vector<Row> kRows = {
      "file C:\\BAD.TXT text=\"nonsense here\"\n"},
     {"brvdump", "a file shown", {"C:\\BRV\\SES\\USER.DAT"}, 0},
     {"brvdump", "a file missing", {"C:\\BRV\\SES\\NONE.DAT"}, 1},
+    {"brvshare",
+     "one machine whose records are all kept",
+     {"check", "C:\\DL", "1", "1", "--jobs", "2"},
+     0},
+    // The probe file is found whatever its letter case, as every file is.
+    {"brvshare",
+     "a probe file whose bytes are nobody's records",
+     {"check", "C:\\DL", "1", "1", "--jobs", "1"},
+     1,
+     "file C:\\DL\\brvshare.probe\\probe.dat text=\"left over\"\n"},
+    {"brvshare", "the other machine never came", {"check", "C:\\DL", "2", "1"}, 2},
+    {"brvshare", "a wrong command line", {"check", "C:\\DL"}, 3},
     {"qwkpack", "a packet listed", {"list", "C:\\BRV\\PKT\\TESTBBS.rep"}, 0, "", packetTo("1")},
     {"qwkpack", "a wrong command line", {"pack"}, 1},
 };

@@ -40,6 +40,8 @@ scenario() {
   if [ "$code" -eq "$expected" ]; then
     passed=$((passed + 1))
     echo "PASS $name ($((SECONDS - start)) s)"
+    # brvshare's verdict, lost records and all, even when it was expected
+    grep -m 3 -E 'records promised|records lost|slots of zeros' "$work/$name.log" | sed 's/^/    /'
   else
     failed=$((failed + 1))
     echo "FAIL $name: exit code $code, expected $expected ($((SECONDS - start)) s)"
