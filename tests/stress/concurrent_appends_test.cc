@@ -34,6 +34,12 @@ class ConcurrentAppends : public ::testing::Test {
   void build(const Scale& sizes) {
     s = sizes;
     buildHost(&tree, s);
+    // On a shared volume the data files are there before the nodes append,
+    // as on a running host: a file that the appenders of two GlusterFS
+    // clients create at the same moment loses records.
+    if (brv::testing::onSecondMount(tree.root()) != tree.root()) {
+      for (const char* data : {"BRV/SES/FILE.DAT", "BRV/SES/MSG.DAT"}) tree.writeFile(data, "");
+    }
   }
 
   // Program `n`'s environment: every second program runs on the other

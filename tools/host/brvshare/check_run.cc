@@ -132,9 +132,12 @@ int runCheck(const CheckSettings& s) {
   bool counted = folder.readCounts(&counts, &refusedAll);
   Result read = counted ? checkProbeFile(folder.probeFile(), counts, &findings) : rc::ok;
   folder.finish();
-  if (!counted || read != rc::ok) {
-    std::fprintf(stderr, "brvshare: error %u reading the %s in \"%s\"\n", read,
-                 counted ? "probe file" : "counts", folder.path().c_str());
+  if (!counted) {
+    std::fprintf(stderr, "brvshare: the counts in \"%s\" cannot be read\n", folder.path().c_str());
+    return kExitLost;
+  }
+  if (read != rc::ok) {
+    std::fprintf(stderr, "brvshare: error %u reading \"%s\"\n", read, folder.probeFile().c_str());
     return kExitLost;
   }
   std::printf("brvshare: %u machines, %u appends refused in all\n%s", runs, refusedAll,

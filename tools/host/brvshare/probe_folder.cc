@@ -79,9 +79,18 @@ Result ProbeFolder::enter(const std::string& machine, long process) {
   Result result = queryEntryKind(path_, &kind);
   if (result != rc::ok) return result;
   if (kind != EntryKind::directory) return made != rc::ok ? made : Result{rc::accessDenied};
-  result = queryEntryKind(probeFile(), &kind);
+  // The probe file is made before anyone appends: a file that the
+  // appenders of two GlusterFS clients create at the same moment loses
+  // records even on a volume that keeps them otherwise.
+  Handle probe = kNoFile;
+  result = openFile(probeFile(), sharedCreate, &probe);
   if (result != rc::ok) return result;
-  if (kind != EntryKind::missing) return rc::fileExists;
+  uint32_t size = 0;
+  result = fileSizeOf(probe, &size);
+  Result closed = closeFile(probe);
+  if (result == rc::ok) result = closed;
+  if (result != rc::ok) return result;
+  if (size > 0) return rc::fileExists;
   std::string base = safeName(machine) + "-" + std::to_string(process);
   for (int suffix = 1; suffix < 100; ++suffix) {
     run_ = suffix == 1 ? base : base + "-" + std::to_string(suffix);
@@ -92,7 +101,7 @@ Result ProbeFolder::enter(const std::string& machine, long process) {
     std::string text = machine + " " + std::to_string(process) + "\n";
     uint32_t done = 0;
     result = writeFile(handle, text.data(), static_cast<uint32_t>(text.size()), &done);
-    Result closed = closeFile(handle);
+    closed = closeFile(handle);
     return result != rc::ok ? result : closed;
   }
   return rc::fileExists;

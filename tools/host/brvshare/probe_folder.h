@@ -31,9 +31,10 @@ class ProbeFolder {
   std::string probeFile() const { return path_ + "/" + kProbeFileName; }
   const std::string& runName() const { return run_; }
 
-  // Makes the folder when it is missing and registers this run under a name
-  // no other run has. Refuses (80) a folder whose appends have begun: an
-  // earlier check that did not end, or one that began without this run.
+  // Makes the folder and the (empty) probe file when they are missing and
+  // registers this run under a name no other run has. Refuses (80) a folder
+  // whose appends have begun: an earlier check that did not end, or one that
+  // began without this run.
   [[nodiscard]] Result enter(const std::string& machine, long process);
   // Runs registered so far; runs whose counts (or whose end) are there.
   uint32_t registered() const;
