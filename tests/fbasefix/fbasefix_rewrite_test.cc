@@ -11,6 +11,7 @@
 #include <random>
 
 #include "platform/locks.h"
+#include "support/shared_mounts.h"
 #include "tests/fbasefix/dated_records.h"
 #include "tests/fbasefix/fbasefix_tree.h"
 #include "tests/fbasefix/stop_points.h"
@@ -271,7 +272,8 @@ TEST(FbasefixRewrite, ARecordEditorRunningAlongsideLosesNoEdit) {
   }
   tree.writeDataFile(dataFile, records);
   const std::string stopFile = tree.c("stop-editing"), editLog = tree.c("edits");
-  pid_t editor = startLockingEditor(dataFile, names, stopFile, editLog);
+  // On a shared volume the editor works on the other machine.
+  pid_t editor = startLockingEditor(onSecondMount(dataFile), names, stopFile, editLog);
   for (const char* options : {"-sza", "-a", "-sa"}) {
     ProgramRun run = tree.fbasefix(options);
     EXPECT_EQ(run.exitCode, 0) << options << run.output;
