@@ -130,10 +130,18 @@ void writeGroups(const std::string& sesDir, const std::string& root) {
   writeFile(brv::joinPath(sesDir, "msgbase.brv"), bytes);
 }
 
-brv::RunState* hostFixture() {
-  static brv::RunState* run = [] {
+// What the import rules see of a run.
+struct Host {
+  brv::RunSetup setup;
+  brv::RunFiles files;
+  brv::RunCounts counts;
+};
+
+Host* hostFixture() {
+  static Host* host = [] {
     const std::string& root = brv::fuzz::scratchDirectory();
-    auto* state = new brv::RunState;
+    auto* made = new Host;
+    brv::RunSetup* state = &made->setup;
     state->systemPath = root;
     state->system.serialNumber = kSerial;
     state->system.outsideMailUserId = kOutsideUser;
@@ -145,13 +153,14 @@ brv::RunState* hostFixture() {
     writeUsers(state->system.ses_dir());
     writeGroups(state->system.ses_dir(), root);
     brv::forgetDirectoryListings();  // the files were made behind its back
-    state->userFilePath = brv::joinPath(state->system.ses_dir(), "USER.DAT");
-    if (brv::openFile(state->userFilePath, brv::sharedExisting, &state->userFile) != brv::rc::ok)
+    brv::RunFiles* files = &made->files;
+    files->userFilePath = brv::joinPath(state->system.ses_dir(), "USER.DAT");
+    if (brv::openFile(files->userFilePath, brv::sharedExisting, &files->userFile) != brv::rc::ok)
       abort();
-    state->userCount = kUserCount;
-    return state;
+    files->userCount = kUserCount;
+    return made;
   }();
-  return run;
+  return host;
 }
 
 bool localUser(int32_t id) { return (id >= 0 && id < int32_t{kUserCount}) || id == kStaleUser; }
@@ -167,8 +176,7 @@ void checkNames(const brv::MessageRecord& record) {
   check(again.recipientName == record.recipientName, "the recipient name is kept");
 }
 
-void checkAccepted(const brv::RunState& run, const brv::QwkBlock& header,
-                   const brv::MessageRecord& record) {
+void checkAccepted(const Host& run, const brv::QwkBlock& header, const brv::MessageRecord& record) {
   check(record.baseLetter >= 'A' && record.baseLetter <= 'Z', "the base letter is A to Z");
   int base = record.group * 26 + (record.baseLetter - 'A');
   check(base >= 0 && base < brv::kBaseIndexCount, "a base index 0 to 6655");
@@ -183,8 +191,8 @@ void checkAccepted(const brv::RunState& run, const brv::QwkBlock& header,
     check(localUser(record.senderId) || (outside && record.senderId == int32_t{kOutsideUser}),
           "a local sender is a user or outside mail");
   }
-  if (run.ordinaryCaller() && record.senderSystem == kSerial) {
-    check(record.senderId == static_cast<int32_t>(run.callerId) ||
+  if (brv::ordinaryCaller(run.files.caller) && record.senderSystem == kSerial) {
+    check(record.senderId == static_cast<int32_t>(run.setup.callerId) ||
               (outside && record.senderId == int32_t{kOutsideUser} &&
                brv::addressKind(from) == brv::AddressKind::name),
           "an ordinary caller posts only as himself");
@@ -194,7 +202,7 @@ void checkAccepted(const brv::RunState& run, const brv::QwkBlock& header,
               (outside && record.recipientId == int32_t{kOutsideUser}),
           "a local recipient is a user, everybody or outside mail");
   }
-  check(!outside || run.caller.outsideMailAllowed != 0, "outside mail only with permission");
+  check(!outside || run.files.caller.outsideMailAllowed != 0, "outside mail only with permission");
   check(record.recipientIdCopy == record.recipientId, "the recipient copy");
   check(record.localRecipient == (record.recipientSystem == kSerial ? 1 : 0),
         "the local-recipient flag");
@@ -205,20 +213,21 @@ void checkAccepted(const brv::RunState& run, const brv::QwkBlock& header,
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
   brv::fuzz::quietConsole();
-  brv::RunState* run = hostFixture();
+  Host* run = hostFixture();
   static const char kTypes[] = {'U', 'M', 'S', 'A', 'u', 'm', 'X', '\0'};
-  run->callerId = data[2] % kUserCount;
-  run->caller = userRecord(run->callerId);
-  run->caller.accountType = kTypes[data[0] % sizeof kTypes];
-  run->caller.outsideMailAllowed = data[1] & 1;
+  run->setup.callerId = data[2] % kUserCount;
+  run->files.caller = userRecord(run->setup.callerId);
+  run->files.caller.accountType = kTypes[data[0] % sizeof kTypes];
+  run->files.caller.outsideMailAllowed = data[1] & 1;
   uint8_t bytes[brv::QwkBlock::kSize] = {};
   std::memcpy(bytes, data + 3, std::min<size_t>(size - 3, sizeof bytes));
   brv::QwkBlock header;
   decode(bytes, &header);
 
   auto map = std::make_unique<brv::ConferenceMap>();
-  brv::MessageWriter writer(run, nullptr, nullptr);  // saveMessage never runs
-  brv::ImportRules rules(run, map.get(), &writer);
+  // saveMessage never runs
+  brv::MessageWriter writer(run->setup, &run->files.caller, &run->counts, nullptr, nullptr);
+  brv::ImportRules rules(run->setup, run->files, &run->counts, map.get(), &writer);
   brv::MessageRecord record;
   if (rules.apply(header, &record)) checkAccepted(*run, header, record);
   // Only the writer names a text file, for a message it stores.

@@ -8,10 +8,10 @@ namespace brv {
 class PathRemapper;
 
 struct ArchiverDirs {
-  std::string sessionDir;            // holds COMPRESS.LST
-  std::string archiverDir;           // put in front of a built-in command
-  PathRemapper* remapper = nullptr;  // REPPOST opens COMPRESS.LST remapped
-  bool retryReads = false;           // REPPOST waits out sharing conflicts on reads
+  std::string sessionDir;                  // holds COMPRESS.LST
+  std::string archiverDir;                 // put in front of a built-in command
+  const PathRemapper* remapper = nullptr;  // REPPOST opens COMPRESS.LST remapped
+  bool retryReads = false;                 // REPPOST waits out sharing conflicts on reads
 };
 
 // The command template for operation `letter` (C, D, L, T, K; any case) on

@@ -34,7 +34,7 @@ void PathRemapper::configure(const std::string& programDir, int node) {
 }
 
 // Opened once; after a failed open the run goes on without remapping.
-bool PathRemapper::ruleFileOpen() {
+bool PathRemapper::ruleFileOpen() const {
   if (!configured_) return false;
   if (!opened_) {
     opened_ = true;
@@ -47,7 +47,7 @@ bool PathRemapper::ruleFileOpen() {
 
 // The new directory of the first rule whose old directory is `directory`
 // (upper case, with its trailing backslash).
-bool PathRemapper::findRule(const std::string& directory, std::string* newDirectory) {
+bool PathRemapper::findRule(const std::string& directory, std::string* newDirectory) const {
   LineReader reader(handle_, kDefaultLineRules, /*retryReads=*/true);
   reader.rewind();
   char line[kRuleLineMax + 1];
@@ -66,7 +66,7 @@ bool PathRemapper::findRule(const std::string& directory, std::string* newDirect
   return false;
 }
 
-bool PathRemapper::remapPath(std::string& path, size_t capacity) {
+bool PathRemapper::remapPath(std::string& path, size_t capacity) const {
   if (path.empty()) return true;
   std::string upper = path;
   upperCase(upper.data());
@@ -82,7 +82,7 @@ bool PathRemapper::remapPath(std::string& path, size_t capacity) {
   return true;
 }
 
-bool PathRemapper::remapDirectory(std::string& directory, size_t capacity) {
+bool PathRemapper::remapDirectory(std::string& directory, size_t capacity) const {
   std::string path = withBackslash(directory);
   if (!remapPath(path, capacity + 1)) return false;
   if (!path.empty() && path.back() == '\\') path.pop_back();
@@ -92,13 +92,13 @@ bool PathRemapper::remapDirectory(std::string& directory, size_t capacity) {
 }
 
 Result PathRemapper::openRemapped(const std::string& path, uint16_t openFlag, uint16_t openMode,
-                                  Handle* handle, uint16_t* action) {
+                                  Handle* handle, uint16_t* action) const {
   std::string name = path;
   if (!remapPath(name, kOpenPathCapacity)) return rc::nameTooLong;
   return openFile(name, openFlag, openMode | kNoInherit, handle, action);
 }
 
-int PathRemapper::fileExists(const std::string& path) {
+int PathRemapper::fileExists(const std::string& path) const {
   Handle handle = kNoFile;
   if (openRemapped(path, readExisting, &handle) != rc::ok) return 0;
   (void)closeFile(handle);  // only the open answers whether the file exists

@@ -26,29 +26,30 @@ class PathRemapper {
   // path's directory part (case ignored); the file part then comes back in
   // upper case. Returns false, leaving the path unchanged, when the result
   // would not fit in `capacity` bytes with its NUL.
-  [[nodiscard]] bool remapPath(std::string& path, size_t capacity);
+  [[nodiscard]] bool remapPath(std::string& path, size_t capacity) const;
   // A directory, remapped, always without a trailing backslash.
-  [[nodiscard]] bool remapDirectory(std::string& directory, size_t capacity);
+  [[nodiscard]] bool remapDirectory(std::string& directory, size_t capacity) const;
 
   // Remaps the name, then opens it with the mode plus no-inherit. A name
   // that would no longer fit the host's 260-byte path is refused with 206.
   [[nodiscard]] Result openRemapped(const std::string& path, uint16_t openFlag, uint16_t openMode,
-                                    Handle* handle, uint16_t* action = nullptr);
+                                    Handle* handle, uint16_t* action = nullptr) const;
   [[nodiscard]] Result openRemapped(const std::string& path, OpenKind kind, Handle* handle,
-                                    uint16_t* action = nullptr) {
+                                    uint16_t* action = nullptr) const {
     return openRemapped(path, kind.flag, kind.mode, handle, action);
   }
   // 1 when the remapped `path` opens as readExisting (closed at once).
-  int fileExists(const std::string& path);
+  int fileExists(const std::string& path) const;
 
  private:
-  bool ruleFileOpen();
-  bool findRule(const std::string& directory, std::string* newDirectory);
+  bool ruleFileOpen() const;
+  bool findRule(const std::string& directory, std::string* newDirectory) const;
 
   std::string remapFile_;
   bool configured_ = false;
-  bool opened_ = false;
-  Handle handle_ = kNoFile;
+  // The rule file, opened on first use: remapping a path changes no rule.
+  mutable bool opened_ = false;
+  mutable Handle handle_ = kNoFile;
 };
 
 }  // namespace brv

@@ -11,28 +11,29 @@ namespace brv {
 
 namespace {
 
-int openUserFile(RunState* run) {
-  run->userFilePath = joinPath(run->system.ses_dir(), "USER.DAT");
-  const char* path = run->userFilePath.c_str();
-  if (!run->remapper.fileExists(run->userFilePath)) {
+int openUserFile(const RunSetup& setup, RunFiles* files) {
+  files->userFilePath = joinPath(setup.system.ses_dir(), "USER.DAT");
+  const char* path = files->userFilePath.c_str();
+  if (!setup.remapper.fileExists(files->userFilePath)) {
     printMessage("File \"%s\" not found!\r\n", shownText(path).c_str());
     return 0;
   }
-  Result result = run->remapper.openRemapped(run->userFilePath, sharedExisting, &run->userFile);
+  Result result =
+      setup.remapper.openRemapped(files->userFilePath, sharedExisting, &files->userFile);
   if (result != rc::ok) {
-    run->userFile = kNoFile;
+    files->userFile = kNoFile;
     printMessage("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
     return 0;
   }
-  uint32_t size = openFileSize(run->userFile);
+  uint32_t size = openFileSize(files->userFile);
   if (size % UserRecord::kSize != 0) {
     printMessage("Error - \"%s\" not %u bytes/record\r\n", shownText(path).c_str(),
                  static_cast<unsigned>(UserRecord::kSize));
-    (void)closeFile(run->userFile);  // the size error is the one reported
-    run->userFile = kNoFile;
+    (void)closeFile(files->userFile);  // the size error is the one reported
+    files->userFile = kNoFile;
     return 0;
   }
-  run->userCount = size / UserRecord::kSize;
+  files->userCount = size / UserRecord::kSize;
   return kGoOn;
 }
 
@@ -44,29 +45,29 @@ bool ownsRecord(uint32_t callerId, uint32_t userCount, uint32_t bytesRead,
          static_cast<uint8_t>(record.userNumber) == callerId % 256;
 }
 
-int checkCaller(RunState* run) {
-  int code = openUserFile(run);
+int checkCaller(const RunSetup& setup, RunFiles* files) {
+  int code = openUserFile(setup, files);
   if (code != kGoOn) return code;
   // An ID beyond USER.DAT has no record to read; it fails the ownership test.
   uint32_t done = 0;
   Result result = rc::ok;
-  if (run->callerId < run->userCount) {
-    result = readUser(run->userFile, run->callerId, &run->caller, &done);
+  if (setup.callerId < files->userCount) {
+    result = readUser(files->userFile, setup.callerId, &files->caller, &done);
   }
   if (result != rc::ok) {
-    printMessage("Error %u reading \"%s\"\r\n", result, shownText(run->userFilePath).c_str());
-    (void)closeFile(run->userFile);  // the read error is the one reported
-    run->userFile = kNoFile;
+    printMessage("Error %u reading \"%s\"\r\n", result, shownText(files->userFilePath).c_str());
+    (void)closeFile(files->userFile);  // the read error is the one reported
+    files->userFile = kNoFile;
     return 0;
   }
-  if (!ownsRecord(run->callerId, run->userCount, done, run->caller)) {
+  if (!ownsRecord(setup.callerId, files->userCount, done, files->caller)) {
     printMessage("IDnum MisMatch (QWK=/%lu, USER.DAT=/%lu)\r\n",
-                 static_cast<unsigned long>(run->callerId),
-                 static_cast<unsigned long>(static_cast<uint8_t>(run->caller.userNumber)));
+                 static_cast<unsigned long>(setup.callerId),
+                 static_cast<unsigned long>(static_cast<uint8_t>(files->caller.userNumber)));
     return 0;
   }
-  run->caller.accountType = run->accountType();
-  if (run->ordinaryCaller() && !run->override.text.empty()) {
+  files->caller.accountType = accountType(files->caller);
+  if (ordinaryCaller(files->caller) && !setup.override.text.empty()) {
     printMessage("Error - Override BBS ID only allowed with account type other than U or M\r\n");
     return 1;
   }

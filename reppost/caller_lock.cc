@@ -20,9 +20,9 @@ bool noPacketDirectory(Result result) {
 
 }  // namespace
 
-int lockCaller(RunState* run) {
-  std::string path = run->packetPath(kLockFileName);
-  if (!run->remapper.remapPath(path, kLockPathMax)) {
+int lockCaller(const RunSetup& setup, RunFiles* files) {
+  std::string path = setup.packetPath(kLockFileName);
+  if (!setup.remapper.remapPath(path, kLockPathMax)) {
     printMessage("\aError - \"%s\" is too long once remapped\r\n", shownText(path).c_str());
     return 1;
   }
@@ -35,11 +35,11 @@ int lockCaller(RunState* run) {
     printMessage("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
     return 1;
   }
-  result = lockWaitingOut(handle, run->callerId, 1);
+  result = lockWaitingOut(handle, setup.callerId, 1);
   if (result == rc::lockViolation) {
     (void)closeFile(handle);  // the lock is the other run's
     printMessage("Another run is importing the packet of caller %u\r\n",
-                 static_cast<unsigned>(run->callerId));
+                 static_cast<unsigned>(setup.callerId));
     return 1;
   }
   if (result != rc::ok) {
@@ -47,7 +47,7 @@ int lockCaller(RunState* run) {
     printMessage("Error %u locking \"%s\"\r\n", result, shownText(path).c_str());
     return 1;
   }
-  run->callerLock = handle;  // held to the process's end
+  files->callerLock = handle;  // held to the process's end
   return kGoOn;
 }
 

@@ -7,17 +7,17 @@
 
 namespace brv {
 
-int loadConferenceMap(RunState* run, ConferenceMap* map) {
+int loadConferenceMap(const RunSetup& setup, ConferenceMap* map) {
   map->reset();
-  std::string path = joinPath(run->system.ses_dir(), "QWK.MAP");
-  if (!run->remapper.fileExists(path)) return kGoOn;
+  std::string path = joinPath(setup.system.ses_dir(), "QWK.MAP");
+  if (!setup.remapper.fileExists(path)) return kGoOn;
   Handle handle = kNoFile;
-  Result result = run->remapper.openRemapped(path, sharedExisting, &handle);
+  Result result = setup.remapper.openRemapped(path, sharedExisting, &handle);
   if (result != rc::ok) {
     printMessage("Error %u opening map file \"%s\"\r\n", result, shownText(path).c_str());
     return 1;
   }
-  const std::string& id = run->override.text.empty() ? run->packetBbsId : run->override.text;
+  const std::string& id = setup.override.text.empty() ? setup.packetBbsId : setup.override.text;
   ConferenceMapParser parser(map, id);
   LineReader reader(handle, kDefaultLineRules, /*retryReads=*/true);
   char line[91];

@@ -9,6 +9,6 @@ namespace brv {
 // Without QWK.MAP, or without a section for the ID, every conference maps
 // to the base of its own number. kGoOn, or exit code 1 after the message
 // when the file cannot be opened or a line is wrong.
-int loadConferenceMap(RunState* run, ConferenceMap* map);
+int loadConferenceMap(const RunSetup& setup, ConferenceMap* map);
 
 }  // namespace brv

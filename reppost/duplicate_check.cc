@@ -81,7 +81,7 @@ std::string DuplicateCheck::storedCopy(Handle dataFile, const std::string& dataP
 bool DuplicateCheck::textFileHolds(Window* window, uint32_t index, const std::string& key,
                                    const std::string& contents) {
   std::string path = key;
-  if (!run_->remapper.remapPath(path, kWorkPathMax)) return false;
+  if (!remapper_.remapPath(path, kWorkPathMax)) return false;
   Handle handle = kNoFile;
   if (openFile(path, readExisting.flag, readExisting.mode | kNoInherit, &handle) != rc::ok) {
     return false;

@@ -17,8 +17,8 @@ namespace brv {
 
 class DuplicateCheck {
  public:
-  explicit DuplicateCheck(RunState* run, TextDigestFunction digest = textDigest)
-      : run_(run), digest_(digest) {}
+  explicit DuplicateCheck(const PathRemapper& remapper, TextDigestFunction digest = textDigest)
+      : remapper_(remapper), digest_(digest) {}
 
   // The text file name of a record among the newest of `dataFile` with
   // `record`'s header whose text file under `textRoot` holds `contents`
@@ -43,7 +43,7 @@ class DuplicateCheck {
   bool textFileHolds(Window* window, uint32_t index, const std::string& key,
                      const std::string& contents);
 
-  RunState* run_;
+  const PathRemapper& remapper_;
   TextDigestFunction digest_;
   std::map<std::string, Window> files_;  // by data file path
   uint32_t textsRead_ = 0;

@@ -48,7 +48,7 @@ class DuplicateCheckTest : public ::testing::Test {
   }
 
   testing::TestTree tree;
-  RunState run;
+  PathRemapper remapper;  // never configured: nothing is remapped
   Handle dataFile = kNoFile;
 };
 
@@ -56,7 +56,7 @@ class DuplicateCheckTest : public ::testing::Test {
 // copy of one is found by a second look at that text only.
 TEST_F(DuplicateCheckTest, EachStoredTextIsReadOnceToRuleItOut) {
   ASSERT_NO_FATAL_FAILURE(store({"one\r\n", "two\r\n", "three\r\n", "four\r\n"}));
-  DuplicateCheck check(&run);
+  DuplicateCheck check(remapper);
   for (const char* text : {"five\r\n", "six\r\n", "seven\r\n"}) {
     EXPECT_EQ(copyOf(&check, text), "") << text;
   }
@@ -70,7 +70,7 @@ TEST_F(DuplicateCheckTest, EachStoredTextIsReadOnceToRuleItOut) {
 // and a message that only clashes is not a copy.
 TEST_F(DuplicateCheckTest, DigestsThatClashAreConfirmedByTheBytes) {
   ASSERT_NO_FATAL_FAILURE(store({"bbb\r\n", "aaa\r\n"}));
-  DuplicateCheck check(&run, everythingClashes);
+  DuplicateCheck check(remapper, everythingClashes);
   EXPECT_EQ(copyOf(&check, "ccc\r\n"), "");
   EXPECT_EQ(copyOf(&check, "ddd\r\n"), "");
   EXPECT_EQ(copyOf(&check, "bbb\r\n"), "A0000000.TXT");
@@ -85,7 +85,7 @@ TEST_F(DuplicateCheckTest, DigestsThatClashAreConfirmedByTheBytes) {
 // where they stood: a MSG.DAT rewritten is looked at afresh.
 TEST_F(DuplicateCheckTest, ARewrittenDataFileIsLookedAtAfresh) {
   ASSERT_NO_FATAL_FAILURE(store({"one\r\n", "two\r\n"}));
-  DuplicateCheck check(&run);
+  DuplicateCheck check(remapper);
   EXPECT_EQ(copyOf(&check, "three\r\n"), "");
   EXPECT_EQ(check.textsRead(), 2u);
   (void)closeFile(dataFile);  // only read

@@ -15,101 +15,104 @@ namespace {
 
 // A record the disk took only part of gets its old bytes back, so that
 // USER.DAT never holds a record half old, half new.
-[[nodiscard]] Result writeCallerRecord(RunState* run) {
+[[nodiscard]] Result writeCallerRecord(uint32_t callerId, const RunFiles& files) {
   uint8_t bytes[UserRecord::kSize];
-  encode(run->caller, bytes);
-  return rewriteRecord(run->userFile, run->callerId * UserRecord::kSize, bytes, UserRecord::kSize,
+  encode(files.caller, bytes);
+  return rewriteRecord(files.userFile, callerId * UserRecord::kSize, bytes, UserRecord::kSize,
                        {.waitReads = true});
 }
 
 // The caller's new counts and pointers would be lost unseen: the failure
 // is reported and the run ends with exit code 1.
-void updateUserFile(RunState* run) {
-  Result result = writeCallerRecord(run);
+void updateUserFile(uint32_t callerId, const RunFiles& files, RunCounts* counts) {
+  Result result = writeCallerRecord(callerId, files);
   if (result == rc::ok) return;
-  printMessage("Error %u updating \"%s\"\r\n", result, shownText(run->userFilePath).c_str());
-  run->writeBackFailed = true;
+  printMessage("Error %u updating \"%s\"\r\n", result, shownText(files.userFilePath).c_str());
+  counts->writeBackFailed = true;
 }
 
 // Counts go to the log only, never to the console.
-void logCounts(const RunState& run) {
-  writeRunLog(
-      formatText("Private Messages Processed: %u\r\n"
-                 " Public Messages Processed: %u\r\n",
-                 static_cast<unsigned>(run.privateCount), static_cast<unsigned>(run.publicCount)));
+void logCounts(const RunCounts& counts) {
+  writeRunLog(formatText(
+      "Private Messages Processed: %u\r\n"
+      " Public Messages Processed: %u\r\n",
+      static_cast<unsigned>(counts.privateCount), static_cast<unsigned>(counts.publicCount)));
 }
 
 }  // namespace
 
-void printSummary(const RunState& run, unsigned written) {
+void printSummary(const RunCounts& counts, unsigned written) {
   printMessage("\r\n Summary: %u messages written\r\n", written);
-  if (run.duplicateCount > 0) {
+  if (counts.duplicateCount > 0) {
     printMessage("          %u duplicate messages skipped\r\n",
-                 static_cast<unsigned>(run.duplicateCount));
+                 static_cast<unsigned>(counts.duplicateCount));
   }
-  if (run.unstoredCount > 0) {
+  if (counts.unstoredCount > 0) {
     printMessage("          %u messages could not be stored\r\n",
-                 static_cast<unsigned>(run.unstoredCount));
+                 static_cast<unsigned>(counts.unstoredCount));
   }
 }
 
-void endOfRunUpdate(RunState* run, PointerKeeper* pointers) {
-  if (!run->processingStarted || !run->pointerCaller()) return;
-  if (!mergeLivePointers(run)) updateUserFile(run);
+void endOfRunUpdate(const RunSetup& setup, RunFiles* files, RunCounts* counts,
+                    PointerKeeper* pointers) {
+  if (!counts->processingStarted || !pointerCaller(files->caller)) return;
+  if (!mergeLivePointers(setup, *files, counts)) updateUserFile(setup.callerId, *files, counts);
   pointers->finish();
 }
 
-int writeBackAndClean(RunState* run) {
-  if (!writeLiveRecord(run)) updateUserFile(run);
+int writeBackAndClean(const RunSetup& setup, RunFiles* files, RunCounts* counts) {
+  if (!writeLiveRecord(setup, files, counts)) updateUserFile(setup.callerId, *files, counts);
   // A file system that writes on close (a network one) tells its errors here.
-  Result closed = closeFile(run->userFile);
-  run->userFile = kNoFile;
+  Result closed = closeFile(files->userFile);
+  files->userFile = kNoFile;
   if (closed != rc::ok) {
-    printMessage("Error %u updating \"%s\"\r\n", closed, shownText(run->userFilePath).c_str());
-    run->writeBackFailed = true;
+    printMessage("Error %u updating \"%s\"\r\n", closed, shownText(files->userFilePath).c_str());
+    counts->writeBackFailed = true;
   }
-  logCounts(*run);
-  removeMessageFile(run);
+  logCounts(*counts);
+  removeMessageFile(setup, files);
   int code = 0;
   // What was stored stays stored; the packet waits for its other messages.
-  if (run->unstoredCount > 0) {
-    keepPacketAndLog(run, formatText("%u messages could not be stored",
-                                     static_cast<unsigned>(run->unstoredCount)));
+  if (counts->unstoredCount > 0) {
+    keepPacketAndLog(setup, *files,
+                     formatText("%u messages could not be stored",
+                                static_cast<unsigned>(counts->unstoredCount)));
     code = 1;
   } else {
     // a packet that cannot be deleted stays, unreported
-    (void)deleteFile(run->packetPath(run->packetBbsId + ".rep"));
-    if (run->writeBackFailed) {
-      keepLog(run, "every message is stored, but not all of the caller's data was written back");
+    (void)deleteFile(setup.packetPath(setup.packetBbsId + ".rep"));
+    if (counts->writeBackFailed) {
+      keepLog(setup, *files,
+              "every message is stored, but not all of the caller's data was written back");
       code = 1;
     }
   }
-  bool logged = run->log != 0;
-  closeRunLog(run);
+  bool logged = files->log != 0;
+  closeRunLog(files);
   // a log left behind costs only space
-  if (logged && code == 0) (void)deleteFile(run->logPath);
+  if (logged && code == 0) (void)deleteFile(files->logPath);
   return code;
 }
 
-void removeMessageFile(RunState* run) {
-  if (run->messageFile.empty()) return;
-  if (run->packet != kNoFile) (void)closeFile(run->packet);  // the packet was only read
-  run->packet = kNoFile;
+void removeMessageFile(const RunSetup& setup, RunFiles* files) {
+  if (files->messageFile.empty()) return;
+  if (files->packet != kNoFile) (void)closeFile(files->packet);  // the packet was only read
+  files->packet = kNoFile;
   // a leftover is deleted at the next run's start
-  (void)deleteFile(run->packetPath(run->messageFile));
-  run->messageFile.clear();
+  (void)deleteFile(setup.packetPath(files->messageFile));
+  files->messageFile.clear();
 }
 
-void closeRunLog(RunState* run) {
-  if (run->log == 0) return;
+void closeRunLog(RunFiles* files) {
+  if (files->log == 0) return;
   setRunLog(0);
-  (void)closeFile(run->log);  // the log is written as far as the disk took it
-  run->log = 0;
+  (void)closeFile(files->log);  // the log is written as far as the disk took it
+  files->log = 0;
 }
 
-int exitRun(RunState* run, int code) {
-  removeMessageFile(run);
-  closeSharedSegment(&run->live);
+int exitRun(const RunSetup& setup, RunFiles* files, int code) {
+  removeMessageFile(setup, files);
+  closeSharedSegment(&files->live);
   return code;
 }
 

@@ -10,25 +10,26 @@ namespace brv {
 
 // " Summary: %u messages written", then the messages skipped as stored
 // already and those that could not be stored, each when there are any.
-void printSummary(const RunState& run, unsigned written);
+void printSummary(const RunCounts& counts, unsigned written);
 
 // When the packet is exhausted: a U caller's group-0 pointers to the live
 // record of the node where he is on line, or his record to USER.DAT; then
 // the pointer file packed back into its archive.
-void endOfRunUpdate(RunState* run, PointerKeeper* pointers);
+void endOfRunUpdate(const RunSetup& setup, RunFiles* files, RunCounts* counts,
+                    PointerKeeper* pointers);
 
 // After the packet loop: the caller record written back, the counts
 // logged, packet, message file and run log removed: exit code 0. A message
 // that could not be stored keeps packet and log, a write-back that failed
 // keeps the log (kept_packet.h): exit code 1.
-int writeBackAndClean(RunState* run);
+int writeBackAndClean(const RunSetup& setup, RunFiles* files, RunCounts* counts);
 
 // The extracted message file closed and removed, when there is one.
-void removeMessageFile(RunState* run);
+void removeMessageFile(const RunSetup& setup, RunFiles* files);
 // The run log closed, when one is open; the file stays.
-void closeRunLog(RunState* run);
+void closeRunLog(RunFiles* files);
 
 // Every exit: the message file is removed, whatever happened.
-int exitRun(RunState* run, int code);
+int exitRun(const RunSetup& setup, RunFiles* files, int code);
 
 }  // namespace brv

@@ -9,7 +9,7 @@
 
 namespace brv {
 
-bool ImportRules::insideUserFile(int64_t id) const { return id >= 0 && id < run_->userCount; }
+bool ImportRules::insideUserFile(int64_t id) const { return id >= 0 && id < files_.userCount; }
 
 bool ImportRules::userIdInRange(int64_t id, const std::string& digits, const char* field) {
   if (insideUserFile(id)) return true;
@@ -19,7 +19,8 @@ bool ImportRules::userIdInRange(int64_t id, const std::string& digits, const cha
 
 NameLookup ImportRules::findNamedUser(const PersonName& name, int32_t* id) {
   if (name.last.empty()) return NameLookup::notFound;
-  NameLookup found = findUserByName(run_->system.ses_dir(), name.first, name.middle, name.last, id);
+  NameLookup found =
+      findUserByName(setup_.system.ses_dir(), name.first, name.middle, name.last, id);
   if (found == NameLookup::indexRefused || found == NameLookup::indexUnread) write_ = false;
   if (found == NameLookup::indexUnread) unread_ = true;
   return found;
@@ -27,13 +28,13 @@ NameLookup ImportRules::findNamedUser(const PersonName& name, int32_t* id) {
 
 bool ImportRules::readUserRecord(int64_t id, UserRecord* user) {
   uint32_t done = 0;
-  Result result = readUser(run_->userFile, static_cast<uint32_t>(id), user, &done);
+  Result result = readUser(files_.userFile, static_cast<uint32_t>(id), user, &done);
   // A record beyond USER.DAT reads as empty; one inside it must come whole.
   if (result == rc::ok && done != UserRecord::kSize && insideUserFile(id)) {
     result = rc::generalFailure;
   }
   if (result == rc::ok) return true;
-  printMessage("Error %u reading \"%s\"\r\n", result, shownText(run_->userFilePath).c_str());
+  printMessage("Error %u reading \"%s\"\r\n", result, shownText(files_.userFilePath).c_str());
   write_ = false;
   unread_ = true;
   return false;
@@ -51,8 +52,8 @@ bool ImportRules::notUploader(int64_t id, const std::string& digits) {
   // The host's %lu is 32 bits wide: a remote user -5 shows as 4294967291.
   std::string shown = digits.empty() ? std::to_string(static_cast<uint32_t>(id)) : digits;
   printMessage("Warning: UserID (From: /%s) not uploader (/%lu)\r\n", shownText(shown).c_str(),
-               static_cast<unsigned long>(run_->callerId));
-  if (!run_->ordinaryCaller()) return true;
+               static_cast<unsigned long>(setup_.callerId));
+  if (!ordinaryCaller(files_.caller)) return true;
   write_ = false;
   return false;
 }
@@ -63,7 +64,7 @@ bool ImportRules::takeSender(const std::string& from, MessageRecord* record) {
       int64_t id = addressUserId(from);
       std::string digits = addressDigits(from);
       userIdInRange(id, digits, "From");
-      if (id != run_->callerId && !notUploader(id, digits)) return false;
+      if (id != setup_.callerId && !notUploader(id, digits)) return false;
       record->senderId = static_cast<int32_t>(id);
       if (insideUserFile(id)) record->senderName = displayNameOf(id);
       return true;
@@ -72,9 +73,9 @@ bool ImportRules::takeSender(const std::string& from, MessageRecord* record) {
       RemoteAddress address = parseRemoteSender(from);
       if (address.systemGiven) record->senderSystem = address.system;
       if (address.given) record->senderId = address.user;
-      bool local = record->senderSystem == run_->system.serialNumber;
-      if (local && record->senderId != static_cast<int64_t>(run_->callerId) &&
-          run_->ordinaryCaller()) {
+      bool local = record->senderSystem == setup_.system.serialNumber;
+      if (local && record->senderId != static_cast<int64_t>(setup_.callerId) &&
+          ordinaryCaller(files_.caller)) {
         return notUploader(record->senderId);
       }
       return true;
@@ -86,7 +87,7 @@ bool ImportRules::takeSender(const std::string& from, MessageRecord* record) {
 }
 
 bool ImportRules::isCaller(const PersonName& name) const {
-  const UserRecord& caller = run_->caller;
+  const UserRecord& caller = files_.caller;
   if (name.last.empty() || upperText(caller.lastName) != name.last ||
       upperText(caller.firstName) != name.first) {
     return false;
@@ -97,16 +98,16 @@ bool ImportRules::isCaller(const PersonName& name) const {
 
 bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record) {
   PersonName name = splitName(from);
-  if (run_->ordinaryCaller() && isCaller(name)) {
-    record->senderId = static_cast<int32_t>(run_->callerId);
-    record->senderName = displayName(run_->caller);
+  if (ordinaryCaller(files_.caller) && isCaller(name)) {
+    record->senderId = static_cast<int32_t>(setup_.callerId);
+    record->senderName = displayName(files_.caller);
     return true;
   }
   int32_t id = 0;
   NameLookup found = findNamedUser(name, &id);
   if (found == NameLookup::indexRefused || found == NameLookup::indexUnread) return false;
   if (found == NameLookup::found) {
-    if (run_->ordinaryCaller() && id != static_cast<int64_t>(run_->callerId)) {
+    if (ordinaryCaller(files_.caller) && id != static_cast<int64_t>(setup_.callerId)) {
       return notUploader(id);
     }
     record->senderId = id;
@@ -114,12 +115,12 @@ bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record
     return true;
   }
   // Another user's alias is that user, though the name index lacks it.
-  if (run_->ordinaryCaller()) {
+  if (ordinaryCaller(files_.caller)) {
     int64_t owner = -1;
-    Result result = aliases_.ownerOf(normalisedName(from), run_->callerId, run_->userFile,
-                                     run_->userCount, &owner);
+    Result result = aliases_.ownerOf(normalisedName(from), setup_.callerId, files_.userFile,
+                                     files_.userCount, &owner);
     if (result != rc::ok) {
-      printMessage("Error %u reading \"%s\"\r\n", result, shownText(run_->userFilePath).c_str());
+      printMessage("Error %u reading \"%s\"\r\n", result, shownText(files_.userFilePath).c_str());
       unread_ = true;
       return write_ = false;
     }
@@ -134,13 +135,13 @@ bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record
 
 // Mail to or from a person who is no local user, if the caller may.
 bool ImportRules::outsideMail(const std::string& field, int32_t* id, std::string* name) {
-  if (run_->caller.outsideMailAllowed == 0) {
+  if (files_.caller.outsideMailAllowed == 0) {
     printMessage("Outside Mail entry/reply not allowed for ID /%lu\r\n",
-                 static_cast<unsigned long>(run_->callerId));
+                 static_cast<unsigned long>(setup_.callerId));
     return write_ = false;
   }
   *name = trimmedField(field);
-  *id = static_cast<int32_t>(run_->system.outsideMailUserId);
+  *id = static_cast<int32_t>(setup_.system.outsideMailUserId);
   outside_ = true;
   return true;
 }

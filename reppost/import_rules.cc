@@ -26,13 +26,13 @@ bool ImportRules::apply(const QwkBlock& header, MessageRecord* record) {
   outsideSender_ = false;
   record->positionByte = 0xFF;  // not yet placed
   record->privateFlag = privateStatus(header.status) ? 1 : 0;
-  record->senderSystem = run_->system.serialNumber;
-  record->recipientSystem = run_->system.serialNumber;
+  record->senderSystem = setup_.system.serialNumber;
+  record->recipientSystem = setup_.system.serialNumber;
   std::string from = fieldText(header.from);
   bool accepted = takeSender(from, record) && takeRecipient(fieldText(header.to), record) &&
                   complete(header, record) && write_;
   if (unread_) {
-    ++run_->unstoredCount;
+    ++counts_->unstoredCount;
     printMessage("Error - message not stored: its sender or recipient could not be read\r\n");
   }
   return accepted && !unread_;
@@ -41,7 +41,7 @@ bool ImportRules::apply(const QwkBlock& header, MessageRecord* record) {
 // Outside mail keeps the name its writer gave: the outside-mail account's
 // own name would hide who wrote it.
 void ImportRules::secondSenderName(const std::string& from, MessageRecord* record) {
-  if (record->senderSystem != run_->system.serialNumber) {
+  if (record->senderSystem != setup_.system.serialNumber) {
     record->senderName = from;
     return;
   }
@@ -58,7 +58,7 @@ bool ImportRules::complete(const QwkBlock& header, MessageRecord* record) {
   record->subject = fieldText(header.subject);
   record->date = recordDate(header.date.c_str());
   record->time = fieldText(header.time);
-  record->localRecipient = record->recipientSystem == run_->system.serialNumber ? 1 : 0;
+  record->localRecipient = record->recipientSystem == setup_.system.serialNumber ? 1 : 0;
   secondSenderName(fieldText(header.from), record);
   bool replaced = false;
   uint16_t shown = 0;
@@ -71,7 +71,7 @@ bool ImportRules::complete(const QwkBlock& header, MessageRecord* record) {
   record->group = static_cast<uint8_t>(group);
   record->groupCopy = record->group;
   record->baseLetter = static_cast<char>('A' + (base >= 26 ? base % 26 : base));
-  record->systemByte = outside_ ? 0 : run_->system.systemByte;
+  record->systemByte = outside_ ? 0 : setup_.system.systemByte;
   outside_ = false;
   // A message refused already needs no base. Its text file name is made
   // only when it is stored (the writer): a name can cost a wait for the next

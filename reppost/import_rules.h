@@ -18,8 +18,9 @@ namespace brv {
 
 class ImportRules {
  public:
-  ImportRules(RunState* run, const ConferenceMap* map, MessageWriter* writer)
-      : run_(run), map_(map), writer_(writer) {}
+  ImportRules(const RunSetup& setup, const RunFiles& files, RunCounts* counts,
+              const ConferenceMap* map, MessageWriter* writer)
+      : setup_(setup), files_(files), counts_(counts), map_(map), writer_(writer) {}
 
   // Fills `record` (zeroed by the caller). False when the message is
   // refused: nothing of it is to be stored. A message whose sender or
@@ -51,7 +52,9 @@ class ImportRules {
   // from being written.
   NameLookup findNamedUser(const PersonName& name, int32_t* id);
 
-  RunState* run_;
+  const RunSetup& setup_;
+  const RunFiles& files_;  // USER.DAT and the caller's record
+  RunCounts* counts_;
   const ConferenceMap* map_;
   MessageWriter* writer_;
   AliasIndex aliases_;

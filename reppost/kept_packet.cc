@@ -13,33 +13,33 @@ namespace {
 constexpr unsigned kMaxKept = 999;
 
 // The log lies where it was opened, maybe under a remapped directory.
-std::string besideLog(const RunState& run, const std::string& name) {
-  size_t cut = run.logPath.find_last_of("\\/");
-  return run.logPath.substr(0, cut == std::string::npos ? 0 : cut + 1) + name;
+std::string besideLog(const RunFiles& files, const std::string& name) {
+  size_t cut = files.logPath.find_last_of("\\/");
+  return files.logPath.substr(0, cut == std::string::npos ? 0 : cut + 1) + name;
 }
 
-std::string keptLogPath(const RunState& run, unsigned number) {
-  return besideLog(run, keptName(run.callerId, number, ".LOG"));
+std::string keptLogPath(const RunSetup& setup, const RunFiles& files, unsigned number) {
+  return besideLog(files, keptName(setup.callerId, number, ".LOG"));
 }
 
-std::string keptPacketPath(const RunState& run, unsigned number) {
-  return run.packetPath(keptName(run.callerId, number, ".REP"));
+std::string keptPacketPath(const RunSetup& setup, unsigned number) {
+  return setup.packetPath(keptName(setup.callerId, number, ".REP"));
 }
 
 // A number is free when neither of its names is taken, so that a kept log
 // and a kept packet of one number always belong to one run.
-bool numberFree(const RunState& run, unsigned number) {
-  if (run.log != 0 && fileExists(keptLogPath(run, number))) return false;
-  return !fileExists(keptPacketPath(run, number));
+bool numberFree(const RunSetup& setup, const RunFiles& files, unsigned number) {
+  if (files.log != 0 && fileExists(keptLogPath(setup, files, number))) return false;
+  return !fileExists(keptPacketPath(setup, number));
 }
 
 // `from` under the first free number's name made by `target`; the rename
 // never replaces a file. The number, or 0 after a message.
 template <typename Target>
-unsigned renameToFreeNumber(const RunState& run, const std::string& from, Target target,
-                            std::string* kept) {
+unsigned renameToFreeNumber(const RunSetup& setup, const RunFiles& files, const std::string& from,
+                            Target target, std::string* kept) {
   for (unsigned number = 1; number <= kMaxKept; ++number) {
-    if (!numberFree(run, number)) continue;
+    if (!numberFree(setup, files, number)) continue;
     *kept = target(number);
     Result result = renameFile(from, *kept);
     if (result == rc::ok) return number;
@@ -61,41 +61,41 @@ std::string keptName(uint32_t callerId, unsigned number, const char* ending) {
                      : formatText("ID%lu_%u%s", id, number, ending);
 }
 
-void keepPacketAndLog(RunState* run, const std::string& why) {
+void keepPacketAndLog(const RunSetup& setup, const RunFiles& files, const std::string& why) {
   std::string packet;
   unsigned number = renameToFreeNumber(
-      *run, run->packetPath(run->packetBbsId + ".rep"),
-      [run](unsigned n) { return keptPacketPath(*run, n); }, &packet);
+      setup, files, setup.packetPath(setup.packetBbsId + ".rep"),
+      [&setup](unsigned n) { return keptPacketPath(setup, n); }, &packet);
   const char* reason = why.c_str();
   if (number == 0) {
     printMessage("\aError - %s; the packet \"%s.rep\" and the run log stay as they are\r\n", reason,
-                 shownText(run->packetBbsId).c_str());
+                 shownText(setup.packetBbsId).c_str());
     return;
   }
-  if (run->log == 0) {
+  if (files.log == 0) {
     printMessage("\aError - %s; the packet is kept as \"%s\"\r\n", reason,
                  shownText(packet).c_str());
     return;
   }
-  std::string log = keptLogPath(*run, number);
+  std::string log = keptLogPath(setup, files, number);
   printMessage("\aError - %s; the packet is kept as \"%s\" and the run log as \"%s\"\r\n", reason,
                shownText(packet).c_str(), shownText(log).c_str());
-  Result result = renameFile(run->logPath, log);
+  Result result = renameFile(files.logPath, log);
   if (result != rc::ok) {
-    printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result, shownText(run->logPath).c_str(),
-                 shownText(log).c_str());
+    printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result,
+                 shownText(files.logPath).c_str(), shownText(log).c_str());
   }
 }
 
-void keepLog(RunState* run, const std::string& why) {
-  if (run->log == 0) {
+void keepLog(const RunSetup& setup, const RunFiles& files, const std::string& why) {
+  if (files.log == 0) {
     printMessage("\aError - %s\r\n", why.c_str());
     return;
   }
   std::string log;
-  std::string from = run->logPath;
+  std::string from = files.logPath;
   unsigned number = renameToFreeNumber(
-      *run, from, [run](unsigned n) { return keptLogPath(*run, n); }, &log);
+      setup, files, from, [&](unsigned n) { return keptLogPath(setup, files, n); }, &log);
   if (number == 0) {
     printMessage("\aError - %s; the run log stays as \"%s\"\r\n", why.c_str(),
                  shownText(from).c_str());
@@ -105,12 +105,13 @@ void keepLog(RunState* run, const std::string& why) {
                shownText(log).c_str());
 }
 
-int keepUnfinished(RunState* run) {
-  removeMessageFile(run);
-  unsigned stored = run->privateCount + run->publicCount;
-  keepPacketAndLog(run, stored == 0 ? std::string("nothing stored")
-                                    : formatText("the run stopped after %u messages", stored));
-  closeRunLog(run);
+int keepUnfinished(const RunSetup& setup, RunFiles* files, const RunCounts& counts) {
+  removeMessageFile(setup, files);
+  unsigned stored = counts.privateCount + counts.publicCount;
+  keepPacketAndLog(setup, *files,
+                   stored == 0 ? std::string("nothing stored")
+                               : formatText("the run stopped after %u messages", stored));
+  closeRunLog(files);
   return 1;
 }
 

@@ -32,7 +32,7 @@ Result openUserSegment(int node, SharedSegment* segment) {
 // The node serves this host when its data segment is missing or names the
 // same session directory. The node's text is taken as this node took its
 // own: remapped, without a trailing backslash.
-bool nodeOfThisHost(int node, RunState* run) {
+bool nodeOfThisHost(int node, const RunSetup& setup) {
   SharedSegment data;
   std::string name = formatText("\\sharemem\\brvsdat.%d", node - 1);
   if (openSharedSegment(name, kSessionDirOffset + SystemRecord::kDirectoryWidth, &data) != rc::ok) {
@@ -40,13 +40,13 @@ bool nodeOfThisHost(int node, RunState* run) {
   }
   std::string sesDir = getText(data.data + kSessionDirOffset, SystemRecord::kDirectoryWidth);
   closeSharedSegment(&data);
-  if (!run->remapper.remapDirectory(sesDir, SystemRecord::kDirectoryWidth)) return false;
-  return sameTextIgnoringCase(sesDir, run->system.ses_dir());
+  if (!setup.remapper.remapDirectory(sesDir, SystemRecord::kDirectoryWidth)) return false;
+  return sameTextIgnoringCase(sesDir, setup.system.ses_dir());
 }
 
-void mergePointers(uint8_t* live, const RunState& run) {
+void mergePointers(uint8_t* live, const UserRecord& record) {
   uint8_t caller[UserRecord::kSize];
-  encode(run.caller, caller);
+  encode(record, caller);
   for (int i = 0; i < 26; ++i) {
     uint8_t* slot = live + kPointerOffset + UserRecord::kPointerWidth * i;
     const uint8_t* ours = caller + kPointerOffset + UserRecord::kPointerWidth * i;
@@ -56,35 +56,35 @@ void mergePointers(uint8_t* live, const RunState& run) {
 
 }  // namespace
 
-bool liveRecordIsCaller(const SharedSegment& segment, const RunState& run) {
-  if (segment.data[1] != run.callerId % 256) return false;
+bool liveRecordIsCaller(const SharedSegment& segment, uint32_t callerId, const RunFiles& files) {
+  if (segment.data[1] != callerId % 256) return false;
   // Caller 44 shares his byte with user 300 as much as 300 does with 44.
-  bool byteShared = run.callerId >= 256 || run.callerId + 256 < run.userCount;
+  bool byteShared = callerId >= 256 || callerId + 256 < files.userCount;
   if (!byteShared) return true;
   UserRecord live;
   decode(segment.data, &live);
-  return sameTextIgnoringCase(live.lastName, run.caller.lastName) &&
-         sameTextIgnoringCase(live.firstName, run.caller.firstName);
+  return sameTextIgnoringCase(live.lastName, files.caller.lastName) &&
+         sameTextIgnoringCase(live.firstName, files.caller.firstName);
 }
 
-int mapLiveSegment(RunState* run) {
-  Result result = openUserSegment(run->system.nodeNumber, &run->live);
+int mapLiveSegment(const RunSetup& setup, RunFiles* files, const RunCounts& counts) {
+  Result result = openUserSegment(setup.system.nodeNumber, &files->live);
   if (result == rc::ok || result == rc::fileNotFound) return kGoOn;
-  return keepUnfinished(run);
+  return keepUnfinished(setup, files, counts);
 }
 
 // A segment of node 1 or 2 that is there but cannot be mapped may hold the
 // caller: the pointers are then not known to be handed over.
-bool mergeLivePointers(RunState* run) {
+bool mergeLivePointers(const RunSetup& setup, const RunFiles& files, RunCounts* counts) {
   for (int node = 1; node <= 2; ++node) {
     SharedSegment user;
     Result result = openUserSegment(node, &user);
     if (result != rc::ok) {
-      if (result != rc::fileNotFound) run->writeBackFailed = true;
+      if (result != rc::fileNotFound) counts->writeBackFailed = true;
       continue;
     }
-    bool match = liveRecordIsCaller(user, *run) && nodeOfThisHost(node, run);
-    if (match) mergePointers(user.data, *run);
+    bool match = liveRecordIsCaller(user, setup.callerId, files) && nodeOfThisHost(node, setup);
+    if (match) mergePointers(user.data, files.caller);
     closeSharedSegment(&user);
     if (match) return true;
   }
@@ -93,17 +93,17 @@ bool mergeLivePointers(RunState* run) {
 
 // The segment mapped at the caller check serves; one that came since (the
 // caller logged on during the run) is mapped now.
-bool writeLiveRecord(RunState* run) {
-  if (run->live.data == nullptr) {
-    Result result = openUserSegment(run->system.nodeNumber, &run->live);
+bool writeLiveRecord(const RunSetup& setup, RunFiles* files, RunCounts* counts) {
+  if (files->live.data == nullptr) {
+    Result result = openUserSegment(setup.system.nodeNumber, &files->live);
     if (result != rc::ok) {
-      if (result != rc::fileNotFound) run->writeBackFailed = true;
+      if (result != rc::fileNotFound) counts->writeBackFailed = true;
       return false;
     }
   }
-  bool match = liveRecordIsCaller(run->live, *run);
-  if (match) encode(run->caller, run->live.data);
-  closeSharedSegment(&run->live);
+  bool match = liveRecordIsCaller(files->live, setup.callerId, *files);
+  if (match) encode(files->caller, files->live.data);
+  closeSharedSegment(&files->live);
   return match;
 }
 

@@ -71,15 +71,17 @@ Result countPacketMessages(Handle packet, uint32_t* count) {
   return rc::ok;
 }
 
-int checkMessageCount(RunState* run) {
+int checkMessageCount(const RunSetup& setup, RunFiles* files, const RunCounts& counts) {
   uint32_t limit = setting().limit;
   if (limit == 0) return kGoOn;
   uint32_t count = 0;
-  if (countPacketMessages(run->packet, &count) != rc::ok) return keepUnfinished(run);
+  if (countPacketMessages(files->packet, &count) != rc::ok) {
+    return keepUnfinished(setup, files, counts);
+  }
   if (count <= limit) return kGoOn;
   printMessage("Packet holds %u messages, more than %u - kept, nothing stored\r\n",
                static_cast<unsigned>(count), static_cast<unsigned>(limit));
-  return keepUnfinished(run);
+  return keepUnfinished(setup, files, counts);
 }
 
 }  // namespace brv

@@ -18,13 +18,13 @@ MessageWriter::~MessageWriter() {
 }
 
 bool MessageWriter::refuseGroup(int group, const char* why) {
-  ++run_->unstoredCount;
+  ++counts_->unstoredCount;
   printMessage("Error - message group %d %s: message not stored\r\n", group, why);
   return false;
 }
 
 bool MessageWriter::selectBase(int group) {
-  const SystemRecord& system = run_->system;
+  const SystemRecord& system = setup_.system;
   if (group == 0) {
     textRoot_ = system.txt_dir();
     dataPath_ = joinPath(system.ses_dir(), "MSG.DAT");
@@ -42,7 +42,7 @@ bool MessageWriter::selectBase(int group) {
     extendedGroup_ = group;
     dataPath_ = groupDataFilePath(system.ses_dir(), base_);
   }
-  if (!run_->remapWorkPath(&dataPath_)) {
+  if (!setup_.remapWorkPath(&dataPath_)) {
     return refuseGroup(group, "has a MSG.DAT path too long once remapped");
   }
   // a file that does not open shows at the first append
@@ -57,16 +57,16 @@ int MessageWriter::saveMessage(MessageRecord* record, uint32_t blocks, bool* sto
   if (!reader_->readBlocks(blocks, &text)) return 1;
   MessageText loaded;
   loaded.load(text.data(), blocks);
-  std::string contents = renderTextFile(&loaded, run_->system.scrambleMessageText != 0,
-                                        messageTextKey(run_->system.serialNumber));
+  std::string contents = renderTextFile(&loaded, setup_.system.scrambleMessageText != 0,
+                                        messageTextKey(setup_.system.serialNumber));
   if (skipDuplicate(*record, contents)) return kGoOn;
   std::string path;
   if (!writeTextFile(record, contents, &path)) {
-    ++run_->unstoredCount;
+    ++counts_->unstoredCount;
     return kGoOn;
   }
   if (!appendRecord(record)) {
-    ++run_->unstoredCount;
+    ++counts_->unstoredCount;
     (void)deleteFile(path);  // a text left behind names no record
     printMessage("Error - message not stored in \"%s\"; its text file \"%s\" was removed\r\n",
                  shownText(dataPath_).c_str(), shownText(path).c_str());
@@ -85,7 +85,7 @@ bool MessageWriter::skipDuplicate(const MessageRecord& record, const std::string
   std::string original = duplicates_.storedCopy(dataFile_, dataPath_, textRoot_, record, contents);
   if (original.empty()) return false;
   printMessage("Duplicate of message %s skipped\r\n", shownText(original).c_str());
-  ++run_->duplicateCount;
+  ++counts_->duplicateCount;
   return true;
 }
 
@@ -100,7 +100,7 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
     record->textFileName = namer_.next(record->baseLetter);
     record->textFileNameAgain = record->textFileName;
     *path = messageTextPath(textRoot_, record->baseLetter, record->textFileName);
-    if (!run_->remapWorkPath(path)) return false;
+    if (!setup_.remapWorkPath(path)) return false;
     result = openFile(*path, privateCreateNew.flag, privateCreateNew.mode | kNoInherit, &handle);
   }
   if (result != rc::ok) {
@@ -145,20 +145,20 @@ bool MessageWriter::appendRecord(MessageRecord* record) {
 }
 
 void MessageWriter::countMessage(const MessageRecord& record) {
-  UserRecord& caller = run_->caller;
+  UserRecord& caller = *caller_;
   if (record.privateFlag != 0) {
     ++caller.privateMessageCount;
-    ++run_->privateCount;
+    ++counts_->privateCount;
   } else {
     ++caller.publicMessageCount;
-    ++run_->publicCount;
+    ++counts_->publicCount;
   }
 }
 
 void MessageWriter::raiseSysopFlag(const MessageRecord& record) {
-  if (record.recipientSystem != run_->system.serialNumber || record.recipientId != 0) return;
-  std::string path = joinPath(run_->system.ses_dir(), "mail2sys.flg");
-  if (!run_->remapWorkPath(&path)) return;
+  if (record.recipientSystem != setup_.system.serialNumber || record.recipientId != 0) return;
+  std::string path = joinPath(setup_.system.ses_dir(), "mail2sys.flg");
+  if (!setup_.remapWorkPath(&path)) return;
   (void)deleteFile(path);  // a flag that is not there is no error
   // The message is stored either way; the sysop only learns of it later.
   Handle handle = kNoFile;
@@ -180,11 +180,11 @@ void MessageWriter::movePointers(const MessageRecord& record) {
   pointers_->update(record.group);
   if (firstMessage_) pointers_->update(record.group);
   firstMessage_ = false;
-  if (run_->pointerCaller()) return;
+  if (pointerCaller(*caller_)) return;
   int letter = record.baseLetter - 'A';
   if (letter < 0 || letter >= 26) return;
   if (record.group == 0) {
-    run_->caller.lastMessagePointers[letter] = record.textFileName;
+    caller_->lastMessagePointers[letter] = record.textFileName;
   } else {
     pointers_->table()[letter] = record.textFileName;
   }

@@ -17,8 +17,14 @@ namespace brv {
 
 class MessageWriter {
  public:
-  MessageWriter(RunState* run, PacketReader* reader, PointerKeeper* pointers)
-      : run_(run), reader_(reader), pointers_(pointers), duplicates_(run) {}
+  MessageWriter(const RunSetup& setup, UserRecord* caller, RunCounts* counts, PacketReader* reader,
+                PointerKeeper* pointers)
+      : setup_(setup),
+        caller_(caller),
+        counts_(counts),
+        reader_(reader),
+        pointers_(pointers),
+        duplicates_(setup.remapper) {}
   ~MessageWriter();
   MessageWriter(const MessageWriter&) = delete;
   MessageWriter& operator=(const MessageWriter&) = delete;
@@ -47,7 +53,9 @@ class MessageWriter {
   void movePointers(const MessageRecord& record);
   bool refuseGroup(int group, const char* why);
 
-  RunState* run_;
+  const RunSetup& setup_;
+  UserRecord* caller_;  // his counts and group-0 pointers move
+  RunCounts* counts_;
   PacketReader* reader_;
   PointerKeeper* pointers_;
   TextFileNamer namer_;

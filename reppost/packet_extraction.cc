@@ -17,14 +17,15 @@ namespace {
 
 // A template with `suffix` appended, its placeholder filled with `name`;
 // nothing is run when there is no template (-1). The command's exit code.
-int runArchiver(RunState* run, char operation, const std::string& suffix, const std::string& name) {
-  std::string command = run->zipTemplate(operation);
+int runArchiver(const RunSetup& setup, char operation, const std::string& suffix,
+                const std::string& name) {
+  std::string command = setup.zipTemplate(operation);
   if (command.empty()) return -1;
   return runCommand(fillTemplate(command + suffix, name));
 }
 
-bool packetFileExists(RunState* run, const std::string& name) {
-  return run->remapper.fileExists(run->packetPath(name)) == 1;
+bool packetFileExists(const RunSetup& setup, const std::string& name) {
+  return setup.remapper.fileExists(setup.packetPath(name)) == 1;
 }
 
 // 1 is a warning (a member skipped); 2 and more, or none run, a failure.
@@ -40,17 +41,17 @@ enum class Extraction { done, noPacket, failed };
 // moment. A packet that is there but gives no whole message file is
 // failed: it is kept for the sysop, never taken for a missing one that the
 // caller's next upload replaces.
-Extraction extractUnder(RunState* run, const std::string& bbsId) {
-  run->packetBbsId = bbsId;
-  PacketMember member(run);
+Extraction extractUnder(RunSetup* setup, RunFiles* files, const std::string& bbsId) {
+  setup->packetBbsId = bbsId;
+  PacketMember member(*setup);
   int code = member.extract(bbsId + ".rep", bbsId + ".MSG");
   DateTime now = currentDateTime();
-  run->messageFile = messageFileName(run->callerId, now.minute, now.second);
+  files->messageFile = messageFileName(setup->callerId, now.minute, now.second);
   // A file of that name is a leftover of a run that was stopped before its
   // end: that old file must not be imported instead.
-  std::string path = run->packetPath(run->messageFile);
+  std::string path = setup->packetPath(files->messageFile);
   (void)deleteFile(path);  // a file that is not there is no error
-  if (!packetFileExists(run, bbsId + ".rep")) return Extraction::noPacket;
+  if (!packetFileExists(*setup, bbsId + ".rep")) return Extraction::noPacket;
   // An archiver that ended in error (a disk full, a file beyond the size
   // bound) may have left the message file cut.
   if (archiverFailed(code)) {
@@ -65,32 +66,32 @@ Extraction extractUnder(RunState* run, const std::string& bbsId) {
 
 // The .REP just packed proves the conversion only when its message file
 // comes out again whole: an old .REP of the name may have stayed as it was.
-bool replyPacketHolds(RunState* run, const std::string& name) {
-  PacketMember member(run);
+bool replyPacketHolds(const RunSetup& setup, const std::string& name) {
+  PacketMember member(setup);
   int code = member.extract(name + ".REP", name + ".MSG");
-  return archiverSucceeded(code) && member.holdsSameAs(run->packetPath(name + ".MSG"));
+  return archiverSucceeded(code) && member.holdsSameAs(setup.packetPath(name + ".MSG"));
 }
 
 }  // namespace
 
-void convertQwkPacket(RunState* run) {
-  const std::string& name = run->override.text;
-  std::string messageFile = run->packetPath(name + ".MSG");
+void convertQwkPacket(const RunSetup& setup) {
+  const std::string& name = setup.override.text;
+  std::string messageFile = setup.packetPath(name + ".MSG");
   bool extracted = false;
   {
-    PacketMember member(run);
+    PacketMember member(setup);
     extracted = archiverSucceeded(member.extract(name + ".QWK", "MESSAGES.DAT")) &&
                 member.moveTo(messageFile);
   }
   bool packed = false;
   if (extracted) {
-    runArchiver(run, 'c', ".REP " + name + ".MSG", name);
-    packed = packetFileExists(run, name + ".REP") && replyPacketHolds(run, name);
+    runArchiver(setup, 'c', ".REP " + name + ".MSG", name);
+    packed = packetFileExists(setup, name + ".REP") && replyPacketHolds(setup, name);
   }
   (void)deleteFile(messageFile);  // a file that is not there is no error
   if (packed) {
     // a packet that cannot be deleted stays, unreported
-    (void)deleteFile(run->packetPath(name + ".QWK"));
+    (void)deleteFile(setup.packetPath(name + ".QWK"));
     return;
   }
   printMessage(
@@ -99,26 +100,26 @@ void convertQwkPacket(RunState* run) {
       shownText(name).c_str(), shownText(name).c_str());
 }
 
-int extractMessageFile(RunState* run) {
-  Extraction got = extractUnder(run, run->systemBbsId);
-  if (got == Extraction::noPacket && !run->override.text.empty() &&
-      !sameTextIgnoringCase(run->override.text, run->systemBbsId)) {
-    got = extractUnder(run, run->override.text);
+int extractMessageFile(RunSetup* setup, RunFiles* files, const RunCounts& counts) {
+  Extraction got = extractUnder(setup, files, setup->systemBbsId);
+  if (got == Extraction::noPacket && !setup->override.text.empty() &&
+      !sameTextIgnoringCase(setup->override.text, setup->systemBbsId)) {
+    got = extractUnder(setup, files, setup->override.text);
   }
-  if (got == Extraction::failed) return keepUnfinished(run);
+  if (got == Extraction::failed) return keepUnfinished(*setup, files, counts);
   if (got == Extraction::noPacket) {
-    printMessage("File \"%s\" not found!\r\n", shownText(run->messageFile).c_str());
+    printMessage("File \"%s\" not found!\r\n", shownText(files->messageFile).c_str());
     return 0;
   }
-  std::string path = run->packetPath(run->messageFile);
-  Result result = run->remapper.openRemapped(path, sharedExisting, &run->packet);
+  std::string path = setup->packetPath(files->messageFile);
+  Result result = setup->remapper.openRemapped(path, sharedExisting, &files->packet);
   if (result != rc::ok) {
-    run->packet = kNoFile;
+    files->packet = kNoFile;
     printMessage("Error %u opening InputFile \"%s\"\r\n", result,
-                 shownText(run->messageFile).c_str());
+                 shownText(files->messageFile).c_str());
     return 0;
   }
-  if (openFileSize(run->packet) % 128 != 0) {
+  if (openFileSize(files->packet) % 128 != 0) {
     printMessage("Error: Response File not a multiple of 128 bytes!\r\n");
     return 0;
   }

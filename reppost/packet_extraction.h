@@ -10,9 +10,9 @@ namespace brv {
 // Turns <override>.QWK into <override>.REP. The .QWK is removed only once
 // the .REP packed gives its message file back whole; a failed step is
 // reported and the .QWK kept.
-void convertQwkPacket(RunState* run);
+void convertQwkPacket(const RunSetup& setup);
 
 // Extracts, renames and opens the message file; kGoOn or the exit code.
-int extractMessageFile(RunState* run);
+int extractMessageFile(RunSetup* setup, RunFiles* files, const RunCounts& counts);
 
 }  // namespace brv

@@ -22,7 +22,9 @@ namespace brv {
 namespace {
 
 struct Loop {
-  RunState* run;
+  const RunSetup& setup;
+  RunFiles* files;
+  RunCounts* counts;
   ConferenceMap* map;
   PacketReader reader;
   PointerKeeper pointers;
@@ -30,13 +32,15 @@ struct Loop {
   ImportRules rules;
   uint16_t written = 0;
 
-  Loop(RunState* r, ConferenceMap* m, uint32_t total)
-      : run(r),
+  Loop(const RunSetup& s, RunFiles* f, RunCounts* c, ConferenceMap* m, uint32_t total)
+      : setup(s),
+        files(f),
+        counts(c),
         map(m),
-        reader(r->packet, total),
-        pointers(r),
-        writer(r, &reader, &pointers),
-        rules(r, m, &writer) {}
+        reader(f->packet, total),
+        pointers(s, f->caller, c),
+        writer(s, &f->caller, c, &reader, &pointers),
+        rules(s, *f, c, m, &writer) {}
 
   int message(const uint8_t* block);
   int runToEnd();
@@ -67,8 +71,8 @@ int Loop::runToEnd() {
     int code = message(block);
     if (code != kGoOn) return code;
   }
-  printSummary(*run, written);
-  endOfRunUpdate(run, &pointers);
+  printSummary(*counts, written);
+  endOfRunUpdate(setup, files, counts, &pointers);
   return kGoOn;
 }
 
@@ -84,15 +88,15 @@ bool packetIdMatches(const uint8_t* header, const SystemRecord& system) {
   return found == expected || found == serialId;
 }
 
-int processPacket(RunState* run) {
-  uint32_t total = openFileSize(run->packet) / kQwkBlockSize;
+int processPacket(const RunSetup& setup, RunFiles* files, RunCounts* counts) {
+  uint32_t total = openFileSize(files->packet) / kQwkBlockSize;
   auto map = std::make_unique<ConferenceMap>();
-  if (loadConferenceMap(run, map.get()) != kGoOn) return 1;
-  Loop loop(run, map.get(), total);
+  if (loadConferenceMap(setup, map.get()) != kGoOn) return 1;
+  Loop loop(setup, files, counts, map.get(), total);
   printMessage("Packets: %lu     \r\n", static_cast<unsigned long>(total));
   uint8_t block[kQwkBlockSize];
   if (loop.reader.next(block) == PacketReader::Read::fatal) return 1;
-  if (!packetIdMatches(block, run->system) && run->override.text.empty()) {
+  if (!packetIdMatches(block, setup.system) && setup.override.text.empty()) {
     printMessage("Error - BBS ID Mismatch\r\n");
     return 1;
   }

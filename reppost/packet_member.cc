@@ -49,8 +49,8 @@ std::string privateDirectoryName(uint32_t callerId) {
   return formatText("ID%lu.DIR", static_cast<unsigned long>(callerId));
 }
 
-PacketMember::PacketMember(RunState* run)
-    : run_(run), directory_(run->packetPath(privateDirectoryName(run->callerId))) {}
+PacketMember::PacketMember(const RunSetup& setup)
+    : setup_(setup), directory_(setup.packetPath(privateDirectoryName(setup.callerId))) {}
 
 PacketMember::~PacketMember() {
   // a scratch folder left behind costs only space
@@ -73,7 +73,7 @@ bool PacketMember::makePrivateDirectory() {
 
 int PacketMember::extract(const std::string& archive, const std::string& member) {
   member_ = member;
-  std::string extractTemplate = run_->zipTemplate('d');
+  std::string extractTemplate = setup_.zipTemplate('d');
   if (extractTemplate.empty() || !makePrivateDirectory()) return -1;
   Result result = changeDirectory(directory_);
   if (result != rc::ok) {
@@ -82,10 +82,10 @@ int PacketMember::extract(const std::string& archive, const std::string& member)
     return -1;
   }
   std::string command =
-      fillTemplate(extractTemplate, commandArgument(run_->packetPath(archive)) + " " + member);
+      fillTemplate(extractTemplate, commandArgument(setup_.packetPath(archive)) + " " + member);
   int code = runCommand(command, ChildLimits{kMessageFileLimit});
   // Without pkt_dir as the current directory nothing of the run may go on.
-  if (enterPacketDirectory(run_) != kGoOn) return -1;
+  if (enterPacketDirectory(setup_) != kGoOn) return -1;
   return code;
 }
 

@@ -21,7 +21,7 @@ std::string privateDirectoryName(uint32_t callerId);
 
 class PacketMember {
  public:
-  explicit PacketMember(RunState* run);
+  explicit PacketMember(const RunSetup& setup);
   ~PacketMember();
   PacketMember(const PacketMember&) = delete;
   PacketMember& operator=(const PacketMember&) = delete;
@@ -41,7 +41,7 @@ class PacketMember {
   [[nodiscard]] bool makePrivateDirectory();
   bool extracted() const;
 
-  RunState* run_;
+  const RunSetup& setup_;
   std::string directory_;  // host path
   std::string linuxPath_;  // empty while there is no private directory
   std::string member_;

@@ -29,16 +29,16 @@ std::string fixedEntry(const std::string& pointer) {
 }  // namespace
 
 std::string PointerKeeper::pointerFilePath() const {
-  return run_->packetPath(formatText("mp%lu.ptr", static_cast<unsigned long>(run_->callerId)));
+  return setup_.packetPath(formatText("mp%lu.ptr", static_cast<unsigned long>(setup_.callerId)));
 }
 
 std::string PointerKeeper::archivePath() const {
-  return joinPath(run_->system.ptr_dir(),
-                  formatText("dp%lu.zip", static_cast<unsigned long>(run_->callerId)));
+  return joinPath(setup_.system.ptr_dir(),
+                  formatText("dp%lu.zip", static_cast<unsigned long>(setup_.callerId)));
 }
 
 void PointerKeeper::saveGroup(int group) {
-  if (!run_->pointerCaller() || file_ == kNoFile || group == 0) return;
+  if (!pointerCaller(caller_) || file_ == kNoFile || group == 0) return;
   std::string block;
   for (const std::string& pointer : table_) block += fixedEntry(pointer);
   uint32_t done = 0;
@@ -49,7 +49,7 @@ void PointerKeeper::saveGroup(int group) {
   if (result != rc::ok) {
     printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
                  shownText(pointerFilePath()).c_str());
-    run_->writeBackFailed = true;
+    counts_->writeBackFailed = true;
   }
 }
 
@@ -63,7 +63,7 @@ void PointerKeeper::loadGroup(int group) {
   if (result != rc::ok) {
     printMessage("<< Error %u reading MsgPtr File \"%s\" >>\r\n", result,
                  shownText(pointerFilePath()).c_str());
-    run_->writeBackFailed = true;
+    counts_->writeBackFailed = true;
     loadedGroup_ = 0;
     return;
   }
@@ -75,13 +75,13 @@ void PointerKeeper::loadGroup(int group) {
 }
 
 void PointerKeeper::update(int group) {
-  if (!run_->pointerCaller()) return;
+  if (!pointerCaller(caller_)) return;
   saveGroup(loadedGroup_);
   if (group == 0 || group == loadedGroup_ || archiveUnread_) return;
   if (file_ == kNoFile) {
     writePackScript();
     if (defaultName_.empty()) {
-      defaultName_ = defaultPointerName(run_->caller.dateText, run_->caller.timeText);
+      defaultName_ = defaultPointerName(caller_.dateText, caller_.timeText);
     }
     for (int i = 0; i < 26; ++i) {
       table_[i] = defaultName_;
@@ -111,7 +111,7 @@ bool PointerKeeper::openPointerFile() {
       writeUnpackScript();
       // what the unpack gave is looked at on the next pass
       (void)runCommand(
-          formatText("cmd.exe /c %s", commandArgument(run_->packetPath("postunzp.cmd")).c_str()));
+          formatText("cmd.exe /c %s", commandArgument(setup_.packetPath("postunzp.cmd")).c_str()));
       enterProgramDirectory();
       unpacked = true;
       continue;
@@ -121,7 +121,7 @@ bool PointerKeeper::openPointerFile() {
   if (unpacked) {
     printMessage("<< Error - \"%s\" gave no MsgPtr File \"%s\"; it is left as it is >>\r\n",
                  shownText(archivePath()).c_str(), shownText(path).c_str());
-    run_->writeBackFailed = true;
+    counts_->writeBackFailed = true;
     archiveUnread_ = true;
     return false;
   }
@@ -131,7 +131,7 @@ bool PointerKeeper::openPointerFile() {
 // The run goes on where it is when the change fails: every file of the
 // run is named with its directory.
 void PointerKeeper::enterProgramDirectory() {
-  std::string directory = withoutTrailingBackslash(run_->system.pgm_dir());
+  std::string directory = withoutTrailingBackslash(setup_.system.pgm_dir());
   Result result = changeDirectory(directory);
   if (result != rc::ok) {
     printMessage("Error %u Changing Directory to \"%s\"\r\n", result, shownText(directory).c_str());
@@ -143,7 +143,7 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
   if (result != rc::ok) {
     file_ = kNoFile;
     printMessage("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result, shownText(path).c_str());
-    run_->writeBackFailed = true;
+    counts_->writeBackFailed = true;
     return false;
   }
   std::string entry = fixedEntry(table_[0]);
@@ -157,7 +157,7 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
   if (result != rc::ok) {
     printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
                  shownText(path).c_str());
-    run_->writeBackFailed = true;
+    counts_->writeBackFailed = true;
     (void)closeFile(file_);  // the write's error is the one reported
     file_ = kNoFile;
     (void)deleteFile(path);  // the write's error is the one reported
@@ -220,7 +220,7 @@ bool PointerKeeper::holdsPackScript(const std::string& path) {
   (void)closeFile(handle);  // the file was only read
   if (result != rc::ok || done > kPackScriptMax) return false;
   text.resize(done);
-  return isPackScript(text, scriptDirs(run_->system), run_->zipTemplate('c'));
+  return isPackScript(text, scriptDirs(setup_.system), setup_.zipTemplate('c'));
 }
 
 // A pack script left by a run that did not finish packs its pointer file
@@ -228,21 +228,21 @@ bool PointerKeeper::holdsPackScript(const std::string& path) {
 void PointerKeeper::writePackScript() {
   if (packScriptWritten_) return;
   packScriptWritten_ = true;
-  std::string path = run_->packetPath("postfini.cmd");
+  std::string path = setup_.packetPath("postfini.cmd");
   runPackScript(path);
   // a failed write reports itself
-  (void)writeScript(path,
-                    packScript(scriptDirs(run_->system), run_->zipTemplate('c'), run_->callerId));
+  (void)writeScript(
+      path, packScript(scriptDirs(setup_.system), setup_.zipTemplate('c'), setup_.callerId));
 }
 
 void PointerKeeper::writeUnpackScript() {
   if (unpackScriptWritten_) return;
   unpackScriptWritten_ = true;
-  std::string path = run_->packetPath("postunzp.cmd");
+  std::string path = setup_.packetPath("postunzp.cmd");
   (void)deleteFile(path);  // a file that is not there is no error
   // a failed write reports itself
-  (void)writeScript(path,
-                    unpackScript(scriptDirs(run_->system), run_->zipTemplate('d'), run_->callerId));
+  (void)writeScript(
+      path, unpackScript(scriptDirs(setup_.system), setup_.zipTemplate('d'), setup_.callerId));
 }
 
 void PointerKeeper::finish() {
@@ -254,9 +254,9 @@ void PointerKeeper::finish() {
   if (result != rc::ok) {
     printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
                  shownText(pointerFilePath()).c_str());
-    run_->writeBackFailed = true;
+    counts_->writeBackFailed = true;
   }
-  runPackScript(run_->packetPath("postfini.cmd"));
+  runPackScript(setup_.packetPath("postfini.cmd"));
 }
 
 }  // namespace brv

@@ -13,7 +13,8 @@ namespace brv {
 
 class PointerKeeper {
  public:
-  explicit PointerKeeper(RunState* run) : run_(run) {}
+  PointerKeeper(const RunSetup& setup, const UserRecord& caller, RunCounts* counts)
+      : setup_(setup), caller_(caller), counts_(counts) {}
 
   // After each stored message, with its group: writes back the group held
   // and loads `group` (opening or creating the pointer file first).
@@ -41,7 +42,9 @@ class PointerKeeper {
   std::string archivePath() const;
   [[nodiscard]] bool writeScript(const std::string& path, const std::string& text);
 
-  RunState* run_;
+  const RunSetup& setup_;
+  const UserRecord& caller_;  // his account type, and his times for a new pointer
+  RunCounts* counts_;
   std::array<std::string, 26> table_;
   int loadedGroup_ = 0;
   Handle file_ = kNoFile;

@@ -44,20 +44,20 @@ bool readCallerId(const char* argument, uint32_t* id) {
   return true;
 }
 
-int takeArguments(int argc, char** argv, RunState* run) {
+int takeArguments(int argc, char** argv, RunSetup* setup) {
   if (argc < 3) {
     printSyntax();
     return 1;
   }
   // A typo must never become ID 0, the sysop's account with every right.
-  if (!readCallerId(argv[2], &run->callerId)) {
+  if (!readCallerId(argv[2], &setup->callerId)) {
     printMessage("\aInvalid ID '%s'\r\n", shownText(argv[2]).c_str());
     printSyntax();
     return 1;
   }
-  run->systemPath = argv[1];
+  setup->systemPath = argv[1];
   // An empty third argument is no override, as the host read it.
-  if (argc > 3 && argv[3][0] != '\0' && !parseOverride(argv[3], &run->override)) {
+  if (argc > 3 && argv[3][0] != '\0' && !parseOverride(argv[3], &setup->override)) {
     // The override goes into archiver commands and file names.
     printMessage(
         "\aError - BBS ID override \"%s\" refused: only a name of at most"

@@ -13,8 +13,8 @@ void printSyntax();
 // signed 32-bit). False for anything else (a sign, a blank, a letter).
 bool readCallerId(const char* argument, uint32_t* id);
 
-// Takes the arguments into `run`; prints the syntax text or the refusal
+// Takes the arguments into `setup`; prints the syntax text or the refusal
 // and answers the exit code, or kGoOn.
-int takeArguments(int argc, char** argv, RunState* run);
+int takeArguments(int argc, char** argv, RunSetup* setup);
 
 }  // namespace brv

@@ -19,19 +19,29 @@ namespace {
 
 constexpr uint32_t kFileHandles = 20;
 
-int prepare(RunState* run) {
-  int code = loadSystemRecord(run);
+// The only steps that change the setup; the run's files open here.
+int prepare(RunSetup* setup, RunFiles* files, const RunCounts& counts) {
+  int code = loadSystemRecord(setup);
   if (code != kGoOn) return code;
-  if ((code = lockCaller(run)) != kGoOn) return code;
-  openRunLog(run);
-  if ((code = checkVersion(*run)) != kGoOn) return code;
-  if ((code = enterPacketDirectory(run)) != kGoOn) return code;
-  if ((code = takeSystemBbsId(run)) != kGoOn) return code;
-  if (run->override.convertQwk) convertQwkPacket(run);
-  if ((code = extractMessageFile(run)) != kGoOn) return code;
-  if ((code = checkCaller(run)) != kGoOn) return code;
-  if ((code = mapLiveSegment(run)) != kGoOn) return code;
-  return checkMessageCount(run);
+  if ((code = lockCaller(*setup, files)) != kGoOn) return code;
+  openRunLog(*setup, files);
+  if ((code = checkVersion(*setup)) != kGoOn) return code;
+  if ((code = enterPacketDirectory(*setup)) != kGoOn) return code;
+  if ((code = takeSystemBbsId(setup)) != kGoOn) return code;
+  if (setup->override.convertQwk) convertQwkPacket(*setup);
+  if ((code = extractMessageFile(setup, files, counts)) != kGoOn) return code;
+  if ((code = checkCaller(*setup, files)) != kGoOn) return code;
+  if ((code = mapLiveSegment(*setup, files, counts)) != kGoOn) return code;
+  return checkMessageCount(*setup, files, counts);
+}
+
+// From the packet loop on, the setup is only read.
+int importPacket(const RunSetup& setup, RunFiles* files, RunCounts* counts) {
+  counts->processingStarted = true;
+  // A fatal stop in the loop keeps the packet: its other messages wait.
+  int code = processPacket(setup, files, counts);
+  if (code != kGoOn) return exitRun(setup, files, keepUnfinished(setup, files, *counts));
+  return exitRun(setup, files, writeBackAndClean(setup, files, counts));
 }
 
 }  // namespace
@@ -39,18 +49,16 @@ int prepare(RunState* run) {
 int runReppost(int argc, char** argv) {
   ensureStandardHandles();
   (void)setMaxFileHandles(kFileHandles);  // the run goes on with the handles it has
-  RunState run;
+  RunSetup setup;
+  RunFiles files;
+  RunCounts counts;
   printBanner();
-  int code = takeArguments(argc, argv, &run);
+  int code = takeArguments(argc, argv, &setup);
   if (code != kGoOn) return code;
   if (!scrambleKeySettingUsable() || !maxMessagesSettingUsable()) return 1;
-  code = prepare(&run);
-  if (code != kGoOn) return exitRun(&run, code);
-  run.processingStarted = true;
-  // A fatal stop in the loop keeps the packet: its other messages wait.
-  code = processPacket(&run);
-  if (code != kGoOn) return exitRun(&run, keepUnfinished(&run));
-  return exitRun(&run, writeBackAndClean(&run));
+  code = prepare(&setup, &files, counts);
+  if (code != kGoOn) return exitRun(setup, &files, code);
+  return importPacket(setup, &files, &counts);
 }
 
 }  // namespace brv

@@ -9,25 +9,25 @@
 
 namespace brv {
 
-char RunState::accountType() const {
+char accountType(const UserRecord& caller) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(caller.accountType)));
 }
 
-bool RunState::ordinaryCaller() const {
-  char type = accountType();
+bool ordinaryCaller(const UserRecord& caller) {
+  char type = accountType(caller);
   return type == 'U' || type == 'M';
 }
 
-std::string RunState::packetPath(const std::string& name) const {
+std::string RunSetup::packetPath(const std::string& name) const {
   return joinPath(system.pkt_dir(), name);
 }
 
-std::string RunState::zipTemplate(char operation) {
+std::string RunSetup::zipTemplate(char operation) const {
   ArchiverDirs dirs{system.ses_dir(), system.arc_dir(), &remapper, /*retryReads=*/true};
   return archiverCommand(dirs, "zip", operation);
 }
 
-bool RunState::remapWorkPath(std::string* path) {
+bool RunSetup::remapWorkPath(std::string* path) const {
   if (remapper.remapPath(*path, kWorkPathMax)) return true;
   printMessage("\aError - \"%s\" is too long once remapped\r\n", shownText(*path).c_str());
   return false;

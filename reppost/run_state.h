@@ -1,5 +1,6 @@
-// What one REPPOST run keeps from its start to its end: the node's system
-// record, the caller, the open files and the counters.
+// What one REPPOST run keeps from its start to its end, in three parts: the
+// setup, filled while the run starts and only read once the packet loop
+// begins; the files the run holds open; and the counts of what it did.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,8 @@ inline constexpr int kGoOn = -1;
 inline constexpr const char* kProgramVersion = kHostVersion;
 inline constexpr size_t kWorkPathMax = 200;  // the paths' work buffers
 
-struct RunState {
+// Set by the start of the run; everything after it takes a const reference.
+struct RunSetup {
   std::string systemPath;  // argument 1
   SystemRecord system;
   PathRemapper remapper;
@@ -28,14 +30,34 @@ struct RunState {
   Override override;
   std::string systemBbsId;
   std::string packetBbsId;
-  std::string messageFile;  // in pkt_dir; empty until named
+
+  // pkt_dir joined with `name`.
+  std::string packetPath(const std::string& name) const;
+  // Remaps a work path in place. A path that would not fit its buffer once
+  // remapped is refused with a message (false), never used as it was.
+  [[nodiscard]] bool remapWorkPath(std::string* path) const;
+  // The ZIP command template for `operation`: COMPRESS.LST opened remapped
+  // and read with retries, else the built-in table.
+  std::string zipTemplate(char operation) const;
+};
+
+// The files open for the run, and the caller's record that goes back into
+// USER.DAT (or his live record) at its end.
+struct RunFiles {
   Handle log = 0;
-  std::string logPath;  // as opened
-  Handle packet = kNoFile;
+  std::string logPath;      // as opened
+  std::string messageFile;  // in pkt_dir; empty until named
+  Handle packet = kNoFile;  // the message file, opened
   Handle userFile = kNoFile;
   std::string userFilePath;
-  UserRecord caller;
   uint32_t userCount = 0;
+  UserRecord caller;
+  Handle callerLock = kNoFile;  // REPPOST.LCK, byte <caller> locked for the run
+  SharedSegment live;           // the node's live user record, when there
+};
+
+// What the run did so far.
+struct RunCounts {
   uint16_t privateCount = 0;
   uint16_t publicCount = 0;
   uint32_t duplicateCount = 0;  // messages skipped as stored already
@@ -44,23 +66,13 @@ struct RunState {
   // be read or written back: the run ends with exit code 1.
   bool writeBackFailed = false;
   bool processingStarted = false;
-  Handle callerLock = kNoFile;  // REPPOST.LCK, byte <caller> locked for the run
-  SharedSegment live;           // the node's live user record, when there
-
-  // The caller's account type, upper case.
-  char accountType() const;
-  // U and M are ordinary accounts: they may post only as themselves.
-  bool ordinaryCaller() const;
-  // Only U callers have their pointers kept by this program.
-  bool pointerCaller() const { return accountType() == 'U'; }
-  // pkt_dir joined with `name`.
-  std::string packetPath(const std::string& name) const;
-  // Remaps a work path in place. A path that would not fit its buffer once
-  // remapped is refused with a message (false), never used as it was.
-  [[nodiscard]] bool remapWorkPath(std::string* path);
-  // The ZIP command template for `operation`: COMPRESS.LST opened remapped
-  // and read with retries, else the built-in table.
-  std::string zipTemplate(char operation);
 };
+
+// The caller's account type, upper case.
+char accountType(const UserRecord& caller);
+// U and M are ordinary accounts: they may post only as themselves.
+bool ordinaryCaller(const UserRecord& caller);
+// Only U callers have their pointers kept by this program.
+inline bool pointerCaller(const UserRecord& caller) { return accountType(caller) == 'U'; }
 
 }  // namespace brv

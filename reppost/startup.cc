@@ -15,14 +15,14 @@ namespace {
 
 // The record file is named by the full path given on the command line and
 // read without remapping: the remap rules are only known once it is loaded.
-int readRecordFile(RunState* run) {
-  const char* path = run->systemPath.c_str();
-  if (!fileExists(run->systemPath)) {
+int readRecordFile(RunSetup* setup) {
+  const char* path = setup->systemPath.c_str();
+  if (!fileExists(setup->systemPath)) {
     printMessage("File \"%s\" not found!\r\n", shownText(path).c_str());
     return 0;
   }
   Handle handle = kNoFile;
-  Result result = openFile(run->systemPath, sharedExisting, &handle);
+  Result result = openFile(setup->systemPath, sharedExisting, &handle);
   if (result != rc::ok) {
     printMessage("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
     return 0;
@@ -34,7 +34,7 @@ int readRecordFile(RunState* run) {
     return 0;
   }
   uint32_t done = 0;
-  result = readSystemRecord(handle, &run->system, &done);
+  result = readSystemRecord(handle, &setup->system, &done);
   (void)closeFile(handle);  // the file was only read
   if (result != rc::ok) {
     printMessage("Error %u reading \"%s\"\r\n", result, shownText(path).c_str());
@@ -45,20 +45,20 @@ int readRecordFile(RunState* run) {
 
 }  // namespace
 
-int loadSystemRecord(RunState* run) {
-  int code = readRecordFile(run);
+int loadSystemRecord(RunSetup* setup) {
+  int code = readRecordFile(setup);
   if (code != kGoOn) return code;
-  run->remapper.configure(run->system.pgm_dir(), run->system.nodeNumber);
-  return remapSystemPaths(&run->system, &run->remapper) ? kGoOn : 0;
+  setup->remapper.configure(setup->system.pgm_dir(), setup->system.nodeNumber);
+  return remapSystemPaths(&setup->system, &setup->remapper) ? kGoOn : 0;
 }
 
-std::string runLogPath(const RunState& run) {
-  return run.packetPath(formatText("ID%lu.TMP", static_cast<unsigned long>(run.callerId)));
+std::string runLogPath(const RunSetup& setup) {
+  return setup.packetPath(formatText("ID%lu.TMP", static_cast<unsigned long>(setup.callerId)));
 }
 
-void openRunLog(RunState* run) {
-  std::string path = runLogPath(*run);
-  if (!run->remapWorkPath(&path)) return;
+void openRunLog(const RunSetup& setup, RunFiles* files) {
+  std::string path = runLogPath(setup);
+  if (!setup.remapWorkPath(&path)) return;
   (void)deleteFile(path);  // a file that is not there is no error
   Handle handle = kNoFile;
   Result result = openFile(path, privateReplace.flag, privateReplace.mode | kNoInherit, &handle);
@@ -66,21 +66,21 @@ void openRunLog(RunState* run) {
     printMessage("Error %u opening log file \"%s\"\r\n", result, shownText(path).c_str());
     return;
   }
-  run->log = handle;
-  run->logPath = path;
+  files->log = handle;
+  files->logPath = path;
   setRunLog(handle, path);
 }
 
-int checkVersion(const RunState& run) {
-  if (versionMatches(run.system, VersionTest::releaseLetterCut)) return kGoOn;
+int checkVersion(const RunSetup& setup) {
+  if (versionMatches(setup.system, VersionTest::releaseLetterCut)) return kGoOn;
   printMessage("Version Error: REPPOST is v%s, %s is v%s",
-               versionBeforeLetter(kProgramVersion).c_str(), shownText(run.systemPath).c_str(),
-               shownText(run.system.versionText).c_str());
+               versionBeforeLetter(kProgramVersion).c_str(), shownText(setup.systemPath).c_str(),
+               shownText(setup.system.versionText).c_str());
   return 0;
 }
 
-int enterPacketDirectory(RunState* run) {
-  std::string directory = withoutTrailingBackslash(run->system.pkt_dir());
+int enterPacketDirectory(const RunSetup& setup) {
+  std::string directory = withoutTrailingBackslash(setup.system.pkt_dir());
   Result result = changeDirectory(directory);
   if (result != rc::ok) {
     printMessage("Error %u Changing Directory to \"%s\"\r\n", result, shownText(directory).c_str());
@@ -89,13 +89,13 @@ int enterPacketDirectory(RunState* run) {
   return kGoOn;
 }
 
-int takeSystemBbsId(RunState* run) {
-  run->systemBbsId = systemBbsId(run->system.qwkBbsId, run->system.serialNumber);
-  if (isPlainName(run->systemBbsId, kPacketIdMax)) return kGoOn;
+int takeSystemBbsId(RunSetup* setup) {
+  setup->systemBbsId = systemBbsId(setup->system.qwkBbsId, setup->system.serialNumber);
+  if (isPlainName(setup->systemBbsId, kPacketIdMax)) return kGoOn;
   printMessage(
       "\aError - the system's QWK BBS ID \"%s\" is not a plain name"
       " (letters, digits, _ or -): no packet name can be made of it\r\n",
-      shownText(run->systemBbsId).c_str());
+      shownText(setup->systemBbsId).c_str());
   return 1;
 }
 

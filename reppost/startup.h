@@ -7,14 +7,14 @@
 namespace brv {
 
 // Each answers kGoOn or the exit code after printing why.
-int loadSystemRecord(RunState* run);
-void openRunLog(RunState* run);
-int checkVersion(const RunState& run);
-int enterPacketDirectory(RunState* run);
+int loadSystemRecord(RunSetup* setup);
+void openRunLog(const RunSetup& setup, RunFiles* files);
+int checkVersion(const RunSetup& setup);
+int enterPacketDirectory(const RunSetup& setup);
 // The system's BBS ID, refused unless it is a plain name.
-int takeSystemBbsId(RunState* run);
+int takeSystemBbsId(RunSetup* setup);
 
 // The run log's path: pkt_dir joined with "ID<caller>.TMP".
-std::string runLogPath(const RunState& run);
+std::string runLogPath(const RunSetup& setup);
 
 }  // namespace brv

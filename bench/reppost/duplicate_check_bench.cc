@@ -31,8 +31,8 @@ brv::MessageRecord benchMessage(int conference) {
 }
 
 double roundMilliseconds(brv::Handle dataFile, const std::string& path) {
-  brv::RunState run;
-  brv::DuplicateCheck check(&run);
+  brv::PathRemapper remapper;
+  brv::DuplicateCheck check(remapper);
   const std::string contents(20 * 60, 'x');
   double seconds = 0;
   for (int conference = 0; conference < 26; ++conference) {
