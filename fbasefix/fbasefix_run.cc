@@ -4,7 +4,7 @@
 
 #include "fbasefix/base_list.h"
 #include "fbasefix/data_file_pass.h"
-#include "fbasefix/journal_report.h"
+#include "fbasefix/sort_recovery.h"
 #include "fbasefix/usage_text.h"
 #include "hostdata/scramble_key.h"
 #include "hostdata/system_record_load.h"

@@ -2,6 +2,8 @@
 
 #include "fbasefix/journal_apply.h"
 #include "fbasefix/sort_journal.h"
+#include "lib/console.h"
+#include "lib/shown_text.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 
@@ -21,6 +23,24 @@ Recovery applyHeld(const std::string& dataPath, const SortJournal& journal, Held
   if (placesChanged != nullptr) *placesChanged = applied.placesChanged;
   if ((*error = removeHeldJournal(held)) != rc::ok) return Recovery::failed;
   return applied.outcome == ApplyOutcome::completed ? Recovery::completed : Recovery::undone;
+}
+
+const char* recoveryLine(Recovery outcome) {
+  switch (outcome) {
+    case Recovery::completed:
+      return "Sort journal of \"%s\" found: the interrupted sort was completed.";
+    case Recovery::undone:
+      return "Sort journal of \"%s\" found: records had changed on disk, the interrupted sort "
+             "was undone where they stood and completed elsewhere; %u record positions changed - "
+             "File numbers have changed!";
+    case Recovery::discarded:
+      return "Sort journal of \"%s\" found: it was never completed and is removed; the data "
+             "file was not touched.";
+    case Recovery::inUse:
+      return "Data file \"%s\" is being sorted by another run - left alone.";
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
@@ -49,6 +69,30 @@ Recovery recoverSortJournal(const std::string& dataPath, Result* error, uint32_t
   // the outcome is the one reported
   if (held.handle != kNoFile) (void)closeFile(held.handle);
   return outcome;
+}
+
+bool recoverInterruptedSorts(BaseList* bases, const RunFiles& files) {
+  for (std::string& dataPath : *bases) {
+    if (dataPath.empty()) continue;
+    Result error = rc::ok;
+    uint32_t placesChanged = 0;
+    Recovery outcome = recoverSortJournal(dataPath, &error, &placesChanged);
+    if (outcome == Recovery::failed) {
+      printText("\a Error %u recovering the sort journal of \"%s\"\r\n", error,
+                shownText(dataPath).c_str());
+      return false;
+    }
+    if (const char* line = recoveryLine(outcome)) {
+      std::string text = outcome == Recovery::undone
+                             ? formatText(line, dataPath.c_str(), placesChanged)
+                             : formatText(line, dataPath.c_str());
+      printText("%s\r\n", text.c_str());
+      files.log(text);
+      if (files.failed()) return false;
+    }
+    if (outcome == Recovery::inUse) dataPath.clear();
+  }
+  return true;
 }
 
 }  // namespace brv
