@@ -3,13 +3,14 @@
 // the sysop, the outside-mail account), their name index with a deleted and
 // a stale entry, and msgbase.brv with extended groups 1 and 2. Checked: no
 // message gets a text file name from the rules (the writer names one it
-// stores); an accepted one lies in a base
-// index 0 to 6655 of a group that exists, names fit their slots and survive
-// the record codec, local IDs are users of the index, everybody where the
-// rules allow, or the outside-mail account; an ordinary caller never posts
-// as another local user. Input: byte 0 the caller's account type, byte 1
-// bit 0 his outside-mail permission, byte 2 his user ID, then the header
-// (cut or zero-padded to 128 bytes).
+// stores); an accepted one, its base selected by the writer (which stores
+// nothing of a message without text), lies in a base index 0 to 6655 of a
+// group that exists and carries the group's flag; names fit their slots and
+// survive the record codec, local IDs are users of the index, everybody
+// where the rules allow, or the outside-mail account; an ordinary caller
+// never posts as another local user. Input: byte 0 the caller's account
+// type, byte 1 bit 0 his outside-mail permission, byte 2 his user ID, then
+// the header (cut or zero-padded to 128 bytes).
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -29,6 +30,7 @@
 #include "reppost/conference_map.h"
 #include "reppost/import_rules.h"
 #include "reppost/message_writer.h"
+#include "reppost/packet_reader.h"
 #include "reppost/qwk_address.h"
 #include "reppost/run_state.h"
 
@@ -225,11 +227,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   decode(bytes, &header);
 
   auto map = std::make_unique<brv::ConferenceMap>();
-  // saveMessage never runs
-  brv::MessageWriter writer(run->setup, &run->files.caller, &run->counts, nullptr, nullptr);
-  brv::ImportRules rules(run->setup, run->files, &run->counts, map.get(), &writer);
+  brv::ImportRules rules(run->setup, run->files, &run->counts, map.get());
   brv::MessageRecord record;
-  if (rules.apply(header, &record)) checkAccepted(*run, header, record);
+  if (rules.apply(header, &record)) {
+    // Without text blocks the writer only selects the base: no pointer moves.
+    brv::PacketReader noText(brv::kNoFile, 0);
+    brv::MessageWriter writer(run->setup, &run->files.caller, &run->counts, &noText, nullptr);
+    bool stored = false;
+    check(writer.saveMessage(&record, 0, &stored) == brv::kGoOn && !stored,
+          "a message without text is not stored");
+    checkAccepted(*run, header, record);
+  }
   // Only the writer names a text file, for a message it stores.
   check(record.textFileName.empty() && record.textFileNameAgain.empty(),
         "the rules make no text file name");

@@ -73,13 +73,10 @@ bool ImportRules::complete(const QwkBlock& header, MessageRecord* record) {
   record->baseLetter = static_cast<char>('A' + (base >= 26 ? base % 26 : base));
   record->systemByte = outside_ ? 0 : setup_.system.systemByte;
   outside_ = false;
-  // A message refused already needs no base. Its text file name is made
-  // only when it is stored (the writer): a name can cost a wait for the next
-  // second, which a skipped message must not.
-  if (!write_) return false;
-  if (!writer_->selectBase(group)) return write_ = false;
-  if (group != 0 && writer_->baseRecord().baseFlag != 0) record->baseFlag = 1;
-  return true;
+  // The base is selected, and the text file name made, by the writer for
+  // an accepted message only: a name can cost a wait for the next second,
+  // which a skipped message must not.
+  return write_;
 }
 
 }  // namespace brv

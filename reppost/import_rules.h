@@ -10,7 +10,6 @@
 #include "hostdata/user_lookup.h"
 #include "reppost/alias_index.h"
 #include "reppost/conference_map.h"
-#include "reppost/message_writer.h"
 #include "reppost/qwk_address.h"
 #include "reppost/run_state.h"
 
@@ -19,8 +18,8 @@ namespace brv {
 class ImportRules {
  public:
   ImportRules(const RunSetup& setup, const RunFiles& files, RunCounts* counts,
-              const ConferenceMap* map, MessageWriter* writer)
-      : setup_(setup), files_(files), counts_(counts), map_(map), writer_(writer) {}
+              const ConferenceMap* map)
+      : setup_(setup), files_(files), counts_(counts), map_(map) {}
 
   // Fills `record` (zeroed by the caller). False when the message is
   // refused: nothing of it is to be stored. A message whose sender or
@@ -56,7 +55,6 @@ class ImportRules {
   const RunFiles& files_;  // USER.DAT and the caller's record
   RunCounts* counts_;
   const ConferenceMap* map_;
-  MessageWriter* writer_;
   AliasIndex aliases_;
   bool write_ = true;
   bool unread_ = false;  // a read the rules needed failed

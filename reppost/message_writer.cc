@@ -52,6 +52,8 @@ bool MessageWriter::selectBase(int group) {
 
 int MessageWriter::saveMessage(MessageRecord* record, uint32_t blocks, bool* stored) {
   *stored = false;
+  if (!selectBase(record->group)) return reader_->skipBlocks(blocks) ? kGoOn : 1;
+  if (record->group != 0 && base_.baseFlag != 0) record->baseFlag = 1;
   if (blocks == 0) return kGoOn;
   std::vector<uint8_t> text;
   if (!reader_->readBlocks(blocks, &text)) return 1;

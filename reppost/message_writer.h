@@ -1,6 +1,7 @@
-// Stores an accepted message: its text file under the base's text
-// directory and its record appended to the group's MSG.DAT under a region
-// lock; counts it and moves the caller's pointers.
+// Stores an accepted message: selects its group's base, writes its text
+// file under the base's text directory and appends its record to the
+// group's MSG.DAT under a region lock; counts it and moves the caller's
+// pointers.
 #pragma once
 
 #include <string>
@@ -29,13 +30,13 @@ class MessageWriter {
   MessageWriter(const MessageWriter&) = delete;
   MessageWriter& operator=(const MessageWriter&) = delete;
 
-  // Makes group 0 to 255 the current one and opens its MSG.DAT. False, with
-  // a message, when an extended group has no usable record in msgbase.brv.
-  [[nodiscard]] bool selectBase(int group);
-  const MsgBaseRecord& baseRecord() const { return base_; }
   int extendedGroup() const { return extendedGroup_; }
 
-  // Reads the message's `blocks` text blocks and stores it, unless the same
+  // Selects the base of the record's group (for every accepted message, one
+  // without text too: the group's record is read and its MSG.DAT opened
+  // again each time) and sets the record's base flag from it; a group that
+  // cannot be selected is counted unstored and its blocks skipped. Then
+  // reads the message's `blocks` text blocks and stores it, unless the same
   // message is stored already. The text file name (record offsets 132 and
   // 208) is made here, only for a message about to be stored. `*stored`
   // tells whether text file and record were both written; one that could
@@ -52,6 +53,9 @@ class MessageWriter {
   void raiseSysopFlag(const MessageRecord& record);
   void movePointers(const MessageRecord& record);
   bool refuseGroup(int group, const char* why);
+  // Makes group 0 to 255 the current one and opens its MSG.DAT. False, with
+  // a message, when an extended group has no usable record in msgbase.brv.
+  [[nodiscard]] bool selectBase(int group);
 
   const RunSetup& setup_;
   UserRecord* caller_;  // his counts and group-0 pointers move

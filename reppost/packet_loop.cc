@@ -40,7 +40,7 @@ struct Loop {
         reader(f->packet, total),
         pointers(s, f->caller, c),
         writer(s, &f->caller, c, &reader, &pointers),
-        rules(s, *f, c, m, &writer) {}
+        rules(s, *f, c, m) {}
 
   int message(const uint8_t* block);
   int runToEnd();
