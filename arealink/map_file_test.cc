@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "arealink/test_session_dir.h"
 #include "support/console_capture.h"
+#include "support/session_dir.h"
 
 namespace brv {
 namespace {

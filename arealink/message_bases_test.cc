@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "arealink/test_session_dir.h"
 #include "hostdata/msg_base_record.h"
 #include "hostdata/scramble_key.h"
+#include "support/session_dir.h"
 
 namespace brv {
 namespace {

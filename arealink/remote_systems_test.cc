@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "arealink/test_session_dir.h"
+#include "support/session_dir.h"
 
 namespace brv {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "arealink/test_session_dir.h"
 #include "hostdata/msg_base_record.h"
 #include "hostdata/scramble_key.h"
+#include "support/session_dir.h"
 
 namespace brv {
 namespace {

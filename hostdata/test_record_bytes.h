@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/test_tree.h"
+#include "support/test_tree.h"
 
 namespace brv::testing {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "lib/console.h"
-#include "platform/test_tree.h"
 #include "support/console_capture.h"
+#include "support/test_tree.h"
 
 namespace brv {
 namespace {

@@ -6,7 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "platform/test_tree.h"
+#include "support/test_tree.h"
 
 namespace brv {
 namespace {

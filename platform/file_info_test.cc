@@ -8,7 +8,7 @@
 #include "platform/clock.h"
 #include "platform/dirsearch.h"
 #include "platform/files.h"
-#include "platform/test_tree.h"
+#include "support/test_tree.h"
 
 namespace brv {
 namespace {

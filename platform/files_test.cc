@@ -12,7 +12,7 @@
 
 #include "platform/file_names.h"
 #include "platform/std_handles.h"
-#include "platform/test_tree.h"
+#include "support/test_tree.h"
 
 namespace brv {
 namespace {

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
-#include "platform/test_tree.h"
+#include "support/test_tree.h"
 
 namespace brv {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/listing_cache.h"
 #include "platform/process.h"
-#include "platform/test_tree.h"
+#include "support/test_tree.h"
 
 namespace brv {
 namespace {

@@ -4,7 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include "platform/test_tree.h"
+#include "support/test_tree.h"
 
 namespace brv {
 namespace {

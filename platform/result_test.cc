@@ -6,7 +6,7 @@
 
 #include "platform/file_names.h"
 #include "platform/files.h"
-#include "platform/test_tree.h"
+#include "support/test_tree.h"
 
 namespace brv {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/test_tree.h"
+#include "support/test_tree.h"
 
 namespace brv {
 namespace {

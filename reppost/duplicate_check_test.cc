@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hostdata/message_text.h"
-#include "platform/test_tree.h"
+#include "support/test_tree.h"
 
 namespace brv {
 namespace {

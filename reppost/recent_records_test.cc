@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/test_tree.h"
+#include "support/test_tree.h"
 
 namespace brv {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
-#include "platform/test_tree.h"
 #include "support/program_run.h"
+#include "support/test_tree.h"
 #include "support/whole_files.h"
 
 namespace brv::e2e {

@@ -1,4 +1,4 @@
-// A temporary directory tree for the platform tests: made fresh per test,
+// A temporary directory tree for the unit tests: made fresh per test,
 // removed afterwards, with the current directory and drive variables put
 // back as they were.
 #pragma once
