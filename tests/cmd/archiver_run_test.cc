@@ -10,7 +10,7 @@
 #include "tests/cmd/cmd_tree.h"
 #include "tests/cmd/stored_zip.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 std::string members(const CmdTree& tree, const std::string& archive) {
@@ -157,4 +157,4 @@ TEST(ArchiverRunTest, FailuresGiveANonZeroExitCode) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -6,7 +6,7 @@
 
 #include "tests/cmd/cmd_tree.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 TEST(ChildrenRunTest, NoChildWaitsForAKey) {
@@ -39,4 +39,4 @@ TEST(ChildrenRunTest, NoChildWaitsForAKey) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -6,7 +6,7 @@
 #include "platform/file_names.h"
 #include "support/terminal_session.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace fs = std::filesystem;
 
 std::string CmdTree::path(const std::string& relative) const {
@@ -86,4 +86,4 @@ ToolRun CmdTree::runOnTerminal(const std::string& program,
   return result;
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

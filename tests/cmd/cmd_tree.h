@@ -11,7 +11,7 @@
 #include "support/host_tree.h"
 #include "support/program_run.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 struct ToolRun {
   int code = -1;
@@ -64,6 +64,4 @@ class CmdTree {
   std::map<std::string, std::string> variables_;
 };
 
-using brv::testing::binDirectory;
-
-}  // namespace brv::test
+}  // namespace brv::testing

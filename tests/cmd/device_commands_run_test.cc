@@ -5,13 +5,8 @@
 #include "support/scratch_devices.h"
 #include "tests/cmd/cmd_tree.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
-
-using brv::testing::deviceListing;
-using brv::testing::environmentWith;
-using brv::testing::machineDevicesAreWhole;
-using brv::testing::RunResult;
 
 class DeviceCommandsRunTest : public ::testing::Test {
  protected:
@@ -101,4 +96,4 @@ TEST_F(DeviceCommandsRunTest, DevicesWithoutADeviceMakeNoFile) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

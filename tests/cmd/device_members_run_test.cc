@@ -11,7 +11,7 @@
 #include "tests/cmd/cmd_tree.h"
 #include "tests/cmd/stored_zip.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 bool isCharacterDevice(const char* path) {
@@ -74,4 +74,4 @@ TEST(DeviceMembersRunTest, DeviceNamesAreRefusedAndNoDeviceNodeIsTouched) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -13,7 +13,7 @@
 #include "tests/cmd/stored_zip.h"
 #include "tools/runtime/archive/zip_file.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -183,4 +183,4 @@ TEST(HostileArchiveTest, ABracketInAnArchiveNameIsNoPattern) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 // A tree description: its byte count less one, then bytes of (values of
@@ -31,4 +31,4 @@ RawMember implodedMember(const std::string& name, const std::string& text) {
   return member;
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -7,8 +7,8 @@
 
 #include "tests/cmd/stored_zip.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 RawMember implodedMember(const std::string& name, const std::string& text);
 
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -7,7 +7,7 @@
 #include "tests/cmd/cmd_tree.h"
 #include "tests/cmd/stored_zip.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 std::string crlfLines(const std::vector<std::string>& lines) {
@@ -197,9 +197,9 @@ TEST(InterpreterRunTest, TreeNeverFollowsALink) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 // Standard output and error through the handle redirections, for an
@@ -242,9 +242,9 @@ TEST(InterpreterRunTest, HandleRedirections) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 // A handle form other than the two copies is reported and runs nothing: no
@@ -264,4 +264,4 @@ TEST(InterpreterRunTest, OtherHandleFormsAreRefused) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -8,7 +8,7 @@
 #include "platform/file_names.h"
 #include "tests/cmd/cmd_tree.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,4 +63,4 @@ TEST(ProgramLookupRunTest, AHostsOwnArchiverGivesWayToTheStandIn) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -6,7 +6,7 @@
 #include "tests/cmd/cmd_tree.h"
 #include "tests/cmd/stored_zip.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 bool has(const std::string& text, const std::string& part) {
@@ -31,4 +31,4 @@ TEST(ShownNamesRunTest, ControlBytesOfNamesAreShownEscaped) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -1,6 +1,6 @@
 #include "tests/cmd/stored_zip.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 void put16(std::string* out, uint32_t value) {
@@ -92,4 +92,4 @@ std::string storedZip(const std::vector<ZipMember>& members) {
   return rawZip(raw);
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

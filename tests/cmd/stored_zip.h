@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace brv::test {
+namespace brv::testing {
 
 using ZipMember = std::pair<std::string, std::string>;  // stored name, data
 
@@ -35,4 +35,4 @@ RawMember linkMember(const std::string& name, const std::string& target);
 std::string rawZip(const std::vector<RawMember>& members);
 std::string storedZip(const std::vector<ZipMember>& members);
 
-}  // namespace brv::test
+}  // namespace brv::testing

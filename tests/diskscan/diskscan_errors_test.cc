@@ -3,7 +3,7 @@
 
 #include "tests/diskscan/diskscan_fixture.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
 
 TEST_F(DiskscanTest, SyntaxWithoutArgument) {
@@ -112,4 +112,4 @@ TEST_F(DiskscanTest, AsManyDirectoriesAsAListingCanNumber) {
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

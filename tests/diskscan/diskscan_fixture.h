@@ -11,7 +11,7 @@
 
 #include "tests/listdisk_support/e2e_support.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 
 // The seven header lines of a listing of drive F.
 inline constexpr char kHeader[] =
@@ -57,4 +57,4 @@ class DiskscanTest : public ::testing::Test {
   std::string work = tree.path("work");
 };
 
-}  // namespace brv::e2e
+}  // namespace brv::testing

@@ -10,12 +10,8 @@
 #include "support/scratch_devices.h"
 #include "tests/diskscan/diskscan_fixture.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
-
-using brv::testing::deviceListing;
-using brv::testing::environmentWith;
-using brv::testing::machineDevicesAreWhole;
 
 bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -198,4 +194,4 @@ TEST_F(DiskscanHostileNames, TreeLinesThatLeadThroughLinksAreLeftOut) {
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

@@ -8,7 +8,7 @@
 
 #include "tests/diskscan/diskscan_fixture.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
 
 bool contains(const std::string& text, const std::string& part) {
@@ -75,4 +75,4 @@ TEST_F(DiskscanTest, AStopSignalEndsTheTreeCommandAndRemovesTheTreeFile) {
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

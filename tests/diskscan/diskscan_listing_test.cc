@@ -6,7 +6,7 @@
 
 #include "tests/diskscan/diskscan_fixture.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
 
 void makeSparse(const std::string& path, off_t size) {
@@ -126,4 +126,4 @@ TEST_F(DiskscanTest, TreeLineFillingTheReaderExactlyIsAWholeLine) {
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

@@ -6,7 +6,7 @@
 
 #include "tests/diskscan/diskscan_fixture.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
 
 void replace(std::string* text, const std::string& from, const std::string& to) {
@@ -113,4 +113,4 @@ TEST_F(PipelineTest, DeletedDiscRecordLeavesTheFileAlone) {
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

@@ -5,16 +5,14 @@
 #include "tests/diskscan/diskscan_fixture.h"
 #include "tests/faults/fault_runs.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
-
-using test::contains;
 
 class DiskscanFaults : public DiskscanTest {};
 
 TEST_F(DiskscanFaults, ListingBeyondTheFileSizeLimitIsAnError) {
   for (int i = 0; i < 60; ++i) writeBytes(drive + "/FILE" + std::to_string(i) + ".TXT", "x");
-  RunResult run = test::runLimited(1024, "diskscan", {"F"}, work, {"BRV_DRIVE_F=" + drive});
+  RunResult run = runLimited(1024, "diskscan", {"F"}, work, {"BRV_DRIVE_F=" + drive});
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output, "Error 112 writing to output file\r\n")) << run.output;
   EXPECT_FALSE(contains(run.output, "Summary")) << run.output;
@@ -23,7 +21,7 @@ TEST_F(DiskscanFaults, ListingBeyondTheFileSizeLimitIsAnError) {
 
 TEST_F(DiskscanFaults, CurrentDirectoryItMayNotWriteIsAnError) {
   writeBytes(drive + "/A.TXT", "x");
-  test::shell("chmod -R a+rX '" + tree.root() + "' && chmod 0555 '" + work + "'");
+  shell("chmod -R a+rX '" + tree.root() + "' && chmod 0555 '" + work + "'");
   RunResult run = runProgram("diskscan", {"F"}, work, {"BRV_DRIVE_F=" + drive}, 65534);
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output, "opening tmpfile \"$")) << run.output;
@@ -31,4 +29,4 @@ TEST_F(DiskscanFaults, CurrentDirectoryItMayNotWriteIsAnError) {
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

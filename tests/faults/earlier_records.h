@@ -7,7 +7,7 @@
 #include "hostdata/file_record.h"
 #include "hostdata/message_record.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 inline std::string earlierMessages(int count) {
   std::string bytes;
@@ -38,4 +38,4 @@ inline std::string earlierFiles(int count) {
   return bytes;
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

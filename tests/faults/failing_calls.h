@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace brv::test {
+namespace brv::testing {
 
 inline std::vector<std::string> failingCalls(const std::string& program,
                                              const std::vector<std::string>& settings) {
@@ -21,4 +21,4 @@ inline std::vector<std::string> failingCalls(const std::string& program,
   return env;
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

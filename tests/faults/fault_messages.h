@@ -7,7 +7,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/reppost_tree.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 // `lines` one-character lines: the text file (CR LF per line) comes out half
 // as large again as the packet (one 0xE3 per line).
@@ -31,4 +31,4 @@ inline int filesIn(const ReppostTree& tree, const std::string& dir) {
   return shell("exit $(ls -A '" + tree.path(dir) + "' | wc -l)");
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

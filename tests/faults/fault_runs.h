@@ -9,18 +9,18 @@
 #include "tests/listdisk_support/e2e_support.h"
 #include "tests/reppost/reppost_tree.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 // `program` of the build with `args` in `cwd`, every file it writes limited
 // to `fileSizeLimit` bytes; past the limit a write fails with EFBIG (the
 // programs ignore SIGXFSZ).
-inline e2e::RunResult runLimited(uint64_t fileSizeLimit, const std::string& program,
-                                 const std::vector<std::string>& args, const std::string& cwd,
-                                 const std::vector<std::string>& env) {
+inline RunResult runLimited(uint64_t fileSizeLimit, const std::string& program,
+                            const std::vector<std::string>& args, const std::string& cwd,
+                            const std::vector<std::string>& env) {
   std::vector<std::string> argv = {"/usr/bin/prlimit", "--fsize=" + std::to_string(fileSizeLimit),
-                                   "--", e2e::programPath(program)};
+                                   "--", programPath(program)};
   argv.insert(argv.end(), args.begin(), args.end());
-  return e2e::runCommandLine(argv, cwd, env);
+  return runCommandLine(argv, cwd, env);
 }
 
 inline std::vector<std::string> hostEnvironment(const ReppostTree& tree) {
@@ -28,8 +28,8 @@ inline std::vector<std::string> hostEnvironment(const ReppostTree& tree) {
 }
 
 // REPPOST for `caller` on the tree's node, under the limit.
-inline e2e::RunResult runReppostLimited(const ReppostTree& tree, uint64_t fileSizeLimit,
-                                        uint32_t caller) {
+inline RunResult runReppostLimited(const ReppostTree& tree, uint64_t fileSizeLimit,
+                                   uint32_t caller) {
   return runLimited(fileSizeLimit, "reppost", {tree.systemArgument(), std::to_string(caller)},
                     tree.root(), hostEnvironment(tree));
 }
@@ -38,4 +38,4 @@ inline bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -27,7 +27,7 @@ TEST(FbasefixFailedReads, ACatalogueEntryNotReadLeavesTheRecordAlone) {
   ProgramSetup setup = tree.setup();
   std::vector<std::string> env = setup.environment;
   std::vector<std::string> faults =
-      brv::test::failingCalls("fbasefix", {"BRV_TEST_FAIL_READS=/CDROM000.AE"});
+      brv::testing::failingCalls("fbasefix", {"BRV_TEST_FAIL_READS=/CDROM000.AE"});
   env.insert(env.end(), faults.begin(), faults.end());
   RunResult run = runCaptured({binDirectory() + "/fbasefix", "brvsinit.1", "-c"}, setup.directory,
                               environmentWith(env));

@@ -85,7 +85,7 @@ TEST(FbasefixFaults, DescriptionCutWhileExtractingIsNotTaken) {
 // the record is left alone, and the run goes on to end with exit code 1.
 TEST(FbasefixFaults, AMoveOntoAFullDiskLeavesTheTargetAsItWas) {
   FbasefixTree tree;
-  test::SmallDisk disk(tree.c("BRV/TXT/L"));
+  SmallDisk disk(tree.c("BRV/TXT/L"));
   if (!disk.mounted()) GTEST_SKIP() << disk.why();
   tree.writeFile(tree.c("BRV/TXT/L/DIZ.ZIP"), "an older description\r\n");
   std::string description;
@@ -115,7 +115,7 @@ TEST(FbasefixFaults, AMoveOntoAFullDiskLeavesTheTargetAsItWas) {
 // it changed is in the log.
 TEST(FbasefixFaults, LogOnAFullDiskStopsTheRunBeforeAnUnloggedChange) {
   FbasefixTree tree;
-  test::SmallDisk disk(tree.c("BRV/PGM"));
+  SmallDisk disk(tree.c("BRV/PGM"));
   if (!disk.mounted()) GTEST_SKIP() << disk.why();
   tree.writeSystem();
   tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), missingFiles(150));

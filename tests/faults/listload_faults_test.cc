@@ -6,11 +6,8 @@
 #include "tests/faults/fault_runs.h"
 #include "tests/listload/listload_fixture.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
-
-using test::contains;
-using test::runLimited;
 
 class ListloadFaults : public ListloadTest {
  protected:
@@ -21,7 +18,7 @@ class ListloadFaults : public ListloadTest {
 };
 
 TEST_F(ListloadFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
-  writeBytes(ses + "/FILE.DAT", test::earlierFiles(10));
+  writeBytes(ses + "/FILE.DAT", earlierFiles(10));
   RunResult run = loadLimited(10 * FileRecord::kSize + 100,
                               header() + fileLine("A.TXT", 1) + fileLine("B.TXT", 2));
   EXPECT_EQ(run.exitCode, 1) << run.output;
@@ -32,7 +29,7 @@ TEST_F(ListloadFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
                        "Summary: 0 FileNames successfully processed\r\n"
                        "\a2 FileNames could not be written"))
       << run.output;
-  EXPECT_EQ(readBytes(ses + "/FILE.DAT"), test::earlierFiles(10));
+  EXPECT_EQ(readBytes(ses + "/FILE.DAT"), earlierFiles(10));
 }
 
 TEST_F(ListloadFaults, CatalogueEntryBeyondTheLimitStopsTheRun) {
@@ -61,9 +58,9 @@ TEST_F(ListloadFaults, CatalogueEntryCutByTheLimitIsTakenBack) {
 }
 
 TEST_F(ListloadFaults, DataFileItMayNotWriteCountsNothing) {
-  writeBytes(ses + "/FILE.DAT", test::earlierFiles(2));
+  writeBytes(ses + "/FILE.DAT", earlierFiles(2));
   writeBytes(work + "/LIST.TXT", header() + fileLine("A.TXT", 1));
-  test::shell("chmod -R a+rwX '" + tree.root() + "' && chmod 0444 '" + ses + "/FILE.DAT'");
+  shell("chmod -R a+rwX '" + tree.root() + "' && chmod 0444 '" + ses + "/FILE.DAT'");
   RunResult run = runProgram("listload", {"LIST.TXT"}, work, environment(), 65534);
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output, "Error opening \"C:\\BREVANT\\SES_DIR\\FILE.DAT\" (rc=5)\r\n"))
@@ -72,8 +69,8 @@ TEST_F(ListloadFaults, DataFileItMayNotWriteCountsNothing) {
                        "Summary: 0 FileNames successfully processed\r\n"
                        "\a1 FileNames could not be written"))
       << run.output;
-  EXPECT_EQ(readBytes(ses + "/FILE.DAT"), test::earlierFiles(2));
+  EXPECT_EQ(readBytes(ses + "/FILE.DAT"), earlierFiles(2));
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

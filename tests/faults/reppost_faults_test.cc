@@ -10,7 +10,7 @@
 #include "tests/faults/fault_runs.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 TEST(ReppostFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
@@ -19,7 +19,7 @@ TEST(ReppostFaults, RecordCutByTheFileSizeLimitIsNotLeftHalfWritten) {
   tree.writeFile("BRV/SES/MSG.DAT", earlierMessages(10));
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {message(0, "one"), message(1, "two")}));
   // Room for a third of the next record only.
-  e2e::RunResult run = runReppostLimited(tree, 10 * MessageRecord::kSize + 100, 0);
+  RunResult run = runReppostLimited(tree, 10 * MessageRecord::kSize + 100, 0);
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(tree.packetDirHas("ID0.REP"));
   EXPECT_TRUE(contains(run.output, "Error 112 adding message record to \"C:\\BRV\\SES\\MSG.DAT\""))
@@ -35,7 +35,7 @@ TEST(ReppostFaults, TextFileCutByTheLimitIsRemovedAndTheRunGoesOn) {
   addStandardHost(&tree);
   tree.writeReplyPacket("MYBBS",
                         qwkMessageFile("MYBBS", {message(0, "long", 1500), message(1, "short")}));
-  e2e::RunResult run = runReppostLimited(tree, 4000, 0);
+  RunResult run = runReppostLimited(tree, 4000, 0);
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(tree.packetDirHas("ID0.REP"));
   EXPECT_TRUE(contains(run.output, "Error 112 saving message \"C:\\BRV\\TXT\\A\\")) << run.output;
@@ -54,7 +54,7 @@ TEST(ReppostFaults, PointerFileBeyondTheLimitIsReportedAndNotLeftBehind) {
   QwkMessage m = message(26, "group one");  // group 1, base A
   m.from = "JOHN Q PUBLIC";
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
-  e2e::RunResult run = runReppostLimited(tree, 20000, 1);  // 66300 bytes do not fit
+  RunResult run = runReppostLimited(tree, 20000, 1);  // 66300 bytes do not fit
   // Every message is stored; the pointers are not: the log stays to say so.
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(tree.readFile("BRV/PKT/ID1.LOG"), "<< Error 112 writing to MsgPtr File"));
@@ -77,7 +77,7 @@ TEST(ReppostFaults, PointerBlockBeyondTheLimitIsReported) {
   m.from = "JOHN Q PUBLIC";
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
   // Group 100's block lies at 25740.
-  e2e::RunResult run = runReppostLimited(tree, 20000, 1);
+  RunResult run = runReppostLimited(tree, 20000, 1);
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output,
                        "Error - every message is stored, but not all of the caller's"
@@ -102,8 +102,8 @@ TEST(ReppostFaults, QwkPacketCutWhileConvertingIsKept) {
   shell("mkdir -p '" + work + "'");
   tree.writeFile("../qwkwork/MESSAGES.DAT", qwkMessageFile("Other BBS", messages));
   shell("cd '" + work + "' && zip -q '" + tree.path("BRV/PKT/MyPack.QWK") + "' MESSAGES.DAT");
-  e2e::RunResult run = runLimited(6000, "reppost", {tree.systemArgument(), "0", "MyPack.QWK"},
-                                  tree.root(), hostEnvironment(tree));
+  RunResult run = runLimited(6000, "reppost", {tree.systemArgument(), "0", "MyPack.QWK"},
+                             tree.root(), hostEnvironment(tree));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(contains(run.output, "\"mypack.QWK\" could not be converted")) << run.output;
   EXPECT_TRUE(tree.packetDirHas("MyPack.QWK")) << run.output;
@@ -120,7 +120,7 @@ TEST(ReppostFaults, ReplyPacketCutWhileExtractingIsKept) {
   for (int i = 0; i < 10; ++i) messages.push_back(message(0, "r" + std::to_string(i), 300));
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", messages));
   const std::string uploaded = tree.readFile("BRV/PKT/MYBBS.rep");
-  e2e::RunResult run = runReppostLimited(tree, 4096, 0);
+  RunResult run = runReppostLimited(tree, 4096, 0);
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output, "cannot extract MYBBS.MSG: cannot write (error 112)"))
       << run.output;
@@ -171,7 +171,7 @@ TEST(ReppostFaults, CallerRecordCutByTheLimitKeepsItsOldBytes) {
   std::string users = tree.readFile("BRV/SES/USER.DAT");
   // Caller 1's record runs from 1484 to 2968: the limit cuts it right after
   // the public message count (record offset 1428), which the run raised.
-  e2e::RunResult run = runReppostLimited(tree, UserRecord::kSize + 1430, 1);
+  RunResult run = runReppostLimited(tree, UserRecord::kSize + 1430, 1);
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(tree.readFile("BRV/PKT/ID1.LOG"), "Error 112 updating")) << run.output;
   EXPECT_FALSE(tree.packetDirHas("MYBBS.rep"));
@@ -199,7 +199,7 @@ TEST(ReppostFaults, PackScriptCutByTheLimitIsRemoved) {
   tree.writeFile("work/MYBBS.MSG", qwkMessageFile("MYBBS", {m}));
   shell("cd '" + tree.path("work") + "' && zip -q -m '" + tree.path("P" + longName + "1") +
         "/MYBBS.rep' MYBBS.MSG");
-  e2e::RunResult run = runReppostLimited(tree, 400, 1);
+  RunResult run = runReppostLimited(tree, 400, 1);
   EXPECT_EQ(run.exitCode, 1) << run.output;  // nor could the pointers or the record be written
   std::string script = "C:\\P" + longName + "1\\postfini.cmd";
   EXPECT_TRUE(contains(run.output, "<< Error 112 writing \"" + script + "\" >>\r\n")) << run.output;
@@ -207,4 +207,4 @@ TEST(ReppostFaults, PackScriptCutByTheLimitIsRemoved) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -19,11 +19,8 @@
 #include "tests/faults/fault_runs.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
-
-using brv::testing::spawn;
-using brv::testing::Spawned;
 
 constexpr int kMessages = 40;
 constexpr int kRounds = 6;
@@ -173,4 +170,4 @@ TEST(ReppostKill, LeftoverMessageFileOfAStoppedRunIsNotImported) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-namespace brv::test {
+namespace brv::testing {
 
 class SmallDisk {
  public:
@@ -54,4 +54,4 @@ class SmallDisk {
   std::string why_;
 };
 
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -14,7 +14,7 @@
 #include "tests/listload/listload_fixture.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 constexpr uint32_t kPage = 4096;
@@ -74,20 +74,18 @@ TEST(SmallDisk, ReppostGivesUpALogThatTakesNoMore) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
-
-using test::contains;
 
 class SmallDiskListload : public ListloadTest {};
 
 TEST_F(SmallDiskListload, StoresWhatFitsAndCountsNothingElse) {
   writeFileBase(ses + "/filebase.brv", {fileBase(true, "C:\\FULL\\FILES.DAT")});
-  test::SmallDisk disk(drive + "/FULL");
+  SmallDisk disk(drive + "/FULL");
   if (!disk.mounted()) GTEST_SKIP() << disk.why();
-  writeBytes(drive + "/FULL/FILES.DAT", test::earlierFiles(10));
+  writeBytes(drive + "/FULL/FILES.DAT", earlierFiles(10));
   disk.fill();
   std::string listing = header("1");
   for (int i = 0; i < 15; ++i) listing += fileLine("F" + std::to_string(i) + ".TXT", 1);
@@ -112,7 +110,7 @@ class SmallDiskDiskscan : public DiskscanTest {};
 
 TEST_F(SmallDiskDiskscan, ListingOnAFullDiskIsAnError) {
   writeBytes(drive + "/A.TXT", "x");
-  test::SmallDisk disk(work);
+  SmallDisk disk(work);
   if (!disk.mounted()) GTEST_SKIP() << disk.why();
   disk.fill();
   RunResult run = scan({"F"});
@@ -122,4 +120,4 @@ TEST_F(SmallDiskDiskscan, ListingOnAFullDiskIsAnError) {
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

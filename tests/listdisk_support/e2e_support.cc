@@ -8,7 +8,7 @@
 #include "support/unprivileged_run.h"
 #include "support/whole_files.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& cwd, const std::vector<std::string>& env, int asUser) {
@@ -60,4 +60,4 @@ std::vector<FileRecord> readFileRecords(const std::string& path) {
   return records;
 }
 
-}  // namespace brv::e2e
+}  // namespace brv::testing

@@ -12,17 +12,12 @@
 #include "support/test_tree.h"
 #include "support/whole_files.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 
-using RunResult = brv::testing::RunResult;
-
-using brv::testing::programPath;
-using brv::testing::runCommandLine;
-
-// Runs build/bin/<program>. `asUser`: through setpriv as that unprivileged
-// uid.
+// Runs build/bin/<program> through setpriv as the unprivileged uid
+// `asUser`; without it, program_run.h's runProgram runs it as it is.
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::string& cwd, const std::vector<std::string>& env, int asUser = -1);
+                     const std::string& cwd, const std::vector<std::string>& env, int asUser);
 
 // A directory below /tmp, removed at the end.
 using TempTree = brv::testing::TestTree;
@@ -30,7 +25,6 @@ using TempTree = brv::testing::TestTree;
 void makeDirectories(const std::string& path);
 void writeBytes(const std::string& path, const std::string& bytes);
 std::string readBytes(const std::string& path);
-using brv::testing::pathExists;
 
 // brvsinit.x with `sesDir` in ses_dir, `pgmDir` in pgm_dir and `version`
 // as its version text, `size` bytes long (18942 for a whole record).
@@ -43,4 +37,4 @@ FileBaseRecord fileBase(bool active, const std::string& dataFilePath);
 // Every FileRecord of a data file.
 std::vector<FileRecord> readFileRecords(const std::string& path);
 
-}  // namespace brv::e2e
+}  // namespace brv::testing

@@ -4,7 +4,7 @@
 
 #include "tests/listload/listload_fixture.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
 
 std::string entry(const std::string& directory) {
@@ -99,4 +99,4 @@ TEST_F(ListloadTest, CatalogueThatCannotBeCreatedEndsTheRun) {
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

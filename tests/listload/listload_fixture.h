@@ -10,7 +10,7 @@
 
 #include "tests/listdisk_support/e2e_support.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 
 inline constexpr char kInit[] = "C:\\BREVANT\\PGM_DIR\\BRVSINIT.1";
 
@@ -57,4 +57,4 @@ class ListloadTest : public ::testing::Test {
   std::string work = tree.path("work");
 };
 
-}  // namespace brv::e2e
+}  // namespace brv::testing

@@ -6,7 +6,7 @@
 
 #include "tests/listload/listload_fixture.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
 
 const char kRejected[] = "\a\r\nInvalid Parm in line 8\r\n";
@@ -130,4 +130,4 @@ TEST_F(ListloadTest, MissingInputFile) {
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

@@ -6,7 +6,7 @@
 
 #include "tests/listload/listload_fixture.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
 
 // Holds a write lock on bytes [start, start + length) through its own open
@@ -68,4 +68,4 @@ TEST_F(ListloadTest, RecordWithEveryFreeSlotHeldIsReportedAndNotCounted) {
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

@@ -4,7 +4,7 @@
 
 #include "tests/listload/listload_fixture.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
 
 TEST_F(ListloadTest, AppendsOneRecordPerFileLine) {
@@ -185,4 +185,4 @@ TEST_F(ListloadTest, ThreeHundredthRecordCarriesPositionByte43) {
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

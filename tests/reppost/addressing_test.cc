@@ -6,7 +6,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 struct Expected {
@@ -213,4 +213,4 @@ TEST_F(Addressing, CallerCountsAndSysopFlag) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

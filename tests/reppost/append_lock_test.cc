@@ -10,7 +10,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 constexpr off_t kRecord = MessageRecord::kSize;
@@ -75,4 +75,4 @@ TEST(AppendLock, HeldEndOfFileMovesTheRecordToTheNextSlot) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -7,7 +7,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 void writeQwkPacket(const ReppostTree& tree, const std::string& name, const std::string& messages) {
@@ -85,4 +85,4 @@ TEST(Conversion, DamagedOldReplyPacketKeepsTheQwkPacket) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -4,7 +4,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 bool has(const RunResult& run, const std::string& text) {
@@ -236,4 +236,4 @@ TEST_F(Errors, HostileNamesAreRefusedBeforeAnythingRuns) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

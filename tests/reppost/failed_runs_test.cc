@@ -16,7 +16,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 bool has(const std::string& text, const std::string& part) {
@@ -242,4 +242,4 @@ TEST(FailedRuns, TwoRunsOfOneCallerAtOnceStoreEveryMessageOnce) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -12,7 +12,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 // Waits for the extracted message file u<id>.* and locks its last block.
@@ -85,4 +85,4 @@ TEST(FatalReads, QwkMapThatCannotBeOpenedStopsWithCodeOne) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -7,7 +7,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 QwkMessage inBase(int baseIndex, const std::string& to = "ALL") {
@@ -74,4 +74,4 @@ TEST(Groups, RecordThatCannotBeWrittenTakesItsTextFileAlong) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -18,7 +18,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 constexpr size_t kPtrFileSize = 66300;
@@ -202,4 +202,4 @@ TEST_F(HostilePackets, AMessageFileThatCannotBeTakenKeepsThePacket) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -9,7 +9,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 bool has(const std::string& text, const std::string& part) {
@@ -161,4 +161,4 @@ TEST(KeptPackets, MessagesTheRulesRefuseKeepNothing) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

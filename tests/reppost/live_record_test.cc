@@ -5,7 +5,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 std::vector<uint8_t> segmentOf(const UserRecord& user) {
@@ -105,4 +105,4 @@ TEST_F(LiveRecord, ShortSegmentCountsAsAbsent) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

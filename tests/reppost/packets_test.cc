@@ -4,7 +4,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 TEST(Packets, WithoutQwkIdThePacketIsNamedAfterTheSerial) {
@@ -55,4 +55,4 @@ TEST(Packets, FileHandleLimitIsRaisedToTwenty) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -9,7 +9,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 constexpr size_t kPtrFileSize = 66300;
@@ -217,4 +217,4 @@ TEST_F(Pointers, NonUCallersPointerMovesToHisMessage) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

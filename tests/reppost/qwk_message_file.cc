@@ -2,7 +2,7 @@
 
 #include "hostdata/qwk_block.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 std::string textBlocks(const std::vector<std::string>& lines) {
   std::string text;
@@ -35,4 +35,4 @@ std::string qwkMessageFile(const std::string& bbsId, const std::vector<QwkMessag
   return file;
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

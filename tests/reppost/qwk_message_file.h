@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace brv::test {
+namespace brv::testing {
 
 struct QwkMessage {
   char status = ' ';
@@ -26,4 +26,4 @@ std::string textBlocks(const std::vector<std::string>& lines);
 
 std::string qwkMessageFile(const std::string& bbsId, const std::vector<QwkMessage>& messages);
 
-}  // namespace brv::test
+}  // namespace brv::testing

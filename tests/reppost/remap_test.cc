@@ -9,7 +9,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 TEST(Remap, DirectoriesOfTheRecordAreRemapped) {
@@ -85,4 +85,4 @@ TEST(Remap, RunLogPathTooLongOnceRemappedIsNotOpened) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -8,7 +8,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 bool has(const RunResult& run, const std::string& text) {
@@ -150,4 +150,4 @@ TEST(RepeatedImports, AMessageTwiceInOnePacketIsStoredOnce) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -15,7 +15,7 @@
 #include "hostdata/scramble_key.h"
 #include "support/unprivileged_run.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 namespace {
 
@@ -213,4 +213,4 @@ RunResult ReppostTree::runThrough(const std::vector<std::string>& wrapper,
   return runProgram(command, {});
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -15,11 +15,9 @@
 #include "support/host_tree.h"
 #include "support/program_run.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 inline constexpr uint32_t kSerial = 1996123456;
-
-using RunResult = brv::testing::RunResult;
 
 class ReppostTree : private testing::HostTree {
  public:
@@ -84,4 +82,4 @@ class ReppostTree : private testing::HostTree {
 // Runs a shell command line for fixture work (zip, unzip); its exit code.
 int shell(const std::string& command);
 
-}  // namespace brv::test
+}  // namespace brv::testing

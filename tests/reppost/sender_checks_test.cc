@@ -5,7 +5,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 struct Case {
@@ -89,4 +89,4 @@ TEST(SenderChecks, AUCallerNamingHimselfGetsHisFullNameNotHisAlias) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -1,6 +1,6 @@
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 void addStandardHost(ReppostTree* tree) {
   tree->addUser(0, "SYSOP", "", "OPERATOR", 'S', true);
@@ -18,4 +18,4 @@ void addStandardHost(ReppostTree* tree) {
   tree->writeAll();
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -8,8 +8,8 @@
 
 #include "tests/reppost/reppost_tree.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 void addStandardHost(ReppostTree* tree);
 
-}  // namespace brv::test
+}  // namespace brv::testing

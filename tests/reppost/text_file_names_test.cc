@@ -11,7 +11,7 @@
 #include "tests/reppost/standard_host.h"
 #include "tests/reppost/text_name_at.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 constexpr std::time_t kFirstRun = 1798797600;  // 2027-01-01 10:00:00 UTC
@@ -70,4 +70,4 @@ TEST(TextFileNames, SkippedMessagesTakeNoNameAndNoWait) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -9,7 +9,7 @@
 #include "tests/reppost/standard_host.h"
 #include "tests/reppost/text_name_at.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 std::string crlfLines(const std::vector<std::string>& lines) {
@@ -132,4 +132,4 @@ TEST_F(TextFiles, AnExistingTextFileIsNeverReplaced) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

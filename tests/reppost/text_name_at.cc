@@ -2,7 +2,7 @@
 
 #include "hostdata/message_text.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 std::string textFileNameAt(char baseLetter, std::time_t at) {
   std::tm moment;
@@ -17,4 +17,4 @@ std::string textFileNameAt(char baseLetter, std::time_t at) {
   return textFileName(baseLetter, when);
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

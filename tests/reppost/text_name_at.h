@@ -5,8 +5,8 @@
 #include <ctime>
 #include <string>
 
-namespace brv::test {
+namespace brv::testing {
 
 std::string textFileNameAt(char baseLetter, std::time_t at);
 
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -5,7 +5,7 @@
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
 
 class WideIds : public ::testing::Test {
@@ -66,4 +66,4 @@ TEST_F(WideIds, ByteThatDoesNotMatchFailsTheOwnershipCheck) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -11,7 +11,7 @@
 #include "tests/faults/earlier_records.h"
 #include "tests/listload/listload_fixture.h"
 
-namespace brv::e2e {
+namespace brv::testing {
 namespace {
 
 // Writes record 10 of `path` in two parts, 400 ms apart, under an
@@ -47,8 +47,8 @@ pid_t startSlowAppend(const std::string& path, const std::string& record) {
 }
 
 TEST_F(ListloadTest, AppendInFlightIsWaitedOutNotAWrongSize) {
-  writeBytes(ses + "/FILE.DAT", test::earlierFiles(10));
-  std::string inFlight = test::earlierFiles(11).substr(10 * FileRecord::kSize);
+  writeBytes(ses + "/FILE.DAT", earlierFiles(10));
+  std::string inFlight = earlierFiles(11).substr(10 * FileRecord::kSize);
   pid_t appender = startSlowAppend(ses + "/FILE.DAT", inFlight);
   ASSERT_GT(appender, 0);
   RunResult run = load(header() + fileLine("NEW.TXT", 7));
@@ -66,4 +66,4 @@ TEST_F(ListloadTest, AppendInFlightIsWaitedOutNotAWrongSize) {
 }
 
 }  // namespace
-}  // namespace brv::e2e
+}  // namespace brv::testing

@@ -21,11 +21,8 @@
 #include "tests/stress/stress_host.h"
 #include "tests/stress/stress_records.h"
 
-namespace brv::test {
+namespace brv::testing {
 namespace {
-
-using brv::testing::spawn;
-using brv::testing::Spawned;
 
 std::string hostDir(const ReppostTree& tree) { return tree.root() + "/c"; }
 
@@ -255,4 +252,4 @@ TEST_F(ConcurrentAppends, EightListloadRunsOnOneFileDataRefuseNothing) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::testing

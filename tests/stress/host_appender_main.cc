@@ -49,9 +49,9 @@ int main(int argc, char** argv) {
   long done = 0;
   for (; done < count && !exists(argv[4]); ++done) {
     uint8_t message[brv::MessageRecord::kSize];
-    brv::encode(brv::test::hostMessage(static_cast<uint32_t>(done)), message);
+    brv::encode(brv::testing::hostMessage(static_cast<uint32_t>(done)), message);
     uint8_t file[brv::FileRecord::kSize];
-    brv::encode(brv::test::hostFile(static_cast<uint32_t>(done)), file);
+    brv::encode(brv::testing::hostFile(static_cast<uint32_t>(done)), file);
     if (!append(messages, message, brv::kMsgRecord) || !append(files, file, brv::kFileRecord)) {
       std::fprintf(stderr, "append %ld failed\n", done);
       return 1;

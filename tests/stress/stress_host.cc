@@ -10,7 +10,7 @@
 
 #include "tests/reppost/qwk_message_file.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 namespace {
 
@@ -127,4 +127,4 @@ int countFiles(const std::string& dir) {
   return count;
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -8,7 +8,7 @@
 
 #include "tests/reppost/reppost_tree.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 struct Scale {
   int nodes = 4;
@@ -43,4 +43,4 @@ void buildHost(ReppostTree* tree, const Scale& s);
 // Regular files below `dir`, recursively.
 int countFiles(const std::string& dir);
 
-}  // namespace brv::test
+}  // namespace brv::testing

@@ -8,7 +8,7 @@
 #include "hostdata/file_record.h"
 #include "hostdata/message_record.h"
 
-namespace brv::test {
+namespace brv::testing {
 
 inline constexpr char kHostSender[] = "HOST STAND-IN";
 
@@ -46,4 +46,4 @@ inline FileRecord hostFile(uint32_t n) {
   return record;
 }
 
-}  // namespace brv::test
+}  // namespace brv::testing
