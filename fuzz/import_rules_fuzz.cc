@@ -3,9 +3,9 @@
 // the sysop, the outside-mail account), their name index with a deleted and
 // a stale entry, and msgbase.brv with extended groups 1 and 2. Checked: no
 // message gets a text file name from the rules (the writer names one it
-// stores); an accepted one, its base selected by the writer (which stores
-// nothing of a message without text), lies in a base index 0 to 6655 of a
-// group that exists and carries the group's flag; names fit their slots and
+// stores); an accepted one whose base the writer selects (storing nothing
+// of a message without text) lies in a base index 0 to 6655 of a group
+// that exists and carries the group's flag; names fit their slots and
 // survive the record codec, local IDs are users of the index, everybody
 // where the rules allow, or the outside-mail account; an ordinary caller
 // never posts as another local user. Input: byte 0 the caller's account
@@ -234,9 +234,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     brv::PacketReader noText(brv::kNoFile, 0);
     brv::MessageWriter writer(run->setup, &run->files.caller, &run->counts, &noText, nullptr);
     bool stored = false;
+    uint32_t unstored = run->counts.unstoredCount;
     check(writer.saveMessage(&record, 0, &stored) == brv::kGoOn && !stored,
           "a message without text is not stored");
-    checkAccepted(*run, header, record);
+    // A group the writer cannot select is counted unstored, its message dropped.
+    if (run->counts.unstoredCount == unstored) checkAccepted(*run, header, record);
   }
   // Only the writer names a text file, for a message it stores.
   check(record.textFileName.empty() && record.textFileNameAgain.empty(),
