@@ -1,0 +1,377 @@
+// A record type's layout as one table of rows: each row names a field, its
+// byte range and the member that holds it. The codec, brvdump and brvhost
+// walk the same table, and checks at compile time hold the table to the
+// record: rows in offset order, without gap or overlap, up to its size.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "hostdata/coding.h"
+
+namespace brv {
+
+// `bytes` is a run of small numbers kept in a std::array member; `reserved`
+// is a range no field interprets, kept only in the record's `raw`.
+enum class FieldKind : uint8_t { u8, i8, character, u16, u32, i32, text, bytes, reserved };
+
+// How a host description gives a field's value: a number or text as the
+// kind says, a yes/no flag, or a drive letter.
+enum class KeyStyle : uint8_t { value, flag, drive };
+
+template <typename Record>
+struct FieldRow {
+  std::string_view name;
+  uint32_t offset = 0;
+  uint32_t width = 0;
+  FieldKind kind = FieldKind::reserved;
+  // The member that holds the field: the one of its kind.
+  uint8_t Record::*u8 = nullptr;
+  int8_t Record::*i8 = nullptr;
+  char Record::*character = nullptr;
+  uint16_t Record::*u16 = nullptr;
+  uint32_t Record::*u32 = nullptr;
+  int32_t Record::*i32 = nullptr;
+  std::string Record::*text = nullptr;
+  uint8_t* (*bytesOf)(Record&) = nullptr;
+  const uint8_t* (*constBytesOf)(const Record&) = nullptr;
+  // The host-description key that may set it (brvhost); empty: none.
+  std::string_view key;
+  KeyStyle style = KeyStyle::value;
+  // The field this one repeats (the host keeps two copies); empty: none.
+  std::string_view mirrors;
+
+  constexpr FieldRow described(std::string_view descriptionKey,
+                               KeyStyle keyStyle = KeyStyle::value) const {
+    FieldRow row = *this;
+    row.key = descriptionKey;
+    row.style = keyStyle;
+    return row;
+  }
+  constexpr FieldRow copyOf(std::string_view field) const {
+    FieldRow row = *this;
+    row.mirrors = field;
+    return row;
+  }
+};
+
+template <typename Record>
+constexpr FieldRow<Record> row(std::string_view name, uint32_t offset, uint32_t width,
+                               FieldKind kind) {
+  FieldRow<Record> r;
+  r.name = name;
+  r.offset = offset;
+  r.width = width;
+  r.kind = kind;
+  return r;
+}
+
+template <typename R>
+constexpr FieldRow<R> field(std::string_view name, uint32_t offset, uint8_t R::*member) {
+  FieldRow<R> r = row<R>(name, offset, 1, FieldKind::u8);
+  r.u8 = member;
+  return r;
+}
+template <typename R>
+constexpr FieldRow<R> field(std::string_view name, uint32_t offset, int8_t R::*member) {
+  FieldRow<R> r = row<R>(name, offset, 1, FieldKind::i8);
+  r.i8 = member;
+  return r;
+}
+template <typename R>
+constexpr FieldRow<R> field(std::string_view name, uint32_t offset, char R::*member) {
+  FieldRow<R> r = row<R>(name, offset, 1, FieldKind::character);
+  r.character = member;
+  return r;
+}
+template <typename R>
+constexpr FieldRow<R> field(std::string_view name, uint32_t offset, uint16_t R::*member) {
+  FieldRow<R> r = row<R>(name, offset, 2, FieldKind::u16);
+  r.u16 = member;
+  return r;
+}
+template <typename R>
+constexpr FieldRow<R> field(std::string_view name, uint32_t offset, uint32_t R::*member) {
+  FieldRow<R> r = row<R>(name, offset, 4, FieldKind::u32);
+  r.u32 = member;
+  return r;
+}
+template <typename R>
+constexpr FieldRow<R> field(std::string_view name, uint32_t offset, int32_t R::*member) {
+  FieldRow<R> r = row<R>(name, offset, 4, FieldKind::i32);
+  r.i32 = member;
+  return r;
+}
+// A NUL-terminated text in a slot of `width` bytes.
+template <typename R>
+constexpr FieldRow<R> field(std::string_view name, uint32_t offset, uint32_t width,
+                            std::string R::*member) {
+  FieldRow<R> r = row<R>(name, offset, width, FieldKind::text);
+  r.text = member;
+  return r;
+}
+
+namespace layout_detail {
+template <typename Member>
+struct MemberOf;
+template <typename R, typename M>
+struct MemberOf<M R::*> {
+  using Record = R;
+  using Type = M;
+};
+template <auto Member>
+uint8_t* arrayBytes(typename MemberOf<decltype(Member)>::Record& r) {
+  return (r.*Member).data();
+}
+template <auto Member>
+const uint8_t* constArrayBytes(const typename MemberOf<decltype(Member)>::Record& r) {
+  return (r.*Member).data();
+}
+}  // namespace layout_detail
+
+// A run of bytes kept in a std::array<uint8_t, N> member, N its width.
+template <auto Member>
+constexpr auto bytesField(std::string_view name, uint32_t offset) {
+  using Info = layout_detail::MemberOf<decltype(Member)>;
+  using R = typename Info::Record;
+  FieldRow<R> r = row<R>(name, offset, std::tuple_size_v<typename Info::Type>, FieldKind::bytes);
+  r.bytesOf = &layout_detail::arrayBytes<Member>;
+  r.constBytesOf = &layout_detail::constArrayBytes<Member>;
+  return r;
+}
+
+// Bytes no field interprets: kept in `raw`, written back as they came.
+template <typename R>
+constexpr FieldRow<R> reserved(std::string_view name, uint32_t offset, uint32_t width) {
+  return row<R>(name, offset, width, FieldKind::reserved);
+}
+
+template <typename R, size_t N>
+using Layout = std::array<FieldRow<R>, N>;
+
+// --- compile-time checks --------------------------------------------------
+
+// Every row starts where the one before ends, the last ends at `size`.
+template <typename R, size_t N>
+constexpr bool coversWithoutGap(const Layout<R, N>& rows, uint32_t size) {
+  uint32_t at = 0;
+  for (const FieldRow<R>& r : rows) {
+    if (r.offset != at || r.width == 0) return false;
+    at += r.width;
+  }
+  return at == size;
+}
+
+// Each row holds exactly the member its kind says (reserved rows none).
+template <typename R, size_t N>
+constexpr bool membersMatchKinds(const Layout<R, N>& rows) {
+  for (const FieldRow<R>& r : rows) {
+    int members = (r.u8 != nullptr) + (r.i8 != nullptr) + (r.character != nullptr) +
+                  (r.u16 != nullptr) + (r.u32 != nullptr) + (r.i32 != nullptr) +
+                  (r.text != nullptr) + (r.bytesOf != nullptr);
+    if (members != (r.kind == FieldKind::reserved ? 0 : 1)) return false;
+  }
+  return true;
+}
+
+template <typename R, size_t N>
+constexpr size_t indexOfField(const Layout<R, N>& rows, std::string_view name) {
+  for (size_t i = 0; i < N; ++i) {
+    if (rows[i].name == name) return i;
+  }
+  return N;
+}
+
+// Names and keys are unique; a mirror repeats a field of its kind and width.
+template <typename R, size_t N>
+constexpr bool namesAndMirrorsAreSound(const Layout<R, N>& rows) {
+  for (size_t i = 0; i < N; ++i) {
+    for (size_t j = i + 1; j < N; ++j) {
+      if (rows[i].name == rows[j].name) return false;
+      if (!rows[i].key.empty() && rows[i].key == rows[j].key) return false;
+    }
+    if (rows[i].mirrors.empty()) continue;
+    size_t of = indexOfField(rows, rows[i].mirrors);
+    if (of == N || of == i || !rows[of].mirrors.empty()) return false;
+    if (rows[of].kind != rows[i].kind || rows[of].width != rows[i].width) return false;
+  }
+  return true;
+}
+
+template <typename R, size_t N>
+constexpr bool layoutIsSound(const Layout<R, N>& rows, uint32_t size) {
+  return coversWithoutGap(rows, size) && membersMatchKinds(rows) &&
+         namesAndMirrorsAreSound(rows);
+}
+
+// The offset of the field `name`; a name the table lacks does not compile
+// where a constant is asked for (at() is not a constant expression then).
+template <typename R, size_t N>
+constexpr uint32_t fieldOffset(const Layout<R, N>& rows, std::string_view name) {
+  return rows.at(indexOfField(rows, name)).offset;
+}
+template <typename R, size_t N>
+constexpr uint32_t fieldWidth(const Layout<R, N>& rows, std::string_view name) {
+  return rows.at(indexOfField(rows, name)).width;
+}
+
+// --- values ---------------------------------------------------------------
+
+inline bool isNumberKind(FieldKind kind) {
+  return kind == FieldKind::u8 || kind == FieldKind::i8 || kind == FieldKind::u16 ||
+         kind == FieldKind::u32 || kind == FieldKind::i32;
+}
+
+// The range a number field's kind holds.
+struct NumberLimits {
+  int64_t min;
+  int64_t max;
+};
+inline NumberLimits numberLimits(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::u8:
+      return {0, UINT8_MAX};
+    case FieldKind::i8:
+      return {INT8_MIN, INT8_MAX};
+    case FieldKind::u16:
+      return {0, UINT16_MAX};
+    case FieldKind::u32:
+      return {0, UINT32_MAX};
+    case FieldKind::i32:
+      return {INT32_MIN, INT32_MAX};
+    default:
+      return {0, 0};
+  }
+}
+
+template <typename R>
+int64_t numberOf(const FieldRow<R>& f, const R& r) {
+  switch (f.kind) {
+    case FieldKind::u8:
+      return r.*f.u8;
+    case FieldKind::i8:
+      return r.*f.i8;
+    case FieldKind::u16:
+      return r.*f.u16;
+    case FieldKind::u32:
+      return r.*f.u32;
+    case FieldKind::i32:
+      return r.*f.i32;
+    default:
+      return 0;
+  }
+}
+
+// Stores `value`, which the caller has held to numberLimits(f.kind).
+template <typename R>
+void setNumber(const FieldRow<R>& f, R* r, int64_t value) {
+  switch (f.kind) {
+    case FieldKind::u8:
+      r->*f.u8 = static_cast<uint8_t>(value);
+      break;
+    case FieldKind::i8:
+      r->*f.i8 = static_cast<int8_t>(value);
+      break;
+    case FieldKind::u16:
+      r->*f.u16 = static_cast<uint16_t>(value);
+      break;
+    case FieldKind::u32:
+      r->*f.u32 = static_cast<uint32_t>(value);
+      break;
+    case FieldKind::i32:
+      r->*f.i32 = static_cast<int32_t>(value);
+      break;
+    default:
+      break;
+  }
+}
+
+// --- coding ---------------------------------------------------------------
+
+// Reads every field from the record's bytes; `raw` keeps all of them.
+template <typename R, size_t N>
+void decodeFields(const Layout<R, N>& rows, const uint8_t* bytes, R* r) {
+  std::memcpy(r->raw.data(), bytes, R::kSize);
+  for (const FieldRow<R>& f : rows) {
+    const uint8_t* p = bytes + f.offset;
+    if (isNumberKind(f.kind)) {
+      switch (f.kind) {
+        case FieldKind::u8:
+        case FieldKind::i8:
+          setNumber(f, r, f.kind == FieldKind::u8 ? getU8(p) : getI8(p));
+          break;
+        case FieldKind::u16:
+          setNumber(f, r, getU16(p));
+          break;
+        case FieldKind::u32:
+          setNumber(f, r, getU32(p));
+          break;
+        default:
+          setNumber(f, r, getI32(p));
+          break;
+      }
+    } else if (f.kind == FieldKind::character) {
+      r->*f.character = static_cast<char>(p[0]);
+    } else if (f.kind == FieldKind::text) {
+      r->*f.text = getText(p, f.width);
+    } else if (f.kind == FieldKind::bytes) {
+      std::memcpy(f.bytesOf(*r), p, f.width);
+    }
+  }
+}
+
+// Writes `raw`, then every field over it: a record decoded and encoded
+// again is the same bytes, mirrors and reserved ranges included.
+template <typename R, size_t N>
+void encodeFields(const Layout<R, N>& rows, const R& r, uint8_t* bytes) {
+  std::memcpy(bytes, r.raw.data(), R::kSize);
+  for (const FieldRow<R>& f : rows) {
+    uint8_t* p = bytes + f.offset;
+    switch (f.kind) {
+      case FieldKind::u8:
+      case FieldKind::u16:
+      case FieldKind::u32:
+        for (uint32_t i = 0; i < f.width; ++i)
+          p[i] = static_cast<uint8_t>(static_cast<uint64_t>(numberOf(f, r)) >> (8 * i));
+        break;
+      case FieldKind::i8:
+        putI8(p, r.*f.i8);
+        break;
+      case FieldKind::i32:
+        putI32(p, r.*f.i32);
+        break;
+      case FieldKind::character:
+        p[0] = static_cast<uint8_t>(r.*f.character);
+        break;
+      case FieldKind::text:
+        putText(p, f.width, r.*f.text);
+        break;
+      case FieldKind::bytes:
+        std::memcpy(p, f.constBytesOf(r), f.width);
+        break;
+      case FieldKind::reserved:
+        break;
+    }
+  }
+}
+
+// Sets every mirror to the field it repeats, as a new record needs.
+template <typename R, size_t N>
+void fillMirrors(const Layout<R, N>& rows, R* r) {
+  for (const FieldRow<R>& copy : rows) {
+    if (copy.mirrors.empty()) continue;
+    const FieldRow<R>& of = rows[indexOfField(rows, copy.mirrors)];
+    if (copy.kind == FieldKind::text) {
+      r->*copy.text = r->*of.text;
+    } else if (copy.kind == FieldKind::character) {
+      r->*copy.character = r->*of.character;
+    } else if (isNumberKind(copy.kind)) {
+      setNumber(copy, r, numberOf(of, *r));
+    }
+  }
+}
+
+}  // namespace brv
