@@ -203,8 +203,7 @@ constexpr bool namesAndMirrorsAreSound(const Layout<R, N>& rows) {
 
 template <typename R, size_t N>
 constexpr bool layoutIsSound(const Layout<R, N>& rows, uint32_t size) {
-  return coversWithoutGap(rows, size) && membersMatchKinds(rows) &&
-         namesAndMirrorsAreSound(rows);
+  return coversWithoutGap(rows, size) && membersMatchKinds(rows) && namesAndMirrorsAreSound(rows);
 }
 
 // The offset of the field `name`; a name the table lacks does not compile
