@@ -51,7 +51,6 @@ void ImportRules::secondSenderName(const std::string& from, MessageRecord* recor
 }
 
 bool ImportRules::complete(const QwkBlock& header, MessageRecord* record) {
-  record->recipientIdCopy = record->recipientId;
   record->subject = fieldText(header.subject);
   record->date = recordDate(header.date.c_str());
   record->time = fieldText(header.time);
@@ -66,7 +65,7 @@ bool ImportRules::complete(const QwkBlock& header, MessageRecord* record) {
   }
   int group = base >= 26 ? (base / 26) % 256 : 0;
   record->group = static_cast<uint8_t>(group);
-  record->groupCopy = record->group;
+  fillCopies(record);
   record->baseLetter = static_cast<char>('A' + (base >= 26 ? base % 26 : base));
   record->systemByte = outside_ ? 0 : run_->system.systemByte;
   outside_ = false;
@@ -74,7 +73,7 @@ bool ImportRules::complete(const QwkBlock& header, MessageRecord* record) {
   if (!write_) return false;
   if (!writer_->selectBase(group)) return write_ = false;
   record->textFileName = writer_->newTextFileName(record->baseLetter);
-  record->textFileNameAgain = record->textFileName;
+  fillCopies(record);
   if (group != 0 && writer_->baseRecord().baseFlag != 0) record->baseFlag = 1;
   return true;
 }

@@ -97,7 +97,7 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
   for (int tries = 0; tries < 20 && result == rc::fileExists; ++tries) {
     if (tries > 0) {
       record->textFileName = newTextFileName(record->baseLetter);
-      record->textFileNameAgain = record->textFileName;
+      fillCopies(record);
     }
     *path = messageTextPath(textRoot_, record->baseLetter, record->textFileName);
     if (!run_->remapWorkPath(path)) return false;

@@ -1,0 +1,105 @@
+// brvhost's usage text and FORMAT.md name exactly the keys of the record
+// layouts, and the text lengths FORMAT.md gives are the slots' own.
+#include "tools/host/brvhost/layout_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "hostdata/file_record.h"
+#include "hostdata/message_record.h"
+#include "tools/host/brvhost/brvhost_usage.h"
+
+namespace brv {
+namespace {
+
+using Keys = std::set<std::string>;
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The keys the usage text lists under the directive: the indented lines
+// after its "keys:" line.
+Keys usageKeys(const std::string& directive) {
+  std::vector<std::string> lines = linesOf(kBrvhostUsage);
+  Keys keys;
+  size_t i = 0;
+  while (i < lines.size() && lines[i].rfind("  " + directive + " ", 0) != 0) ++i;
+  for (++i; i < lines.size() && lines[i].rfind("      ", 0) == 0; ++i) {
+    std::istringstream words(lines[i]);
+    for (std::string word; words >> word;) keys.insert(word);
+  }
+  return keys;
+}
+
+// The rows of FORMAT.md's key table that follows `heading`, as the keys of
+// each row's first cell and the row's text.
+std::vector<std::pair<Keys, std::string>> formatRows(const std::string& heading) {
+  std::ifstream in(BRV_SOURCE_DIR "/tools/host/brvhost/FORMAT.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<std::string> lines = linesOf(text.str());
+  size_t i = 0;
+  while (i < lines.size() && lines[i].find(heading) == std::string::npos) ++i;
+  while (i < lines.size() && lines[i].rfind("| Key |", 0) != 0) ++i;
+  std::vector<std::pair<Keys, std::string>> rows;
+  const std::regex key("`([a-z_]+)`");
+  for (i += 2; i < lines.size() && lines[i].rfind("|", 0) == 0; ++i) {
+    std::string first = lines[i].substr(0, lines[i].find('|', 1));
+    Keys keys;
+    for (std::sregex_iterator m(first.begin(), first.end(), key), end; m != end; ++m)
+      keys.insert((*m)[1]);
+    rows.emplace_back(keys, lines[i]);
+  }
+  return rows;
+}
+
+template <typename R, size_t N>
+void expectKeysDescribed(const Layout<R, N>& rows, const std::string& directive,
+                         const std::string& heading, const Keys& others,
+                         const Keys& usageOthers) {
+  std::vector<std::string> layout = layoutKeys(rows);
+  Keys expected(layout.begin(), layout.end());
+  Keys usage = expected;
+  expected.insert(others.begin(), others.end());
+  usage.insert(usageOthers.begin(), usageOthers.end());
+  EXPECT_EQ(usageKeys(directive), usage) << directive;
+
+  Keys documented;
+  std::vector<std::pair<Keys, std::string>> table = formatRows(heading);
+  for (const auto& [keys, row] : table) documented.insert(keys.begin(), keys.end());
+  EXPECT_EQ(documented, expected) << heading;
+
+  // A length in parentheses in a text key's row is the slot's width less
+  // its NUL.
+  const std::regex length("\\((\\d+)\\)");
+  for (const FieldRow<R>& f : rows) {
+    if (f.key.empty() || f.kind != FieldKind::text) continue;
+    for (const auto& [keys, row] : table) {
+      if (keys.count(std::string(f.key)) == 0) continue;
+      std::set<uint32_t> lengths;
+      for (std::sregex_iterator m(row.begin(), row.end(), length), end; m != end; ++m)
+        lengths.insert(static_cast<uint32_t>(std::stoul((*m)[1])));
+      if (!lengths.empty()) {
+        EXPECT_EQ(lengths.count(f.width - 1), 1u) << f.key << ": " << row;
+      }
+    }
+  }
+}
+
+TEST(LayoutKeys, UsageAndFormatNameTheKeysOfEachLayout) {
+  expectKeysDescribed(kFileRecordFields, "filerec", "`filerec BASE AREA NAME", {"position"},
+                      {"position", "datafile"});
+  expectKeysDescribed(kMessageRecordFields, "message", "`message GROUP LETTER", {"textfile"},
+                      {"textfile"});
+}
+
+}  // namespace
+}  // namespace brv
