@@ -1,4 +1,5 @@
 // Fields of the configuration, user and name index records.
+#include "tools/host/brvdump/layout_fields.h"
 #include "tools/host/brvdump/record_fields.h"
 
 namespace brv::dump {
@@ -49,15 +50,7 @@ FieldList fieldsOf(const UserRecord& r) {
   return f;
 }
 
-FieldList fieldsOf(const NameIndexEntry& e) {
-  FieldList f;
-  f.number("deleted", e.deleted);
-  f.number("userId", e.userId);
-  f.text("lastName", e.lastName);
-  f.text("firstName", e.firstName);
-  f.text("middleName", e.middleName);
-  return f;
-}
+FieldList fieldsOf(const NameIndexEntry& e) { return layoutFields(kNameIndexEntryFields, e); }
 
 FieldList fieldsOf(const RemoteMailMap& r) {
   FieldList f;

@@ -7,14 +7,7 @@ namespace brv::dump {
 
 FieldList fieldsOf(const MessageRecord& r) { return layoutFields(kMessageRecordFields, r); }
 
-FieldList fieldsOf(const MsgBaseRecord& r) {
-  FieldList f;
-  f.text("baseName", r.baseName);
-  f.text("textDirectory", r.textDirectory);
-  f.text("dataFilePath", r.dataFilePath);
-  f.number("baseFlag", r.baseFlag);
-  return f;
-}
+FieldList fieldsOf(const MsgBaseRecord& r) { return layoutFields(kMsgBaseRecordFields, r); }
 
 FieldList fieldsOf(const MsgPtrBlock& b) {
   FieldList f;

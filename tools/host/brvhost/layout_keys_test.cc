@@ -11,6 +11,7 @@
 
 #include "hostdata/file_record.h"
 #include "hostdata/message_record.h"
+#include "hostdata/msg_base_record.h"
 #include "tools/host/brvhost/brvhost_usage.h"
 
 namespace brv {
@@ -39,13 +40,17 @@ Keys usageKeys(const std::string& directive) {
   return keys;
 }
 
-// The rows of FORMAT.md's key table that follows `heading`, as the keys of
-// each row's first cell and the row's text.
-std::vector<std::pair<Keys, std::string>> formatRows(const std::string& heading) {
+std::string formatText() {
   std::ifstream in(BRV_SOURCE_DIR "/tools/host/brvhost/FORMAT.md");
   std::stringstream text;
   text << in.rdbuf();
-  std::vector<std::string> lines = linesOf(text.str());
+  return text.str();
+}
+
+// The rows of FORMAT.md's key table that follows `heading`, as the keys of
+// each row's first cell and the row's text.
+std::vector<std::pair<Keys, std::string>> formatRows(const std::string& heading) {
+  std::vector<std::string> lines = linesOf(formatText());
   size_t i = 0;
   while (i < lines.size() && lines[i].find(heading) == std::string::npos) ++i;
   while (i < lines.size() && lines[i].rfind("| Key |", 0) != 0) ++i;
@@ -63,8 +68,7 @@ std::vector<std::pair<Keys, std::string>> formatRows(const std::string& heading)
 
 template <typename R, size_t N>
 void expectKeysDescribed(const Layout<R, N>& rows, const std::string& directive,
-                         const std::string& heading, const Keys& others,
-                         const Keys& usageOthers) {
+                         const std::string& heading, const Keys& others, const Keys& usageOthers) {
   std::vector<std::string> layout = layoutKeys(rows);
   Keys expected(layout.begin(), layout.end());
   Keys usage = expected;
@@ -94,7 +98,33 @@ void expectKeysDescribed(const Layout<R, N>& rows, const std::string& directive,
   }
 }
 
+// The keys given as key= on the first line of `text` that starts with
+// `start`.
+Keys keysOnLine(const std::string& text, const std::string& start) {
+  Keys keys;
+  for (const std::string& line : linesOf(text)) {
+    if (line.rfind(start, 0) != 0) continue;
+    const std::regex key("([a-z_]+)=");
+    for (std::sregex_iterator m(line.begin(), line.end(), key), end; m != end; ++m)
+      keys.insert((*m)[1]);
+    break;
+  }
+  return keys;
+}
+
+// A directive whose keys fit on its synopsis line.
+template <typename R, size_t N>
+void expectKeysOnSynopsis(const Layout<R, N>& rows, const std::string& usageStart,
+                          const std::string& formatStart, const Keys& others) {
+  std::vector<std::string> layout = layoutKeys(rows);
+  Keys expected(layout.begin(), layout.end());
+  expected.insert(others.begin(), others.end());
+  EXPECT_EQ(keysOnLine(kBrvhostUsage, usageStart), expected) << usageStart;
+  EXPECT_EQ(keysOnLine(formatText(), formatStart), expected) << formatStart;
+}
+
 TEST(LayoutKeys, UsageAndFormatNameTheKeysOfEachLayout) {
+  expectKeysOnSynopsis(kMsgBaseRecordFields, "  msggroup G ", "- `msggroup G ", {"bases"});
   expectKeysDescribed(kFileRecordFields, "filerec", "`filerec BASE AREA NAME", {"position"},
                       {"position", "datafile"});
   expectKeysDescribed(kMessageRecordFields, "message", "`message GROUP LETTER", {"textfile"},

@@ -1,6 +1,7 @@
 // msggroup, msgbase.brv, filebase and filebase.brv directives.
 #include <cctype>
 
+#include "tools/host/brvhost/layout_keys.h"
 #include "tools/host/brvhost/parse_handlers.h"
 #include "tools/host/brvhost/parse_values.h"
 
@@ -27,11 +28,7 @@ void readMsgGroup(OptionReader& r, HostDescription* host, ParseState*) {
   if (!r.ok()) return;
   entry.letters = readLetters(r);
   if (entry.group != 0) {
-    MsgBaseRecord& m = entry.record;
-    m.baseName = boundedText(r, "name", 40);
-    m.textDirectory = boundedText(r, "textdir", 40);
-    m.dataFilePath = boundedText(r, "datafile", 1158);
-    m.baseFlag = static_cast<uint8_t>(r.number("flag", 0, 0, 255));
+    readKeyedFields(r, kMsgBaseRecordFields, &entry.record);
   }
   if (host->msgGroups.count(entry.group))
     r.fail("message group " + std::to_string(entry.group) + " described twice");
