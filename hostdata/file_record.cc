@@ -1,5 +1,7 @@
 #include "hostdata/file_record.h"
 
+#include "hostdata/record_layout_coding.h"
+
 namespace brv {
 
 void decode(const uint8_t* bytes, FileRecord* r) { decodeFields(kFileRecordFields, bytes, r); }

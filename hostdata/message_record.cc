@@ -1,5 +1,7 @@
 #include "hostdata/message_record.h"
 
+#include "hostdata/record_layout_coding.h"
+
 namespace brv {
 namespace {
 

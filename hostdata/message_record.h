@@ -12,6 +12,7 @@
 #include <string>
 
 #include "hostdata/record_layout.h"
+#include "hostdata/record_layout_coding.h"
 
 namespace brv {
 

@@ -1,5 +1,7 @@
 #include "hostdata/msg_base_record.h"
 
+#include "hostdata/record_layout_coding.h"
+
 namespace brv {
 
 void decode(const uint8_t* bytes, MsgBaseRecord* r) {

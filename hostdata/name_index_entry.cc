@@ -1,5 +1,7 @@
 #include "hostdata/name_index_entry.h"
 
+#include "hostdata/record_layout_coding.h"
+
 namespace brv {
 
 void decode(const uint8_t* bytes, NameIndexEntry* e) {

@@ -1,22 +1,22 @@
 // A record type's layout as one table of rows: each row names a field, its
 // byte range and the member that holds it. The codec, brvdump and brvhost
-// walk the same table, and checks at compile time hold the table to the
-// record: rows in offset order, without gap or overlap, up to its size.
+// walk the same table (record_layout_coding.h), and checks at compile time
+// hold the table to the record: rows in offset order, without gap or
+// overlap, up to its size.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
-
-#include "hostdata/coding.h"
+#include <tuple>
 
 namespace brv {
 
-// `bytes` is a run of small numbers kept in a std::array member; `reserved`
-// is a range no field interprets, kept only in the record's `raw`.
-enum class FieldKind : uint8_t { u8, i8, character, u16, u32, i32, text, bytes, reserved };
+// `bytes` is a run of small numbers kept in a std::array member; `texts` a
+// row of equal text slots kept in a std::array of strings; `reserved` is a
+// range no field interprets, kept only in the record's `raw`.
+enum class FieldKind : uint8_t { u8, i8, character, u16, u32, i32, text, bytes, texts, reserved };
 
 // How a host description gives a field's value: a number or text as the
 // kind says, a yes/no flag, or a drive letter.
@@ -38,7 +38,16 @@ struct FieldRow {
   std::string Record::*text = nullptr;
   uint8_t* (*bytesOf)(Record&) = nullptr;
   const uint8_t* (*constBytesOf)(const Record&) = nullptr;
-  // The host-description key that may set it (brvhost); empty: none.
+  // texts: `count` slots of width / count bytes; brvdump calls them by
+  // `slotNames` (null: name[A] to name[Z]), brvhost sets them by `slotKeys`
+  // (null: the key followed by a to z).
+  std::string* (*textsOf)(Record&) = nullptr;
+  const std::string* (*constTextsOf)(const Record&) = nullptr;
+  uint32_t count = 0;
+  const std::string_view* slotNames = nullptr;
+  const std::string_view* slotKeys = nullptr;
+  // The host-description key that may set it (brvhost); empty: none. For
+  // texts without slotKeys, the keys are this one followed by a to z.
   std::string_view key;
   KeyStyle style = KeyStyle::value;
   // The field this one repeats (the host keeps two copies); empty: none.
@@ -49,6 +58,16 @@ struct FieldRow {
     FieldRow row = *this;
     row.key = descriptionKey;
     row.style = keyStyle;
+    return row;
+  }
+  constexpr FieldRow namedSlots(const std::string_view* names) const {
+    FieldRow row = *this;
+    row.slotNames = names;
+    return row;
+  }
+  constexpr FieldRow keyedSlots(const std::string_view* keys) const {
+    FieldRow row = *this;
+    row.slotKeys = keys;
     return row;
   }
   constexpr FieldRow copyOf(std::string_view field) const {
@@ -130,6 +149,14 @@ template <auto Member>
 const uint8_t* constArrayBytes(const typename MemberOf<decltype(Member)>::Record& r) {
   return (r.*Member).data();
 }
+template <auto Member>
+std::string* arrayTexts(typename MemberOf<decltype(Member)>::Record& r) {
+  return (r.*Member).data();
+}
+template <auto Member>
+const std::string* constArrayTexts(const typename MemberOf<decltype(Member)>::Record& r) {
+  return (r.*Member).data();
+}
 }  // namespace layout_detail
 
 // A run of bytes kept in a std::array<uint8_t, N> member, N its width.
@@ -140,6 +167,20 @@ constexpr auto bytesField(std::string_view name, uint32_t offset) {
   FieldRow<R> r = row<R>(name, offset, std::tuple_size_v<typename Info::Type>, FieldKind::bytes);
   r.bytesOf = &layout_detail::arrayBytes<Member>;
   r.constBytesOf = &layout_detail::constArrayBytes<Member>;
+  return r;
+}
+
+// A row of text slots of `slotWidth` bytes each, kept in a
+// std::array<std::string, N> member, one slot for each of its N strings.
+template <auto Member>
+constexpr auto textsField(std::string_view name, uint32_t offset, uint32_t slotWidth) {
+  using Info = layout_detail::MemberOf<decltype(Member)>;
+  using R = typename Info::Record;
+  constexpr uint32_t count = std::tuple_size_v<typename Info::Type>;
+  FieldRow<R> r = row<R>(name, offset, count * slotWidth, FieldKind::texts);
+  r.textsOf = &layout_detail::arrayTexts<Member>;
+  r.constTextsOf = &layout_detail::constArrayTexts<Member>;
+  r.count = count;
   return r;
 }
 
@@ -160,6 +201,7 @@ constexpr bool coversWithoutGap(const Layout<R, N>& rows, uint32_t size) {
   uint32_t at = 0;
   for (const FieldRow<R>& r : rows) {
     if (r.offset != at || r.width == 0) return false;
+    if (r.kind == FieldKind::texts && (r.count == 0 || r.width % r.count != 0)) return false;
     at += r.width;
   }
   return at == size;
@@ -171,7 +213,7 @@ constexpr bool membersMatchKinds(const Layout<R, N>& rows) {
   for (const FieldRow<R>& r : rows) {
     int members = (r.u8 != nullptr) + (r.i8 != nullptr) + (r.character != nullptr) +
                   (r.u16 != nullptr) + (r.u32 != nullptr) + (r.i32 != nullptr) +
-                  (r.text != nullptr) + (r.bytesOf != nullptr);
+                  (r.text != nullptr) + (r.bytesOf != nullptr) + (r.textsOf != nullptr);
     if (members != (r.kind == FieldKind::reserved ? 0 : 1)) return false;
   }
   return true;
@@ -215,162 +257,6 @@ constexpr uint32_t fieldOffset(const Layout<R, N>& rows, std::string_view name) 
 template <typename R, size_t N>
 constexpr uint32_t fieldWidth(const Layout<R, N>& rows, std::string_view name) {
   return rows.at(indexOfField(rows, name)).width;
-}
-
-// --- values ---------------------------------------------------------------
-
-inline bool isNumberKind(FieldKind kind) {
-  return kind == FieldKind::u8 || kind == FieldKind::i8 || kind == FieldKind::u16 ||
-         kind == FieldKind::u32 || kind == FieldKind::i32;
-}
-
-// The range a number field's kind holds.
-struct NumberLimits {
-  int64_t min;
-  int64_t max;
-};
-inline NumberLimits numberLimits(FieldKind kind) {
-  switch (kind) {
-    case FieldKind::u8:
-      return {0, UINT8_MAX};
-    case FieldKind::i8:
-      return {INT8_MIN, INT8_MAX};
-    case FieldKind::u16:
-      return {0, UINT16_MAX};
-    case FieldKind::u32:
-      return {0, UINT32_MAX};
-    case FieldKind::i32:
-      return {INT32_MIN, INT32_MAX};
-    default:
-      return {0, 0};
-  }
-}
-
-template <typename R>
-int64_t numberOf(const FieldRow<R>& f, const R& r) {
-  switch (f.kind) {
-    case FieldKind::u8:
-      return r.*f.u8;
-    case FieldKind::i8:
-      return r.*f.i8;
-    case FieldKind::u16:
-      return r.*f.u16;
-    case FieldKind::u32:
-      return r.*f.u32;
-    case FieldKind::i32:
-      return r.*f.i32;
-    default:
-      return 0;
-  }
-}
-
-// Stores `value`, which the caller has held to numberLimits(f.kind).
-template <typename R>
-void setNumber(const FieldRow<R>& f, R* r, int64_t value) {
-  switch (f.kind) {
-    case FieldKind::u8:
-      r->*f.u8 = static_cast<uint8_t>(value);
-      break;
-    case FieldKind::i8:
-      r->*f.i8 = static_cast<int8_t>(value);
-      break;
-    case FieldKind::u16:
-      r->*f.u16 = static_cast<uint16_t>(value);
-      break;
-    case FieldKind::u32:
-      r->*f.u32 = static_cast<uint32_t>(value);
-      break;
-    case FieldKind::i32:
-      r->*f.i32 = static_cast<int32_t>(value);
-      break;
-    default:
-      break;
-  }
-}
-
-// --- coding ---------------------------------------------------------------
-
-// Reads every field from the record's bytes; `raw` keeps all of them.
-template <typename R, size_t N>
-void decodeFields(const Layout<R, N>& rows, const uint8_t* bytes, R* r) {
-  std::memcpy(r->raw.data(), bytes, R::kSize);
-  for (const FieldRow<R>& f : rows) {
-    const uint8_t* p = bytes + f.offset;
-    if (isNumberKind(f.kind)) {
-      switch (f.kind) {
-        case FieldKind::u8:
-        case FieldKind::i8:
-          setNumber(f, r, f.kind == FieldKind::u8 ? getU8(p) : getI8(p));
-          break;
-        case FieldKind::u16:
-          setNumber(f, r, getU16(p));
-          break;
-        case FieldKind::u32:
-          setNumber(f, r, getU32(p));
-          break;
-        default:
-          setNumber(f, r, getI32(p));
-          break;
-      }
-    } else if (f.kind == FieldKind::character) {
-      r->*f.character = static_cast<char>(p[0]);
-    } else if (f.kind == FieldKind::text) {
-      r->*f.text = getText(p, f.width);
-    } else if (f.kind == FieldKind::bytes) {
-      std::memcpy(f.bytesOf(*r), p, f.width);
-    }
-  }
-}
-
-// Writes `raw`, then every field over it: a record decoded and encoded
-// again is the same bytes, mirrors and reserved ranges included.
-template <typename R, size_t N>
-void encodeFields(const Layout<R, N>& rows, const R& r, uint8_t* bytes) {
-  std::memcpy(bytes, r.raw.data(), R::kSize);
-  for (const FieldRow<R>& f : rows) {
-    uint8_t* p = bytes + f.offset;
-    switch (f.kind) {
-      case FieldKind::u8:
-      case FieldKind::u16:
-      case FieldKind::u32:
-        for (uint32_t i = 0; i < f.width; ++i)
-          p[i] = static_cast<uint8_t>(static_cast<uint64_t>(numberOf(f, r)) >> (8 * i));
-        break;
-      case FieldKind::i8:
-        putI8(p, r.*f.i8);
-        break;
-      case FieldKind::i32:
-        putI32(p, r.*f.i32);
-        break;
-      case FieldKind::character:
-        p[0] = static_cast<uint8_t>(r.*f.character);
-        break;
-      case FieldKind::text:
-        putText(p, f.width, r.*f.text);
-        break;
-      case FieldKind::bytes:
-        std::memcpy(p, f.constBytesOf(r), f.width);
-        break;
-      case FieldKind::reserved:
-        break;
-    }
-  }
-}
-
-// Sets every mirror to the field it repeats, as a new record needs.
-template <typename R, size_t N>
-void fillMirrors(const Layout<R, N>& rows, R* r) {
-  for (const FieldRow<R>& copy : rows) {
-    if (copy.mirrors.empty()) continue;
-    const FieldRow<R>& of = rows[indexOfField(rows, copy.mirrors)];
-    if (copy.kind == FieldKind::text) {
-      r->*copy.text = r->*of.text;
-    } else if (copy.kind == FieldKind::character) {
-      r->*copy.character = r->*of.character;
-    } else if (isNumberKind(copy.kind)) {
-      setNumber(copy, r, numberOf(of, *r));
-    }
-  }
 }
 
 }  // namespace brv

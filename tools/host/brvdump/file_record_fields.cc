@@ -7,13 +7,7 @@ namespace brv::dump {
 
 FieldList fieldsOf(const FileRecord& r) { return layoutFields(kFileRecordFields, r); }
 
-FieldList fieldsOf(const FileBaseRecord& r) {
-  FieldList f;
-  f.number("active", r.active);
-  f.text("dataFilePath", r.dataFilePath);
-  for (int i = 0; i < 26; ++i) f.text(letterSlot("areaDir", i), r.areaDir[i]);
-  return f;
-}
+FieldList fieldsOf(const FileBaseRecord& r) { return layoutFields(kFileBaseRecordFields, r); }
 
 FieldList fieldsOf(const CatalogueEntry& e) {
   FieldList f;

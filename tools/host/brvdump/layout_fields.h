@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "hostdata/record_layout.h"
+#include "hostdata/record_layout_coding.h"
 #include "tools/host/brvdump/field_list.h"
 
 namespace brv::dump {
@@ -26,6 +26,15 @@ FieldList layoutFields(const Layout<R, N>& rows, const R& record) {
         const uint8_t* bytes = f.constBytesOf(record);
         list.numbers(name, std::vector<int64_t>(bytes, bytes + f.width));
         break;
+      }
+      case FieldKind::texts: {
+        const std::string* texts = f.constTextsOf(record);
+        for (uint32_t i = 0; i < f.count; ++i) {
+          list.text(f.slotNames != nullptr ? std::string(f.slotNames[i]) : letterSlot(name, i),
+                    texts[i]);
+          list.placeLast(f.offset + f.width / f.count * i, f.width / f.count);
+        }
+        continue;
       }
       case FieldKind::reserved:
         continue;

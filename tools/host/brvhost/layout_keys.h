@@ -4,8 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "hostdata/record_layout.h"
+#include "hostdata/record_layout_coding.h"
 #include "tools/host/brvhost/parse_values.h"
 #include "tools/host/description/option_reader.h"
 
@@ -14,12 +15,33 @@ namespace brv {
 // A drive letter, "F" or "F:", as its upper-case letter.
 char driveLetter(OptionReader& reader, const std::string& text);
 
+// The key of slot `i` of a texts row; empty when the row has none.
+template <typename R>
+std::string slotKey(const FieldRow<R>& f, uint32_t i) {
+  if (f.slotKeys != nullptr) return std::string(f.slotKeys[i]);
+  if (f.key.empty() || f.count > 26) return std::string();
+  return std::string(f.key) + static_cast<char>('a' + i);
+}
+
+template <typename R>
+void readSlots(OptionReader& reader, const FieldRow<R>& f, R* record) {
+  std::string* texts = f.textsOf(*record);
+  for (uint32_t i = 0; i < f.count; ++i) {
+    std::string key = slotKey(f, i);
+    if (!key.empty() && reader.has(key)) texts[i] = boundedText(reader, key, f.width / f.count - 1);
+  }
+}
+
 // Sets each field whose key the line gives; the others keep what `record`
 // holds (the directive's defaults). A text longer than its slot holds, or a
 // number out of its field's range, is an error.
 template <typename R, size_t N>
 void readKeyedFields(OptionReader& reader, const Layout<R, N>& rows, R* record) {
   for (const FieldRow<R>& f : rows) {
+    if (f.kind == FieldKind::texts) {
+      readSlots(reader, f, record);
+      continue;
+    }
     const std::string key(f.key);
     if (key.empty() || !reader.has(key)) continue;
     if (f.style == KeyStyle::flag) {
@@ -41,8 +63,14 @@ void readKeyedFields(OptionReader& reader, const Layout<R, N>& rows, R* record) 
 template <typename R, size_t N>
 std::vector<std::string> layoutKeys(const Layout<R, N>& rows) {
   std::vector<std::string> keys;
-  for (const FieldRow<R>& f : rows)
-    if (!f.key.empty()) keys.emplace_back(f.key);
+  for (const FieldRow<R>& f : rows) {
+    if (f.kind == FieldKind::texts) {
+      for (uint32_t i = 0; i < f.count; ++i)
+        if (std::string key = slotKey(f, i); !key.empty()) keys.push_back(key);
+    } else if (!f.key.empty()) {
+      keys.emplace_back(f.key);
+    }
+  }
   return keys;
 }
 

@@ -45,13 +45,8 @@ void readFileBase(OptionReader& r, HostDescription* host, ParseState*) {
   entry.line = r.lineNumber();
   entry.base = static_cast<int>(r.numberWord(0, "a file base number", 1, 255));
   if (!r.ok()) return;
-  FileBaseRecord& f = entry.record;
-  f.active = static_cast<uint16_t>(r.number("active", 1, 0, 65535));
-  f.dataFilePath = boundedText(r, "datafile", FileBaseRecord::kAreaDirWidth - 1);
-  for (int i = 0; i < 26; i++) {
-    std::string key = std::string("area_") + static_cast<char>('a' + i);
-    f.areaDir[i] = boundedText(r, key, FileBaseRecord::kAreaDirWidth - 1);
-  }
+  entry.record.active = 1;
+  readKeyedFields(r, kFileBaseRecordFields, &entry.record);
   entry.createDataFile = r.flag("create", true);
   if (host->fileBases.count(entry.base))
     r.fail("file base " + std::to_string(entry.base) + " described twice");
