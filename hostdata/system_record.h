@@ -57,32 +57,40 @@ inline constexpr std::string_view kSystemDirectoryNames[SystemRecord::kDirectory
     "pgm_dir", "ses_dir", "dir_2",   "dir_3",   "dir_4",   "dir_5",
     "arc_dir", "dir_7",   "txt_dir", "pkt_dir", "ptr_dir", "dir_11"};
 
+// Their host-description keys (brvhost).
+inline constexpr std::string_view kSystemDirectoryKeys[SystemRecord::kDirectoryCount] = {
+    "pgm_dir", "ses_dir", "dir2",    "dir3",    "dir4",    "dir5",
+    "arc_dir", "dir7",    "txt_dir", "pkt_dir", "ptr_dir", "dir11"};
+
 inline constexpr std::array kSystemRecordFields{
     reserved<SystemRecord>("unnamed0", 0, 1),
-    field("versionText", 1, 57, &SystemRecord::versionText),  // "9.00D2"
+    field("versionText", 1, 57, &SystemRecord::versionText).described("version"),  // "9.00D2"
     // 'U'/'u': mm/dd/yyyy, else dd.mm.yyyy
-    field("dateStyle", 58, &SystemRecord::dateStyle),
+    field("dateStyle", 58, &SystemRecord::dateStyle).described("datestyle"),
     reserved<SystemRecord>("unnamed59", 59, 1),
-    field("nodeNumber", 60, &SystemRecord::nodeNumber),
+    field("nodeNumber", 60, &SystemRecord::nodeNumber).described("node"),
     reserved<SystemRecord>("unnamed61", 61, 891),
     textsField<&SystemRecord::directories>("directories", 952, SystemRecord::kDirectoryWidth)
-        .namedSlots(kSystemDirectoryNames),
+        .namedSlots(kSystemDirectoryNames)
+        .keyedSlots(kSystemDirectoryKeys),
     // file base 0's areas A to Z
-    textsField<&SystemRecord::area_dir>("area_dir", 1744, SystemRecord::kDirectoryWidth),
+    textsField<&SystemRecord::area_dir>("area_dir", 1744, SystemRecord::kDirectoryWidth)
+        .described("area_"),
     reserved<SystemRecord>("unnamed3460", 3460, 2462),
     // the sub-directory of txt_dir
-    field("longDescSubdir", 5922, &SystemRecord::longDescSubdir),
+    field("longDescSubdir", 5922, &SystemRecord::longDescSubdir).described("longdesc"),
     reserved<SystemRecord>("unnamed5923", 5923, 77),
-    field("serialNumber", 6000, &SystemRecord::serialNumber),
+    field("serialNumber", 6000, &SystemRecord::serialNumber).described("serial"),
     // not 0: text files scrambled
-    field("scrambleMessageText", 6004, &SystemRecord::scrambleMessageText),
+    field("scrambleMessageText", 6004, &SystemRecord::scrambleMessageText)
+        .described("scramble", KeyStyle::flag),
     reserved<SystemRecord>("unnamed6005", 6005, 441),
     // empty: derived from serialNumber
-    field("qwkBbsId", 6446, 14, &SystemRecord::qwkBbsId),
-    field("outsideMailUserId", 6460, &SystemRecord::outsideMailUserId),
+    field("qwkBbsId", 6446, 14, &SystemRecord::qwkBbsId).described("qwkid"),
+    field("outsideMailUserId", 6460, &SystemRecord::outsideMailUserId).described("outside_id"),
     reserved<SystemRecord>("unnamed6464", 6464, 65),
     // byte 223 of local message records
-    field("systemByte", 6529, &SystemRecord::systemByte),
+    field("systemByte", 6529, &SystemRecord::systemByte).described("systembyte"),
     reserved<SystemRecord>("unnamed6530", 6530, 12412),
 };
 static_assert(layoutIsSound(kSystemRecordFields, SystemRecord::kSize));

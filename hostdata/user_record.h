@@ -35,27 +35,30 @@ struct UserRecord {
 inline constexpr std::array kUserRecordFields{
     reserved<UserRecord>("unnamed0", 0, 1),
     // a signed byte, widened by its readers
-    field("userNumber", 1, &UserRecord::userNumber),
-    field("lastName", 2, 21, &UserRecord::lastName),
-    field("firstName", 23, 21, &UserRecord::firstName),
-    field("middleName", 44, 11, &UserRecord::middleName),
-    field("alias", 55, 198, &UserRecord::alias),        // the slot runs up to the date text
-    field("dateText", 253, 11, &UserRecord::dateText),  // mm?dd?yyyy
-    field("timeText", 264, 6, &UserRecord::timeText),   // hh?mm
+    field("userNumber", 1, &UserRecord::userNumber).described("number"),
+    field("lastName", 2, 21, &UserRecord::lastName).described("last"),
+    field("firstName", 23, 21, &UserRecord::firstName).described("first"),
+    field("middleName", 44, 11, &UserRecord::middleName).described("middle"),
+    field("alias", 55, 198, &UserRecord::alias)
+        .described("alias"),  // the slot runs up to the date text
+    field("dateText", 253, 11, &UserRecord::dateText).described("date"),  // mm?dd?yyyy
+    field("timeText", 264, 6, &UserRecord::timeText).described("time"),   // hh?mm
     reserved<UserRecord>("unnamed270", 270, 724),
     // group 0's bases A to Z (8.3 names)
     textsField<&UserRecord::lastMessagePointers>("lastMessagePointers", 994,
-                                                 UserRecord::kPointerWidth),
+                                                 UserRecord::kPointerWidth)
+        .described("ptr_"),
     reserved<UserRecord>("unnamed1332", 1332, 96),
-    field("publicMessageCount", 1428, &UserRecord::publicMessageCount),
-    field("privateMessageCount", 1430, &UserRecord::privateMessageCount),
+    field("publicMessageCount", 1428, &UserRecord::publicMessageCount).described("public"),
+    field("privateMessageCount", 1430, &UserRecord::privateMessageCount).described("private"),
     reserved<UserRecord>("unnamed1432", 1432, 38),
     // a letter; U and M are ordinary
-    field("accountType", 1470, &UserRecord::accountType),
+    field("accountType", 1470, &UserRecord::accountType).described("type"),
     reserved<UserRecord>("unnamed1471", 1471, 5),
     // not 0: the alias is the display name
-    field("aliasFlag", 1476, &UserRecord::aliasFlag),
-    field("outsideMailAllowed", 1477, &UserRecord::outsideMailAllowed),
+    field("aliasFlag", 1476, &UserRecord::aliasFlag).described("aliasflag", KeyStyle::flag),
+    field("outsideMailAllowed", 1477, &UserRecord::outsideMailAllowed)
+        .described("outside", KeyStyle::flag),
     reserved<UserRecord>("unnamed1478", 1478, 6),
 };
 static_assert(layoutIsSound(kUserRecordFields, UserRecord::kSize));

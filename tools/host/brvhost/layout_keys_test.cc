@@ -12,6 +12,8 @@
 #include "hostdata/file_record.h"
 #include "hostdata/message_record.h"
 #include "hostdata/msg_base_record.h"
+#include "hostdata/system_record.h"
+#include "hostdata/user_record.h"
 #include "tools/host/brvhost/brvhost_usage.h"
 
 namespace brv {
@@ -24,6 +26,29 @@ std::vector<std::string> linesOf(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// "area_a" and "area_z" (FORMAT.md's `area_a` ... `area_z`, the usage's
+// area_a..area_z) stand for area_a to area_z; "index=yes|no" for "index".
+Keys expanded(const Keys& words) {
+  Keys keys;
+  for (std::string word : words) {
+    word = word.substr(0, word.find('='));
+    size_t dots = word.find("..");
+    if (dots != std::string::npos) {
+      keys.insert(word.substr(0, dots));
+      keys.insert(word.substr(dots + 2));
+    } else {
+      keys.insert(word);
+    }
+  }
+  for (const std::string& key : Keys(keys)) {
+    if (key.size() < 2 || key.substr(key.size() - 2) != "_a") continue;
+    std::string prefix = key.substr(0, key.size() - 1);
+    if (keys.count(prefix + "z") == 0) continue;
+    for (char c = 'b'; c < 'z'; ++c) keys.insert(prefix + c);
+  }
+  return keys;
 }
 
 // The keys the usage text lists under the directive: the indented lines
@@ -55,7 +80,7 @@ std::vector<std::pair<Keys, std::string>> formatRows(const std::string& heading)
   while (i < lines.size() && lines[i].find(heading) == std::string::npos) ++i;
   while (i < lines.size() && lines[i].rfind("| Key |", 0) != 0) ++i;
   std::vector<std::pair<Keys, std::string>> rows;
-  const std::regex key("`([a-z_]+)`");
+  const std::regex key("`([a-z_0-9]+)`");
   for (i += 2; i < lines.size() && lines[i].rfind("|", 0) == 0; ++i) {
     std::string first = lines[i].substr(0, lines[i].find('|', 1));
     Keys keys;
@@ -74,12 +99,12 @@ void expectKeysDescribed(const Layout<R, N>& rows, const std::string& directive,
   Keys usage = expected;
   expected.insert(others.begin(), others.end());
   usage.insert(usageOthers.begin(), usageOthers.end());
-  EXPECT_EQ(usageKeys(directive), usage) << directive;
+  EXPECT_EQ(expanded(usageKeys(directive)), usage) << directive;
 
   Keys documented;
   std::vector<std::pair<Keys, std::string>> table = formatRows(heading);
   for (const auto& [keys, row] : table) documented.insert(keys.begin(), keys.end());
-  EXPECT_EQ(documented, expected) << heading;
+  EXPECT_EQ(expanded(documented), expected) << heading;
 
   // A length in parentheses in a text key's row is the slot's width less
   // its NUL.
@@ -127,6 +152,9 @@ TEST(LayoutKeys, UsageAndFormatNameTheKeysOfEachLayout) {
   expectKeysOnSynopsis(kMsgBaseRecordFields, "  msggroup G ", "- `msggroup G ", {"bases"});
   expectKeysDescribed(kFileRecordFields, "filerec", "`filerec BASE AREA NAME", {"position"},
                       {"position", "datafile"});
+  expectKeysDescribed(kSystemRecordFields, "system", "`system key=value",
+                      {"file", "copies", "make_dirs"}, {"file", "copies", "make_dirs"});
+  expectKeysDescribed(kUserRecordFields, "user", "`user ID key=value", {"index"}, {"index"});
   expectKeysDescribed(kMessageRecordFields, "message", "`message GROUP LETTER", {"textfile"},
                       {"textfile"});
 }
