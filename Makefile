@@ -53,10 +53,16 @@ fuzz: fuzz-deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_RUNS)
 
+# Installed programs are built with the distribution's hardening flags
+# (fortify, stack protector, relro, bind-now), as dpkg-buildflags gives them.
+DEPS_MODE := install
+BUILDFLAGS := env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 install-build:
-	@./tools/host/install-deps.sh install
+	@./tools/host/install-deps.sh $(DEPS_MODE)
 	cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRV_TESTS=OFF \
-	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" >/dev/null
 	cmake --build $(INSTALL_BUILD) -j $(JOBS)
 
 # Programs and host tools in $(PREFIX)/bin, the stand-ins in
@@ -71,7 +77,9 @@ install: install-build
 uninstall:
 	cmake -DMANIFEST=$(INSTALL_BUILD)/installed-files.txt -P packaging/uninstall.cmake
 
-# A Debian package of the same files below /usr, in $(INSTALL_BUILD)/.
+# A Debian package of the same files below /usr, in $(INSTALL_BUILD)/;
+# lintian comes with it, for the package test.
+package: DEPS_MODE := package
 package: install-build
 	cd $(INSTALL_BUILD) && cpack
 

@@ -2,11 +2,13 @@
 
 #include "arealink/answers.h"
 #include "lib/console.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 
+// Lines come from the host's files: shown, never sent raw.
 bool PagedListing::write(const std::string& line) {
-  writeLine(line);
+  writeLine(shownText(line));
   if (++lines_ < kPageLines) return true;
   lines_ = 0;
   writeLine("- - - - - - -  PRESS ENTER TO CONTINUE, ESC TO QUIT  - - - - - - -");

@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "lib/console.h"
+#include "lib/shown_text.h"
 #include "lib/text.h"
 
 namespace brv {
 
 std::string recordHeader(uint32_t serial, const std::string& description) {
   std::string header = formatText("Serial# %lu", static_cast<unsigned long>(serial));
-  std::string shown = description;
+  std::string shown = shownText(description);
   squeezeBlanks(shown.data());
   shown.resize(std::strlen(shown.c_str()));
   // squeezeBlanks leaves a text of blanks only as it is.

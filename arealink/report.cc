@@ -5,6 +5,7 @@
 #include "arealink/record_text.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 
@@ -58,8 +59,8 @@ void writeReportEnd(Handle target) {
   Result error = rc::ok;
   BaseListing outcome = messageBaseNames(
       [&](uint32_t base, const std::string& name) {
-        list +=
-            formatText("MsgBase %lu: \"%s\"\r\n", static_cast<unsigned long>(base), name.c_str());
+        list += formatText("MsgBase %lu: \"%s\"\r\n", static_cast<unsigned long>(base),
+                           shownText(name).c_str());
         return true;
       },
       &error);
@@ -77,7 +78,7 @@ bool printReport(Session& session) {
   if (result != rc::ok) {
     // the earlier error is the one reported
     if (target != kNoFile) (void)closeFile(target);
-    showTargetError("Error %u opening \"%s\"", result, name);
+    showTargetError("Error %u opening \"%s\"", result, shownText(name).c_str());
     return true;
   }
   if (session.map.recordCount() == 0) {
@@ -92,7 +93,8 @@ bool printReport(Session& session) {
     writeReportEnd(target);
   }
   (void)closeFile(target);  // the report is written as far as the disk took it
-  if (reportError != rc::ok) showTargetError("Error %u writing \"%s\"", reportError, name);
+  if (reportError != rc::ok)
+    showTargetError("Error %u writing \"%s\"", reportError, shownText(name).c_str());
   reportError = rc::ok;
   return true;
 }

@@ -6,6 +6,7 @@
 #include "diskscan/tree_lister.h"
 #include "lib/command_runner.h"
 #include "lib/console.h"
+#include "lib/shown_text.h"
 #include "platform/clock.h"
 #include "platform/dirsearch.h"
 #include "platform/drives.h"
@@ -16,9 +17,10 @@ namespace brv {
 namespace {
 
 // A drive that is not mapped, or whose directory is missing, would list
-// as an empty drive and look like success.
+// as an empty drive and look like success. The message names the drive and
+// its variable, so the general hint on standard error is not given too.
 bool driveIsReadable(char drive) {
-  if (mappedDriveDirectory(drive).empty()) {
+  if (driveDirectory(drive).empty()) {
     printText(
         "\a Error %u: Drive %c: is not mapped (BRV_DRIVE_%c is not set)"
         "\r\n",
@@ -32,7 +34,7 @@ bool driveIsReadable(char drive) {
   findClose(&search);
   if (rc == rc::ok || rc == rc::noMoreFiles) return true;
   printText("\a Error %u: Drive %c: cannot be read (\"%s\")\r\n", rc, drive,
-            driveDirectory(drive).c_str());
+            shownText(driveDirectory(drive)).c_str());
   return false;
 }
 
@@ -71,7 +73,7 @@ Outcome writeListing(char drive, Handle treeFile) {
   Handle out = kNoFile;
   Result rc = openFile(outName, sharedCreate, &out);
   if (rc != rc::ok) {
-    printText("Error %u creating outfile \"%s\"\r\n", rc, outName);
+    printText("Error %u creating outfile \"%s\"\r\n", rc, shownText(outName).c_str());
     return Outcome::outputFailed;
   }
   ListingOutput output(out);
@@ -102,7 +104,8 @@ int listDrive(char drive) {
   Result rc = openFile(tempName, readExisting, &treeFile);
   Outcome outcome = Outcome::refused;
   if (rc != rc::ok) {
-    printText("Error %u opening tmpfile \"%s\" - deleting file\r\n", rc, tempName.c_str());
+    printText("Error %u opening tmpfile \"%s\" - deleting file\r\n", rc,
+              shownText(tempName).c_str());
   } else {
     outcome = writeListing(drive, treeFile);
     (void)closeFile(treeFile);  // the tree file is deleted next

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "lib/plain_name.h"
+#include "listload/line_kind.h"
+#include "listload/listing_parser.h"
+
 namespace brv {
 
 std::string listingHeader(char drive) {
@@ -23,6 +27,21 @@ size_t formatFileLine(const char* name, uint32_t size, char* line) {
     length = static_cast<int>(kFileLineCapacity - 1);
   }
   return static_cast<size_t>(length);
+}
+
+bool isListableName(const std::string& name) {
+  return !name.empty() && isPlainName(name) && name.find(' ') == std::string::npos &&
+         name[0] != '#' && name[0] != '!' && name[0] != ';' && name.rfind("PATH[", 0) != 0;
+}
+
+bool fileLineReadsBack(const std::string& name, uint32_t size) {
+  if (!isListableName(name) || name.size() >= kFileLineCapacity) return false;
+  char line[kFileLineCapacity];
+  size_t length = formatFileLine(name.c_str(), size, line);
+  // The reader keeps a line whole when its LF is among its first bytes.
+  if (length > static_cast<size_t>(kListingLineLength)) return false;
+  line[length - 2] = '\0';  // the CR LF
+  return lineKindOf(line) == LineKind::file;
 }
 
 bool nameFitsColumns(const std::string& name) {

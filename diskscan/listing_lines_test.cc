@@ -38,5 +38,36 @@ TEST(ListingLines, WhatTheLoaderWouldMisread) {
   EXPECT_FALSE(sizeFitsColumns(1000000000));
 }
 
+// Names a drive may hold that would put a line of their own into the
+// listing, or come back as another name.
+TEST(ListingLines, OnlyLinesTheLoaderReadsBackAsMeant) {
+  const std::string hostile[] = {
+      "D\nPath: \\L",
+      "Q\x1aPATH[7]: C:\\PGM\nBRVSINIT.1    18942\n",
+      "A\\L2",
+      "#AREA: Z",
+      "#BASE:7",
+      "#X",
+      "!NOTE",
+      ";NOTE",
+      "PATH[1]:C:\\PGM",
+      "A B.TXT",
+      "TAB\tNAME",
+      "ESC\x1b[2J",
+      "DEL\x7f",
+      "CR\rLF",
+      std::string(191, 'N'),
+      std::string(202, 'N') + "USER.DAT     66300",
+      "",
+  };
+  for (const std::string& name : hostile) EXPECT_FALSE(fileLineReadsBack(name, 5)) << name;
+  EXPECT_FALSE(fileLineReadsBack(std::string(190, 'N'), 4294967295u));
+  const std::string plain[] = {"A.TXT",       "TWELVE12.TXT", "longer-than-12.txt", "a#b",
+                               "caf\xc3\xa9", "PATH",         std::string(190, 'N')};
+  for (const std::string& name : plain) EXPECT_TRUE(fileLineReadsBack(name, 5)) << name;
+  EXPECT_TRUE(isListableName("SUB.DIR"));
+  EXPECT_FALSE(isListableName("#AREA:Z"));
+}
+
 }  // namespace
 }  // namespace brv

@@ -5,14 +5,14 @@
 #include "diskscan/listing_lines.h"
 #include "diskscan/tree_output.h"
 #include "lib/console.h"
-#include "platform/dirsearch.h"
+#include "lib/shown_text.h"
+#include "lib/text_case.h"
+#include "listload/listing_parser.h"
 #include "platform/link_target.h"
 
 namespace brv {
 namespace {
 
-// Directories are asked for only to name the links among them.
-constexpr uint16_t kFileAttributes = attr::readOnly | attr::hidden | attr::system | attr::directory;
 // The loader refuses longer path statements.
 constexpr size_t kLongestLoadablePath = 65;
 
@@ -33,6 +33,35 @@ int readTreeLine(LineReader* tree, char* line, bool* overlong) {
     cut = wasCut(count, line);
   }
   return *overlong ? kTreeLineLength : count;
+}
+
+// The components of a tree line's path ("\A\B").
+std::vector<std::string> componentsOf(const std::string& fromRoot) {
+  std::vector<std::string> components;
+  size_t start = 0;
+  while (start < fromRoot.size()) {
+    size_t end = fromRoot.find('\\', start);
+    if (end == std::string::npos) end = fromRoot.size();
+    if (end > start) components.push_back(fromRoot.substr(start, end - start));
+    start = end + 1;
+  }
+  return components;
+}
+
+// "F:\" and "NAME" give "F:\NAME"; "F:\DIR" and "NAME" "F:\DIR\NAME".
+std::string joined(const std::string& path, const std::string& name) {
+  return path.back() == '\\' ? path + name : path + "\\" + name;
+}
+
+// How the tree line of a subdirectory reads once cleaned: blanks removed,
+// upper case.
+std::string cleanedLine(const std::string& fromRoot, const std::string& name) {
+  std::string line = joined(fromRoot, name);
+  std::string cleaned;
+  for (char c : line) {
+    if (c != ' ') cleaned += c;
+  }
+  return upperText(cleaned);
 }
 
 }  // namespace
@@ -70,62 +99,126 @@ Result TreeLister::run(LineReader* tree) {
   return rc;
 }
 
+// True when `fromRoot` or a directory above it was left out.
+bool TreeLister::liesInLeftOut(const std::string& fromRoot) const {
+  for (size_t end = fromRoot.find('\\', 1); !leftOut_.empty(); end = fromRoot.find('\\', end + 1)) {
+    if (leftOut_.count(fromRoot.substr(0, end)) != 0) return true;
+    if (end == std::string::npos) break;
+  }
+  return false;
+}
+
 Result TreeLister::listDirectory(const char* fromRoot) {
+  if (liesInLeftOut(fromRoot)) return rc::ok;  // said when it was left out
   std::string path = std::string(1, drive_) + ":" + fromRoot;
   std::string statement = pathStatementLine(pathIndex_, path);
+  // The loader's line reader would split a longer statement, and take its
+  // rest for a line of its own.
+  if (statement.size() > static_cast<size_t>(kListingLineLength)) {
+    leaveOut(path, fromRoot);
+    return rc::ok;
+  }
+  std::unique_ptr<DriveDirectory> directory;
+  if (!openFromRoot(fromRoot, &directory)) return rc::ok;
   Result rc = output_->add(statement.data(), statement.size());
   ++pathIndex_;
   if (path.size() > kLongestLoadablePath) {
     printText(
         "Warning: PATH \"%s\" exceeds 65 chars; LISTLOAD will refuse it"
         "\r\n",
-        path.c_str());
+        shownText(path).c_str());
   }
   if (rc != rc::ok) return rc;
-  return listFiles(path, std::strcmp(fromRoot, "\\") == 0);
+  return listFiles(directory.get(), path, fromRoot);
 }
 
-Result TreeLister::listFiles(const std::string& path, bool isRoot) {
-  std::string pattern = isRoot ? path.substr(0, path.size() - 1) : path;
-  pattern += "\\*.*";
-  DirectorySearch search;
-  FoundFile found;
-  Result rc = rc::ok;
-  Result searched = findFirst(pattern, kFileAttributes, &search, &found);
-  if (searched != rc::ok && searched != rc::noMoreFiles) {
-    printText("Warning: Error %u searching \"%s\"; no files listed for it\r\n", searched,
-              pattern.c_str());
+// Opens the directory of a tree line from the drive's root, one component
+// at a time. A line that leads through a link, a file or a missing name, or
+// through a name the listing may not hold, is left out (false). A directory
+// that cannot be read keeps its line: `*opened` stays empty.
+bool TreeLister::openFromRoot(const std::string& fromRoot,
+                              std::unique_ptr<DriveDirectory>* opened) {
+  auto current = std::make_unique<DriveDirectory>();
+  Result rc = current->openRoot(drive_);
+  std::string path(1, drive_);
+  path += ":";
+  std::string cleaned;
+  for (const std::string& component : componentsOf(fromRoot)) {
+    if (rc != rc::ok) break;
+    auto next = std::make_unique<DriveDirectory>();
+    std::string spelled;
+    rc = next->openChild(*current, component, &spelled);
+    path += "\\" + spelled;
+    cleaned += "\\" + component;
+    if (rc != rc::pathNotFound && !isListableName(spelled)) {
+      leaveOut(path, cleaned);
+      return false;
+    }
+    current = std::move(next);
   }
-  for (; searched == rc::ok && rc == rc::ok; searched = findNext(&search, &found)) {
-    if (!isListable(found, path)) continue;
+  if (rc == rc::ok) *opened = std::move(current);
+  if (rc == rc::ok || rc == rc::accessDenied) return true;
+  printText("Warning: PATH \"%c:%s\" does not lead through directories only; left out\r\n", drive_,
+            shownText(fromRoot).c_str());
+  return false;
+}
+
+void TreeLister::leaveOut(const std::string& path, const std::string& cleaned) {
+  if (leftOut_.insert(cleaned).second) printText("%s - name left out\r\n", shownText(path).c_str());
+}
+
+Result TreeLister::listFiles(const DriveDirectory* directory, const std::string& path,
+                             const std::string& fromRoot) {
+  std::vector<DriveEntry> entries;
+  Result searched = directory != nullptr ? directory->entries(&entries) : rc::accessDenied;
+  if (searched != rc::ok) {
+    printText("Warning: Error %u searching \"%s\"; no files listed for it\r\n", searched,
+              joined(path, "*.*").c_str());
+  }
+  Result rc = rc::ok;
+  for (const DriveEntry& found : entries) {
+    if (rc != rc::ok) break;
+    if (!isListable(found, path, fromRoot)) continue;
     char line[kFileLineCapacity];
     size_t length = formatFileLine(found.name.c_str(), found.size, line);
     rc = output_->add(line, length);
     ++filesFound_;
     warnAboutLine(found.name, found.size, path);
   }
-  findClose(&search);
   return rc;
 }
 
-// A file, or a link to a file of this drive. A link that leads off the
-// drive or to a directory is named and left out: the listing stays within
-// the drive and finite.
-bool TreeLister::isListable(const FoundFile& found, const std::string& path) {
-  bool directory = (found.attributes & attr::directory) != 0;
-  if (!found.link) return !directory;
-  if (directory) {
+// A file, or a link to a file of this drive, whose line the loader reads
+// back as it was meant. A directory of a name the listing may not hold is
+// left out with everything below it; a link that leads off the drive or to
+// a directory is named and left out: the listing stays within the drive and
+// finite.
+bool TreeLister::isListable(const DriveEntry& found, const std::string& path,
+                            const std::string& fromRoot) {
+  std::string where = joined(path, found.name);
+  bool fits =
+      found.directory ? isListableName(found.name) : fileLineReadsBack(found.name, found.size);
+  if (!fits) {
+    if (found.directory && !found.link) {
+      leaveOut(where, cleanedLine(fromRoot, found.name));
+    } else {
+      printText("%s - name left out\r\n", shownText(where).c_str());
+    }
+    return false;
+  }
+  if (!found.link) return !found.directory;
+  if (found.directory) {
     printText(
         "Warning: \"%s\" in %s is a link to a directory; not followed"
         "\r\n",
-        found.name.c_str(), path.c_str());
+        shownText(found.name).c_str(), shownText(path).c_str());
     return false;
   }
-  if (!resolvesInsideDrive(path + "\\" + found.name, drive_)) {
+  if (!resolvesInsideDrive(where, drive_)) {
     printText(
         "Warning: \"%s\" in %s is a link that leads off drive %c:; not "
         "listed\r\n",
-        found.name.c_str(), path.c_str(), drive_);
+        shownText(found.name).c_str(), shownText(path).c_str(), drive_);
     return false;
   }
   return true;
@@ -136,13 +229,13 @@ void TreeLister::warnAboutLine(const std::string& name, uint32_t size, const std
     printText(
         "Warning: \"%s\" in %s does not fit the 12 name columns "
         "(longer, or holds a blank)\r\n",
-        name.c_str(), path.c_str());
+        shownText(name).c_str(), shownText(path).c_str());
   }
   if (!sizeFitsColumns(size)) {
     printText(
         "Warning: \"%s\" in %s: size %lu does not fit the 9 size "
         "columns\r\n",
-        name.c_str(), path.c_str(), static_cast<unsigned long>(size));
+        shownText(name).c_str(), shownText(path).c_str(), static_cast<unsigned long>(size));
   }
 }
 

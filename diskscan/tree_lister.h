@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "diskscan/listing_output.h"
 #include "lib/line_reader.h"
-#include "platform/dirsearch.h"
+#include "platform/drive_directory.h"
 
 namespace brv {
 
@@ -29,12 +31,19 @@ class TreeLister {
 
  private:
   [[nodiscard]] Result listDirectory(const char* fromRoot);
-  [[nodiscard]] Result listFiles(const std::string& path, bool isRoot);
-  bool isListable(const FoundFile& found, const std::string& path);
+  bool liesInLeftOut(const std::string& fromRoot) const;
+  bool openFromRoot(const std::string& fromRoot, std::unique_ptr<DriveDirectory>* opened);
+  [[nodiscard]] Result listFiles(const DriveDirectory* directory, const std::string& path,
+                                 const std::string& fromRoot);
+  bool isListable(const DriveEntry& found, const std::string& path, const std::string& fromRoot);
+  void leaveOut(const std::string& path, const std::string& cleaned);
   void warnAboutLine(const std::string& name, uint32_t size, const std::string& path);
 
   char drive_;
   ListingOutput* output_;
+  // Directories left out for their names, as their tree lines read ("\A\B"):
+  // the lines below them are left out without a word.
+  std::set<std::string> leftOut_;
   uint32_t pathIndex_ = 0;
   uint32_t filesFound_ = 0;  // not limited to 16 bits
 };

@@ -6,6 +6,7 @@
 #include "hostdata/file_base_record.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "lib/text_case.h"
 
 namespace brv {
@@ -19,7 +20,7 @@ bool addExtendedBases(Handle fileBase, const std::string& fileBasePath, BaseList
   for (int base = 1; base < kBaseSlots; ++base) {
     FileBaseRecord record;
     if (Result result = loadFileBaseRecord(fileBase, base, &record); result != rc::ok) {
-      printText("Error %u reading \"%s\"\r\n", result, fileBasePath.c_str());
+      printText("Error %u reading \"%s\"\r\n", result, shownText(fileBasePath).c_str());
       return false;
     }
     if (record.dataFilePath.empty()) continue;
@@ -39,7 +40,7 @@ bool buildBaseList(const SystemRecord& system, BaseList* list) {
   if (!fileExists(fileBasePath)) return true;
   Handle fileBase = kNoFile;
   if (Result result = openFile(fileBasePath, sharedExisting, &fileBase); result != rc::ok) {
-    printText("Error %u opening \"%s\"\r\n", result, fileBasePath.c_str());
+    printText("Error %u opening \"%s\"\r\n", result, shownText(fileBasePath).c_str());
     return false;
   }
   bool ok = addExtendedBases(fileBase, fileBasePath, list);

@@ -8,6 +8,8 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/record_rewrite.h"
+#include "lib/screen_setting.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 namespace {
@@ -31,7 +33,7 @@ constexpr uint32_t kReadAhead = 64;
 bool readRecord(RecordSource& source, uint32_t j, const std::string& path, FileRecord* record) {
   uint32_t done = 0;
   if (Result result = source.read(j, record, &done); result != rc::ok) {
-    printText("\r\n Error %u Reading \"%s\"\r\n", result, path.c_str());
+    printText("\r\n Error %u Reading \"%s\"\r\n", result, shownText(path).c_str());
     return false;
   }
   if (done < FileRecord::kSize) {
@@ -53,7 +55,7 @@ bool writeRecord(Handle data, uint32_t j, const std::string& path, const FileRec
                                       {.waitReads = true, .waitWrites = true})
                       : rc::invalidParameter;
   if (result != rc::ok) {
-    printText("\r\n Error %u Writing to \"%s\"\r\n", result, path.c_str());
+    printText("\r\n Error %u Writing to \"%s\"\r\n", result, shownText(path).c_str());
     return false;
   }
   return true;
@@ -78,7 +80,7 @@ WriteBack writeBack(Handle data, uint32_t j, const std::string& path, const File
                     FileRecord* now) {
   RecordsLocked lock(data, j, 1);
   if (lock.result() != rc::ok) {
-    printText("\r\n Error %u Writing to \"%s\"\r\n", lock.result(), path.c_str());
+    printText("\r\n Error %u Writing to \"%s\"\r\n", lock.result(), shownText(path).c_str());
     return WriteBack::failed;
   }
   RecordSource onDisk(data, j + 1, 1);
@@ -93,7 +95,7 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path, const s
   // checked and the run would look clean.
   uint32_t size = 0;
   if (Result result = fileSizeOf(data, &size); result != rc::ok) {
-    printText("\r\n Error %u Reading \"%s\"\r\n", result, path.c_str());
+    printText("\r\n Error %u Reading \"%s\"\r\n", result, shownText(path).c_str());
     return false;
   }
   uint32_t n = size / FileRecord::kSize;
@@ -101,7 +103,7 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path, const s
                       pass.resolver, pass.cdromDrives, extract};
   RecordSource ahead(data, n, pass.options.longDescriptions ? 1 : kReadAhead);
   for (uint32_t j = 0; j < n; ++j) {
-    writeText(progressLine(j + 1, n));
+    if (screenOutput()) writeText(progressLine(j + 1, n));
     FileRecord record;
     if (!readRecord(ahead, j, path, &record)) return false;
     CheckResult result = checkRecord(checks, record);
@@ -173,7 +175,7 @@ bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCount
 }
 
 void printSummary(const std::string& path, const PassCounts& counts) {
-  printText("\r\n FILE Processing for \"%s\" Complete!\r\n", path.c_str());
+  printText("\r\n FILE Processing for \"%s\" Complete!\r\n", shownText(path).c_str());
   printText(" %lu files updated.\r\n\r\n", counts.updated);
   if (counts.sorted != 0) {
     printText("\r\n %lu record pairs swapped -- File numbers (#nnnn) have changed!\r\n",
@@ -192,14 +194,14 @@ void printSummary(const std::string& path, const PassCounts& counts) {
 
 bool processDataFile(PassContext& pass, const std::string& path) {
   std::string extract = extractTemplate(pass.archiverDirs);
-  printText("Processing FILE DataBase \"%s\"...\r\n", path.c_str());
+  printText("Processing FILE DataBase \"%s\"...\r\n", shownText(path).c_str());
   if (!fileExists(path)) {
-    printText("File \"%s\" Not Found.\r\n", path.c_str());
+    printText("File \"%s\" Not Found.\r\n", shownText(path).c_str());
     return false;
   }
   Handle data = kNoFile;
   if (Result result = openFile(path, sharedExisting, &data); result != rc::ok) {
-    printText("Error %u opening \"%s\"\r\n", result, path.c_str());
+    printText("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
     return false;
   }
   PassCounts counts;
@@ -208,7 +210,7 @@ bool processDataFile(PassContext& pass, const std::string& path) {
   Result closed = closeFile(data);
   if (!ok) return false;
   if (closed != rc::ok) {
-    printText("\r\n Error %u Closing \"%s\"\r\n", closed, path.c_str());
+    printText("\r\n Error %u Closing \"%s\"\r\n", closed, shownText(path).c_str());
     return false;
   }
   printSummary(path, counts);

@@ -2,6 +2,7 @@
 
 #include "lib/command_runner.h"
 #include "lib/console.h"
+#include "lib/shown_text.h"
 #include "platform/drives.h"
 #include "platform/linux_entries.h"
 #include "platform/private_directory.h"
@@ -24,7 +25,8 @@ Result ExtractionDirectory::run(const std::string& command, const ChildLimits& l
   if (changeDirectory(path_) != rc::ok) return rc::ok;
   *exitCode = runCommand(command, limits);
   Result back = changeDirectory(home);
-  if (back != rc::ok) printText("\r\n Error %u changing back to \"%s\"\r\n", back, home.c_str());
+  if (back != rc::ok)
+    printText("\r\n Error %u changing back to \"%s\"\r\n", back, shownText(home).c_str());
   return back;
 }
 

@@ -9,6 +9,7 @@
 #include "hostdata/scramble_key.h"
 #include "hostdata/system_record_load.h"
 #include "lib/console.h"
+#include "lib/shown_text.h"
 #include "platform/clock.h"
 #include "platform/std_handles.h"
 
@@ -18,19 +19,19 @@ namespace {
 bool loadSystem(const std::string& path, SystemRecord* system) {
   Handle handle = kNoFile;
   if (Result result = openFile(path, sharedExisting, &handle); result != rc::ok) {
-    printText("\a Error %u opening \"%s\"\r\n", result, path.c_str());
+    printText("\a Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
     return false;
   }
   uint32_t bytesRead = 0;
   Result result = readSystemRecord(handle, system, &bytesRead);
   (void)closeFile(handle);  // the file was only read
   if (result != rc::ok) {
-    printText("\a Error %u reading \"%s\"\r\n", result, path.c_str());
+    printText("\a Error %u reading \"%s\"\r\n", result, shownText(path).c_str());
     return false;
   }
   if (!versionMatches(*system, VersionTest::wholeText)) {
     printText("Version Error: BRVSINIT data is for v%s - FBASEFIX.EXE is for v%s\r\n",
-              system->versionText.c_str(), kHostVersion);
+              shownText(system->versionText).c_str(), kHostVersion);
     return false;
   }
   return true;

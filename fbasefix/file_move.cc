@@ -5,6 +5,7 @@
 
 #include "fbasefix/move_temporary.h"
 #include "lib/console.h"
+#include "lib/shown_text.h"
 #include "lib/text_case.h"
 #include "platform/dirsearch.h"
 #include "platform/file_info.h"
@@ -50,12 +51,14 @@ bool copyContents(Handle source, Handle target, const CopyBuffer& buffer) {
 bool openBoth(const std::string& sourcePath, const std::string& targetPath, Handle* source,
               MoveTemporary* copy) {
   if (Result result = openFile(sourcePath, readExisting, source); result != rc::ok) {
-    printText("\a\r\n<< Error %u opening \"%s\" source file >>\r\n", result, sourcePath.c_str());
+    printText("\a\r\n<< Error %u opening \"%s\" source file >>\r\n", result,
+              shownText(sourcePath).c_str());
     return false;
   }
   if (Result result = copy->create(targetPath); result != rc::ok) {
     (void)closeFile(*source);  // the create's error is the one reported
-    printText("\a\r\n<< Error %u opening \"%s\" target file >>\r\n", result, targetPath.c_str());
+    printText("\a\r\n<< Error %u opening \"%s\" target file >>\r\n", result,
+              shownText(targetPath).c_str());
     return false;
   }
   return true;
@@ -85,13 +88,15 @@ bool moveFile(const std::string& sourcePath, const std::string& targetPath) {
   // Only a copy that is whole on disk replaces the target; until then the
   // target and the source stay as they were.
   if (Result result = copy.replaceTarget(); result != rc::ok) {
-    printText("\a\r\n<< Error %u writing \"%s\" target file >>\r\n", result, targetPath.c_str());
+    printText("\a\r\n<< Error %u writing \"%s\" target file >>\r\n", result,
+              shownText(targetPath).c_str());
     writeText("\r\r\n<< Error Moving File -- move aborted >>\r\n");
     return false;
   }
   if (Result result = deleteFile(sourcePath); result != rc::ok) {
     // the target is whole; a source left behind is only a second copy
-    printText("\a\r\n<< Error %u deleting \"%s\" source file >>\r\n", result, sourcePath.c_str());
+    printText("\a\r\n<< Error %u deleting \"%s\" source file >>\r\n", result,
+              shownText(sourcePath).c_str());
   }
   (void)setFileMode(targetPath, attributes);  // the copy stands without the source's mode
   return true;

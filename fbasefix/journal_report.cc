@@ -2,6 +2,7 @@
 
 #include "fbasefix/sort_recovery.h"
 #include "lib/console.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 namespace {
@@ -33,7 +34,8 @@ bool recoverInterruptedSorts(BaseList* bases, const RunFiles& files) {
     uint32_t placesChanged = 0;
     Recovery outcome = recoverSortJournal(dataPath, &error, &placesChanged);
     if (outcome == Recovery::failed) {
-      printText("\a Error %u recovering the sort journal of \"%s\"\r\n", error, dataPath.c_str());
+      printText("\a Error %u recovering the sort journal of \"%s\"\r\n", error,
+                shownText(dataPath).c_str());
       return false;
     }
     if (const char* line = recoveryLine(outcome)) {

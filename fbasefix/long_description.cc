@@ -7,6 +7,7 @@
 #include "lib/command_argument.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "lib/text_case.h"
 #include "platform/drives.h"
 #include "platform/file_info.h"
@@ -64,10 +65,12 @@ constexpr int kNoProgram = 127;    // the interpreter found no such program
 // Why an extracted file_id.diz is not taken; empty when it is.
 std::string refusal(Extracted extracted, const std::string& fullPath) {
   if (extracted == Extracted::notAFile) {
-    return formatText("%s: file_id.diz is not a regular file - not taken", fullPath.c_str());
+    return formatText("%s: file_id.diz is not a regular file - not taken",
+                      shownText(fullPath).c_str());
   }
   if (extracted == Extracted::tooLarge) {
-    return formatText("%s: file_id.diz is larger than 64 KiB - not taken", fullPath.c_str());
+    return formatText("%s: file_id.diz is larger than 64 KiB - not taken",
+                      shownText(fullPath).c_str());
   }
   return {};
 }
@@ -83,8 +86,8 @@ void archiverFailed(ExtractionDirectory& scratch, int exitCode, const std::strin
     note(refusal(Extracted::tooLarge, fullPath));
     return;
   }
-  note(formatText("%s: extracting file_id.diz failed (%d) - record left alone", fullPath.c_str(),
-                  exitCode));
+  note(formatText("%s: extracting file_id.diz failed (%d) - record left alone",
+                  shownText(fullPath).c_str(), exitCode));
   outcome->unreadable = true;
   // A damaged or foreign upload is the caller's; a write that failed, or no
   // extractor at all, would fail every archive alike.
@@ -110,13 +113,13 @@ Result importLongDescription(const LongDescriptionImport& import, FileRecord& re
     return rc::ok;
   }
   if (!pathIsSafeForCommand(archive) || archive.find('\\') != std::string::npos) {
-    note(formatText("%s has an unsafe path - no command run", fullPath.c_str()));
+    note(formatText("%s has an unsafe path - no command run", shownText(fullPath).c_str()));
     return rc::ok;
   }
   ExtractionDirectory scratch;
   if (Result made = scratch.make(); made != rc::ok) {
     note(formatText("%s: no directory to extract file_id.diz in (error %u) - record left alone",
-                    fullPath.c_str(), made));
+                    shownText(fullPath).c_str(), made));
     outcome->unreadable = outcome->runFails = true;
     return rc::ok;
   }
@@ -144,7 +147,7 @@ Result importLongDescription(const LongDescriptionImport& import, FileRecord& re
       outcome->runFails = true;  // the move said why; target and source are as they were
     }
   }
-  note(formatText("%s contains unused file_id.diz", fullPath.c_str()));
+  note(formatText("%s contains unused file_id.diz", shownText(fullPath).c_str()));
   return rc::ok;
 }
 

@@ -7,6 +7,7 @@
 #include "fbasefix/safe_file_name.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "platform/file_names.h"
 
 namespace brv {
@@ -37,7 +38,8 @@ struct Check {
 
 void checkExpiry(Check& c) {
   if (!expiryHasCome(c.record.expiryDate, currentDateTime())) return;
-  c.note(formatText("%s Expired on %s", c.fullPath.c_str(), c.record.expiryDate.c_str()));
+  c.note(formatText("%s Expired on %s", shownText(c.fullPath).c_str(),
+                    shownText(c.record.expiryDate).c_str()));
   if (c.reportMode()) return;
   c.record.deleted = 1;
   c.record.expiryDate.clear();
@@ -48,10 +50,10 @@ void checkExpiry(Check& c) {
 
 void checkExistence(Check& c) {
   if (!c.disk.exists()) {
-    c.note(formatText("%s does not exist", c.fullPath.c_str()));
+    c.note(formatText("%s does not exist", shownText(c.fullPath).c_str()));
     if (!c.reportMode()) c.record.deleted = 1;
   } else if (c.record.hasLongDesc != 0 && !fileExists(longDescPath(c.context.system, c.record))) {
-    c.note(formatText("%s long description file missing", c.fullPath.c_str()));
+    c.note(formatText("%s long description file missing", shownText(c.fullPath).c_str()));
     if (c.reportMode()) return;
     c.record.hasLongDesc = 0;
     c.result.changed = true;
@@ -61,7 +63,7 @@ void checkExistence(Check& c) {
 void checkSize(Check& c, bool found, const FoundOnDisk& disk) {
   uint32_t onDisk = found ? disk.size : 0;
   if (onDisk == c.record.fileSize) return;
-  c.note(formatText("%s size discrepancy (disk: %lu, recorded: %lu)", c.fullPath.c_str(),
+  c.note(formatText("%s size discrepancy (disk: %lu, recorded: %lu)", shownText(c.fullPath).c_str(),
                     static_cast<unsigned long>(onDisk),
                     static_cast<unsigned long>(c.record.fileSize)));
   if (c.reportMode()) return;
@@ -73,8 +75,8 @@ void checkDate(Check& c, const FoundOnDisk& disk) {
   const DateTime& w = disk.written;
   std::string date = dateText(w);
   if (date == c.record.fileDate) return;
-  c.note(formatText("%s date discrepancy (disk: %s, recorded: %s)", c.fullPath.c_str(),
-                    date.c_str(), c.record.fileDate.c_str()));
+  c.note(formatText("%s date discrepancy (disk: %s, recorded: %s)", shownText(c.fullPath).c_str(),
+                    shownText(date).c_str(), shownText(c.record.fileDate).c_str()));
   if (c.reportMode()) return;
   c.record.fileDate = date;
   c.record.fileTime = timeText(w);
@@ -101,11 +103,20 @@ void checkLiveRecord(Check& c) {
 }
 
 // A record marked deleted loses its file, its long description and its name.
+// A disc's file is never deleted: the drive may be a writable folder, and
+// a listing may point a disc's record at any file of it.
 void removeDeletedFile(Check& c) {
   if (c.record.fileName.empty() || c.offline) return;
-  c.note(formatText("%s exists, deleted flag=TRUE", c.fullPath.c_str()));
+  bool onDisc = c.record.cdromDrive != 0;
+  if (onDisc) {
+    c.note(formatText("%s on CD-ROM %c: - file left alone", shownText(c.fullPath).c_str(),
+                      c.record.cdromDrive));
+  } else {
+    c.note(formatText("%s exists, deleted flag=TRUE", shownText(c.fullPath).c_str()));
+  }
   if (c.reportMode()) return;
-  (void)deleteFile(c.fullPath);  // a file that cannot be deleted stays, unreported
+  // a file that cannot be deleted stays, unreported
+  if (!onDisc) (void)deleteFile(c.fullPath);
   if (c.record.hasLongDesc != 0) {
     // a file that cannot be deleted stays, unreported
     (void)deleteFile(longDescPath(c.context.system, c.record));
@@ -113,7 +124,7 @@ void removeDeletedFile(Check& c) {
   }
   c.record.fileName.clear();
   c.result.changed = true;
-  c.result.deletedStepRan = true;
+  c.result.deletedStepRan = !onDisc;
 }
 
 }  // namespace
@@ -124,12 +135,14 @@ CheckResult checkRecord(CheckContext& context, FileRecord& record) {
   if (c.result.error != rc::ok) return c.result;
   c.unnamed = !c.fullPath.empty() && c.fullPath.back() == '\\';
   if (!fileNameIsSafe(record.fileName)) {
-    c.note(formatText("%s has an unsafe file name - record left alone", c.fullPath.c_str()));
+    c.note(formatText("%s has an unsafe file name - record left alone",
+                      shownText(c.fullPath).c_str()));
     return c.result;
   }
   c.offline = record.cdromDrive != 0 && !context.cdromDrives.available(record.cdromDrive);
   if (!c.unnamed && !c.offline && existsButIsNoFile(c.fullPath)) {
-    c.note(formatText("%s is not a regular file - record left alone", c.fullPath.c_str()));
+    c.note(
+        formatText("%s is not a regular file - record left alone", shownText(c.fullPath).c_str()));
     return c.result;
   }
   if (context.options.expiry) checkExpiry(c);

@@ -11,19 +11,11 @@
 #include "fbasefix/rewrite_lock.h"
 
 #include "fbasefix/record_image.h"
+#include "lib/file_access.h"
 #include "platform/clock.h"
 #include "platform/locks.h"
 
 namespace brv {
-
-Result lockWaitingOut(Handle handle, uint32_t start, uint32_t length) {
-  Result result = lockRegion(handle, start, length);
-  for (int tries = 1; result == rc::lockViolation && tries < 16; ++tries) {
-    sleepMilliseconds(250);
-    result = lockRegion(handle, start, length);
-  }
-  return result;
-}
 
 RecordsLocked::RecordsLocked(Handle data, uint32_t first, uint32_t count)
     : data_(data),

@@ -3,14 +3,10 @@
 
 #include <cstdint>
 
+#include "lib/file_access.h"  // lockWaitingOut
 #include "platform/files.h"
 
 namespace brv {
-
-// Locks [start, start + length) of `handle`, waiting out a lock another
-// handle holds as the suite's retry loops do (16 tries, 250 ms apart).
-// Returns 33 when it is still held after that.
-[[nodiscard]] Result lockWaitingOut(Handle handle, uint32_t start, uint32_t length);
 
 // Records [first, first + count) of a data file locked for a rewrite for the
 // life of the object; `result()` says whether the lock was had.

@@ -2,6 +2,7 @@
 
 #include "hostdata/system_record.h"
 #include "lib/console.h"
+#include "lib/screen_setting.h"
 
 namespace brv {
 namespace {
@@ -30,7 +31,7 @@ constexpr const char* kSyntaxLines[] = {
 }  // namespace
 
 void printBanner() {
-  clearScreen();
+  if (screenOutput()) clearScreen();
   writeText(formatText("\r\n %s v%s\r\n", kProgramName, kHostVersion));
   writeText(" Brevant File Utility\r\n");
   writeText(" NOTE: 'z' option uses COMPRESS.LST (else PKUNZIP2.EXE must be in your PATH)\r\n\r\n");

@@ -54,7 +54,8 @@ void nameIndex(const uint8_t* data, size_t size) {
 
 void catalogue(uint16_t index, const uint8_t* data, size_t size) {
   std::string path = writeScratchFile("CDROM001.AE", data, size);
-  std::string directory = brv::readCatalogueEntry(path, index);
+  std::string directory;
+  check(brv::readCatalogueEntry(path, index, &directory) == brv::rc::ok, "a catalogue file reads");
   check(directory.find(' ') == std::string::npos, "no blank is left");
   check(directory.size() <= brv::CatalogueEntry::kSize, "one entry's text");
   if (uint64_t{index + 1u} * brv::CatalogueEntry::kSize > size + 65)

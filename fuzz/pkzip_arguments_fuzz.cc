@@ -2,7 +2,8 @@
 // words (the input split at LFs; the first byte picks what is tried): the
 // parsed request keeps the words it was given, the wildcard match agrees
 // with a plain recursive one, every chosen member is safe to extract into
-// the current directory and names no device, and an unzip literal
+// the current directory, names no device and holds no control character
+// or one of <>:"|?* in its name part, and an unzip literal
 // unescapes to the name.
 #include <string>
 #include <vector>
@@ -102,6 +103,10 @@ void selection(const std::vector<std::string>& w) {
     if (!member.reason.empty()) continue;
     check(!climbsOut(name), "a chosen member stays in the directory");
     check(!brv::isDeviceName(brv::memberBaseName(name)), "a chosen member names no device");
+    for (unsigned char c : brv::memberBaseName(name))
+      check(c >= 0x20 && c != 0x7F &&
+                std::string("<>:\"|?*").find(static_cast<char>(c)) == std::string::npos,
+            "a chosen member's name holds no character a host name cannot");
   }
   check(chosen.matched.size() <= stored.size(), "members are matched once");
   check(chosen.unmatched.size() <= patterns.size(), "unmatched patterns");

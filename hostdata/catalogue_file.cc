@@ -7,6 +7,7 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/record_rewrite.h"
+#include "lib/shown_text.h"
 #include "platform/files.h"
 
 namespace brv {
@@ -15,27 +16,28 @@ std::string catalogueFileName(const std::string& sesDir, unsigned base, char are
   return joinPath(sesDir, formatText("CDROM%03u.%c%c", base, area, drive));
 }
 
-std::string readCatalogueEntry(Handle catalogue, uint16_t index) {
+Result readCatalogueEntry(Handle catalogue, uint16_t index, std::string* directory) {
+  directory->clear();
   uint8_t bytes[CatalogueEntry::kSize] = {};
   uint32_t done = 0;
-  if (seekFile(catalogue, index * static_cast<int32_t>(CatalogueEntry::kSize), 0) != rc::ok) {
-    return "";
-  }
-  // a failed read leaves the entry empty
-  (void)readWithRetry(catalogue, bytes, sizeof bytes, &done);
+  Result result = readAtWithRetry(catalogue, index * static_cast<uint32_t>(CatalogueEntry::kSize),
+                                  bytes, sizeof bytes, &done);
+  if (result != rc::ok) return result;
   CatalogueEntry entry;
   decode(bytes, &entry);
-  std::string& text = entry.directory;
-  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-  return text;
+  *directory = entry.directory;
+  directory->erase(std::remove(directory->begin(), directory->end(), ' '), directory->end());
+  return rc::ok;
 }
 
-std::string readCatalogueEntry(const std::string& path, uint16_t index) {
+Result readCatalogueEntry(const std::string& path, uint16_t index, std::string* directory) {
+  directory->clear();
   Handle handle = kNoFile;
-  if (openFile(path, readExisting, &handle) != rc::ok) return "";
-  std::string text = readCatalogueEntry(handle, index);
+  Result result = openFile(path, readExisting, &handle);
+  if (result != rc::ok) return result;
+  result = readCatalogueEntry(handle, index, directory);
   (void)closeFile(handle);  // the catalogue was only read
-  return text;
+  return result;
 }
 
 Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::string& directory) {
@@ -48,7 +50,7 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::s
   Result result = openFile(path, exists ? sharedExisting : sharedCreate, &handle);
   if (result != rc::ok) {
     printMessage(exists ? "Error %u opening \"%s\"\r\n" : "Error %u creating \"%s\"\r\n",
-                 static_cast<unsigned>(result), path.c_str());
+                 static_cast<unsigned>(result), shownText(path).c_str());
     return result;
   }
   // An entry the disk takes only in part is given back: no entry names
@@ -57,7 +59,8 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::s
                          {.waitReads = true, .waitWrites = true});
   (void)closeFile(handle);  // the write's result is the one reported
   if (result != rc::ok) {
-    printMessage("Error %u writing to \"%s\"\r\n", static_cast<unsigned>(result), path.c_str());
+    printMessage("Error %u writing to \"%s\"\r\n", static_cast<unsigned>(result),
+                 shownText(path).c_str());
   }
   return result;
 }

@@ -12,11 +12,15 @@ namespace brv {
 // `sesDir` joined with "CDROM%03u.%c%c".
 std::string catalogueFileName(const std::string& sesDir, unsigned base, char area, char drive);
 
-// The directory of entry `index` with every blank removed; empty when the
-// file cannot be opened or the index lies at or past its end.
-std::string readCatalogueEntry(const std::string& path, uint16_t index);
+// The directory of entry `index` with every blank removed into
+// `*directory`; empty when the index lies at or past the file's end. A
+// file that cannot be opened, or a seek or read that fails, is that
+// call's error: never an empty entry, which would send a record's file to
+// its area directory.
+[[nodiscard]] Result readCatalogueEntry(const std::string& path, uint16_t index,
+                                        std::string* directory);
 // The same from a catalogue the caller has open.
-std::string readCatalogueEntry(Handle catalogue, uint16_t index);
+[[nodiscard]] Result readCatalogueEntry(Handle catalogue, uint16_t index, std::string* directory);
 
 // Writes entry `index`, opening the file (sharedExisting) or creating it
 // (sharedCreate). Failures print "Error %u opening \"%s\"",

@@ -2,6 +2,7 @@
 
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 
@@ -14,7 +15,7 @@ Result openDataFile(const std::string& path, Handle* handle) {
   Result result = openFile(path, exists ? sharedExisting : sharedCreate, &opened);
   if (result != rc::ok) {
     printMessage(exists ? "Error opening \"%s\" (rc=%u)\r\n" : "Error creating \"%s\" (rc=%u)\r\n",
-                 path.c_str(), static_cast<unsigned>(result));
+                 shownText(path).c_str(), static_cast<unsigned>(result));
     return result;
   }
   *handle = opened;

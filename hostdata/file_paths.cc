@@ -4,6 +4,7 @@
 #include "hostdata/file_base_load.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 namespace {
@@ -14,23 +15,30 @@ int areaIndex(char area) {
 }
 
 // The catalogue's directory for the record; false (after the message) when
-// the catalogue cannot be used and the area directory stands in.
+// the catalogue cannot be used and the area directory stands in. An entry
+// that cannot be read is no empty entry: its error is `*error`, and the
+// record's checks stop there.
 bool catalogueDirectory(const SystemRecord& system, const FileRecord& record,
-                        std::string* directory) {
+                        std::string* directory, Result* error) {
   std::string path =
       catalogueFileName(system.ses_dir(), record.baseNumber, record.area, record.cdromDrive);
   Handle handle = kNoFile;
   Result result = openFile(path, readExisting, &handle);
   if (result == rc::fileNotFound || result == rc::pathNotFound) {
-    printMessage("\r\n\a Error: File \"%s\" not found!\r\n", path.c_str());
+    printMessage("\r\n\a Error: File \"%s\" not found!\r\n", shownText(path).c_str());
     return false;
   }
   if (result != rc::ok) {
-    printMessage("\r\n\a Error %u Opening \"%s\"\r\n", static_cast<unsigned>(result), path.c_str());
+    printMessage("\r\n\a Error %u Opening \"%s\"\r\n", static_cast<unsigned>(result),
+                 shownText(path).c_str());
     return false;
   }
-  *directory = readCatalogueEntry(handle, record.cdromPathIndex);
+  *error = readCatalogueEntry(handle, record.cdromPathIndex, directory);
   (void)closeFile(handle);  // the catalogue was only read
+  if (*error != rc::ok) {
+    printMessage("Error %u reading \"%s\"\r\n", static_cast<unsigned>(*error),
+                 shownText(path).c_str());
+  }
   return true;
 }
 
@@ -50,10 +58,11 @@ FilePathResolver::~FilePathResolver() {
 
 Result FilePathResolver::resolveFilePath(const FileRecord& record, std::string* path) {
   std::string directory;
-  if (record.cdromDrive == 0 || !catalogueDirectory(system_, record, &directory)) {
-    Result result = areaDirectory(record, &directory);
-    if (result != rc::ok) return result;
+  Result result = rc::ok;
+  if (record.cdromDrive == 0 || !catalogueDirectory(system_, record, &directory, &result)) {
+    result = areaDirectory(record, &directory);
   }
+  if (result != rc::ok) return result;
   *path = joinPath(directory, record.fileName);
   return rc::ok;
 }
@@ -70,7 +79,8 @@ Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* di
     Result result = openFile(path, sharedExisting, &fileBase_);
     if (result != rc::ok) {
       fileBase_ = kNoFile;
-      printMessage("Error %u opening \"%s\"\r\n", static_cast<unsigned>(result), path.c_str());
+      printMessage("Error %u opening \"%s\"\r\n", static_cast<unsigned>(result),
+                   shownText(path).c_str());
       return result;
     }
   }
@@ -80,7 +90,8 @@ Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* di
   // missing.
   Result result = loadFileBaseAreaDir(fileBase_, record.baseNumber, area, directory);
   if (result != rc::ok) {
-    printMessage("Error %u reading \"%s\"\r\n", static_cast<unsigned>(result), path.c_str());
+    printMessage("Error %u reading \"%s\"\r\n", static_cast<unsigned>(result),
+                 shownText(path).c_str());
   }
   return result;
 }

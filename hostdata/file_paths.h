@@ -29,7 +29,9 @@ class FilePathResolver {
   // opening it) prints
   // CR LF BEL " Error: File \"%s\" not found!" CR LF, one that cannot be
   // opened CR LF BEL " Error %u Opening \"%s\"" CR LF, and both fall back to
-  // the area directory. Area directory: the SystemRecord slot for base 0,
+  // the area directory; an entry that cannot be read prints "Error %u
+  // reading \"%s\"" CR LF and returns the code (the caller ends with exit
+  // code 1, the record left alone). Area directory: the SystemRecord slot for base 0,
   // the FileBaseRecord's areaDir otherwise (an inactive or missing record
   // gives an empty directory). When filebase.brv cannot be opened or read
   // prints "Error %u opening \"%s\"" or "Error %u reading \"%s\"" CR LF and

@@ -168,9 +168,31 @@ TEST(CatalogueFileTest, WritesAndReadsEntries) {
   EXPECT_EQ(bytes[198], 'F');
   EXPECT_EQ(bytes[198 + 64], ' ');
   EXPECT_EQ(bytes[198 + 65], 0);
-  EXPECT_EQ(readCatalogueEntry(path, 3), "F:\\UTILS");
-  EXPECT_EQ(readCatalogueEntry(path, 4), "");
-  EXPECT_EQ(readCatalogueEntry(tree.root() + "\\NONE", 0), "");
+  std::string directory = "left over";
+  EXPECT_EQ(readCatalogueEntry(path, 3, &directory), rc::ok);
+  EXPECT_EQ(directory, "F:\\UTILS");
+  // At and past the end an entry reads empty; a missing file is an error.
+  for (uint16_t index : {4, 65535}) {
+    directory = "left over";
+    EXPECT_EQ(readCatalogueEntry(path, index, &directory), rc::ok);
+    EXPECT_EQ(directory, "");
+  }
+  EXPECT_EQ(readCatalogueEntry(tree.root() + "\\NONE", 0, &directory), rc::fileNotFound);
+  EXPECT_EQ(directory, "");
+}
+
+// A read that fails is never an empty entry: a handle that cannot be read
+// (opened for writing only) answers its error.
+TEST(CatalogueFileTest, AFailedReadIsAnError) {
+  TestTree tree;
+  std::string path = catalogueFileName(tree.root(), 5, 'C', 'F');
+  ASSERT_EQ(writeCatalogueEntry(path, 0, "F:\\UTILS"), rc::ok);
+  Handle writeOnly = kNoFile;
+  ASSERT_EQ(openFile(path, 0x01, 0x41, &writeOnly), rc::ok);
+  std::string directory = "left over";
+  EXPECT_NE(readCatalogueEntry(writeOnly, 0, &directory), rc::ok);
+  EXPECT_EQ(directory, "");
+  EXPECT_EQ(closeFile(writeOnly), rc::ok);
 }
 
 TEST(CatalogueFileTest, WriteFailuresAreReported) {

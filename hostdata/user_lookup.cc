@@ -6,6 +6,7 @@
 #include "hostdata/name_index_entry.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "lib/text_case.h"
 
 namespace brv {
@@ -24,17 +25,20 @@ bool matches(const NameIndexEntry& entry, const WantedName& wanted, bool withMid
   return upperText(entry.firstName) == wanted.first;
 }
 
-std::vector<NameIndexEntry> readEntries(Handle handle) {
-  std::vector<NameIndexEntry> entries(openFileSize(handle) / NameIndexEntry::kSize);
-  (void)seekFile(handle, 0, 0);  // seeking an open file cannot fail
-  for (NameIndexEntry& entry : entries) {
+// Whole entries only; a read that fails or comes back short (the file cut
+// while it is read) is that read's error.
+[[nodiscard]] Result readEntries(Handle handle, std::vector<NameIndexEntry>* entries) {
+  entries->assign(openFileSize(handle) / NameIndexEntry::kSize, NameIndexEntry{});
+  for (size_t i = 0; i < entries->size(); ++i) {
     uint8_t bytes[NameIndexEntry::kSize] = {};
     uint32_t done = 0;
-    // a failed read leaves the entry empty
-    (void)readWithRetry(handle, bytes, sizeof bytes, &done);
-    decode(bytes, &entry);
+    uint32_t offset = static_cast<uint32_t>(i * NameIndexEntry::kSize);
+    Result result = readAtWithRetry(handle, offset, bytes, sizeof bytes, &done);
+    if (result == rc::ok && done != sizeof bytes) result = rc::generalFailure;
+    if (result != rc::ok) return result;
+    decode(bytes, &(*entries)[i]);
   }
-  return entries;
+  return rc::ok;
 }
 
 bool findIn(const std::vector<NameIndexEntry>& entries, const WantedName& wanted, bool withMiddle,
@@ -67,11 +71,17 @@ NameLookup findUserByName(const std::string& sesDir, const std::string& first,
   }
   if (result != rc::ok) {
     printMessage("Error %u opening keyfile \"%s\"\r\n", static_cast<unsigned>(result),
-                 path.c_str());
+                 shownText(path).c_str());
     return NameLookup::indexRefused;
   }
-  std::vector<NameIndexEntry> entries = readEntries(handle);
+  std::vector<NameIndexEntry> entries;
+  result = readEntries(handle, &entries);
   (void)closeFile(handle);  // the key file was only read
+  if (result != rc::ok) {
+    printMessage("Error %u reading keyfile \"%s\"\r\n", static_cast<unsigned>(result),
+                 shownText(path).c_str());
+    return NameLookup::indexUnread;
+  }
   WantedName wanted{first, middle, last};
   bool found = findIn(entries, wanted, !middle.empty(), userId) ||
                (!middle.empty() && findIn(entries, wanted, false, userId));

@@ -6,6 +6,7 @@
 #include "lib/file_access.h"
 #include "lib/line_reader.h"
 #include "lib/path_remap.h"
+#include "lib/shown_text.h"
 #include "lib/text.h"
 
 namespace brv {
@@ -117,11 +118,11 @@ bool openList(const ArchiverDirs& dirs, const std::string& path, Handle* handle)
                                                                          readExisting.mode, handle)
                                            : openFile(path, readExisting, handle);
   if (result != rc::ok) {
-    printMessage("\r\n\a<< Error %u opening \"%s\" >>\r\n", result, path.c_str());
+    printMessage("\r\n\a<< Error %u opening \"%s\" >>\r\n", result, shownText(path).c_str());
     return false;
   }
   if (openFileSize(*handle) == 0) {
-    printMessage("\r\n\a<< File \"%s\" is empty! >>\r\n", path.c_str());
+    printMessage("\r\n\a<< File \"%s\" is empty! >>\r\n", shownText(path).c_str());
     (void)closeFile(*handle);  // the empty file is the error reported
     return false;
   }

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "lib/shown_text.h"
+
 namespace brv {
 
 namespace {
@@ -36,8 +38,9 @@ void mirrorToRunLog(const std::string& text) {
   if (result == rc::ok) return;
   runLogHandle = 0;
   // console errors never stop a run
-  (void)writeAll(consoleOut, formatText("Error %u writing log file \"%s\"\r\n",
-                                        static_cast<unsigned>(result), runLogPath.c_str()));
+  (void)writeAll(consoleOut,
+                 formatText("Error %u writing log file \"%s\"\r\n", static_cast<unsigned>(result),
+                            shownText(runLogPath).c_str()));
 }
 
 // Sized to the message, so that no message is ever cut or overflows.

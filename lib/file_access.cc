@@ -1,6 +1,7 @@
 #include "lib/file_access.h"
 
 #include "platform/clock.h"
+#include "platform/locks.h"
 
 namespace brv {
 
@@ -102,6 +103,15 @@ Result writeAtWithRetry(Handle handle, uint32_t offset, const void* buffer, uint
 std::string joinPath(const std::string& directory, const std::string& name) {
   if (!directory.empty() && directory.back() == '\\') return directory + name;
   return directory + '\\' + name;
+}
+
+Result lockWaitingOut(Handle handle, uint32_t start, uint32_t length) {
+  Result result = lockRegion(handle, start, length);
+  for (int tries = 1; result == rc::lockViolation && tries < kConflictTries; ++tries) {
+    sleepMilliseconds(kConflictWaitMs);
+    result = lockRegion(handle, start, length);
+  }
+  return result;
 }
 
 }  // namespace brv

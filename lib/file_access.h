@@ -29,6 +29,10 @@ int fileExists(const std::string& path);
 [[nodiscard]] Result writeAtWithRetry(Handle handle, uint32_t offset, const void* buffer,
                                       uint32_t length, uint32_t* done);
 
+// Locks [start, start + length) of `handle`, waiting out a lock another
+// handle holds with the same tries; 33 when it is still held after that.
+[[nodiscard]] Result lockWaitingOut(Handle handle, uint32_t start, uint32_t length);
+
 // Joins a directory and a name with a backslash unless the directory
 // already ends in one (an empty directory gives "\name").
 std::string joinPath(const std::string& directory, const std::string& name);

@@ -25,6 +25,7 @@ bool LineReader::fill() {
                               : readFile(handle_, buffer_, sizeof buffer_, &done);
   begin_ = 0;
   end_ = result == rc::ok ? done : 0;
+  if (result != rc::ok && error_ == rc::ok) error_ = result;
   return end_ > 0;
 }
 

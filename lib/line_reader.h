@@ -28,6 +28,10 @@ class LineReader {
   // rest is what the next call returns.
   int readLine(char* buffer, int max);
 
+  // The first read that failed, 0 when none did: a failed read ends the
+  // lines as the end of the file does, and only this tells them apart.
+  Result error() const { return error_; }
+
   // True when the last line returned was ended by a Ctrl-Z.
   bool endedAtCtrlZ() const { return endedAtCtrlZ_; }
 
@@ -44,6 +48,7 @@ class LineReader {
   uint32_t begin_ = 0;
   uint32_t end_ = 0;
   bool endedAtCtrlZ_ = false;
+  Result error_ = 0;
 };
 
 }  // namespace brv

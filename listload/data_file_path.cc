@@ -5,6 +5,7 @@
 #include "hostdata/file_base_record.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "lib/text.h"
 #include "listload/listing_import.h"
 
@@ -22,13 +23,13 @@ bool loadExtendedBase(const std::string& sessionDir, int base, FileBaseRecord* r
   Handle handle = kNoFile;
   Result rc = openFile(path, sharedExisting, &handle);
   if (rc != rc::ok) {
-    printText("\a\r\nError %u opening \"%s\"\r\n", rc, path.c_str());
+    printText("\a\r\nError %u opening \"%s\"\r\n", rc, shownText(path).c_str());
     return false;
   }
   rc = loadFileBaseRecord(handle, base, record);
   (void)closeFile(handle);  // the file was only read
   if (rc != rc::ok) {
-    printText("\a\r\nError %u reading \"%s\"\r\n", rc, path.c_str());
+    printText("\a\r\nError %u reading \"%s\"\r\n", rc, shownText(path).c_str());
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include "hostdata/system_record.h"
 #include "hostdata/system_record_load.h"
 #include "lib/console.h"
+#include "lib/shown_text.h"
 #include "platform/files.h"
 
 namespace brv {
@@ -15,7 +16,7 @@ bool readInitRecord(Handle handle, const char* path, SystemRecord* record) {
   uint32_t done = 0;
   Result rc = readSystemRecord(handle, record, &done);
   if (rc != rc::ok) {
-    printText("\a\r\nError %u readint #INIT file \"%s\"\r\n", rc, path);
+    printText("\a\r\nError %u readint #INIT file \"%s\"\r\n", rc, shownText(path).c_str());
     return false;
   }
   if (done != SystemRecord::kSize) {
@@ -27,7 +28,7 @@ bool readInitRecord(Handle handle, const char* path, SystemRecord* record) {
   }
   if (!versionMatches(*record, VersionTest::wholeText)) {
     printText("\a\r\nError: LISTLOAD.EXE=ver%s, BRVSINIT.x=ver%s\r\n", kHostVersion,
-              record->versionText.c_str());
+              shownText(record->versionText).c_str());
     return false;
   }
   return true;
@@ -39,7 +40,7 @@ bool loadInitRecord(const char* path, char* sessionDir) {
   Handle handle = kNoFile;
   Result rc = openFile(path, sharedExisting, &handle);
   if (rc != rc::ok) {
-    printText("\a\r\nError %u opening #INIT file \"%s\"\r\n", rc, path);
+    printText("\a\r\nError %u opening #INIT file \"%s\"\r\n", rc, shownText(path).c_str());
     return false;
   }
   auto record = std::make_unique<SystemRecord>();

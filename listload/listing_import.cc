@@ -5,6 +5,7 @@
 #include "hostdata/data_file.h"
 #include "lib/console.h"
 #include "lib/record_append.h"
+#include "lib/shown_text.h"
 #include "platform/clock.h"
 #include "platform/locks.h"
 
@@ -84,7 +85,8 @@ bool ListingImport::addFile(const ListingSettings& settings, const FileEntry& en
                            {.appendMode = true, .messageLineEnd = true});
   if (rc == rc::ok && written == FileRecord::kSize) return true;
   if (rc != rc::lockViolation) {  // a taken end of file has its own message
-    printText("\a\r\nError %u adding \"%s\" to \"%s\"\r\n", rc, entry.name, dataFilePath_.c_str());
+    printText("\a\r\nError %u adding \"%s\" to \"%s\"\r\n", rc, shownText(entry.name).c_str(),
+              shownText(dataFilePath_).c_str());
   }
   return false;
 }

@@ -6,8 +6,11 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/line_reader.h"
+#include "lib/screen_setting.h"
+#include "lib/shown_text.h"
 #include "lib/text.h"
 #include "listload/init_record.h"
+#include "listload/line_kind.h"
 
 namespace brv {
 namespace {
@@ -17,8 +20,6 @@ constexpr Keyword kRequired[] = {Keyword::base, Keyword::area, Keyword::name, Ke
 
 uint32_t bitOf(Keyword keyword) { return 1u << static_cast<int>(keyword); }
 
-bool isComment(const char* trimmed) { return trimmed[0] == '!' || trimmed[0] == ';'; }
-
 }  // namespace
 
 int ListingParser::run(Handle listing) {
@@ -26,19 +27,28 @@ int ListingParser::run(Handle listing) {
   char line[kListingLineLength + 1];
   while (reader.readLine(line, kListingLineLength) > 0) {
     ++lineNumber_;
-    printText("Line %u\r", lineNumber_);
+    if (screenOutput()) printText("Line %u\r", lineNumber_);
     if (!handleLine(line)) return 1;
   }
   return finish();
 }
 
 bool ListingParser::handleLine(const char* line) {
-  char trimmed[kListingLineLength + 1];
-  std::strcpy(trimmed, line);
-  trimBlanks(trimmed, BlankOnly::empty);
-  if (trimmed[0] == '\0' || isComment(trimmed)) return true;
-  Keyword keyword = keywordOf(trimmed);
-  if (keyword != Keyword::none) return handleKeyword(keyword, trimmed);
+  Keyword keyword = Keyword::none;
+  switch (lineKindOf(line, &keyword)) {
+    case LineKind::comment:
+    case LineKind::empty:
+      return true;
+    case LineKind::keyword: {
+      char trimmed[kListingLineLength + 1];
+      std::strcpy(trimmed, line);
+      trimBlanks(trimmed, BlankOnly::empty);
+      return handleKeyword(keyword, trimmed);
+    }
+    case LineKind::pathStatement:
+    case LineKind::file:
+      break;
+  }
   if (!complete_) return true;
   return handleData(line);
 }
@@ -94,7 +104,13 @@ bool ListingParser::handleData(const char* line) {
 bool ListingParser::handlePath(const char* line) {
   if (settings_.cdromDrive == 0) return true;
   PathStatement statement;
-  switch (parsePathStatement(line, &statement)) {
+  PathCheck check = parsePathStatement(line, &statement);
+  // A disc's listing names directories of that disc only: a record must not
+  // lead to a file of another drive, which maintenance would then delete.
+  if (check == PathCheck::valid && statement.directory[0] != settings_.cdromDrive) {
+    check = PathCheck::invalid;
+  }
+  switch (check) {
     case PathCheck::tooLong:
       printText("\r\nError, Line %u: PATHNAME exceeds 65 chars\r\n", lineNumber_);
       return false;
@@ -114,7 +130,7 @@ void ListingParser::handleFile(const char* line) {
   NameCheck check = readFileLine(line, settings_, &entry);
   if (check != NameCheck::accepted) {
     printText("\r\n");
-    printText(nameWarningFormat(check), lineNumber_, entry.name);
+    printText(nameWarningFormat(check), lineNumber_, shownText(entry.name).c_str());
     printText("\r\n");
     return;
   }

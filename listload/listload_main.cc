@@ -2,6 +2,7 @@
 #include "hostdata/scramble_key.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "lib/standard_options.h"
 #include "listload/listing_import.h"
 #include "listload/listing_parser.h"
@@ -57,13 +58,13 @@ int main(int argc, char** argv) {
   if (!brv::scrambleKeySettingUsable()) return 1;
   const char* path = argv[1];
   if (!brv::fileExists(path)) {
-    brv::printText("\a\r\nError: InputFile \"%s\" not found!\r\n", path);
+    brv::printText("\a\r\nError: InputFile \"%s\" not found!\r\n", brv::shownText(path).c_str());
     return 1;
   }
   brv::Handle listing = brv::kNoFile;
   brv::Result rc = brv::openFile(path, brv::sharedExisting, &listing);
   if (rc != brv::rc::ok) {
-    brv::printText("\a\r\nError %u opening InputFile \"%s\"\r\n", rc, path);
+    brv::printText("\a\r\nError %u opening InputFile \"%s\"\r\n", rc, brv::shownText(path).c_str());
     return 1;
   }
   brv::ListingImport import;

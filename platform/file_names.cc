@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/device_files.h"
+#include "platform/device_names.h"
 #include "platform/listing_cache.h"
 #include "platform/paths.h"
 
@@ -56,6 +57,7 @@ Result renameFile(const std::string& from, const std::string& to) {
   if (result == rc::ok) result = translatePath(to, &toHost);
   if (result != rc::ok) return result;
   if (isDevicePath(from, fromHost) || isDevicePath(to, toHost)) return rc::accessDenied;
+  if (isDeviceName(to)) return rc::fileNotFound;  // as an open of it: no file of that name
   int done;
   if (fromHost == toHost) {
     // The new name differs only in case: give the file that spelling.

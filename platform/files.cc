@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/device_files.h"
+#include "platform/device_names.h"
 #include "platform/eintr.h"
 #include "platform/listing_cache.h"
 #include "platform/locks.h"
@@ -103,6 +104,9 @@ Result openFile(const std::string& path, uint16_t openFlag, uint16_t openMode, H
   if (device != DeviceName::none) {
     return openDeviceFile(device, actions, flags, (openMode & kNoInherit) != 0, handle, action);
   }
+  // AUX, PRN, COMn, LPTn and CLOCK$ are devices this machine does not have:
+  // whoever gives the name, it opens nothing and makes no file.
+  if (isDeviceName(path)) return rc::fileNotFound;
   std::string hostPath;
   result = translatePath(path, &hostPath);
   if (result != rc::ok) return result;

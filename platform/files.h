@@ -39,7 +39,8 @@ inline constexpr uint16_t kActionCreated = 2;
 inline constexpr uint16_t kActionReplaced = 3;
 
 // Opens `path`. On success stores the handle (and the action when `action`
-// is given). A directory opened as a file fails with 5. Handles opened with
+// is given). A directory opened as a file fails with 5; a last component
+// AUX, PRN, COM1-9, LPT1-9 or CLOCK$ (any case, any ending) fails with 2. Handles opened with
 // sharing mode "deny none" are shared host files: their reads and writes
 // honour byte-range locks held by other handles and answer 33 on one.
 [[nodiscard]] Result openFile(const std::string& path, uint16_t openFlag, uint16_t openMode,

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "platform/file_names.h"
 #include "platform/std_handles.h"
@@ -47,6 +48,30 @@ TEST_F(FilesTest, OpenActionsByFlag) {
   (void)closeFile(handle);  // a close in a test's cleanup checks nothing
   EXPECT_EQ(contents("c/Data/Old.dat"), "");
   EXPECT_EQ(openFile("C:\\Data\\Gone.dat", sharedExisting, &handle), rc::fileNotFound);
+}
+
+// The device names this machine has no device for open nothing and make
+// no file, whatever the open asks for; a Linux device path is a path.
+TEST_F(FilesTest, DeviceNamesWithoutADeviceAreNoFile) {
+  const char* names[] = {"C:\\DATA\\PRN",      "C:\\Data\\lpt1.txt", "C:\\AUX",
+                         "C:\\Data\\Com9.Dat", "C:\\Data\\clock$",   "C:\\PRN "};
+  for (const char* name : names) {
+    for (OpenKind kind : {sharedCreate, privateReplace, privateCreateNew, sharedExisting}) {
+      Handle handle = kNoFile;
+      EXPECT_EQ(openFile(name, kind, &handle), rc::fileNotFound) << name;
+      EXPECT_EQ(handle, kNoFile) << name;
+    }
+  }
+  std::filesystem::directory_iterator entries(tree_.path("c/Data"));
+  EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+  EXPECT_FALSE(tree_.exists("c/AUX"));
+  EXPECT_FALSE(tree_.exists("c/PRN "));
+  tree_.file("c/dev/lp0");
+  Handle handle = kNoFile;
+  ASSERT_EQ(openFile(tree_.path("c/dev/lp0"), sharedCreate, &handle), rc::ok);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
+  ASSERT_EQ(openFile("C:\\PRINTER", sharedCreate, &handle), rc::ok);
+  (void)closeFile(handle);  // a close in a test's cleanup checks nothing
 }
 
 TEST_F(FilesTest, ReadWriteSeekAndSize) {

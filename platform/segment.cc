@@ -12,6 +12,7 @@
 #include "platform/drives.h"
 #include "platform/eintr.h"
 #include "platform/paths.h"
+#include "platform/shared_storage.h"
 
 namespace brv {
 namespace {
@@ -31,12 +32,30 @@ std::string segmentName(const std::string& name) {
   return name.substr(start);
 }
 
+// Said once per run: segments on storage other machines share are not
+// the host's live memory of this machine.
+void warnOfSharedStorage(const std::string& directory) {
+  static bool told = false;
+  if (told) return;
+  told = true;
+  std::string hostDirectory;
+  if (translatePath(directory, &hostDirectory) != rc::ok) return;
+  std::string kind = sharedStorageOf(hostDirectory);
+  if (kind.empty()) return;
+  std::string warning = "Warning: BRV_SHAREMEM \"" + directory + "\" lies on a " + kind +
+                        " file system; the host's segments belong to one machine"
+                        " (keep them on its own /dev/shm)\n";
+  // A warning only: a console that takes no output changes nothing.
+  [[maybe_unused]] ssize_t written = write(STDERR_FILENO, warning.data(), warning.size());
+}
+
 }  // namespace
 
 std::string sharedSegmentPath(const std::string& name) {
   std::string directory = environmentValue("BRV_SHAREMEM");
   if (directory.empty()) directory = "/dev/shm";
   while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+  warnOfSharedStorage(directory);
   return directory + "/" + segmentName(name);
 }
 

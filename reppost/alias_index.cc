@@ -5,25 +5,34 @@
 
 namespace brv {
 
-void AliasIndex::load(Handle userFile, uint32_t userCount) {
-  loaded_ = true;
+Result AliasIndex::load(Handle userFile, uint32_t userCount) {
   for (uint32_t id = 0; id < userCount; ++id) {
     UserRecord user;
     uint32_t done = 0;
-    if (readUser(userFile, id, &user, &done) != rc::ok || done != UserRecord::kSize) continue;
+    Result result = readUser(userFile, id, &user, &done);
+    if (result == rc::ok && done != UserRecord::kSize) result = rc::generalFailure;
+    if (result != rc::ok) return result;
     std::string alias = normalisedName(user.alias);
     if (!alias.empty()) aliases_.emplace_back(alias, id);
   }
+  return rc::ok;
 }
 
-int64_t AliasIndex::ownerOf(const std::string& name, uint32_t except, Handle userFile,
-                            uint32_t userCount) {
-  if (!loaded_) load(userFile, userCount);
-  if (name.empty()) return -1;
-  for (const auto& [alias, owner] : aliases_) {
-    if (owner != except && alias == name) return owner;
+Result AliasIndex::ownerOf(const std::string& name, uint32_t except, Handle userFile,
+                           uint32_t userCount, int64_t* owner) {
+  *owner = -1;
+  if (!loaded_) {
+    loaded_ = true;
+    loadResult_ = load(userFile, userCount);
   }
-  return -1;
+  if (loadResult_ != rc::ok) return loadResult_;
+  for (const auto& [alias, id] : aliases_) {
+    if (id != except && alias == name && !name.empty()) {
+      *owner = id;
+      break;
+    }
+  }
+  return rc::ok;
 }
 
 }  // namespace brv

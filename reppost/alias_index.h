@@ -14,14 +14,18 @@ namespace brv {
 class AliasIndex {
  public:
   // The user other than `except` whose alias is `name` (as splitName
-  // normalises a name: trimmed, single blanks, upper case); -1 for none.
-  // The first call reads the `userCount` records of `userFile`.
-  int64_t ownerOf(const std::string& name, uint32_t except, Handle userFile, uint32_t userCount);
+  // normalises a name: trimmed, single blanks, upper case) in `*owner`, -1
+  // for none. The first call reads the `userCount` records of `userFile`;
+  // a record that cannot be read is that read's error, for this call and
+  // every later one (an alias not read is no alias of nobody).
+  [[nodiscard]] Result ownerOf(const std::string& name, uint32_t except, Handle userFile,
+                               uint32_t userCount, int64_t* owner);
 
  private:
-  void load(Handle userFile, uint32_t userCount);
+  [[nodiscard]] Result load(Handle userFile, uint32_t userCount);
 
   bool loaded_ = false;
+  Result loadResult_ = 0;
   std::vector<std::pair<std::string, uint32_t>> aliases_;  // normalised, owner
 };
 

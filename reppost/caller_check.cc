@@ -5,6 +5,7 @@
 #include "hostdata/user_file.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 
@@ -14,18 +15,18 @@ int openUserFile(RunState* run) {
   run->userFilePath = joinPath(run->system.ses_dir(), "USER.DAT");
   const char* path = run->userFilePath.c_str();
   if (!run->remapper.fileExists(run->userFilePath)) {
-    printMessage("File \"%s\" not found!\r\n", path);
+    printMessage("File \"%s\" not found!\r\n", shownText(path).c_str());
     return 0;
   }
   Result result = run->remapper.openRemapped(run->userFilePath, sharedExisting, &run->userFile);
   if (result != rc::ok) {
     run->userFile = kNoFile;
-    printMessage("Error %u opening \"%s\"\r\n", result, path);
+    printMessage("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
     return 0;
   }
   uint32_t size = openFileSize(run->userFile);
   if (size % UserRecord::kSize != 0) {
-    printMessage("Error - \"%s\" not %u bytes/record\r\n", path,
+    printMessage("Error - \"%s\" not %u bytes/record\r\n", shownText(path).c_str(),
                  static_cast<unsigned>(UserRecord::kSize));
     (void)closeFile(run->userFile);  // the size error is the one reported
     run->userFile = kNoFile;
@@ -53,7 +54,7 @@ int checkCaller(RunState* run) {
     result = readUser(run->userFile, run->callerId, &run->caller, &done);
   }
   if (result != rc::ok) {
-    printMessage("Error %u reading \"%s\"\r\n", result, run->userFilePath.c_str());
+    printMessage("Error %u reading \"%s\"\r\n", result, shownText(run->userFilePath).c_str());
     (void)closeFile(run->userFile);  // the read error is the one reported
     run->userFile = kNoFile;
     return 0;

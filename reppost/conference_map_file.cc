@@ -3,6 +3,7 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/line_reader.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 
@@ -13,7 +14,7 @@ int loadConferenceMap(RunState* run, ConferenceMap* map) {
   Handle handle = kNoFile;
   Result result = run->remapper.openRemapped(path, sharedExisting, &handle);
   if (result != rc::ok) {
-    printMessage("Error %u opening map file \"%s\"\r\n", result, path.c_str());
+    printMessage("Error %u opening map file \"%s\"\r\n", result, shownText(path).c_str());
     return 1;
   }
   const std::string& id = run->override.text.empty() ? run->packetBbsId : run->override.text;
@@ -25,11 +26,16 @@ int loadConferenceMap(RunState* run, ConferenceMap* map) {
   while (reader.readLine(line, 90) > 0) {
     std::string warning;
     ConferenceMapParser::Step step = parser.feed(line, ++lineNumber, &warning);
-    if (!warning.empty()) printMessage("%s\r\n", warning.c_str());
+    if (!warning.empty()) printMessage("%s\r\n", shownText(warning).c_str());
     if (step == ConferenceMapParser::Step::syntaxError) code = 1;
     if (step != ConferenceMapParser::Step::more) break;
   }
   (void)closeFile(handle);  // the file was only read
+  // A map read only in part would send messages to the default base.
+  if (reader.error() != rc::ok) {
+    printMessage("Error %u reading map file \"%s\"\r\n", reader.error(), shownText(path).c_str());
+    return 1;
+  }
   return code;
 }
 

@@ -6,6 +6,7 @@
 #include "hostdata/message_text.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 
@@ -16,7 +17,7 @@ std::string DuplicateCheck::storedCopy(Handle dataFile, const std::string& dataP
   Result result = recent.refresh(dataFile);
   if (result != rc::ok) {
     printMessage("Warning - error %u reading \"%s\": not looked for a copy already stored\r\n",
-                 result, dataPath.c_str());
+                 result, shownText(dataPath).c_str());
     return std::string();
   }
   MessageRecord stored;

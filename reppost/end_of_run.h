@@ -18,10 +18,15 @@ void printSummary(const RunState& run, unsigned written);
 void endOfRunUpdate(RunState* run, PointerKeeper* pointers);
 
 // After the packet loop: the caller record written back, the counts
-// logged, packet, message file and run log removed: exit code 0. When a
-// message could not be stored the packet and the log are kept instead
-// (kept_packet.h): exit code 1.
+// logged, packet, message file and run log removed: exit code 0. A message
+// that could not be stored keeps packet and log, a write-back that failed
+// keeps the log (kept_packet.h): exit code 1.
 int writeBackAndClean(RunState* run);
+
+// The extracted message file closed and removed, when there is one.
+void removeMessageFile(RunState* run);
+// The run log closed, when one is open; the file stays.
+void closeRunLog(RunState* run);
 
 // Every exit: the message file is removed, whatever happened.
 int exitRun(RunState* run, int code);

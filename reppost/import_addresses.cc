@@ -3,6 +3,7 @@
 #include "hostdata/user_file.h"
 #include "hostdata/user_lookup.h"
 #include "lib/console.h"
+#include "lib/shown_text.h"
 #include "lib/text_case.h"
 #include "reppost/import_rules.h"
 
@@ -12,22 +13,35 @@ bool ImportRules::insideUserFile(int64_t id) const { return id >= 0 && id < run_
 
 bool ImportRules::userIdInRange(int64_t id, const std::string& digits, const char* field) {
   if (insideUserFile(id)) return true;
-  printMessage("User ID (%s: /%s) out of range\r\n", field, digits.c_str());
+  printMessage("User ID (%s: /%s) out of range\r\n", field, shownText(digits).c_str());
   return write_ = false;
 }
 
 NameLookup ImportRules::findNamedUser(const PersonName& name, int32_t* id) {
   if (name.last.empty()) return NameLookup::notFound;
   NameLookup found = findUserByName(run_->system.ses_dir(), name.first, name.middle, name.last, id);
-  if (found == NameLookup::indexRefused) write_ = false;
+  if (found == NameLookup::indexRefused || found == NameLookup::indexUnread) write_ = false;
+  if (found == NameLookup::indexUnread) unread_ = true;
   return found;
+}
+
+bool ImportRules::readUserRecord(int64_t id, UserRecord* user) {
+  uint32_t done = 0;
+  Result result = readUser(run_->userFile, static_cast<uint32_t>(id), user, &done);
+  // A record beyond USER.DAT reads as empty; one inside it must come whole.
+  if (result == rc::ok && done != UserRecord::kSize && insideUserFile(id)) {
+    result = rc::generalFailure;
+  }
+  if (result == rc::ok) return true;
+  printMessage("Error %u reading \"%s\"\r\n", result, shownText(run_->userFilePath).c_str());
+  write_ = false;
+  unread_ = true;
+  return false;
 }
 
 std::string ImportRules::displayNameOf(int64_t id) {
   UserRecord user;
-  uint32_t done = 0;
-  // a user not read has an empty name
-  (void)readUser(run_->userFile, static_cast<uint32_t>(id), &user, &done);
+  if (!readUserRecord(id, &user)) return "";
   return displayName(user);
 }
 
@@ -36,7 +50,7 @@ std::string ImportRules::displayNameOf(int64_t id) {
 bool ImportRules::notUploader(int64_t id, const std::string& digits) {
   // The host's %lu is 32 bits wide: a remote user -5 shows as 4294967291.
   std::string shown = digits.empty() ? std::to_string(static_cast<uint32_t>(id)) : digits;
-  printMessage("Warning: UserID (From: /%s) not uploader (/%lu)\r\n", shown.c_str(),
+  printMessage("Warning: UserID (From: /%s) not uploader (/%lu)\r\n", shownText(shown).c_str(),
                static_cast<unsigned long>(run_->callerId));
   if (!run_->ordinaryCaller()) return true;
   write_ = false;
@@ -90,7 +104,7 @@ bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record
   }
   int32_t id = 0;
   NameLookup found = findNamedUser(name, &id);
-  if (found == NameLookup::indexRefused) return false;
+  if (found == NameLookup::indexRefused || found == NameLookup::indexUnread) return false;
   if (found == NameLookup::found) {
     if (run_->ordinaryCaller() && id != static_cast<int64_t>(run_->callerId)) {
       return notUploader(id);
@@ -101,8 +115,14 @@ bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record
   }
   // Another user's alias is that user, though the name index lacks it.
   if (run_->ordinaryCaller()) {
-    int64_t owner =
-        aliases_.ownerOf(normalisedName(from), run_->callerId, run_->userFile, run_->userCount);
+    int64_t owner = -1;
+    Result result = aliases_.ownerOf(normalisedName(from), run_->callerId, run_->userFile,
+                                     run_->userCount, &owner);
+    if (result != rc::ok) {
+      printMessage("Error %u reading \"%s\"\r\n", result, shownText(run_->userFilePath).c_str());
+      unread_ = true;
+      return write_ = false;
+    }
     if (owner >= 0) return notUploader(owner);
   }
   int32_t outsideId = 0;
@@ -162,7 +182,7 @@ bool ImportRules::takeNamedRecipient(const std::string& to, MessageRecord* recor
   }
   int32_t id = 0;
   NameLookup found = findNamedUser(name, &id);
-  if (found == NameLookup::indexRefused) return false;
+  if (found == NameLookup::indexRefused || found == NameLookup::indexUnread) return false;
   if (found == NameLookup::found) {
     record->recipientId = id;
     record->recipientName = displayNameOf(id);

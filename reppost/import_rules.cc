@@ -21,6 +21,7 @@ bool privateStatus(char status) {
 
 bool ImportRules::apply(const QwkBlock& header, MessageRecord* record) {
   write_ = true;
+  unread_ = false;
   outside_ = false;
   outsideSender_ = false;
   record->positionByte = 0xFF;  // not yet placed
@@ -28,9 +29,13 @@ bool ImportRules::apply(const QwkBlock& header, MessageRecord* record) {
   record->senderSystem = run_->system.serialNumber;
   record->recipientSystem = run_->system.serialNumber;
   std::string from = fieldText(header.from);
-  if (!takeSender(from, record)) return false;
-  if (!takeRecipient(fieldText(header.to), record)) return false;
-  return complete(header, record) && write_;
+  bool accepted = takeSender(from, record) && takeRecipient(fieldText(header.to), record) &&
+                  complete(header, record) && write_;
+  if (unread_) {
+    ++run_->unstoredCount;
+    printMessage("Error - message not stored: its sender or recipient could not be read\r\n");
+  }
+  return accepted && !unread_;
 }
 
 // Outside mail keeps the name its writer gave: the outside-mail account's
@@ -42,9 +47,7 @@ void ImportRules::secondSenderName(const std::string& from, MessageRecord* recor
   }
   if (!write_ || outsideSender_ || !insideUserFile(record->senderId)) return;
   UserRecord sender;
-  uint32_t done = 0;
-  // a user not read is no pointer caller
-  (void)readUser(run_->userFile, static_cast<uint32_t>(record->senderId), &sender, &done);
+  if (!readUserRecord(record->senderId, &sender)) return;
   if (std::toupper(static_cast<unsigned char>(sender.accountType)) == 'U') {
     record->senderName = fullName(sender);
   }

@@ -22,7 +22,9 @@ class ImportRules {
       : run_(run), map_(map), writer_(writer) {}
 
   // Fills `record` (zeroed by the caller). False when the message is
-  // refused: nothing of it is to be stored.
+  // refused: nothing of it is to be stored. A message whose sender or
+  // recipient could not be read (USER.DAT, a name index) is not refused
+  // but counted as not stored, so that the packet is kept for it.
   bool apply(const QwkBlock& header, MessageRecord* record);
 
  private:
@@ -37,6 +39,9 @@ class ImportRules {
   // `digits`: the ID as the caller wrote it, when he wrote one.
   bool notUploader(int64_t id, const std::string& digits = "");
   bool isCaller(const PersonName& name) const;
+  // The user's record; one that cannot be read is reported and keeps the
+  // message from being written.
+  bool readUserRecord(int64_t id, UserRecord* user);
   std::string displayNameOf(int64_t id);
   bool insideUserFile(int64_t id) const;
   // An ID beyond USER.DAT is reported for `field` ("From", "To") and keeps
@@ -51,6 +56,7 @@ class ImportRules {
   MessageWriter* writer_;
   AliasIndex aliases_;
   bool write_ = true;
+  bool unread_ = false;  // a read the rules needed failed
   bool outside_ = false;
   bool outsideSender_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "platform/file_names.h"
+#include "reppost/end_of_run.h"
 
 namespace brv {
 
@@ -16,24 +18,38 @@ std::string besideLog(const RunState& run, const std::string& name) {
   return run.logPath.substr(0, cut == std::string::npos ? 0 : cut + 1) + name;
 }
 
-// The packet under the first kept name whose log name is free as well;
-// the rename never replaces a file. Its number, or 0.
-unsigned keepPacket(RunState* run, std::string* kept) {
-  std::string packet = run->packetPath(run->packetBbsId + ".rep");
+std::string keptLogPath(const RunState& run, unsigned number) {
+  return besideLog(run, keptName(run.callerId, number, ".LOG"));
+}
+
+std::string keptPacketPath(const RunState& run, unsigned number) {
+  return run.packetPath(keptName(run.callerId, number, ".REP"));
+}
+
+// A number is free when neither of its names is taken, so that a kept log
+// and a kept packet of one number always belong to one run.
+bool numberFree(const RunState& run, unsigned number) {
+  if (run.log != 0 && fileExists(keptLogPath(run, number))) return false;
+  return !fileExists(keptPacketPath(run, number));
+}
+
+// `from` under the first free number's name made by `target`; the rename
+// never replaces a file. The number, or 0 after a message.
+template <typename Target>
+unsigned renameToFreeNumber(const RunState& run, const std::string& from, Target target,
+                            std::string* kept) {
   for (unsigned number = 1; number <= kMaxKept; ++number) {
-    if (run->log != 0 && fileExists(besideLog(*run, keptName(run->callerId, number, ".LOG")))) {
-      continue;
-    }
-    *kept = run->packetPath(keptName(run->callerId, number, ".REP"));
-    Result result = renameFile(packet, *kept);
+    if (!numberFree(run, number)) continue;
+    *kept = target(number);
+    Result result = renameFile(from, *kept);
     if (result == rc::ok) return number;
     if (result != rc::fileExists) {
-      printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result, packet.c_str(),
-                   kept->c_str());
+      printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result, shownText(from).c_str(),
+                   shownText(*kept).c_str());
       return 0;
     }
   }
-  printMessage("\aError - no free name to keep \"%s\" under\r\n", packet.c_str());
+  printMessage("\aError - no free name to keep \"%s\" under\r\n", shownText(from).c_str());
   return 0;
 }
 
@@ -45,34 +61,57 @@ std::string keptName(uint32_t callerId, unsigned number, const char* ending) {
                      : formatText("ID%lu_%u%s", id, number, ending);
 }
 
-void keepPacketAndLog(RunState* run) {
+void keepPacketAndLog(RunState* run, const std::string& why) {
   std::string packet;
-  unsigned number = keepPacket(run, &packet);
-  std::string log = run->log != 0 && number != 0
-                        ? besideLog(*run, keptName(run->callerId, number, ".LOG"))
-                        : std::string();
-  unsigned count = run->unstoredCount;
+  unsigned number = renameToFreeNumber(
+      *run, run->packetPath(run->packetBbsId + ".rep"),
+      [run](unsigned n) { return keptPacketPath(*run, n); }, &packet);
+  const char* reason = why.c_str();
   if (number == 0) {
-    printMessage(
-        "\aError - %u messages could not be stored; the packet \"%s.rep\" and the"
-        " run log stay as they are\r\n",
-        count, run->packetBbsId.c_str());
+    printMessage("\aError - %s; the packet \"%s.rep\" and the run log stay as they are\r\n", reason,
+                 shownText(run->packetBbsId).c_str());
     return;
   }
-  if (log.empty()) {
-    printMessage("\aError - %u messages could not be stored; the packet is kept as \"%s\"\r\n",
-                 count, packet.c_str());
+  if (run->log == 0) {
+    printMessage("\aError - %s; the packet is kept as \"%s\"\r\n", reason,
+                 shownText(packet).c_str());
     return;
   }
-  printMessage(
-      "\aError - %u messages could not be stored; the packet is kept as \"%s\""
-      " and the run log as \"%s\"\r\n",
-      count, packet.c_str(), log.c_str());
+  std::string log = keptLogPath(*run, number);
+  printMessage("\aError - %s; the packet is kept as \"%s\" and the run log as \"%s\"\r\n", reason,
+               shownText(packet).c_str(), shownText(log).c_str());
   Result result = renameFile(run->logPath, log);
   if (result != rc::ok) {
-    printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result, run->logPath.c_str(),
-                 log.c_str());
+    printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result, shownText(run->logPath).c_str(),
+                 shownText(log).c_str());
   }
+}
+
+void keepLog(RunState* run, const std::string& why) {
+  if (run->log == 0) {
+    printMessage("\aError - %s\r\n", why.c_str());
+    return;
+  }
+  std::string log;
+  std::string from = run->logPath;
+  unsigned number = renameToFreeNumber(
+      *run, from, [run](unsigned n) { return keptLogPath(*run, n); }, &log);
+  if (number == 0) {
+    printMessage("\aError - %s; the run log stays as \"%s\"\r\n", why.c_str(),
+                 shownText(from).c_str());
+    return;
+  }
+  printMessage("\aError - %s; the run log is kept as \"%s\"\r\n", why.c_str(),
+               shownText(log).c_str());
+}
+
+int keepUnfinished(RunState* run) {
+  removeMessageFile(run);
+  unsigned stored = run->privateCount + run->publicCount;
+  keepPacketAndLog(run, stored == 0 ? std::string("nothing stored")
+                                    : formatText("the run stopped after %u messages", stored));
+  closeRunLog(run);
+  return 1;
 }
 
 }  // namespace brv

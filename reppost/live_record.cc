@@ -4,7 +4,9 @@
 
 #include "hostdata/coding.h"
 #include "lib/console.h"
+#include "lib/shown_text.h"
 #include "lib/text_case.h"
+#include "reppost/kept_packet.h"
 #include "reppost/pointer_names.h"
 
 namespace brv {
@@ -15,6 +17,17 @@ constexpr uint32_t kPointerOffset = 994;
 constexpr uint32_t kSessionDirOffset = 1018;
 
 std::string userSegmentName(int node) { return formatText("\\sharemem\\brvsuser.%d", node); }
+
+// A segment that is missing (or too small) is no live record; any other
+// failure is said. The open's result.
+Result openUserSegment(int node, SharedSegment* segment) {
+  std::string name = userSegmentName(node);
+  Result result = openSharedSegment(name, UserRecord::kSize, segment);
+  if (result != rc::ok && result != rc::fileNotFound) {
+    printMessage("Error %u mapping live segment \"%s\"\r\n", result, shownText(name).c_str());
+  }
+  return result;
+}
 
 // The node serves this host when its data segment is missing or names the
 // same session directory. The node's text is taken as this node took its
@@ -54,10 +67,22 @@ bool liveRecordIsCaller(const SharedSegment& segment, const RunState& run) {
          sameTextIgnoringCase(live.firstName, run.caller.firstName);
 }
 
+int mapLiveSegment(RunState* run) {
+  Result result = openUserSegment(run->system.nodeNumber, &run->live);
+  if (result == rc::ok || result == rc::fileNotFound) return kGoOn;
+  return keepUnfinished(run);
+}
+
+// A segment of node 1 or 2 that is there but cannot be mapped may hold the
+// caller: the pointers are then not known to be handed over.
 bool mergeLivePointers(RunState* run) {
   for (int node = 1; node <= 2; ++node) {
     SharedSegment user;
-    if (openSharedSegment(userSegmentName(node), UserRecord::kSize, &user) != rc::ok) continue;
+    Result result = openUserSegment(node, &user);
+    if (result != rc::ok) {
+      if (result != rc::fileNotFound) run->writeBackFailed = true;
+      continue;
+    }
     bool match = liveRecordIsCaller(user, *run) && nodeOfThisHost(node, run);
     if (match) mergePointers(user.data, *run);
     closeSharedSegment(&user);
@@ -66,15 +91,19 @@ bool mergeLivePointers(RunState* run) {
   return false;
 }
 
-bool writeLiveRecord(const RunState& run) {
-  SharedSegment user;
-  if (openSharedSegment(userSegmentName(run.system.nodeNumber), UserRecord::kSize, &user) !=
-      rc::ok) {
-    return false;
+// The segment mapped at the caller check serves; one that came since (the
+// caller logged on during the run) is mapped now.
+bool writeLiveRecord(RunState* run) {
+  if (run->live.data == nullptr) {
+    Result result = openUserSegment(run->system.nodeNumber, &run->live);
+    if (result != rc::ok) {
+      if (result != rc::fileNotFound) run->writeBackFailed = true;
+      return false;
+    }
   }
-  bool match = liveRecordIsCaller(user, run);
-  if (match) encode(run.caller, user.data);
-  closeSharedSegment(&user);
+  bool match = liveRecordIsCaller(run->live, *run);
+  if (match) encode(run->caller, run->live.data);
+  closeSharedSegment(&run->live);
   return match;
 }
 

@@ -16,12 +16,20 @@ namespace brv {
 // USER.DAT has the same byte (with 256 users and more), the names agree too.
 bool liveRecordIsCaller(const SharedSegment& segment, const RunState& run);
 
+// Right after the caller check: the live record of this node mapped for
+// the run when it is there. One that is there but cannot be opened or
+// mapped stops the run before any message, USER.DAT untouched: the caller
+// may be on line, and his record would be written where the host's logoff
+// writes over it. kGoOn, or the exit code.
+int mapLiveSegment(RunState* run);
+
 // The caller's group-0 pointers merged into the live record of node 1 or 2
 // where the caller is on line at this host. False when no node matched.
 [[nodiscard]] bool mergeLivePointers(RunState* run);
 
 // The whole caller record into the live record of this node when the
-// caller is on line here. False when not.
-[[nodiscard]] bool writeLiveRecord(const RunState& run);
+// caller is on line here. False when not; a segment that is there but
+// cannot be mapped is reported and marks the write-back failed.
+[[nodiscard]] bool writeLiveRecord(RunState* run);
 
 }  // namespace brv

@@ -6,6 +6,7 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/record_append.h"
+#include "lib/shown_text.h"
 #include "platform/file_names.h"
 #include "reppost/text_loader.h"
 
@@ -68,7 +69,7 @@ int MessageWriter::saveMessage(MessageRecord* record, uint32_t blocks, bool* sto
     ++run_->unstoredCount;
     (void)deleteFile(path);  // a text left behind names no record
     printMessage("Error - message not stored in \"%s\"; its text file \"%s\" was removed\r\n",
-                 dataPath_.c_str(), path.c_str());
+                 shownText(dataPath_).c_str(), shownText(path).c_str());
     return kGoOn;
   }
   countMessage(*record);
@@ -83,7 +84,7 @@ bool MessageWriter::skipDuplicate(const MessageRecord& record, const std::string
   if (dataFile_ == kNoFile) return false;
   std::string original = duplicates_.storedCopy(dataFile_, dataPath_, textRoot_, record, contents);
   if (original.empty()) return false;
-  printMessage("Duplicate of message %s skipped\r\n", original.c_str());
+  printMessage("Duplicate of message %s skipped\r\n", shownText(original).c_str());
   ++run_->duplicateCount;
   return true;
 }
@@ -104,15 +105,17 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
     result = openFile(*path, privateCreateNew.flag, privateCreateNew.mode | kNoInherit, &handle);
   }
   if (result != rc::ok) {
-    printMessage("Error %u saving message \"%s\"\r\n", result, path->c_str());
+    printMessage("Error %u saving message \"%s\"\r\n", result, shownText(*path).c_str());
     return false;
   }
   uint32_t done = 0;
   result = writeFile(handle, contents.data(), static_cast<uint32_t>(contents.size()), &done);
-  (void)closeFile(handle);  // the write's result is the one reported
+  // A file system that writes on close (a network one) tells its errors here.
+  Result closed = closeFile(handle);
   if (result == rc::ok && done != contents.size()) result = rc::diskFull;
+  if (result == rc::ok) result = closed;
   if (result != rc::ok) {
-    printMessage("Error %u saving message \"%s\"\r\n", result, path->c_str());
+    printMessage("Error %u saving message \"%s\"\r\n", result, shownText(*path).c_str());
     (void)deleteFile(*path);  // a text left behind names no record
     return false;
   }
@@ -135,7 +138,8 @@ bool MessageWriter::appendRecord(MessageRecord* record) {
   if (result == rc::lockViolation) {
     printMessage("\r\n");  // a taken end of file has its own message
   } else if (result != rc::ok) {
-    printMessage("Error %u adding message record to \"%s\"\r\n", result, dataPath_.c_str());
+    printMessage("Error %u adding message record to \"%s\"\r\n", result,
+                 shownText(dataPath_).c_str());
   }
   record->positionByte = bytes[0];
   return result == rc::ok && written == MessageRecord::kSize;
@@ -161,14 +165,15 @@ void MessageWriter::raiseSysopFlag(const MessageRecord& record) {
   Handle handle = kNoFile;
   Result result = openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, &handle);
   if (result != rc::ok) {
-    printMessage("Error %u creating \"%s\"\r\n", result, path.c_str());
+    printMessage("Error %u creating \"%s\"\r\n", result, shownText(path).c_str());
     return;
   }
   uint32_t done = 0;
   result = writeFile(handle, " ", 1, &done);
   if (result == rc::ok && done != 1) result = rc::diskFull;
   (void)closeFile(handle);  // the write's result is the one reported
-  if (result != rc::ok) printMessage("Error %u writing \"%s\"\r\n", result, path.c_str());
+  if (result != rc::ok)
+    printMessage("Error %u writing \"%s\"\r\n", result, shownText(path).c_str());
 }
 
 // The first message of a run updates twice, as the host's own importer did.

@@ -3,9 +3,11 @@
 #include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "lib/text_case.h"
 #include "platform/clock.h"
 #include "platform/file_names.h"
+#include "reppost/kept_packet.h"
 #include "reppost/packet_member.h"
 #include "reppost/pointer_scripts.h"
 
@@ -28,30 +30,37 @@ bool packetFileExists(RunState* run, const std::string& name) {
 // 1 is a warning (a member skipped); 2 and more, or none run, a failure.
 bool archiverSucceeded(int code) { return code >= 0 && code < 2; }
 
+// The archiver failed: an error of 2 or more other than "no member
+// matches" (11), which leaves the message file missing instead.
+bool archiverFailed(int code) { return code >= 2 && code != 11; }
+
+enum class Extraction { done, noPacket, failed };
+
 // One try: take <id>.MSG out of <id>.rep and give it a name of the
-// moment. True when the renamed file is there.
-bool extractUnder(RunState* run, const std::string& bbsId) {
+// moment. A packet that is there but gives no whole message file is
+// failed: it is kept for the sysop, never taken for a missing one that the
+// caller's next upload replaces.
+Extraction extractUnder(RunState* run, const std::string& bbsId) {
   run->packetBbsId = bbsId;
   PacketMember member(run);
-  int extracted = member.extract(bbsId + ".rep", bbsId + ".MSG");
+  int code = member.extract(bbsId + ".rep", bbsId + ".MSG");
   DateTime now = currentDateTime();
   run->messageFile = messageFileName(run->callerId, now.minute, now.second);
   // A file of that name is a leftover of a run that was stopped before its
   // end: that old file must not be imported instead.
   std::string path = run->packetPath(run->messageFile);
   (void)deleteFile(path);  // a file that is not there is no error
+  if (!packetFileExists(run, bbsId + ".rep")) return Extraction::noPacket;
   // An archiver that ended in error (a disk full, a file beyond the size
-  // bound) may have left the message file cut: its messages would be taken
-  // for the whole packet, and the packet removed at the end.
-  // A packet that is not there is no error of the archiver: the caller
-  // tries the next name and reports a missing message file.
-  if (extracted >= 2 && packetFileExists(run, bbsId + ".rep")) {
-    printMessage("\aError %d extracting \"%s.rep\" - the packet is kept\r\n", extracted,
-                 bbsId.c_str());
-    return false;
+  // bound) may have left the message file cut.
+  if (archiverFailed(code)) {
+    printMessage("\aError %d extracting \"%s.rep\"\r\n", code, shownText(bbsId).c_str());
+    return Extraction::failed;
   }
-  if (extracted >= 2) return false;
-  return member.moveTo(path);
+  if (member.moveTo(path)) return Extraction::done;
+  printMessage("\aError - \"%s.rep\" gave no message file \"%s.MSG\" as a whole regular file\r\n",
+               shownText(bbsId).c_str(), shownText(bbsId).c_str());
+  return Extraction::failed;
 }
 
 // The .REP just packed proves the conversion only when its message file
@@ -87,24 +96,26 @@ void convertQwkPacket(RunState* run) {
   printMessage(
       "\aError - \"%s.QWK\" could not be converted to \"%s.REP\";"
       " the QWK packet is kept\r\n",
-      name.c_str(), name.c_str());
+      shownText(name).c_str(), shownText(name).c_str());
 }
 
 int extractMessageFile(RunState* run) {
-  bool found = extractUnder(run, run->systemBbsId);
-  if (!found && !run->override.text.empty() &&
+  Extraction got = extractUnder(run, run->systemBbsId);
+  if (got == Extraction::noPacket && !run->override.text.empty() &&
       !sameTextIgnoringCase(run->override.text, run->systemBbsId)) {
-    found = extractUnder(run, run->override.text);
+    got = extractUnder(run, run->override.text);
   }
-  if (!found) {
-    printMessage("File \"%s\" not found!\r\n", run->messageFile.c_str());
+  if (got == Extraction::failed) return keepUnfinished(run);
+  if (got == Extraction::noPacket) {
+    printMessage("File \"%s\" not found!\r\n", shownText(run->messageFile).c_str());
     return 0;
   }
   std::string path = run->packetPath(run->messageFile);
   Result result = run->remapper.openRemapped(path, sharedExisting, &run->packet);
   if (result != rc::ok) {
     run->packet = kNoFile;
-    printMessage("Error %u opening InputFile \"%s\"\r\n", result, run->messageFile.c_str());
+    printMessage("Error %u opening InputFile \"%s\"\r\n", result,
+                 shownText(run->messageFile).c_str());
     return 0;
   }
   if (openFileSize(run->packet) % 128 != 0) {

@@ -7,6 +7,7 @@
 #include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "platform/drives.h"
 #include "platform/file_kind.h"
 #include "platform/file_names.h"
@@ -63,7 +64,7 @@ bool PacketMember::makePrivateDirectory() {
   if (result == rc::ok) result = removeTree(linuxPath);
   if (result == rc::ok) result = brv::makePrivateDirectory(linuxPath);
   if (result != rc::ok) {
-    printMessage("\aError %u creating \"%s\"\r\n", result, directory_.c_str());
+    printMessage("\aError %u creating \"%s\"\r\n", result, shownText(directory_).c_str());
     return false;
   }
   linuxPath_ = linuxPath;
@@ -76,7 +77,8 @@ int PacketMember::extract(const std::string& archive, const std::string& member)
   if (extractTemplate.empty() || !makePrivateDirectory()) return -1;
   Result result = changeDirectory(directory_);
   if (result != rc::ok) {
-    printMessage("Error %u Changing Directory to \"%s\"\r\n", result, directory_.c_str());
+    printMessage("Error %u Changing Directory to \"%s\"\r\n", result,
+                 shownText(directory_).c_str());
     return -1;
   }
   std::string command =

@@ -4,6 +4,7 @@
 
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/screen_setting.h"
 #include "reppost/text_loader.h"
 
 namespace brv {
@@ -30,7 +31,13 @@ PacketReader::Read PacketReader::next(uint8_t* block) {
   ++read_;
   if (countDown_ > 0) {
     --countDown_;
-    printMessage("%lu      \r", static_cast<unsigned long>(countDown_));
+    // The run log keeps the countdown, with or without a screen.
+    std::string step = formatText("%lu      \r", static_cast<unsigned long>(countDown_));
+    if (screenOutput()) {
+      printMessage("%s", step.c_str());
+    } else {
+      writeRunLog(step);
+    }
   }
   std::memcpy(block, local, kQwkBlockSize);
   return Read::block;

@@ -5,6 +5,7 @@
 #include "lib/command_runner.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "platform/drives.h"
 #include "platform/file_kind.h"
 #include "platform/file_names.h"
@@ -46,18 +47,26 @@ void PointerKeeper::saveGroup(int group) {
   if (result == rc::ok && done != MsgPtrBlock::kSize) result = rc::diskFull;
   (void)flushFile(file_);  // a flush only hurries the write already checked
   if (result != rc::ok) {
-    printText("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
-              pointerFilePath().c_str());
+    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
+                 shownText(pointerFilePath()).c_str());
+    run_->writeBackFailed = true;
   }
 }
 
+// A block that cannot be read is not loaded: a table of nothing saved
+// back would write over the caller's pointers of the group. A block
+// beyond a short file holds no pointers.
 void PointerKeeper::loadGroup(int group) {
   uint8_t block[MsgPtrBlock::kSize] = {};
   uint32_t done = 0;
-  // seeking an open file cannot fail
-  (void)seekFile(file_, static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
-  // a block not read holds no pointers
-  (void)readWithRetry(file_, block, sizeof block, &done);
+  Result result = readAtWithRetry(file_, msgPtrOffset(group, 'A'), block, sizeof block, &done);
+  if (result != rc::ok) {
+    printMessage("<< Error %u reading MsgPtr File \"%s\" >>\r\n", result,
+                 shownText(pointerFilePath()).c_str());
+    run_->writeBackFailed = true;
+    loadedGroup_ = 0;
+    return;
+  }
   for (int i = 0; i < 26; ++i) {
     std::string entry(reinterpret_cast<const char*>(block) + i * 10, 10);
     table_[i] = pointerFromEntry(static_cast<char>('A' + i), entry);
@@ -68,7 +77,7 @@ void PointerKeeper::loadGroup(int group) {
 void PointerKeeper::update(int group) {
   if (!run_->pointerCaller()) return;
   saveGroup(loadedGroup_);
-  if (group == 0 || group == loadedGroup_) return;
+  if (group == 0 || group == loadedGroup_ || archiveUnread_) return;
   if (file_ == kNoFile) {
     writePackScript();
     if (defaultName_.empty()) {
@@ -84,36 +93,57 @@ void PointerKeeper::update(int group) {
 }
 
 // Two passes at most: the file left in the packet directory, else the one
-// unpacked from the archive, else a new file of default pointers.
+// unpacked from the archive, else a new file of default pointers. An
+// archive that gives no pointer file keeps the caller's pointers it may
+// hold: a new file of defaults would be packed over them at the end.
 bool PointerKeeper::openPointerFile() {
   std::string path = pointerFilePath();
+  bool unpacked = false;
   for (int pass = 1; pass <= 2; ++pass) {
     if (fileExists(path)) {
       Result result = openFile(path, sharedExisting, &file_);
       if (result == rc::ok) return true;
       file_ = kNoFile;
-      printText("<< Error %u opening MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+      printText("<< Error %u opening MsgPtr File \"%s\" >>\r\n", result, shownText(path).c_str());
     }
     (void)deleteFile(path);  // a file that is not there is no error
     if (pass == 1 && fileExists(archivePath())) {
       writeUnpackScript();
-      // the unpack script's exit code changes nothing here
+      // what the unpack gave is looked at on the next pass
       (void)runCommand(
           formatText("cmd.exe /c %s", commandArgument(run_->packetPath("postunzp.cmd")).c_str()));
-      // unchecked: the run goes on where it is
-      (void)changeDirectory(withoutTrailingBackslash(run_->system.pgm_dir()));
+      enterProgramDirectory();
+      unpacked = true;
       continue;
     }
     break;
   }
+  if (unpacked) {
+    printMessage("<< Error - \"%s\" gave no MsgPtr File \"%s\"; it is left as it is >>\r\n",
+                 shownText(archivePath()).c_str(), shownText(path).c_str());
+    run_->writeBackFailed = true;
+    archiveUnread_ = true;
+    return false;
+  }
   return createPointerFile(path);
+}
+
+// The run goes on where it is when the change fails: every file of the
+// run is named with its directory.
+void PointerKeeper::enterProgramDirectory() {
+  std::string directory = withoutTrailingBackslash(run_->system.pgm_dir());
+  Result result = changeDirectory(directory);
+  if (result != rc::ok) {
+    printMessage("Error %u Changing Directory to \"%s\"\r\n", result, shownText(directory).c_str());
+  }
 }
 
 bool PointerKeeper::createPointerFile(const std::string& path) {
   Result result = openFile(path, sharedCreate, &file_);
   if (result != rc::ok) {
     file_ = kNoFile;
-    printText("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+    printMessage("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result, shownText(path).c_str());
+    run_->writeBackFailed = true;
     return false;
   }
   std::string entry = fixedEntry(table_[0]);
@@ -125,7 +155,9 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
   if (result == rc::ok) result = writeFile(file_, contents.data(), MsgPtrFile::kSize, &done);
   if (result == rc::ok && done != MsgPtrFile::kSize) result = rc::diskFull;
   if (result != rc::ok) {
-    printText("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result, path.c_str());
+    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
+                 shownText(path).c_str());
+    run_->writeBackFailed = true;
     (void)closeFile(file_);  // the write's error is the one reported
     file_ = kNoFile;
     (void)deleteFile(path);  // the write's error is the one reported
@@ -152,7 +184,7 @@ bool PointerKeeper::writeScript(const std::string& path, const std::string& text
   if (result == rc::ok && done != text.size()) result = rc::diskFull;
   (void)closeFile(handle);  // the write's result is the one reported
   if (result == rc::ok) return true;
-  printText("<< Error %u writing \"%s\" >>\r\n", result, path.c_str());
+  printText("<< Error %u writing \"%s\" >>\r\n", result, shownText(path).c_str());
   (void)deleteFile(path);  // the write's error is the one reported
   return false;
 }
@@ -171,7 +203,7 @@ void PointerKeeper::runPackScript(const std::string& path) {
     (void)runCommand(commandArgument(path));
   } else {
     printText("\a<< \"%s\" is not a pack script of this program: removed, not run >>\r\n",
-              path.c_str());
+              shownText(path).c_str());
   }
   (void)deleteFile(path);  // a script that cannot be removed is still not run
 }
@@ -216,8 +248,14 @@ void PointerKeeper::writeUnpackScript() {
 void PointerKeeper::finish() {
   if (file_ == kNoFile) return;
   saveGroup(loadedGroup_);
-  (void)closeFile(file_);  // each write was checked when it was made
+  // A file system that writes on close (a network one) tells its errors here.
+  Result result = closeFile(file_);
   file_ = kNoFile;
+  if (result != rc::ok) {
+    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
+                 shownText(pointerFilePath()).c_str());
+    run_->writeBackFailed = true;
+  }
   runPackScript(run_->packetPath("postfini.cmd"));
 }
 

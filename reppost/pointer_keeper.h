@@ -32,6 +32,7 @@ class PointerKeeper {
   void loadGroup(int group);
   [[nodiscard]] bool openPointerFile();
   [[nodiscard]] bool createPointerFile(const std::string& path);
+  void enterProgramDirectory();
   void writePackScript();
   void runPackScript(const std::string& path);
   bool holdsPackScript(const std::string& path);
@@ -47,6 +48,7 @@ class PointerKeeper {
   std::string defaultName_;
   bool packScriptWritten_ = false;
   bool unpackScriptWritten_ = false;
+  bool archiveUnread_ = false;  // the archive gave no pointer file: left alone
 };
 
 }  // namespace brv

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "lib/console.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 
@@ -29,20 +30,6 @@ void printSyntax() {
   for (const char* line : kLines) printMessage("%s\r\n", line);
 }
 
-namespace {
-
-// Outside text shown on the console: control characters as "?".
-std::string printable(const char* text) {
-  std::string shown;
-  for (; *text != '\0'; ++text) {
-    unsigned char c = static_cast<unsigned char>(*text);
-    shown += c < 32 || c == 127 ? '?' : static_cast<char>(c);
-  }
-  return shown;
-}
-
-}  // namespace
-
 constexpr uint64_t kLargestUserId = 2147483647;
 
 bool readCallerId(const char* argument, uint32_t* id) {
@@ -64,7 +51,7 @@ int takeArguments(int argc, char** argv, RunState* run) {
   }
   // A typo must never become ID 0, the sysop's account with every right.
   if (!readCallerId(argv[2], &run->callerId)) {
-    printMessage("\aInvalid ID '%s'\r\n", printable(argv[2]).c_str());
+    printMessage("\aInvalid ID '%s'\r\n", shownText(argv[2]).c_str());
     printSyntax();
     return 1;
   }
@@ -75,7 +62,7 @@ int takeArguments(int argc, char** argv, RunState* run) {
     printMessage(
         "\aError - BBS ID override \"%s\" refused: only a name of at most"
         " %u letters, digits, _ or -, optionally with .QWK, is allowed\r\n",
-        printable(argv[3]).c_str(), static_cast<unsigned>(kOverrideMax));
+        shownText(argv[3]).c_str(), static_cast<unsigned>(kOverrideMax));
     return 1;
   }
   return kGoOn;

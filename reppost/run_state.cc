@@ -5,6 +5,7 @@
 #include "lib/archiver.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 
@@ -28,7 +29,7 @@ std::string RunState::zipTemplate(char operation) {
 
 bool RunState::remapWorkPath(std::string* path) {
   if (remapper.remapPath(*path, kWorkPathMax)) return true;
-  printMessage("\aError - \"%s\" is too long once remapped\r\n", path->c_str());
+  printMessage("\aError - \"%s\" is too long once remapped\r\n", shownText(*path).c_str());
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "hostdata/user_record.h"
 #include "lib/path_remap.h"
 #include "platform/files.h"
+#include "platform/segment.h"
 #include "reppost/packet_names.h"
 
 namespace brv {
@@ -39,7 +40,12 @@ struct RunState {
   uint16_t publicCount = 0;
   uint32_t duplicateCount = 0;  // messages skipped as stored already
   uint32_t unstoredCount = 0;   // messages that could not be stored
+  // A part of the caller's data (his record, his pointers) that could not
+  // be read or written back: the run ends with exit code 1.
+  bool writeBackFailed = false;
   bool processingStarted = false;
+  Handle callerLock = kNoFile;  // REPPOST.LCK, byte <caller> locked for the run
+  SharedSegment live;           // the node's live user record, when there
 
   // The caller's account type, upper case.
   char accountType() const;

@@ -3,6 +3,7 @@
 #include "hostdata/system_record_load.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
+#include "lib/shown_text.h"
 #include "platform/drives.h"
 #include "platform/file_names.h"
 #include "reppost/system_paths.h"
@@ -17,17 +18,17 @@ namespace {
 int readRecordFile(RunState* run) {
   const char* path = run->systemPath.c_str();
   if (!fileExists(run->systemPath)) {
-    printMessage("File \"%s\" not found!\r\n", path);
+    printMessage("File \"%s\" not found!\r\n", shownText(path).c_str());
     return 0;
   }
   Handle handle = kNoFile;
   Result result = openFile(run->systemPath, sharedExisting, &handle);
   if (result != rc::ok) {
-    printMessage("Error %u opening \"%s\"\r\n", result, path);
+    printMessage("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
     return 0;
   }
   if (openFileSize(handle) % SystemRecord::kSize != 0) {
-    printMessage("Error - \"%s\" not %u bytes/record\r\n", path,
+    printMessage("Error - \"%s\" not %u bytes/record\r\n", shownText(path).c_str(),
                  static_cast<unsigned>(SystemRecord::kSize));
     (void)closeFile(handle);  // the size error is the one reported
     return 0;
@@ -36,7 +37,7 @@ int readRecordFile(RunState* run) {
   result = readSystemRecord(handle, &run->system, &done);
   (void)closeFile(handle);  // the file was only read
   if (result != rc::ok) {
-    printMessage("Error %u reading \"%s\"\r\n", result, path);
+    printMessage("Error %u reading \"%s\"\r\n", result, shownText(path).c_str());
     return 0;
   }
   return kGoOn;
@@ -62,7 +63,7 @@ void openRunLog(RunState* run) {
   Handle handle = kNoFile;
   Result result = openFile(path, privateReplace.flag, privateReplace.mode | kNoInherit, &handle);
   if (result != rc::ok) {
-    printMessage("Error %u opening log file \"%s\"\r\n", result, path.c_str());
+    printMessage("Error %u opening log file \"%s\"\r\n", result, shownText(path).c_str());
     return;
   }
   run->log = handle;
@@ -73,8 +74,8 @@ void openRunLog(RunState* run) {
 int checkVersion(const RunState& run) {
   if (versionMatches(run.system, VersionTest::releaseLetterCut)) return kGoOn;
   printMessage("Version Error: REPPOST is v%s, %s is v%s",
-               versionBeforeLetter(kProgramVersion).c_str(), run.systemPath.c_str(),
-               run.system.versionText.c_str());
+               versionBeforeLetter(kProgramVersion).c_str(), shownText(run.systemPath).c_str(),
+               shownText(run.system.versionText).c_str());
   return 0;
 }
 
@@ -82,7 +83,7 @@ int enterPacketDirectory(RunState* run) {
   std::string directory = withoutTrailingBackslash(run->system.pkt_dir());
   Result result = changeDirectory(directory);
   if (result != rc::ok) {
-    printMessage("Error %u Changing Directory to \"%s\"\r\n", result, directory.c_str());
+    printMessage("Error %u Changing Directory to \"%s\"\r\n", result, shownText(directory).c_str());
     return 0;
   }
   return kGoOn;
@@ -94,7 +95,7 @@ int takeSystemBbsId(RunState* run) {
   printMessage(
       "\aError - the system's QWK BBS ID \"%s\" is not a plain name"
       " (letters, digits, _ or -): no packet name can be made of it\r\n",
-      run->systemBbsId.c_str());
+      shownText(run->systemBbsId).c_str());
   return 1;
 }
 

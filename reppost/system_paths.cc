@@ -1,6 +1,7 @@
 #include "reppost/system_paths.h"
 
 #include "lib/console.h"
+#include "lib/shown_text.h"
 
 namespace brv {
 
@@ -11,7 +12,7 @@ bool remapSlot(std::string* directory, PathRemapper* remapper) {
     return true;
   }
   printMessage("\aError - directory \"%s\" is too long for its slot once remapped\r\n",
-               directory->c_str());
+               shownText(*directory).c_str());
   return false;
 }
 

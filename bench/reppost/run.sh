@@ -52,7 +52,7 @@ rm -rf "$work/earlier"
 import_once() {
   local before=$1 start end stored
   rm -rf "$work/c" "$work/shm"
-  "$bin/brvhost" --root "$work" --env "$work/env.sh" "$work/host.txt" >/dev/null
+  "$bin/brvhost" --replace --root "$work" --env "$work/env.sh" "$work/host.txt" >/dev/null
   # shellcheck disable=SC1091
   . "$work/env.sh"
   export BRV_DRIVE_C BRV_SHAREMEM

@@ -52,6 +52,24 @@ TEST_F(Listings, AnchorContentsAndMappedSerials) {
             std::string::npos);
 }
 
+// A description's control bytes are shown as "\xNN" in the listings and
+// the report; the editor's own screen control stays.
+TEST_F(Listings, ControlBytesOfDescriptionsAreShownEscaped) {
+  tree_.write("ANCHOR.BRV", "  1990000001(3)  Hub:\x1b[2J\xc2\x9b one\r\n");
+  tree_.write("rmail.map", mapRecord(1990000001u, 0));
+  ScriptRun run = runScript(tree_.root(), "EA\rM\r\rQ");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find("  1990000001(3)  Hub:\\x1B[2J\\xC2\\x9B one\r\n"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("1990000001 Hub:\\x1B[2J\\xC2\\x9B one\r\n"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("Hub:\x1b"), std::string::npos);
+  EXPECT_EQ(runScript(tree_.root(), "Preport.txt\rQ").exitCode, 0);
+  EXPECT_NE(tree_.read("report.txt").find("Serial# 1990000001  \\x1B[2J\\xC2\\x9B one"),
+            std::string::npos)
+      << tree_.read("report.txt");
+}
+
 struct PageCase {
   int lines;
   const char* key;    // at the page prompt

@@ -107,6 +107,32 @@ TEST_F(Report, PrintToConKeepsWhatTheRunLogHolds) {
   EXPECT_TRUE(machineDevicesAreWhole());
 }
 
+// PRN and LPT1 name printers this machine does not have: the report goes
+// nowhere and no file gets their name, while a Linux device path is
+// written as it is.
+TEST_F(Report, PrintersWithoutADeviceAreNoFile) {
+  tree_.write("rmail.map", mapRecord(1990000001u, 1));
+  tree_.write("keys.txt", "PPRN\r PLpt1.txt\r Pcom2\r P/dev/lp0\rQ");
+  std::string devices = tree_.path("dev");
+  makeScratchDevices(devices);
+  std::string before = deviceListing(devices);
+  tree_.write("dev/lp0", "");
+  RunResult run = runWithScratchDevices(
+      devices, {"/bin/sh", "-c", "\"$0\" <keys.txt >run.log 2>&1", arealinkPath()}, tree_.root(),
+      environmentWith({}));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::string log = tree_.read("run.log");
+  for (const char* name : {"PRN", "Lpt1.txt", "com2"}) {
+    EXPECT_NE(log.find("Error 2 opening \"" + std::string(name) + "\"\r\n"), std::string::npos)
+        << name << log;
+    EXPECT_FALSE(tree_.exists(name)) << name;
+  }
+  EXPECT_NE(tree_.read("dev/lp0").find(kReportEnd), std::string::npos) << log;
+  std::filesystem::remove(tree_.path("dev/lp0"));
+  EXPECT_EQ(deviceListing(devices), before);
+  EXPECT_TRUE(machineDevicesAreWhole());
+}
+
 // msgbase.brv is required at start-up; one removed later is left out of
 // the report, and the S listing says it is missing.
 TEST_F(Report, WithoutMessageBases) {

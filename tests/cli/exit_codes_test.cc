@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/scratch_host.h"
 #include "support/program_run.h"
-#include "support/scratch_dir.h"
 #include "support/whole_files.h"
 
 namespace brv::testing {
@@ -70,6 +70,16 @@ std::string packetTo(const std::string& conf, const std::string& bbs = "TESTBBS"
          "\nmessage from=\"JOHN PUBLIC\" to=ALL subject=Hi conf=" + conf + " <<END\nHello.\nEND\n";
 }
 
+// `count` messages of JOHN PUBLIC in conference 1.
+std::string packetOf(int count) {
+  std::string packet = "bbs TESTBBS header=TESTBBS\n";
+  for (int n = 0; n < count; ++n) {
+    packet += "message from=\"JOHN PUBLIC\" to=ALL subject=M" + std::to_string(n) +
+              " conf=1 <<END\nHello " + std::to_string(n) + ".\nEND\n";
+  }
+  return packet;
+}
+
 const std::vector<Row> kRows = {
     {"reppost", "a packet imported", {"C:\\BRV\\brvsinit.1", "1"}, 0, "", packetTo("1")},
     {"reppost", "system record missing (reported)", {"C:\\NONE\\brvsinit.1", "1"}, 0},
@@ -95,6 +105,17 @@ const std::vector<Row> kRows = {
      1,
      "",
      packetTo("9")},
+    {"reppost",
+     "a packet that gives no message file (packet kept)",
+     {"C:\\BRV\\brvsinit.1", "1"},
+     1,
+     "file C:\\BRV\\PKT\\TESTBBS.rep text=\"no archive\"\n"},
+    {"reppost",
+     "more messages than one run takes (packet kept)",
+     {"C:\\BRV\\brvsinit.1", "1"},
+     1,
+     "",
+     packetOf(301)},
     {"fbasefix", "a complete run", {"C:\\BRV\\brvsinit.1", "-cs"}, 0},
     {"fbasefix", "no option letter", {"C:\\BRV\\brvsinit.1", "-x"}, 1},
     {"fbasefix", "system record missing", {"C:\\NONE\\brvsinit.1", "-c"}, 1},
@@ -106,6 +127,8 @@ const std::vector<Row> kRows = {
     {"arealink", "Q at the main menu", {}, 0, "", "", "Q", "c/BRV/SES"},
     {"arealink", "msgbase.brv missing", {}, 1, "", "", "Q"},
     {"brvhost", "a description checked", {"--check", "host.txt"}, 0},
+    {"brvhost", "a tree laid again with --replace", {"--replace", "host.txt"}, 0},
+    {"brvhost", "a tree laid again: its files exist", {"host.txt"}, 1},
     {"brvhost",
      "an unknown directive",
      {"--check", "c/BAD.TXT"},
@@ -148,22 +171,14 @@ std::set<int> codesOfHelp(const std::string& program) {
 
 // Runs one row on a fresh scratch host laid out by brvhost.
 SplitRunResult runRow(const Row& row) {
-  ScratchDir scratch;
-  std::string root = scratch.path();
-  writeWholeFile(root + "/host.txt", std::string(kHost) + row.host);
-  std::vector<std::string> env = environmentWith(
-      {"BRV_DRIVE_C=" + root + "/c", "BRV_SHAREMEM=" + root + "/shm", "TZ=UTC"}, {"BRV_DRIVE_Q"});
-  SplitRunResult laid =
-      runSplit({programPath("brvhost"), "--root", root, root + "/host.txt"}, root, env);
-  if (laid.exitCode != 0) return {-1, laid.output, "brvhost: " + laid.errors};
+  ScratchHost host(std::string(kHost) + row.host);
+  if (!host.laid()) return {-1, "", "brvhost: " + host.errors()};
   if (!row.packet.empty()) {
-    SplitRunResult packed = runSplit(
-        {programPath("qwkpack"), "rep", "-", "C:\\BRV\\PKT\\TESTBBS.rep"}, root, env, row.packet);
+    SplitRunResult packed =
+        host.run("qwkpack", {"rep", "-", "C:\\BRV\\PKT\\TESTBBS.rep"}, row.packet);
     if (packed.exitCode != 0) return {-1, packed.output, "qwkpack: " + packed.errors};
   }
-  std::vector<std::string> argv = {programPath(row.program)};
-  argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
-  return runSplit(argv, root + "/" + row.cwd, env, row.input);
+  return host.run(row.program, row.arguments, row.input, row.cwd);
 }
 
 TEST(ExitCodes, EveryRunEndsWithItsCode) {

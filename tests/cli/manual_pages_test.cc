@@ -85,8 +85,39 @@ TEST(ManualPages, EnvironmentPageNamesEveryVariable) {
   EXPECT_EQ(shown.exitCode, 0) << shown.errors;
   EXPECT_EQ(shown.errors, "");
   for (const char* part : {"BRV_DRIVE_<L>", "BRV_SHAREMEM", "COMSPEC", "BRV_SCRAMBLE_KEY",
-                           "PATH TRANSLATION", "RESULT CODES", "is not mapped; set"})
+                           "BRV_NOSCREEN", "PATH TRANSLATION", "RESULT CODES", "NIGHTLY JOBS",
+                           "/etc/brvsuite/environment", "is not mapped; set"})
     EXPECT_NE(shown.output.find(part), std::string::npos) << part;
+}
+
+// The text with runs of white space as one blank, without the README's
+// backticks and scdoc's escapes.
+std::string plainWords(std::string text) {
+  text = std::regex_replace(text, std::regex(R"(\\(.))"), "$1");
+  text = std::regex_replace(text, std::regex("[`_*]"), "");
+  return std::regex_replace(text, std::regex(R"(\s+)"), " ");
+}
+
+// The word after the first "holding " of `text`: what the packet holds.
+std::string heldMember(const std::string& text) {
+  std::smatch match;
+  std::string plain = plainWords(text);
+  if (!std::regex_search(plain, match, std::regex(R"(holding (<[^>]+>\.[A-Za-z]+))"))) return {};
+  return match[1];
+}
+
+// The README, the manual page and --help name reppost's message file alike.
+TEST(ManualPages, ReppostMessageFileAgreesWithReadme) {
+  std::string readme = readText(std::string(BRV_SOURCE_DIR) + "/README.md");
+  size_t start = readme.find("\n### reppost\n");
+  ASSERT_NE(start, std::string::npos);
+  std::string fromReadme =
+      heldMember(readme.substr(start, readme.find("\n### ", start + 1) - start));
+  EXPECT_EQ(fromReadme, "<QWK BBS ID>.MSG");
+  EXPECT_EQ(heldMember(section(pageSource("reppost.1"), "DESCRIPTION")), fromReadme);
+  SplitRunResult help =
+      runSplit({binDirectory() + "/reppost", "--help"}, ::testing::TempDir(), environmentWith({}));
+  EXPECT_EQ(heldMember(help.output), fromReadme);
 }
 
 // Each page source has its built page, and nothing is built without a source.

@@ -60,7 +60,8 @@ TEST_F(UnmappedDrive, EveryProgramNamesTheVariableOncePerDrive) {
       {"reppost", {"Q:\\BBS\\BRVSINIT.1", "5"}, "Q"},
       {"fbasefix", {"Q:\\BBS\\BRVSINIT.1", "-d"}, "Q"},
       {"listload", {"Q:\\LIST.TXT"}, "Q"},
-      {"diskscan", {"Q"}, "Q"},
+      // diskscan's own message names the drive and its variable: no hint.
+      {"diskscan", {"Q"}, ""},
       // arealink takes names from its keyboard: here the report's file.
       {"cmd", {"/c", "arealink <keys.txt"}, "Q"},
       {"brvhost", {"host.txt"}, "Q"},
@@ -85,6 +86,18 @@ TEST_F(UnmappedDrive, EveryProgramNamesTheVariableOncePerDrive) {
     // The program's own message is there too.
     EXPECT_GT(run.output.size() + run.errors.size(), hints) << shown;
   }
+}
+
+// The drive diskscan is to list is named once, in its own message.
+TEST_F(UnmappedDrive, DiskscanNamesItsDriveOnce) {
+  SplitRunResult run =
+      runSplit({binDirectory() + "/diskscan", "Q"}, dir_, environmentWithoutDrives());
+  EXPECT_EQ(run.exitCode, 1);
+  std::string shown = run.output + run.errors;
+  EXPECT_EQ(countOf(shown, "Q:"), 1u) << shown;
+  EXPECT_NE(run.output.find("Drive Q: is not mapped (BRV_DRIVE_Q is not set)"), std::string::npos)
+      << shown;
+  EXPECT_EQ(run.errors, "");
 }
 
 // A drive that is mapped gives no hint, also where the file is missing.

@@ -81,5 +81,24 @@ TEST_F(DeviceCommandsRunTest, NulAndConAreNeverDeletedRenamedOrReplaced) {
   }
 }
 
+// The devices this machine does not have make no file of their name; a
+// Linux device path is still written to.
+TEST_F(DeviceCommandsRunTest, DevicesWithoutADeviceMakeNoFile) {
+  tree_.writeFile("c/a.txt", "a");
+  tree_.writeFile("dev/lp0", "");
+  const char* lines[] = {"echo hi >PRN",    "echo hi >>lpt1",    "echo hi >C:\\SUB\\Aux.txt",
+                         "copy a.txt COM3", "copy a.txt clock$", "ren a.txt LPT9.DAT",
+                         "echo hi >prn.log"};
+  for (const char* line : lines) {
+    RunResult result = cmd(line);
+    EXPECT_NE(result.exitCode, 0) << line << ": " << result.output;
+    EXPECT_EQ(tree_.list("c"), std::vector<std::string>{"a.txt"}) << line;
+  }
+  RunResult written = cmd("echo hi >/dev/lp0");
+  EXPECT_EQ(written.exitCode, 0) << written.output;
+  EXPECT_EQ(tree_.readFile("dev/lp0"), "hi\r\n");
+  std::remove(tree_.path("dev/lp0").c_str());  // the scratch /dev is compared after the test
+}
+
 }  // namespace
 }  // namespace brv::test

@@ -103,6 +103,7 @@ TEST_F(DiskscanTest, MoreDirectoriesThanAListingCanNumber) {
 }
 
 TEST_F(DiskscanTest, AsManyDirectoriesAsAListingCanNumber) {
+  for (int i = 0; i < 65535; ++i) makeDirectories(drive + "/D" + std::to_string(i));
   RunResult run = scan({"F"}, {fakeInterpreter(pathLines(65535))});
   EXPECT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() - 200);
   std::string listing = readBytes(work + "/F.DIR");

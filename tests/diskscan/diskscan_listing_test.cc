@@ -28,7 +28,7 @@ TEST_F(DiskscanTest, ListsARealTreeByteForByte) {
   writeBytes(drive + "/SUB/DEEP/X.1", "x");
   makeDirectories(drive + "/empty");
   makeDirectories(drive + "/my dir");
-  writeBytes(drive + "/my dir/LOST.TXT", "unreachable: blanks are removed");
+  writeBytes(drive + "/my dir/LOST.TXT", "left out with its directory");
 
   RunResult run = scan({"f"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -38,26 +38,25 @@ TEST_F(DiskscanTest, ListsARealTreeByteForByte) {
                                             "BIG.ISO      1073741824\r\n"
                                             "HUGE.ISO     4294967295\r\n"
                                             "README.TXT          10\r\n"
-                                            "a b.txt              4\r\n"
                                             "a_very_long_file_name.txt         5\r\n"
                                             "PATH[1]: F:\\SUB  \r\n"
                                             "INNER.DAT            0\r\n"
                                             "PATH[2]: F:\\SUB\\DEEP  \r\n"
                                             "X.1                  1\r\n"
-                                            "PATH[3]: F:\\EMPTY  \r\n"
-                                            "PATH[4]: F:\\MYDIR  \r\n");
+                                            "PATH[3]: F:\\EMPTY  \r\n");
   EXPECT_EQ(run.output.rfind("\r\nDISKSCAN version 1.00\r\n\r\n", 0), 0u);
-  EXPECT_NE(run.output.find("\r\n* * * Summary: 8 files found\r\n"), std::string::npos)
+  EXPECT_NE(run.output.find("\r\n* * * Summary: 7 files found\r\n"), std::string::npos)
       << run.output;
-  for (const char* name :
-       {"\"a b.txt\"", "\"a_very_long_file_name.txt\"", "\"BIG.ISO\"", "\"HUGE.ISO\""}) {
+  for (const char* name : {"\"a_very_long_file_name.txt\"", "\"BIG.ISO\"", "\"HUGE.ISO\""}) {
     EXPECT_NE(run.output.find(std::string("Warning: ") + name), std::string::npos) << name << "\n"
                                                                                    << run.output;
   }
   EXPECT_EQ(run.output.find("Warning: \"README.TXT\""), std::string::npos);
-  EXPECT_NE(run.output.find("Warning: Error 3 searching \"F:\\MYDIR\\*.*\"; no "
-                            "files listed for it\r\n"),
-            std::string::npos);
+  // A blank would be taken out of the loader's name and path: both are
+  // left out, the directory with what it holds.
+  EXPECT_NE(run.output.find("\r\nF:\\a b.txt - name left out\r\n"), std::string::npos);
+  EXPECT_NE(run.output.find("\r\nF:\\my dir - name left out\r\n"), std::string::npos);
+  EXPECT_EQ(run.output.find("MYDIR"), std::string::npos) << run.output;
   EXPECT_TRUE(leftovers().empty());
 }
 
@@ -111,15 +110,19 @@ TEST_F(DiskscanTest, TreeLineFillingTheReaderExactlyIsAWholeLine) {
       {std::string(198, 'N') + "\r\nPath: \\B\r\n", rootAndB},
       {std::string(199, 'N') + "\nPath: \\B\r\n", rootAndB},
       {std::string(398, 'N') + "\r\nPath: \\B\r\n", rootAndB},
-      {"Path: \\" + longName + "\r\nPath: \\B\r\n",
-       std::string(kHeader) + "PATH[0]: F:\\  \r\nPATH[1]: F:\\" + std::string(191, 'D') +
-           "  \r\nPATH[2]: F:\\B  \r\n"},
+      // A whole tree line, whose path statement the loader's reader would
+      // split: that directory is left out, the line after it still read.
+      {"Path: \\" + longName + "\r\nPath: \\B\r\n", rootAndB},
   };
   for (const Case& c : cases) {
     RunResult run = scan({"F"}, {fakeInterpreter(c.treeOutput)});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(readBytes(work + "/F.DIR"), c.listing) << c.treeOutput.size();
   }
+  RunResult run = scan({"F"}, {fakeInterpreter(cases[3].treeOutput)});
+  EXPECT_NE(run.output.find("F:\\" + std::string(191, 'D') + " - name left out\r\n"),
+            std::string::npos)
+      << run.output;
 }
 
 }  // namespace

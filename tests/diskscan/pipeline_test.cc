@@ -83,5 +83,34 @@ TEST_F(PipelineTest, DiskscanListloadFbasefix) {
   EXPECT_EQ(records[1].fileName, "intro.txt");
 }
 
+// A listing may name the host's own drive as its disc; the record of a
+// host file it loads is emptied once deleted, and the file stays.
+TEST_F(PipelineTest, DeletedDiscRecordLeavesTheFileAlone) {
+  makeDirectories(host + "/PGM");
+  std::string config(18942, 'c');
+  writeBytes(host + "/PGM/BRVSINIT.1", config);
+  writeBytes(work + "/C.DIR",
+             "#INIT: C:\\BRVSINIT.1\r\n#BASE: 2\r\n#AREA: d\r\n#NAME: 1-12\r\n#SIZE: 14-22\r\n"
+             "#DESC: Disc\r\n#CDROM: C\r\nPATH[1]: C:\\PGM\r\nBRVSINIT.1       18942\r\n");
+  RunResult loaded = runProgram("listload", {"C.DIR"}, work, drives());
+  ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
+  std::string data = readBytes(ses + "/CD.DAT");
+  ASSERT_EQ(data.size(), 180u);
+  data[1] = 1;  // the sysop deletes the record
+  writeBytes(ses + "/CD.DAT", data);
+
+  RunResult fixed = runProgram("fbasefix", {"C:\\BRVSINIT.1", "-c"}, work, drives());
+  EXPECT_EQ(fixed.exitCode, 0) << fixed.output;
+  EXPECT_EQ(readBytes(host + "/PGM/BRVSINIT.1"), config);
+  std::vector<FileRecord> records = readFileRecords(ses + "/CD.DAT");
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].fileName, "");
+  EXPECT_NE(readBytes(host + "/FBASEFIX.LOG")
+                .find("C:\\PGM\\BRVSINIT.1 on CD-ROM C: - file left alone\r\n"),
+            std::string::npos)
+      << readBytes(host + "/FBASEFIX.LOG");
+  EXPECT_EQ(fixed.output.find("physical files deleted"), std::string::npos) << fixed.output;
+}
+
 }  // namespace
 }  // namespace brv::e2e

@@ -55,7 +55,10 @@ TEST(ReppostFaults, PointerFileBeyondTheLimitIsReportedAndNotLeftBehind) {
   m.from = "JOHN Q PUBLIC";
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
   e2e::RunResult run = runReppostLimited(tree, 20000, 1);  // 66300 bytes do not fit
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  // Every message is stored; the pointers are not: the log stays to say so.
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(contains(tree.readFile("BRV/PKT/ID1.LOG"), "<< Error 112 writing to MsgPtr File"));
+  EXPECT_FALSE(tree.packetDirHas("MYBBS.rep"));
   EXPECT_TRUE(
       contains(run.output, "<< Error 112 writing to MsgPtr File \"C:\\BRV\\PKT\\mp1.ptr\" >>"))
       << run.output;
@@ -75,7 +78,12 @@ TEST(ReppostFaults, PointerBlockBeyondTheLimitIsReported) {
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
   // Group 100's block lies at 25740.
   e2e::RunResult run = runReppostLimited(tree, 20000, 1);
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(contains(run.output,
+                       "Error - every message is stored, but not all of the caller's"
+                       " data was written back; the run log is kept as"
+                       " \"C:\\BRV\\PKT\\ID1.LOG\""))
+      << run.output;
   EXPECT_TRUE(
       contains(run.output, "<< Error 112 writing to MsgPtr File \"C:\\BRV\\PKT\\mp1.ptr\" >>"))
       << run.output;
@@ -103,19 +111,24 @@ TEST(ReppostFaults, QwkPacketCutWhileConvertingIsKept) {
 
 // The reply packet's message file is cut at 4096 bytes, a whole number of
 // blocks: the archiver leaves no cut file that could pass for the packet,
-// and the packet stays for another try.
+// and the packet is kept under the caller's name for another try, where
+// the caller's next upload cannot replace it (exit code 1).
 TEST(ReppostFaults, ReplyPacketCutWhileExtractingIsKept) {
   ReppostTree tree;
   addStandardHost(&tree);
   std::vector<QwkMessage> messages;
   for (int i = 0; i < 10; ++i) messages.push_back(message(0, "r" + std::to_string(i), 300));
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", messages));
+  const std::string uploaded = tree.readFile("BRV/PKT/MYBBS.rep");
   e2e::RunResult run = runReppostLimited(tree, 4096, 0);
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output, "cannot extract MYBBS.MSG: cannot write (error 112)"))
       << run.output;
+  EXPECT_TRUE(contains(run.output, "Error 50 extracting \"MYBBS.rep\"\r\n")) << run.output;
   EXPECT_TRUE(tree.messages().empty()) << run.output;
-  EXPECT_TRUE(tree.packetDirHas("MYBBS.rep"));
+  EXPECT_FALSE(tree.packetDirHas("MYBBS.rep"));
+  EXPECT_EQ(tree.readFile("BRV/PKT/ID0.REP"), uploaded);
+  EXPECT_TRUE(contains(tree.readFile("BRV/PKT/ID0.LOG"), "Error 50 extracting"));
   EXPECT_FALSE(tree.packetDirHas("MYBBS.MSG"));
 }
 
@@ -159,7 +172,9 @@ TEST(ReppostFaults, CallerRecordCutByTheLimitKeepsItsOldBytes) {
   // Caller 1's record runs from 1484 to 2968: the limit cuts it right after
   // the public message count (record offset 1428), which the run raised.
   e2e::RunResult run = runReppostLimited(tree, UserRecord::kSize + 1430, 1);
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(contains(tree.readFile("BRV/PKT/ID1.LOG"), "Error 112 updating")) << run.output;
+  EXPECT_FALSE(tree.packetDirHas("MYBBS.rep"));
   EXPECT_TRUE(contains(run.output, "Error 112 updating \"C:\\BRV\\SES\\USER.DAT\"\r\n"))
       << run.output;
   EXPECT_EQ(tree.messages().size(), 1u);
@@ -185,7 +200,7 @@ TEST(ReppostFaults, PackScriptCutByTheLimitIsRemoved) {
   shell("cd '" + tree.path("work") + "' && zip -q -m '" + tree.path("P" + longName + "1") +
         "/MYBBS.rep' MYBBS.MSG");
   e2e::RunResult run = runReppostLimited(tree, 400, 1);
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;  // nor could the pointers or the record be written
   std::string script = "C:\\P" + longName + "1\\postfini.cmd";
   EXPECT_TRUE(contains(run.output, "<< Error 112 writing \"" + script + "\" >>\r\n")) << run.output;
   EXPECT_NE(shell("test -e '" + tree.path("P" + longName + "1") + "/postfini.cmd'"), 0);

@@ -42,6 +42,33 @@ TEST(FbasefixMends, UnsafeFileNamesAreReportedAndLeftAlone) {
   }
 }
 
+// Names and fields with control bytes are shown as "\xNN" in the log and
+// the report; the records keep their bytes.
+TEST(FbasefixMends, ControlBytesOfNamesAndFieldsAreShownEscaped) {
+  FbasefixTree tree;
+  std::vector<FileRecord> records{FbasefixTree::record("ESC\x1b[2J.TXT", 'A'),
+                                  FbasefixTree::record("CSI\xc2\x9b"
+                                                       "1m",
+                                                       'A'),
+                                  FbasefixTree::record("EXPIRED.TXT", 'A')};
+  records[2].expiryDate =
+      "01/01/19\x1b"
+      "9";
+  tree.writeFile(tree.c("FILES/A/EXPIRED.TXT"), "x");
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), records);
+  std::string before = readWholeFile(tree.c("BRV/SES/FILE.DAT"));
+  ProgramRun run = tree.fbasefix("-dcr");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(bodyLines(tree.report()),
+            (std::vector<std::string>{
+                "C:\\FILES\\A\\ESC\\x1B[2J.TXT has an unsafe file name - record left alone",
+                "C:\\FILES\\A\\CSI\\xC2\\x9B1m does not exist",
+                "C:\\FILES\\A\\EXPIRED.TXT Expired on 01/01/19\\x1B9"}));
+  EXPECT_FALSE(has(tree.report(), "\x1b"));
+  EXPECT_FALSE(has(run.output, "\x1b[2J.TXT"));
+  EXPECT_EQ(readWholeFile(tree.c("BRV/SES/FILE.DAT")), before);
+}
+
 // Option z on DIZ.ZIP in area D, whose directory is `areaDir` (the Linux
 // folder `below` drive C:): its description is taken, logged for `logged`.
 void expectDescriptionFromArea(const std::string& areaDir, const std::string& below,

@@ -11,6 +11,8 @@ namespace {
 std::string line(Sample which, const std::string& text) { return samplePath(which) + text; }
 
 const std::string kDeletedFlag = " exists, deleted flag=TRUE";
+// A disc's file is never deleted.
+const std::string kLeftOnDisc = " on CD-ROM E: - file left alone";
 
 struct Scenario {
   const char* options;
@@ -24,7 +26,7 @@ std::vector<Scenario> scenarios() {
         line(kGone, kDeletedFlag)}},
       {"-c",
        {line(kMissing, " does not exist"), line(kMissing, kDeletedFlag), line(kGone, kDeletedFlag),
-        line(kMissingOnDisc, " does not exist"), line(kMissingOnDisc, kDeletedFlag),
+        line(kMissingOnDisc, " does not exist"), line(kMissingOnDisc, kLeftOnDisc),
         line(kLostDesc, " long description file missing")}},
       {"-s",
        {line(kMissing, " size discrepancy (disk: 0, recorded: 77)"), line(kGone, kDeletedFlag),
@@ -44,7 +46,7 @@ std::vector<Scenario> scenarios() {
         line(kWrong, " date discrepancy (disk: 06/15/1995, recorded: 01/01/1990)"),
         line(kDizZip, " contains unused file_id.diz"),
         line(kUpperDizZip, " contains unused file_id.diz"), line(kMissingOnDisc, " does not exist"),
-        line(kMissingOnDisc, kDeletedFlag), line(kLostDesc, " long description file missing")}},
+        line(kMissingOnDisc, kLeftOnDisc), line(kLostDesc, " long description file missing")}},
   };
 }
 

@@ -156,7 +156,7 @@ TEST_F(SmallTree, ASecondRunGivesTheSameBytes) {
                          "c/K/mp7.ptr",  "c/P/brvsinit.3",  "c/OTHER.DAT"};
   std::vector<std::string> before;
   for (const char* f : files) before.push_back(bytes(f));
-  auto run = runTool("brvhost", {"host.txt"}, tree_.path());
+  auto run = runTool("brvhost", {"--replace", "host.txt"}, tree_.path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (size_t i = 0; i < before.size(); i++) EXPECT_EQ(bytes(files[i]), before[i]) << files[i];
 }

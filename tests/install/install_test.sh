@@ -20,6 +20,14 @@ for program in $(grep -E '^(bin|libexec)/' "$source_dir/tests/install/installed-
   if grep -qE '\.debug_|\.symtab' <<<"$sections"; then fail "$program is not stripped"; fi
 done
 "$dest$prefix/bin/reppost" --version | grep -q '^reppost ' || fail "installed reppost does not run"
+# The sample description beside the README lays out with the installed brvhost.
+"$dest$prefix/bin/brvhost" --check "$dest$prefix/share/doc/brvsuite/sample-host.txt" ||
+  fail "the installed sample description does not check"
+# The pages are installed compressed, and man reads them so.
+for page in $(grep -E '^share/man/' "$source_dir/tests/install/installed-files.txt"); do
+  shown=$(MANPAGER=cat MANWIDTH=80 man -l "$dest$prefix/$page" 2>&1) || fail "man -l $page"
+  grep -q '^NAME' <<<"$shown" || fail "$page shows no NAME section"
+done
 
 make -s -C "$source_dir" uninstall INSTALL_BUILD="$build" >/dev/null
 left=$(find "$dest" -type f -o -type l)

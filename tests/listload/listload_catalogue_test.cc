@@ -62,6 +62,32 @@ TEST_F(ListloadTest, InvalidPathStatementsEndTheRun) {
   }
 }
 
+// A disc's listing may name directories of that disc only; the records
+// before the statement stay.
+TEST_F(ListloadTest, PathStatementOfAnotherDriveEndsTheRun) {
+  struct Case {
+    const char* statement;
+    bool valid;
+  } cases[] = {
+      {"PATH[1]: C:\\BREVANT\\PGM_DIR", false},
+      {"PATH[1]: g:\\", false},
+      {"PATH[1]: f :\\A", true},
+  };
+  for (const Case& c : cases) {
+    std::remove((ses + "/FILE.DAT").c_str());
+    RunResult run = load(header("0", "F") + "PATH[0]: F:\\\r\n" + fileLine("A.TXT", 1) +
+                         c.statement + "\r\n" + fileLine("BRVSINIT.1", 18942));
+    EXPECT_EQ(run.exitCode, c.valid ? 0 : 1) << c.statement << run.output;
+    EXPECT_EQ(
+        run.output.find("\r\nError, Line 10: Invalid PATH statement\r\n") != std::string::npos,
+        !c.valid)
+        << c.statement << run.output;
+    std::vector<FileRecord> records = baseZero();
+    ASSERT_EQ(records.size(), c.valid ? 2u : 1u) << c.statement;
+    EXPECT_EQ(records[0].fileName, "A.TXT");
+  }
+}
+
 TEST_F(ListloadTest, CatalogueThatCannotBeCreatedEndsTheRun) {
   makeDirectories(ses + "/CDROM000.CF");
   RunResult run = load(header("0", "F") + "PATH[0]: F:\\\r\n" + fileLine("A.TXT", 1));

@@ -51,6 +51,25 @@ TEST_F(ListloadTest, AppendsOneRecordPerFileLine) {
   EXPECT_EQ(records[2].fileName, "");  // blank name columns
 }
 
+// A name's control bytes are shown as "\xNN" in the warnings; an accepted
+// name keeps its bytes in the record.
+TEST_F(ListloadTest, ControlBytesOfNamesAreShownEscaped) {
+  RunResult run = load(header() + fileLine("\x1b[2J<X>", 1) + fileLine("BEL\x07.A.B", 2) +
+                       fileLine("NEL\xc2\x85.TXT", 3));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("\r\nWarning, Line 8: Filename \"\\x1B[2J<X>\" contains "
+                            "illegal characters\r\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("\r\nWarning, Line 9: Illegal Filename \"BEL\\x07.A.B\"\r\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
+  std::vector<FileRecord> records = baseZero();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].fileName, "NEL\xc2\x85.TXT");
+}
+
 TEST_F(ListloadTest, LinesBeforeTheHeaderIsCompleteAreSkipped) {
   std::string h = header();
   size_t cut = h.find("#CDROM:");

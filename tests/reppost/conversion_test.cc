@@ -58,7 +58,8 @@ TEST(Conversion, FailedConversionKeepsTheQwkPacket) {
 }
 
 // An old .REP of the same name that the archiver cannot update proves
-// nothing: the .QWK stays, and the run says the conversion failed.
+// nothing: the .QWK stays, and the run says the conversion failed. The
+// damaged .REP is there, so it is kept for the sysop (exit code 1).
 TEST(Conversion, DamagedOldReplyPacketKeepsTheQwkPacket) {
   ReppostTree tree;
   addStandardHost(&tree);
@@ -68,12 +69,15 @@ TEST(Conversion, DamagedOldReplyPacketKeepsTheQwkPacket) {
   const std::string damaged = "PK\x03\x04 not really an archive";
   tree.writeFile("BRV/PKT/mypack.REP", damaged);
   RunResult run = tree.runFor(0, "MyPack.QWK");
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("\"mypack.QWK\" could not be converted to \"mypack.REP\";"
                             " the QWK packet is kept"),
             std::string::npos)
       << run.output;
+  EXPECT_NE(run.output.find("Error 3 extracting \"mypack.rep\"\r\n"), std::string::npos)
+      << run.output;
   EXPECT_TRUE(tree.packetDirHas("MyPack.QWK"));
+  EXPECT_EQ(tree.readFile("BRV/PKT/ID0.REP"), damaged);
   EXPECT_TRUE(tree.messages().empty());
   for (const char* gone : {"mypack.MSG", "MESSAGES.DAT", "CONTROL.DAT", "ID0.DIR"}) {
     EXPECT_FALSE(tree.packetDirHas(gone)) << gone;

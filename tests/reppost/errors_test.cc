@@ -145,13 +145,17 @@ TEST_F(Errors, FatalStopsInsideThePacketLoop) {
     if (c.qwkMap != nullptr) fresh.writeFile("BRV/SES/QWK.MAP", c.qwkMap);
     std::string packet = qwkMessageFile(c.packetId, {QwkMessage()});
     fresh.writeReplyPacket("MYBBS", packet);
+    const std::string uploaded = fresh.readFile("BRV/PKT/MYBBS.rep");
     RunResult run = fresh.runFor(1);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_TRUE(has(run, c.printed)) << run.output;
     EXPECT_TRUE(fresh.messages().empty());
-    EXPECT_TRUE(fresh.packetDirHas("MYBBS.rep"));
-    std::string log = fresh.readFile("BRV/PKT/ID1.TMP");
+    // Kept where the caller's next upload cannot replace it.
+    EXPECT_FALSE(fresh.packetDirHas("MYBBS.rep"));
+    EXPECT_EQ(fresh.readFile("BRV/PKT/ID1.REP"), uploaded);
+    std::string log = fresh.readFile("BRV/PKT/ID1.LOG");
     EXPECT_NE(log.find(c.printed), std::string::npos) << log;
+    EXPECT_NE(log.find("Error - nothing stored; the packet is kept as"), std::string::npos) << log;
     EXPECT_EQ(shell("ls " + fresh.path("BRV/PKT") + " | grep -qi '^u'"), 1);
   }
 }

@@ -61,8 +61,14 @@ TEST(FatalReads, LockedMessageFileStopsWithCodeOne) {
       << run.output;
   EXPECT_EQ(tree.messages().size(), 3u);              // stored messages stay
   EXPECT_EQ(tree.readUser(1).publicMessageCount, 0);  // the caller record is not written
-  EXPECT_TRUE(tree.packetDirHas("MYBBS.rep"));
-  EXPECT_TRUE(tree.packetDirHas("ID1.TMP"));
+  EXPECT_NE(run.output.find("Error - the run stopped after 3 messages; the packet is kept as"
+                            " \"C:\\BRV\\PKT\\ID1.REP\" and the run log as"
+                            " \"C:\\BRV\\PKT\\ID1.LOG\""),
+            std::string::npos)
+      << run.output;
+  EXPECT_FALSE(tree.packetDirHas("MYBBS.rep"));
+  EXPECT_TRUE(tree.packetDirHas("ID1.REP"));
+  EXPECT_TRUE(tree.packetDirHas("ID1.LOG"));
 }
 
 TEST(FatalReads, QwkMapThatCannotBeOpenedStopsWithCodeOne) {

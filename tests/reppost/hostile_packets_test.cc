@@ -156,12 +156,14 @@ TEST_F(HostilePackets, OnlyTheMessageFileIsTakenAndItsMessagesAreImported) {
   EXPECT_TRUE(testing::readWholeFile(root + "/out.ptr") == pointers);
   EXPECT_EQ(tree.readFile("BRV/PKT/ID2.TMP"), "log of caller 2");
   EXPECT_EQ(tree.readFile("BRV/PKT/mp2.ptr"), "pointers of caller 2");
-  EXPECT_EQ(packetDirectory(tree), (std::set<std::string>{"ID2.TMP", "mp2.ptr"}));
+  EXPECT_EQ(packetDirectory(tree), (std::set<std::string>{"ID2.TMP", "REPPOST.LCK", "mp2.ptr"}));
 }
 
-// A message file that cannot be taken ends the run as a missing one: exit
-// 0, "not found!", nothing stored, nothing of the packet left in pkt_dir.
-TEST_F(HostilePackets, AMessageFileThatCannotBeTakenIsNotFound) {
+// A message file that cannot be taken ends the run before any message:
+// exit 1, nothing stored, the packet kept as ID<id>.REP for the sysop
+// (never left as an upload the caller's next one replaces), nothing of it
+// left in pkt_dir.
+TEST_F(HostilePackets, AMessageFileThatCannotBeTakenKeepsThePacket) {
   struct Case {
     const char* what;
     std::string prepare;  // shell commands in the work folder
@@ -187,15 +189,15 @@ TEST_F(HostilePackets, AMessageFileThatCannotBeTakenIsNotFound) {
       ASSERT_EQ(shell("cd " + shellWord(work) + " && " + c.prepare), 0);
     }
     zipPacket("MYBBS.MSG NUL", c.options);
+    const std::string uploaded = tree.readFile("BRV/PKT/MYBBS.rep");
     RunResult run = runWithScratchDev(tree);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("not found!"), std::string::npos) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Error - nothing stored; the packet is kept as"), std::string::npos)
+        << run.output;
     EXPECT_TRUE(tree.messages().empty());
     EXPECT_TRUE(userFile() == usersBefore);
-    for (const std::string& name : packetDirectory(tree)) {
-      bool ours = strcasecmp(name.c_str(), "MYBBS.rep") == 0 || name == "ID1.TMP";
-      EXPECT_TRUE(ours) << name << " left in pkt_dir";
-    }
+    EXPECT_EQ(tree.readFile("BRV/PKT/ID1.REP"), uploaded);
+    EXPECT_EQ(packetDirectory(tree), (std::set<std::string>{"ID1.LOG", "ID1.REP", "REPPOST.LCK"}));
   }
 }
 

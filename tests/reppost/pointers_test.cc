@@ -145,6 +145,46 @@ TEST_F(Pointers, LeftoverPackScriptRunsFirstOnlyWhenItIsOurs) {
   }
 }
 
+// After the unpack script the run moves to pgm_dir; a pgm_dir that is not
+// there is said, and the run goes on where it is (every path it uses names
+// its directory), its pointers unpacked and packed back.
+TEST_F(Pointers, AProgramDirectoryThatIsNotThereIsSaid) {
+  std::string file = writeNumberedArchive();
+  tree.system.pgm_dir() = "C:\\NOPGM";
+  tree.writeSystem();
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(3 * 26 + 2)}));
+  RunResult run = tree.runFor(1);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Error 3 Changing Directory to \"C:\\NOPGM\"\r\n"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(tree.messages("MSG3/MSG.DAT").size(), 1u);
+  EXPECT_EQ(archived(1), file);
+}
+
+// An archive that gives no pointer file (its member encrypted, which the
+// archiver skips) may still hold the caller's pointers: no file of
+// defaults is made and packed over them; the run says so and keeps its log.
+TEST_F(Pointers, AnArchiveThatGivesNoPointerFileIsLeftAsItIs) {
+  std::string work = tree.root() + "/ptrwork";
+  shell("mkdir -p '" + work + "'");
+  std::ofstream(work + "/mp1.ptr", std::ios::binary) << std::string(kPtrFileSize, '7');
+  shell("cd '" + work + "' && zip -q -P secret '" + tree.path("BRV/PTR/dp1.zip") + "' mp1.ptr");
+  const std::string archive = tree.readFile("BRV/PTR/dp1.zip");
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(3 * 26), inBase(7 * 26)}));
+  RunResult run = tree.runFor(1);
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("<< Error - \"C:\\BRV\\PTR\\dp1.zip\" gave no MsgPtr File"
+                            " \"C:\\BRV\\PKT\\mp1.ptr\"; it is left as it is >>\r\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(tree.messages("MSG3/MSG.DAT").size(), 1u);
+  EXPECT_EQ(tree.messages("MSG7/MSG.DAT").size(), 1u);
+  EXPECT_EQ(tree.readFile("BRV/PTR/dp1.zip"), archive);
+  EXPECT_FALSE(tree.packetDirHas("MYBBS.rep"));
+  EXPECT_TRUE(tree.packetDirHas("ID1.LOG"));
+  EXPECT_FALSE(tree.packetDirHas("mp1.ptr"));
+}
+
 TEST_F(Pointers, GroupZeroOnlyWritesNoScripts) {
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {inBase(0), inBase(3)}));
   ASSERT_EQ(tree.runFor(1).exitCode, 0);

@@ -36,7 +36,11 @@ class ConcurrentAppends : public ::testing::Test {
   }
 
   std::map<std::string, std::string> environment() const {
-    return {{"BRV_DRIVE_C", hostDir(tree)}, {"BRV_SHAREMEM", tree.root() + "/shm"}, {"TZ", "UTC"}};
+    // A scaled-up packet may hold more messages than one run takes by default.
+    return {{"BRV_DRIVE_C", hostDir(tree)},
+            {"BRV_SHAREMEM", tree.root() + "/shm"},
+            {"TZ", "UTC"},
+            {"BRV_REPPOST_MAX_MESSAGES", "0"}};
   }
 
   // Starts everything, waits for the programs, then stops the host.
@@ -209,9 +213,12 @@ TEST_F(ConcurrentAppends, EveryRecordOnceWholeAndInItsSlot) {
   ASSERT_NO_FATAL_FAILURE(checkRuns());
   ASSERT_NO_FATAL_FAILURE(checkMessages());
   ASSERT_NO_FATAL_FAILURE(checkFileRecords());
-  // Each node's run cleaned up after itself.
+  // Each node's run cleaned up after itself; only the callers' lock file,
+  // which is never deleted, stays.
   for (int node = 1; node <= s.nodes; ++node) {
-    EXPECT_EQ(countFiles(tree.path("BRV/PKT" + std::to_string(node))), 0) << node;
+    std::string packets = tree.path("BRV/PKT" + std::to_string(node));
+    EXPECT_EQ(countFiles(packets), 1) << node;
+    EXPECT_TRUE(tree.exists("BRV/PKT" + std::to_string(node) + "/REPPOST.LCK")) << node;
   }
 }
 

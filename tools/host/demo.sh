@@ -7,6 +7,9 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 top=$(cd "$(dirname "$0")/../.." && pwd)
 export BRV_BIN="$build/bin" DEMO="${DEMO:-$top/demo}"
+# The demo's output is read as a whole (often from a file): no progress
+# counters that overwrite themselves.
+export BRV_NOSCREEN=1
 before=$DEMO.before
 rm -rf "$DEMO" "$before"
 mkdir -p "$DEMO"

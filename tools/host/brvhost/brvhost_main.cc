@@ -4,6 +4,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "lib/standard_options.h"
 #include "tools/host/brvhost/brvhost_usage.h"
@@ -16,10 +17,17 @@ namespace {
 
 struct Options {
   std::string root;
-  std::string envFile;
+  std::string envFile;       // export lines for a shell
+  std::string envFileLines;  // NAME="value" lines for systemd and a shell
   std::string description;
   bool check = false;
+  bool replace = false;
 };
+
+int descriptionError(const std::string& shownName, const brv::DescriptionError& error) {
+  std::cerr << "brvhost: " << brv::formatDescriptionError(shownName, error) << "\n";
+  return 1;
+}
 
 int usageError(const std::string& message) {
   std::cerr << "brvhost: " << message << "\n(brvhost --help shows the usage)\n";
@@ -34,8 +42,14 @@ int readOptions(int argc, char** argv, Options* options, bool* help) {
       *help = true;
     else if (arg == "--check")
       options->check = true;
-    else if ((arg == "--root" || arg == "--env") && i + 1 < argc)
-      (arg == "--root" ? options->root : options->envFile) = argv[++i];
+    else if (arg == "--replace")
+      options->replace = true;
+    else if (arg == "--root" && i + 1 < argc)
+      options->root = argv[++i];
+    else if (arg == "--env" && i + 1 < argc)
+      options->envFile = argv[++i];
+    else if (arg == "--env-file" && i + 1 < argc)
+      options->envFileLines = argv[++i];
     else if (arg.size() > 1 && arg[0] == '-')
       return usageError("unknown option " + arg);
     else if (!options->description.empty())
@@ -55,14 +69,38 @@ bool readInput(const std::string& name, std::string* text) {
   return brv::readWholeFile(name, text);
 }
 
-bool writeEnvFile(const std::string& name, const brv::HostDescription& host) {
-  std::string text = brv::shellExports(brv::hostEnvironment(host));
-  if (name == "-") {
-    std::cout << text;
+// Written after the tree; `-` is standard output. An empty name: none.
+struct EnvironmentOutput {
+  std::string* name;
+  std::string text;
+};
+
+std::string absoluteUnlessStdout(const std::string& name) {
+  std::error_code ec;
+  if (name.empty() || name == "-") return name;
+  return std::filesystem::absolute(name, ec).string();
+}
+
+bool writeOutput(const EnvironmentOutput& output) {
+  if (output.name->empty()) return true;
+  if (*output.name == "-") {
+    std::cout << output.text;
     return true;
   }
   std::string error;
-  return brv::writeWholeFile(name, text, &error);
+  return brv::writeWholeFile(*output.name, output.text, &error);
+}
+
+// The first file the run would write that is already there, or "".
+std::string existingOutput(const std::vector<EnvironmentOutput>& outputs) {
+  for (const EnvironmentOutput& output : outputs) {
+    std::error_code ec;
+    const std::string& name = *output.name;
+    if (!name.empty() && name != "-" &&
+        std::filesystem::exists(std::filesystem::symlink_status(name, ec)))
+      return name;
+  }
+  return "";
 }
 
 }  // namespace
@@ -82,24 +120,37 @@ int main(int argc, char** argv) {
     return usageError("cannot read " + options.description);
   brv::HostDescription host;
   brv::DescriptionError error;
-  if (!brv::parseHostDescription(text, &host, &error)) {
-    std::cerr << "brvhost: " << brv::formatDescriptionError(shownName, error) << "\n";
-    return 1;
-  }
+  if (!brv::parseHostDescription(text, &host, &error)) return descriptionError(shownName, error);
   if (options.check) return 0;
+  options.envFile = absoluteUnlessStdout(options.envFile);
+  options.envFileLines = absoluteUnlessStdout(options.envFileLines);
   std::error_code ec;
-  if (!options.envFile.empty() && options.envFile != "-")
-    options.envFile = std::filesystem::absolute(options.envFile, ec).string();
   if (!options.root.empty()) {
     std::filesystem::create_directories(options.root, ec);
     std::filesystem::current_path(options.root, ec);
     if (ec) return usageError("cannot work in " + options.root + ": " + ec.message());
   }
-  if (!brv::writeHost(host, &error)) {
-    std::cerr << "brvhost: " << brv::formatDescriptionError(shownName, error) << "\n";
-    return 1;
+  // The variables hold absolute directories, below the root.
+  std::vector<EnvironmentOutput> outputs = {
+      {&options.envFile, brv::shellExports(brv::hostEnvironment(host))},
+      {&options.envFileLines, ""}};
+  std::string message;
+  if (!options.envFileLines.empty() &&
+      !brv::environmentFile(brv::hostEnvironment(host), &outputs[1].text, &message))
+    return usageError(message);
+  if (!options.replace) {
+    if (std::string name = existingOutput(outputs); !name.empty()) {
+      std::cerr << "brvhost: " << name << " exists (--replace replaces it)\n";
+      return 1;
+    }
+    // A first pass writes nothing and stops at the first file in the way.
+    brv::setWriteMode(brv::WriteMode::refuseExisting);
+    bool clear = brv::writeHost(host, &error);
+    brv::setWriteMode(brv::WriteMode::write);
+    if (!clear) return descriptionError(shownName, error);
   }
-  if (!options.envFile.empty() && !writeEnvFile(options.envFile, host))
-    return usageError("cannot write " + options.envFile);
+  if (!brv::writeHost(host, &error)) return descriptionError(shownName, error);
+  for (const EnvironmentOutput& output : outputs)
+    if (!writeOutput(output)) return usageError("cannot write " + *output.name);
   return 0;
 }

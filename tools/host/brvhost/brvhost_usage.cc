@@ -2,10 +2,16 @@
 
 namespace brv {
 
-const char* const kBrvhostUsage = R"(Usage: brvhost [--root DIR] [--env FILE] [--check] DESCRIPTION
+const char* const kBrvhostUsage =
+    R"(Usage: brvhost [--root DIR] [--env FILE] [--env-file FILE] [--replace] [--check]
+               DESCRIPTION
 Lays out a host tree from a plain-text description (- reads standard input).
   --root DIR   make DIR and work from there (relative paths are below it)
   --env FILE   write the BRV_DRIVE_<L> and BRV_SHAREMEM exports to FILE (- stdout)
+  --env-file FILE  the same as NAME="value" lines (systemd's EnvironmentFile=;
+               a shell reads them with set -a; . FILE; set +a)
+  --replace    replace files that are there already (else brvhost refuses,
+               naming the first, before it writes anything)
   --check      only read the description and report its errors
 Exit code 0 when the tree was laid out; 1 on an error, printed as
 "brvhost: FILE:LINE: message", and nothing is written then.

@@ -12,7 +12,7 @@ bool writeDiskFile(const DiskFile& file, DescriptionError* error) {
   std::string linuxPath, message;
   if (!resolveAt(error, file.line, file.path, &linuxPath)) return false;
   bool ok = writeContents(linuxPath, file.contents, &message) &&
-            (!file.date || setFileMoment(linuxPath, *file.date, &message)) &&
+            (!file.date || setMoment(linuxPath, *file.date, &message)) &&
             (!file.readOnly || makeReadOnly(linuxPath, &message));
   return ok || failAt(error, file.line, message);
 }
@@ -21,7 +21,7 @@ bool dateDirectory(const Directory& dir, DescriptionError* error) {
   if (!dir.date) return true;
   std::string linuxPath, message;
   if (!resolveAt(error, dir.line, dir.path, &linuxPath)) return false;
-  return setFileMoment(linuxPath, *dir.date, &message) || failAt(error, dir.line, message);
+  return setMoment(linuxPath, *dir.date, &message) || failAt(error, dir.line, message);
 }
 
 }  // namespace

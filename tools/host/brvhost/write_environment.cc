@@ -1,5 +1,6 @@
 #include "tools/host/brvhost/write_environment.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,6 +22,22 @@ std::string shellQuoted(const std::string& value) {
   return quoted + "'";
 }
 
+// The value within double quotes: the characters both readers take
+// specially inside them are escaped, so each reads the value back as is.
+std::string doubleQuoted(const std::string& value) {
+  std::string quoted = "\"";
+  for (char c : value) {
+    if (c == '"' || c == '\\' || c == '$' || c == '`') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+bool isControl(char c) {
+  unsigned char byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
 }  // namespace
 
 EnvironmentList hostEnvironment(const HostDescription& host) {
@@ -36,6 +53,18 @@ std::string shellExports(const EnvironmentList& variables) {
   for (const auto& [name, value] : variables)
     text += "export " + name + "=" + shellQuoted(value) + "\n";
   return text;
+}
+
+bool environmentFile(const EnvironmentList& variables, std::string* text, std::string* error) {
+  text->clear();
+  for (const auto& [name, value] : variables) {
+    if (std::any_of(value.begin(), value.end(), isControl)) {
+      *error = name + " holds a control character: no environment file can carry it";
+      return false;
+    }
+    *text += name + "=" + doubleQuoted(value) + "\n";
+  }
+  return true;
 }
 
 bool applyEnvironment(const HostDescription& host, DescriptionError* error) {

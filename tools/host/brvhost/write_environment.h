@@ -20,4 +20,11 @@ EnvironmentList hostEnvironment(const HostDescription& host);
 // "export NAME='value'" lines.
 std::string shellExports(const EnvironmentList& variables);
 
+// NAME="value" lines, as systemd's EnvironmentFile= reads them and a shell
+// reads them with `set -a; . FILE; set +a`: within the quotes ", \, $ and `
+// stand after a backslash. False, with `error` naming the variable, for a
+// value holding a control character (a line break would end the line).
+[[nodiscard]] bool environmentFile(const EnvironmentList& variables, std::string* text,
+                                   std::string* error);
+
 }  // namespace brv

@@ -16,7 +16,7 @@ bool writeArchive(const HostDescription& host, const PointerFileEntry& entry,
       inDirectory(host.system.ptr_dir(), "dp" + std::to_string(entry.user) + ".zip");
   std::string linuxPath, message;
   if (!resolveAt(error, entry.line, archive, &linuxPath)) return false;
-  return buildZip(linuxPath, {{name, bytes, entry.date}}, &message) ||
+  return writeZipFile(linuxPath, {{name, bytes, entry.date}}, &message) ||
          failAt(error, entry.line, message);
 }
 
@@ -26,7 +26,7 @@ bool writePacketCopy(const HostDescription& host, const PointerFileEntry& entry,
   if (!resolveAt(error, entry.line, inDirectory(host.system.pkt_dir(), name), &linuxPath))
     return false;
   bool ok =
-      writeWholeFile(linuxPath, bytes, &message) && setFileMoment(linuxPath, entry.date, &message);
+      writeWholeFile(linuxPath, bytes, &message) && setMoment(linuxPath, entry.date, &message);
   return ok || failAt(error, entry.line, message);
 }
 

@@ -23,8 +23,8 @@ bool writeZip(const ZipArchive& zip, DescriptionError* error) {
   for (const ZipMember& member : zip.members) members.push_back(archiveMember(member));
   std::string linuxPath, message;
   if (!resolveAt(error, zip.line, zip.path, &linuxPath)) return false;
-  bool ok = buildZip(linuxPath, members, &message) &&
-            (!zip.date || setFileMoment(linuxPath, *zip.date, &message));
+  bool ok = writeZipFile(linuxPath, members, &message) &&
+            (!zip.date || setMoment(linuxPath, *zip.date, &message));
   return ok || failAt(error, zip.line, message);
 }
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-"$BRV_BIN/brvhost" --root "$DEMO" --env "$DEMO/env.sh" "$here/host.txt"
+"$BRV_BIN/brvhost" --replace --root "$DEMO" --env "$DEMO/env.sh" "$here/host.txt"
 # shellcheck disable=SC1091
 . "$DEMO/env.sh"
 echo "Sample host under $DEMO: C: is $BRV_DRIVE_C, F: (CD-ROM) is $BRV_DRIVE_F,"

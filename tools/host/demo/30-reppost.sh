@@ -63,8 +63,9 @@ BBSID: OTHERBBS 2:C
 END
 echo "--- reppost 'C:\\BRV\\brvsinit.1' 0 OTHERBBS.QWK (the sysop imports it)"
 echo "(REPPOST tries the system's own packet DEMOBBS.rep first: the first run"
-echo " removed it, so pkunzip2 and cmd say it is not there; then OTHERBBS.REP)"
-"$BRV_BIN/reppost" 'C:\BRV\brvsinit.1' 0 OTHERBBS.QWK 2>&1 || echo "(exit code $?)"
+echo " removed it, so pkunzip2 says on standard error that it is not there;"
+echo " then OTHERBBS.REP)"
+"$BRV_BIN/reppost" 'C:\BRV\brvsinit.1' 0 OTHERBBS.QWK || echo "(exit code $?)"
 echo
 echo "--- brvdump C:\\BRV\\MSG2\\MSG.DAT (now with Fred Far's message)"
 "$BRV_BIN/brvdump" 'C:\BRV\MSG2\MSG.DAT' | sed -n '/^record 1 /,$p'

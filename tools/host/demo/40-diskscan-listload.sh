@@ -27,7 +27,7 @@ head -n 7 F.DIR
 data=$BRV_DRIVE_C/FILES/CD/FILE.DAT
 before=$(( $(stat -c %s "$data") / 180 ))
 echo "--- listload F.DIR"
-"$BRV_BIN/listload" F.DIR | sed -e "s/Line [0-9]*\r//g" -e "s/\r$//"
+BRV_NOSCREEN=1 "$BRV_BIN/listload" F.DIR | sed -e "s/\r$//"
 echo "--- the new records of base 2 (records $before on)"
 "$BRV_BIN/brvdump" 'C:\FILES\CD\FILE.DAT' |
   awk -v first="$before" 'NR == 1 { print; next } /^record / { show = ($2 + 0 >= first) } show'
@@ -36,8 +36,7 @@ echo "--- the CD-ROM catalogue of base 2, area B, drive F"
 
 if [ -x "$BRV_BIN/fbasefix" ]; then
   echo "--- fbasefix -cr: the existence check, reported only"
-  "$BRV_BIN/fbasefix" 'C:\BRV\brvsinit.1' -cr |
-    sed -e 's/\r$//' -e 's/.*\r//' -e 's/\x1b\[2J//' || true
+  BRV_NOSCREEN=1 "$BRV_BIN/fbasefix" 'C:\BRV\brvsinit.1' -cr | sed -e 's/\r$//' || true
   echo "--- FBASEFIX.RPT"
   tr -d '\r' <"$BRV_DRIVE_C/BRV/FBASEFIX.RPT" || true
 fi

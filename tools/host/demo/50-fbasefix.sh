@@ -8,13 +8,15 @@ set -euo pipefail
 . "$DEMO/env.sh"
 cd "$BRV_DRIVE_C/BRV"
 
-# The console's progress counters end in CR alone; keep the other lines.
+# BRV_NOSCREEN=1, as for a run nobody watches: no progress counters and no
+# screen clear; only the CR of the CR LF line ends is left to take out.
+# Standard error stays the demo's own (every archive here holds a
+# file_id.diz, so the extractor has nothing to say).
 fbasefix() {
-  echo "\$ fbasefix brvsinit.1 $1"
+  echo "\$ BRV_NOSCREEN=1 fbasefix brvsinit.1 $1"
   local status=0
-  "$BRV_BIN/fbasefix" brvsinit.1 "$1" >"$DEMO/fbasefix.out" 2>&1 || status=$?
-  tr '\r' '\n' <"$DEMO/fbasefix.out" | sed 's/\x1b\[2J//' |
-    grep -Ev '^[0-9]+ of [0-9]+$|^[0-9]+ *$' | cat -s
+  BRV_NOSCREEN=1 "$BRV_BIN/fbasefix" brvsinit.1 "$1" >"$DEMO/fbasefix.out" || status=$?
+  tr -d '\r' <"$DEMO/fbasefix.out" | cat -s
   echo "(exit code $status)"
   echo
 }

@@ -14,7 +14,7 @@ script='E1990010003\r4\rF\r3\r10\r2\rN\r200\r1\rQ\rYPAREALINK.RPT\rQ'
 echo "\$ printf '$script' | arealink"
 status=0
 # shellcheck disable=SC2059
-printf "$script" | "$BRV_BIN/arealink" >"$DEMO/arealink.out" 2>&1 || status=$?
+printf "$script" | "$BRV_BIN/arealink" >"$DEMO/arealink.out" || status=$?
 tr -d '\r' <"$DEMO/arealink.out" | sed 's/\x1b\[2J/\n[screen cleared]\n/g' | cat -s
 echo
 echo "(exit code $status)"

@@ -7,6 +7,8 @@
 #include "platform/private_directory.h"
 #include "platform/process.h"
 #include "platform/standard_handle.h"
+#include "tools/runtime/archive/member_reading.h"
+#include "tools/runtime/archive/scratch_directory.h"
 
 namespace brv {
 namespace {
@@ -14,22 +16,8 @@ namespace {
 // Neither name holds a character unzip would take as a wildcard.
 const char kPackedName[] = "packed.zip";
 const char kMemberName[] = "member";
-
-class ScratchDirectory {
- public:
-  ~ScratchDirectory() {
-    // a scratch folder left behind costs only space
-    if (!path_.empty()) (void)removeTree(path_);
-  }
-  bool make() {
-    return makeUniquePrivateDirectory(scratchDirectoryRoot(), "brv-unzip-", &path_) == rc::ok;
-  }
-  std::string path(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+// unzip's code for a method or encryption it lacks.
+constexpr int kUnsupported = 81;
 
 // -qq: no listing; -o: never ask about replacing; -P "": never ask for a
 // password (an encrypted member never gets here anyway).
@@ -101,17 +89,15 @@ ReadOutcome unpackWithInfoZip(ZipFile& zip, const ZipEntry& entry, const ChunkSi
   if (!zip.copyPacked(entry, scratch.path(kPackedName), kMemberName, error))
     return ReadOutcome::damaged;
   int code = runUnzip(unzip, scratch, entry.size);
+  if (code == kUnsupported) {
+    *error = entry.name + ": " + unsupportedMethod(entry.method);
+    return ReadOutcome::unsupported;
+  }
   if (code != 0) {
     *error = entry.name + ": unzip failed with exit code " + std::to_string(code);
     return ReadOutcome::damaged;
   }
   return feedResult(scratch.path(kMemberName), entry, sink, error);
-}
-
-ReadOutcome readAnyMethod(ZipFile& zip, const ZipEntry& entry, const ChunkSink& sink,
-                          std::string* error) {
-  if (ZipFile::canUnpack(entry)) return zip.read(entry, sink, error);
-  return unpackWithInfoZip(zip, entry, sink, error);
 }
 
 }  // namespace brv

@@ -6,7 +6,7 @@
 
 #include "platform/linux_entries.h"
 #include "platform/private_directory.h"
-#include "tools/runtime/archive/info_zip_unpack.h"
+#include "tools/runtime/archive/member_reading.h"
 #include "tools/runtime/archive/zip_file.h"
 
 namespace brv {

@@ -48,6 +48,11 @@ bool ZipFile::open(const std::string& linuxPath, OpenMode mode, std::string* err
   zip_ = zip_open(linuxPath.c_str(), openFlags(mode), &code);
   path_ = linuxPath;
   if (zip_) return true;
+  error->clear();
+  if (mode == OpenMode::read && (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)) {
+    if (openDespiteFlaws(error)) return true;
+    if (!error->empty()) return false;
+  }
   *error = "cannot open " + linuxPath + ": " + openError(code);
   return false;
 }

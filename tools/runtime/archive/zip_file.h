@@ -34,7 +34,14 @@ class ZipFile {
   // read: an existing archive, never changed. update: an existing archive,
   // or a new one when none is there. replace: a new, empty archive that
   // takes the place of any old one at commit.
+  // An archive to read may lie behind a stub (a self-extractor's), or have
+  // an archive comment cut short: it is read all the same, and each such
+  // flaw is one of `openWarnings`.
   [[nodiscard]] bool open(const std::string& linuxPath, OpenMode mode, std::string* error);
+  const std::vector<std::string>& openWarnings() const { return warnings_; }
+  // After a failed open: the archive has an end record, but a length in its
+  // central directory does not fit, so libzip reads none of its members.
+  bool directoryDamaged() const { return directoryDamaged_; }
 
   // Every member, in archive order (members added since open too).
   std::vector<ZipEntry> entries() const;
@@ -60,11 +67,17 @@ class ZipFile {
 
  private:
   bool failed(const std::string& what, std::string* error) const;
+  // True when open; else `*error` names the flaw, or stays empty when none
+  // was found.
+  [[nodiscard]] bool openDespiteFlaws(std::string* error);
+  [[nodiscard]] bool openSource(zip_source_t* source);
   [[nodiscard]] bool addSource(const std::string& name, zip_source_t* source,
                                std::optional<int64_t> modified, std::string* error);
 
   zip_t* zip_ = nullptr;
   std::string path_;
+  std::vector<std::string> warnings_;
+  bool directoryDamaged_ = false;
   std::deque<std::string> buffers_;  // bytes libzip reads at commit
 };
 

@@ -9,6 +9,7 @@ namespace brv {
 namespace {
 
 constexpr size_t kChunk = 64 * 1024;
+constexpr zip_uint32_t kPlainFileMode = 0100600;
 
 class OpenMember {
  public:
@@ -67,7 +68,12 @@ bool ZipFile::copyPacked(const ZipEntry& entry, const std::string& linuxArchive,
   }
   zip_source_t* source = zip_source_zip(copy.zip_, zip_, entry.index, ZIP_FL_COMPRESSED, 0, -1);
   if (!source) return copy.failed(entry.name, error);
-  return copy.addSource(name, source, entry.modified, error) && copy.commit(error);
+  if (!copy.addSource(name, source, entry.modified, error)) return false;
+  // A plain file whatever the caller's member is: the outside reader never
+  // makes a link or a device of it.
+  if (zip_file_set_external_attributes(copy.zip_, 0, 0, ZIP_OPSYS_UNIX, kPlainFileMode << 16) != 0)
+    return copy.failed(entry.name, error);
+  return copy.commit(error);
 }
 
 }  // namespace brv

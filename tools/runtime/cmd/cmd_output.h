@@ -7,6 +7,7 @@
 namespace brv {
 
 void printLine(const std::string& text);
+// `text` as lib/shown_text.h shows it.
 void printError(const std::string& text);
 
 }  // namespace brv

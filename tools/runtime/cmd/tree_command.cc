@@ -1,6 +1,7 @@
 #include "tools/runtime/cmd/tree_command.h"
 
-#include "platform/dirsearch.h"
+#include "lib/plain_name.h"
+#include "platform/drive_directory.h"
 #include "platform/drives.h"
 #include "tools/runtime/cmd/cmd_output.h"
 #include "tools/runtime/cmd/command_names.h"
@@ -9,21 +10,28 @@
 namespace brv {
 namespace {
 
-// Subdirectories of `directory` ("C:" for the root, "C:\A" below it).
-std::vector<std::string> subdirectories(const std::string& directory) {
-  std::vector<std::string> names;
+// Depth first: each directory's line, then everything below it. Each
+// subdirectory is opened in its parent, never through a link, so that a
+// name holding a "\\" cannot lead the walk elsewhere; a name that cannot
+// stand on a line is left out with everything below it.
+unsigned listBelow(const DriveDirectory& directory, const std::string& drive,
+                   const std::string& path) {
+  std::vector<DriveEntry> entries;
   // an unreadable folder lists no subfolders
-  (void)findSubdirectories(directory + "\\", &names);
-  return names;
-}
-
-// Depth first: each directory's line, then everything below it.
-unsigned listBelow(const std::string& drive, const std::string& path) {
+  (void)directory.entries(&entries);
   unsigned count = 0;
-  for (const std::string& name : subdirectories(drive + path)) {
-    std::string childPath = path + "\\" + name;
+  for (const DriveEntry& entry : entries) {
+    if (!entry.directory || entry.link) continue;
+    std::string childPath = path + "\\" + entry.name;
+    if (!isPlainName(entry.name)) {
+      printError(drive + childPath + " - name left out");
+      continue;
+    }
+    DriveDirectory child;
+    std::string spelled;
+    if (child.openChild(directory, entry.name, &spelled) != rc::ok) continue;
     printLine("Path: " + childPath);
-    count += 1 + listBelow(drive, childPath);
+    count += 1 + listBelow(child, drive, childPath);
   }
   return count;
 }
@@ -47,7 +55,11 @@ int runTree(const std::vector<std::string>& arguments) {
   }
   std::string drive = std::string(1, letter) + ":";
   printLine("Directory listing of drive " + drive);
-  if (listBelow(drive, "") == 0) printLine("No subdirectories exist");
+  DriveDirectory root;
+  unsigned count = 0;
+  // an unreadable drive lists no subfolders
+  if (root.openRoot(letter) == rc::ok) count = listBelow(root, drive, "");
+  if (count == 0) printLine("No subdirectories exist");
   return 0;
 }
 

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include "lib/shown_text.h"
+
 namespace brv {
 
 void printArchiverError(const std::string& program, const std::string& text) {
   std::fflush(stdout);
-  std::fprintf(stderr, "%s: %s\r\n", program.c_str(), text.c_str());
+  // Messages name members and files as given: shown, never sent raw.
+  std::fprintf(stderr, "%s: %s\r\n", program.c_str(), shownText(text).c_str());
 }
 
 }  // namespace brv

@@ -19,7 +19,7 @@ inline constexpr int nothingToDo = 12;
 inline constexpr int cannotWrite = 50;  // a disk full, a size bound
 }  // namespace exitcode
 
-// Prints "program: text" as a line on the error output.
+// Prints "program: text" as a line on the error output, its control bytes shown as \xNN.
 void printArchiverError(const std::string& program, const std::string& text);
 
 }  // namespace brv

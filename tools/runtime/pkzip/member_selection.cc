@@ -1,15 +1,17 @@
 #include "tools/runtime/pkzip/member_selection.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "platform/device_names.h"
 #include "tools/runtime/cmd/command_names.h"
 
 namespace brv {
 namespace {
 
-bool sameLetter(char a, char b) {
-  auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-  return fold(a) == fold(b);
-}
+char foldedLetter(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+bool sameLetter(char a, char b) { return foldedLetter(a) == foldedLetter(b); }
 
 // Two cursors; on a mismatch go back to just after the last "*" and let it
 // take one more character (linear in practice, never exponential).
@@ -48,16 +50,15 @@ bool matchesAny(const std::string& name, const std::vector<std::string>& pattern
   return matched;
 }
 
-// The first of `names` equal to `name` without regard to case; empty when
-// none is.
-std::string sameNameAs(const std::string& name, const std::vector<std::string>& names) {
-  for (const std::string& other : names) {
-    if (other.size() != name.size()) continue;
-    bool same = true;
-    for (size_t i = 0; same && i < name.size(); ++i) same = sameLetter(name[i], other[i]);
-    if (same) return other;
-  }
-  return {};
+std::string folded(std::string name) {
+  for (char& c : name) c = foldedLetter(c);
+  return name;
+}
+
+// A control character, or one of the characters no host file name can hold.
+bool isForbiddenInName(unsigned char c) {
+  return c < 0x20 || c == 0x7F ||
+         std::string_view("<>:\"|?*").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 }  // namespace
@@ -90,11 +91,14 @@ bool isSafeMemberPath(const std::string& stored) {
 }
 
 std::string nameRefusal(const std::string& stored) {
+  if (stored.empty()) return "it has no name";
   if (!isSafeMemberPath(stored)) return "its path leads out of the directory";
   if (stored.back() == '/') return "it is a directory";
   std::string base = memberBaseName(stored);
   if (base.empty() || base == ".") return "it has no file name";
   if (isDeviceName(base)) return "it is a device name";
+  for (unsigned char c : base)
+    if (isForbiddenInName(c)) return "its name holds a character no host file name can hold";
   return {};
 }
 
@@ -114,16 +118,16 @@ MemberSelection selectMembers(const std::vector<StoredMember>& stored,
                               const std::vector<std::string>& patterns) {
   MemberSelection selection;
   std::vector<bool> used(patterns.size(), false);
-  std::vector<std::string> taken;  // name parts of the members matched so far
+  // The first spelling of each name part matched so far, by its folded form.
+  std::unordered_map<std::string, std::string> taken;
   for (size_t i = 0; i < stored.size(); ++i) {
     std::string base = memberBaseName(stored[i].name);
     if (!patterns.empty() && !matchesAny(base, patterns, &used)) continue;
     SelectedMember member{i, nameRefusal(stored[i].name)};
     if (member.reason.empty()) member.reason = stored[i].refusal;
-    std::string first = sameNameAs(base, taken);
-    if (member.reason.empty() && !first.empty())
-      member.reason = "the member " + first + " comes first under that name";
-    taken.push_back(base);
+    auto [first, isFirst] = taken.try_emplace(folded(base), base);
+    if (member.reason.empty() && !isFirst)
+      member.reason = "the member " + first->second + " comes first under that name";
     selection.matched.push_back(member);
   }
   for (size_t i = 0; i < patterns.size(); ++i) {

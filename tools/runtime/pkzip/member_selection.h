@@ -3,9 +3,10 @@
 // without regard to case, with the host's wildcards ("*", "?"; "*.*" is
 // every name; nothing else is a wildcard). A member is always extracted
 // into the current directory under its name part, so a stored path that is
-// absolute, names a drive or climbs with "..", a directory, a device name
-// and the second of two members whose names differ only in case are
-// refused.
+// absolute, names a drive or climbs with "..", an empty name, a directory,
+// a device name, a name part holding a control character or one of <>:"|?*
+// (no host file name holds them) and the second of two members whose names
+// differ only in case are refused.
 #pragma once
 
 #include <string>

@@ -94,6 +94,24 @@ TEST(MemberSelectionTest, RefusesWhatNamesNoFileOfItsOwnHere) {
           "MP57.PTR: the member mp57.ptr comes first under that name",
           "b/mp57.ptr: the member mp57.ptr comes first under that name",
           "nul.ptr.txt: it is a device name", "[AB].ZIP"}));
+  std::vector<StoredMember> unsafe = {{"", ""},        {"a\x1b[2Jb", ""}, {"tab\there", ""},
+                                      {"del\x7f", ""}, {"a<b", ""},       {"a>b", ""},
+                                      {"a\"b", ""},    {"a|b", ""},       {"a?b", ""},
+                                      {"a*b", ""},     {"d:/x", ""},      {"\x1b/ok.txt", ""}};
+  EXPECT_EQ(
+      outcome(unsafe, selectMembers(unsafe, {})),
+      (std::vector<std::string>{": it has no name",
+                                "a\x1b[2Jb: its name holds a character no host file name can hold",
+                                "tab\there: its name holds a character no host file name can hold",
+                                "del\x7f: its name holds a character no host file name can hold",
+                                "a<b: its name holds a character no host file name can hold",
+                                "a>b: its name holds a character no host file name can hold",
+                                "a\"b: its name holds a character no host file name can hold",
+                                "a|b: its name holds a character no host file name can hold",
+                                "a?b: its name holds a character no host file name can hold",
+                                "a*b: its name holds a character no host file name can hold",
+                                "d:/x: its path leads out of the directory", "\x1b/ok.txt"}))
+      << "only the name part becomes a file";
   // A bracket is no wildcard: "[AB].ZIP" names itself alone.
   std::vector<StoredMember> archives = {{"A.ZIP", ""}, {"[AB].ZIP", ""}};
   EXPECT_EQ(outcome(archives, selectMembers(archives, {"[ab].zip"})),

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "lib/text_case.h"
 #include "platform/files.h"
 #include "platform/linux_entries.h"
-#include "tools/runtime/archive/info_zip_unpack.h"
+#include "tools/runtime/archive/member_reading.h"
 
 namespace brv {
 namespace {
@@ -20,13 +19,10 @@ bool isRegularOrMissing(const std::string& name) {
          (kind == EntryKind::regular || kind == EntryKind::missing);
 }
 
-// Names of the current directory that equal `name` without regard to case.
-std::vector<std::string> spellingsOf(const std::string& name) {
-  std::vector<std::string> names, same;
-  (void)listEntryNames(".", &names);  // an unreadable folder has no other spellings
-  for (const std::string& entry : names)
-    if (sameTextIgnoringCase(entry, name)) same.push_back(entry);
-  return same;
+std::string folded(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return name;
 }
 
 bool writeAll(Handle handle, const char* data, size_t length, Result* result) {
@@ -63,9 +59,11 @@ WriteOutcome unpackToTemporary(ZipFile& zip, const ZipEntry& entry, std::string*
   (void)closeFile(handle);  // the member's own outcome is the one reported
   if (outcome == ReadOutcome::ok) return WriteOutcome::written;
   (void)removeEntry(*temporary);  // a temporary left behind costs only space
-  if (outcome == ReadOutcome::sinkFailed)
+  if (outcome == ReadOutcome::sinkFailed) {
     *message = "cannot write (error " + std::to_string(written) + ")";
-  return outcome == ReadOutcome::sinkFailed ? WriteOutcome::failed : WriteOutcome::damaged;
+    return WriteOutcome::failed;
+  }
+  return outcome == ReadOutcome::unsupported ? WriteOutcome::refused : WriteOutcome::damaged;
 }
 
 WriteOutcome inTheWay(const std::string& spelling, std::string* message) {
@@ -75,9 +73,23 @@ WriteOutcome inTheWay(const std::string& spelling, std::string* message) {
 
 }  // namespace
 
+DirectorySpellings::DirectorySpellings() {
+  std::vector<std::string> names;
+  (void)listEntryNames(".", &names);  // an unreadable folder has no other spellings
+  for (const std::string& name : names) byFolded_[folded(name)].push_back(name);
+}
+
+const std::vector<std::string>& DirectorySpellings::of(const std::string& name) const {
+  static const std::vector<std::string> kNone;
+  auto found = byFolded_.find(folded(name));
+  return found == byFolded_.end() ? kNone : found->second;
+}
+
+void DirectorySpellings::replaceAll(const std::string& name) { byFolded_[folded(name)] = {name}; }
+
 WriteOutcome writeMember(ZipFile& zip, const ZipEntry& entry, const std::string& name,
-                         bool overwrite, std::string* message) {
-  std::vector<std::string> spellings = spellingsOf(name);
+                         bool overwrite, DirectorySpellings* directory, std::string* message) {
+  std::vector<std::string> spellings = directory->of(name);
   for (const std::string& spelling : spellings)
     if (!isRegularOrMissing(spelling)) return inTheWay(spelling, message);
   if (!spellings.empty() && !overwrite) {
@@ -95,6 +107,7 @@ WriteOutcome writeMember(ZipFile& zip, const ZipEntry& entry, const std::string&
   for (const std::string& spelling : spellings)
     if (spelling != name && isRegularOrMissing(spelling))
       (void)removeEntry(here(spelling));  // an old spelling left beside it still reads
+  directory->replaceAll(name);
   return WriteOutcome::written;
 }
 

@@ -1,15 +1,19 @@
-// pkunzip2: the host's default unpacker. The archive is read in process
-// (libzip) before anything is written, so each member's name, kind, size,
-// method and encryption are known; members are extracted into the current
-// directory only, under the name part of their stored path, keeping the
-// spelling stored in the archive.
+// pkunzip2: the host's default unpacker. The archive's central directory is
+// read in process (libzip) before anything is written, so each member's
+// name, kind, size, method and encryption are known; members are extracted
+// into the current directory only, under the name part of their stored
+// path, keeping the spelling stored in the archive. An archive behind a stub
+// (a self-extractor's) is read past it, with a warning.
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "lib/shown_text.h"
 #include "lib/standard_options.h"
 #include "platform/std_handles.h"
+#include "tools/runtime/archive/info_zip_listing.h"
+#include "tools/runtime/archive/member_reading.h"
 #include "tools/runtime/archive/zip_file.h"
 #include "tools/runtime/pkzip/archive_report.h"
 #include "tools/runtime/pkzip/archiver_arguments.h"
@@ -42,18 +46,20 @@ bool membersAreNames(const std::vector<std::string>& members) {
   return true;
 }
 
-// Why a member's kind keeps it from being extracted; empty for a plain,
-// unencrypted file.
+// Why a member's kind keeps it from being extracted; empty for a file that
+// can be read. A pipe, a socket or a device node on the packing machine
+// holds plain data, and is written as a regular file.
 std::string kindRefusal(const ZipEntry& entry) {
   switch (entry.type) {
     case MemberType::directory:
       return "it is a directory";
     case MemberType::link:
       return "it is a link";
-    case MemberType::special:
-      return "it is not a regular file";
     default:
-      return entry.encrypted ? "it is encrypted" : "";
+      if (entry.encrypted) return "it is encrypted";
+      if (readerOfMethod(entry.method) == MethodReader::none)
+        return unsupportedMethod(entry.method);
+      return "";
   }
 }
 
@@ -77,18 +83,20 @@ int writeOutcomeCode(WriteOutcome outcome) {
   }
 }
 
-int extractMember(ZipFile& zip, const ZipEntry& entry, bool overwrite) {
+int extractMember(ZipFile& zip, const ZipEntry& entry, bool overwrite,
+                  DirectorySpellings* spellings) {
   std::string name = memberBaseName(entry.name);
   std::string message;
-  WriteOutcome outcome = writeMember(zip, entry, name, overwrite, &message);
+  WriteOutcome outcome = writeMember(zip, entry, name, overwrite, spellings, &message);
   if (outcome == WriteOutcome::written) {
-    std::printf("  extracted: %s\r\n", name.c_str());
+    std::printf("  extracted: %s\r\n", shownText(name).c_str());
   } else if (outcome == WriteOutcome::kept) {
-    printArchiverError(kProgram, message);
+    printArchiverError(kProgram, shownText(message));
   } else if (outcome == WriteOutcome::refused) {
-    printArchiverError(kProgram, "refused " + entry.name + ": " + message);
+    printArchiverError(kProgram, "refused " + shownText(entry.name) + ": " + shownText(message));
   } else {
-    printArchiverError(kProgram, "cannot extract " + entry.name + ": " + message);
+    printArchiverError(kProgram,
+                       "cannot extract " + shownText(entry.name) + ": " + shownText(message));
   }
   return writeOutcomeCode(outcome);
 }
@@ -96,14 +104,15 @@ int extractMember(ZipFile& zip, const ZipEntry& entry, bool overwrite) {
 int extractMembers(ZipFile& zip, const std::vector<ZipEntry>& entries,
                    const MemberSelection& selection, bool overwrite) {
   int code = exitcode::ok;
+  DirectorySpellings spellings;
   for (const SelectedMember& member : selection.matched) {
     const ZipEntry& entry = entries[member.index];
     if (!member.reason.empty()) {
-      printArchiverError(kProgram, "refused " + entry.name + ": " + member.reason);
+      printArchiverError(kProgram, "refused " + shownText(entry.name) + ": " + member.reason);
       code = std::max(code, exitcode::warning);
       continue;
     }
-    code = std::max(code, extractMember(zip, entry, overwrite));
+    code = std::max(code, extractMember(zip, entry, overwrite, &spellings));
   }
   return code;
 }
@@ -115,18 +124,36 @@ std::vector<ZipEntry> matchedEntries(const std::vector<ZipEntry>& entries,
   return matched;
 }
 
+// The members of an archive whose central directory libzip cannot read, as
+// unzip lists them, each refused by name.
+void refuseListedMembers(const std::string& archive, const std::vector<std::string>& patterns) {
+  for (const std::string& name : memberNamesByInfoZip(archive)) {
+    bool meant = patterns.empty();
+    for (const std::string& pattern : patterns)
+      meant = meant || matchesHostPattern(memberBaseName(name), pattern);
+    if (meant)
+      printArchiverError(kProgram, "refused " + shownText(name) +
+                                       ": the central directory of the archive is damaged");
+  }
+}
+
 int unzipArchive(const UnzipRequest& request, const std::string& archive) {
   ZipFile zip;
   std::string error;
   if (!zip.open(archive, OpenMode::read, &error)) {
+    if (zip.directoryDamaged()) refuseListedMembers(archive, request.members);
     printArchiverError(kProgram, error);
     return exitcode::badArchive;
   }
   std::vector<ZipEntry> entries = zip.entries();
   MemberSelection selection = selectMembers(storedMembers(entries), request.members);
   int code = exitcode::ok;
+  for (const std::string& warning : zip.openWarnings()) {
+    printArchiverError(kProgram, "warning: " + warning);
+    code = exitcode::warning;
+  }
   for (const std::string& pattern : selection.unmatched) {
-    printArchiverError(kProgram, "no member matches " + pattern);
+    printArchiverError(kProgram, "no member matches " + shownText(pattern));
     code = exitcode::noMatch;
   }
   if (request.action == UnzipAction::list) {
@@ -164,6 +191,10 @@ int main(int argc, char** argv) {
        pkunzip2 -v|-t ARCHIVE[.zip]
 Extracts members (names or wildcards, any letter case) into the current
 directory only; -o overwrites existing files, -v lists, -t tests.
+Exit codes: 0 done; 1 a warning (a member refused by name, an archive
+behind a stub or with a flaw read past); 2 damaged data; 3 not a ZIP
+archive or a damaged central directory; 9 archive not found; 10 bad
+command line; 11 a member name matches nothing; 50 a write failed.
 )"))
     return 0;
   brv::ensureStandardHandles();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/shown_text.h"
 #include "lib/standard_options.h"
 #include "platform/paths.h"
 #include "platform/std_handles.h"
@@ -99,7 +100,7 @@ int packFiles(const std::string& archivePath, const std::vector<std::string>& fi
       return exitcode::badArchive;
     }
     if (const char* word = changeWord(change))
-      std::printf("  %s: %s\r\n", word, lastComponent(file).c_str());
+      std::printf("  %s: %s\r\n", word, shownText(lastComponent(file)).c_str());
   }
   if (!zip.commit(&error)) {
     printArchiverError(kProgram, error);

@@ -1,0 +1,54 @@
+#include "reppost/caller_lock.h"
+
+#include "lib/console.h"
+#include "lib/file_access.h"
+#include "lib/shown_text.h"
+
+namespace brv {
+
+namespace {
+
+constexpr const char* kLockFileName = "REPPOST.LCK";
+// The lock's path is no path of the host's: no work buffer bounds it.
+constexpr size_t kLockPathMax = 4096;
+
+// No pkt_dir to lock in: the run stops at its change into pkt_dir, with
+// that step's own message, before anything there is touched.
+bool noPacketDirectory(Result result) {
+  return result == rc::fileNotFound || result == rc::pathNotFound || result == rc::invalidDrive;
+}
+
+}  // namespace
+
+int lockCaller(RunState* run) {
+  std::string path = run->packetPath(kLockFileName);
+  if (!run->remapper.remapPath(path, kLockPathMax)) {
+    printMessage("\aError - \"%s\" is too long once remapped\r\n", shownText(path).c_str());
+    return 1;
+  }
+  // The file is never deleted: a run removing it could let a third run
+  // lock a new file beside a run holding the old one.
+  Handle handle = kNoFile;
+  Result result = openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, &handle);
+  if (noPacketDirectory(result)) return kGoOn;
+  if (result != rc::ok) {
+    printMessage("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
+    return 1;
+  }
+  result = lockWaitingOut(handle, run->callerId, 1);
+  if (result == rc::lockViolation) {
+    (void)closeFile(handle);  // the lock is the other run's
+    printMessage("Another run is importing the packet of caller %u\r\n",
+                 static_cast<unsigned>(run->callerId));
+    return 1;
+  }
+  if (result != rc::ok) {
+    (void)closeFile(handle);  // the lock's error is the one reported
+    printMessage("Error %u locking \"%s\"\r\n", result, shownText(path).c_str());
+    return 1;
+  }
+  run->callerLock = handle;  // held to the process's end
+  return kGoOn;
+}
+
+}  // namespace brv
