@@ -29,15 +29,17 @@ static_assert(!layoutIsSound(Layout<Sample, 4>{flag, count, name, copy}, Sample:
 static_assert(!layoutIsSound(Layout<Sample, 3>{flag, count, copy}, Sample::kSize));
 static_assert(!layoutIsSound(Layout<Sample, 4>{flag, count, copy, name}, Sample::kSize - 1));
 // Reserved rows fill a range no field interprets.
-static_assert(layoutIsSound(
-    Layout<Sample, 5>{flag, count, copy, reserved<Sample>("r", 5, 1), field("n", 6, 2, &Sample::name)},
-    Sample::kSize));
-static_assert(!layoutIsSound(Layout<Sample, 4>{flag, count, copy, row<Sample>("x", 5, 3, FieldKind::text)},
+static_assert(layoutIsSound(Layout<Sample, 5>{flag, count, copy, reserved<Sample>("r", 5, 1),
+                                              field("n", 6, 2, &Sample::name)},
+                            Sample::kSize));
+static_assert(!layoutIsSound(Layout<Sample, 4>{flag, count, copy,
+                                               row<Sample>("x", 5, 3, FieldKind::text)},
                              Sample::kSize));
 static_assert(!layoutIsSound(
     Layout<Sample, 4>{flag, count, field("countCopy", 3, &Sample::countCopy).copyOf("flag"), name},
     Sample::kSize));
-static_assert(!layoutIsSound(Layout<Sample, 4>{flag.described("k"), count.described("k"), copy, name},
+static_assert(!layoutIsSound(Layout<Sample, 4>{flag.described("k"), count.described("k"), copy,
+                                               name},
                              Sample::kSize));
 static_assert(fieldOffset(kFileRecordFields, "fileDate") == 31);
 static_assert(kFileRecordDateWidth == 11);
