@@ -207,14 +207,19 @@ constexpr bool coversWithoutGap(const Layout<R, N>& rows, uint32_t size) {
   return at == size;
 }
 
-// Each row holds exactly the member its kind says (reserved rows none).
+// Each number, character or text row holds exactly the member its kind
+// says; bytes and texts rows hold none of these (bytesField and textsField
+// give them their accessors), nor do reserved rows. The accessors are not
+// compared here: a sanitizing build cannot compare a function's address at
+// compile time.
 template <typename R, size_t N>
 constexpr bool membersMatchKinds(const Layout<R, N>& rows) {
   for (const FieldRow<R>& r : rows) {
     int members = (r.u8 != nullptr) + (r.i8 != nullptr) + (r.character != nullptr) +
                   (r.u16 != nullptr) + (r.u32 != nullptr) + (r.i32 != nullptr) +
-                  (r.text != nullptr) + (r.bytesOf != nullptr) + (r.textsOf != nullptr);
-    if (members != (r.kind == FieldKind::reserved ? 0 : 1)) return false;
+                  (r.text != nullptr);
+    bool accessed = r.kind == FieldKind::bytes || r.kind == FieldKind::texts;
+    if (members != (r.kind == FieldKind::reserved || accessed ? 0 : 1)) return false;
   }
   return true;
 }
