@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 FUZZ_RUNS ?= 0
 
-.PHONY: all deps fuzz-deps format format-check build test asan fuzz install-build install uninstall package bench demo clean
+.PHONY: all deps fuzz-deps format format-check build test test-shared asan fuzz install-build install uninstall package bench demo clean
 
 all: build
 
@@ -38,6 +38,12 @@ build: deps
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Nodes on several machines: the scenarios across two mounts of a GlusterFS
+# volume of their own on this machine (needs root and /dev/fuse).
+test-shared: build
+	@./tools/host/install-deps.sh shared
+	./tests/shared/run.sh $(BUILD)
 
 asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBRV_SANITIZE=ON >/dev/null

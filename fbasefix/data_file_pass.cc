@@ -3,6 +3,7 @@
 #include "fbasefix/date_sort.h"
 #include "fbasefix/record_source.h"
 #include "fbasefix/rewrite_lock.h"
+#include "fbasefix/sort_journal.h"
 #include "hostdata/file_record_io.h"
 #include "hostdata/record_offset.h"
 #include "lib/console.h"
@@ -99,6 +100,7 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path, const s
     return false;
   }
   uint32_t n = size / FileRecord::kSize;
+  pass.resolver.forgetFileBaseRecords();
   CheckContext checks{pass.system,   pass.options,     pass.files,
                       pass.resolver, pass.cdromDrives, extract};
   RecordSource ahead(data, n, pass.options.longDescriptions ? 1 : kReadAhead);
@@ -141,6 +143,33 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path, const s
 constexpr const char* kPlacesChanged =
     "record positions changed elsewhere - File numbers have changed!";
 
+// A sort that could not start leaves the file as it was; the log says so
+// and the run goes on with the other data files, ending with exit code 1.
+bool sortNotDone(PassContext& pass, const std::string& path, const SortResult& result) {
+  std::string why = result.step == SortResult::Step::read
+                        ? formatText("Error %u reading its records", result.error)
+                    : result.step == SortResult::Step::lock
+                        ? formatText("Error %u locking its records", result.error)
+                        : formatText("Error %u writing the sort journal \"%s\"", result.error,
+                                     sortJournalPath(path).c_str());
+  std::string line = "Sort Summary: Database not sorted - " + why + ", nothing changed!";
+  printText(" %s\r\n", line.c_str());
+  pass.files.log(line);
+  pass.endsInError = true;
+  return !pass.files.failed();
+}
+
+// The sort is complete, but its journal stays: the next run finds every
+// record in place and removes it.
+bool journalLeftBehind(PassContext& pass, const std::string& path, Result error) {
+  std::string line = formatText("Error %u deleting the sort journal \"%s\" - the sort is complete",
+                                error, sortJournalPath(path).c_str());
+  printText(" %s\r\n", line.c_str());
+  pass.files.log(line);
+  pass.endsInError = true;
+  return !pass.files.failed();
+}
+
 bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCounts* counts) {
   SortResult result = dateSort(data, path);
   switch (result.kind) {
@@ -151,7 +180,7 @@ bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCount
               ? std::string("Sort Summary: Database already in sorted order - nothing to do!")
               : formatText("Sort Summary: %u record positions changed - File numbers have changed!",
                            result.changed));
-      return !pass.files.failed();
+      break;
     case SortResult::Kind::abandoned:
       counts->sorted = result.changed;
       writeText(
@@ -161,17 +190,16 @@ bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCount
           "Sort Summary: records changed on disk during the sort - taken back where they stood; " +
           (result.changed == 0 ? std::string("no record changed place.")
                                : formatText("%u %s", result.changed, kPlacesChanged)));
-      return !pass.files.failed();
-    case SortResult::Kind::failed:
       break;
+    case SortResult::Kind::notSorted:
+      return sortNotDone(pass, path, result);
+    case SortResult::Kind::failed:
+      writeText("\r\n");
+      printText(" Error %u Writing to \"%s\"\r\n", result.error, path.c_str());
+      return false;
   }
-  const char* what = result.step == SortResult::Step::read ? " Error %u Reading \"%s\"\r\n"
-                     : result.step == SortResult::Step::journal
-                         ? " Error %u writing the sort journal of \"%s\"\r\n"
-                         : " Error %u Writing to \"%s\"\r\n";
-  writeText("\r\n");
-  printText(what, result.error, path.c_str());
-  return false;
+  if (pass.files.failed()) return false;
+  return result.journalLeft == rc::ok || journalLeftBehind(pass, path, result.journalLeft);
 }
 
 void printSummary(const std::string& path, const PassCounts& counts) {

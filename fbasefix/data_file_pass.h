@@ -16,9 +16,9 @@ struct PassContext {
   FilePathResolver& resolver;
   CdromDrives& cdromDrives;
   ArchiverDirs archiverDirs;
-  // Set by a pass that went on after a failure it left a record alone for
-  // (an archive that could not be written out, a move that failed): the
-  // run ends with exit code 1.
+  // Set by a pass that went on after a failure it left a record or a data
+  // file alone for (an archive that could not be written out, a move that
+  // failed, a sort that could not start): the run ends with exit code 1.
   bool endsInError = false;
 };
 

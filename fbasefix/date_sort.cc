@@ -1,21 +1,22 @@
 #include "fbasefix/date_sort.h"
 
-#include <cstring>
 #include <vector>
 
 #include "fbasefix/exchange_replay.h"
 #include "fbasefix/journal_apply.h"
+#include "fbasefix/rewrite_lock.h"
 #include "fbasefix/sort_journal.h"
 #include "fbasefix/sort_messages.h"
+#include "fbasefix/sorted_layout.h"
+#include "fbasefix/sorted_rewrite.h"
 #include "lib/file_access.h"
-#include "platform/file_names.h"
 
 namespace brv {
 namespace {
 
-SortResult failure(SortResult::Step step, Result error) {
+SortResult stopped(SortResult::Kind kind, SortResult::Step step, Result error) {
   SortResult result;
-  result.kind = SortResult::Kind::failed;
+  result.kind = kind;
   result.step = step;
   result.error = error;
   return result;
@@ -23,54 +24,59 @@ SortResult failure(SortResult::Step step, Result error) {
 
 [[nodiscard]] Result readRecords(Handle data, uint32_t n, std::vector<RecordImage>* images) {
   images->resize(n);
-  Result result = seekFile(data, 0, 0);
   uint32_t done = 0;
-  if (result == rc::ok) result = readWithRetry(data, images->data(), n * kRecordSize, &done);
+  Result result = readAtWithRetry(data, 0, images->data(), n * kRecordSize, &done);
   if (result == rc::ok && done != n * kRecordSize) result = rc::generalFailure;
   return result;
 }
 
-// The journal of the replayed sort: every position whose bytes change.
-// A record that took part in any exchange carries its new position's low
-// byte, as each exchange rewrote it.
-SortJournal journalOf(const std::vector<RecordImage>& images, const SortPlan& plan) {
-  SortJournal journal;
-  journal.recordCount = static_cast<uint32_t>(images.size());
-  // entryAt[p]: the entry of position p; kNoEntry where its bytes stay.
-  constexpr uint32_t kNoEntry = 0xFFFFFFFFu;
-  std::vector<uint32_t> entryAt(images.size(), kNoEntry);
-  journal.entries.reserve(plan.changedPositions);
-  for (uint32_t p = 0; p < images.size(); ++p) {
-    JournalEntry entry;
-    entry.position = p;
-    entry.before = images[p];
-    entry.after = images[plan.origin[p]];
-    if (plan.moved[plan.origin[p]]) entry.after[0] = static_cast<uint8_t>(p);
-    if (entry.after == entry.before) continue;
-    entryAt[p] = static_cast<uint32_t>(journal.entries.size());
-    journal.entries.push_back(entry);
-  }
-  // Each entry brings the record of the position it came from.
-  journal.sources.reserve(journal.entries.size());
-  for (const JournalEntry& entry : journal.entries)
-    journal.sources.push_back(entryAt[plan.origin[entry.position]]);
-  return journal;
-}
-
-SortResult writeSorted(Handle data, const std::string& dataPath, const SortJournal& journal) {
-  HeldJournal held;
-  if (Result error = writeSortJournal(sortJournalPath(dataPath), journal, &held); error != rc::ok) {
-    return failure(SortResult::Step::journal, error);
-  }
-  ApplyResult applied = applySortJournal(data, journal, &held, CutWrites::impossible);
+// The records changed on disk since they were read: the full rewrite
+// carries the host's edits with their records, from the journal in memory.
+SortResult rewriteCarryingEdits(Handle data, const SortedLayout& layout, HeldJournal* held) {
+  ApplyResult applied = applySortJournal(data, layout.journal(), held, CutWrites::impossible);
   if (applied.outcome == ApplyOutcome::failed) {
-    (void)closeFile(held.handle);  // kept for the next run
-    return failure(SortResult::Step::write, applied.error);
+    return stopped(SortResult::Kind::failed, SortResult::Step::write, applied.error);
   }
-  (void)removeHeldJournal(&held);  // the sort itself is done
   SortResult result;
   if (applied.outcome == ApplyOutcome::undone) result.kind = SortResult::Kind::abandoned;
-  result.changed = static_cast<uint16_t>(applied.placesChanged);
+  result.changed = applied.placesChanged;
+  return result;
+}
+
+// Under the rewrite lock: the journal, then the records, then the journal
+// goes.
+SortResult writeSorted(Handle data, const std::string& dataPath, const SortedLayout& layout,
+                       uint32_t changedPositions) {
+  RecordsLocked lock(data, layout.firstChange(), layout.lastChange() - layout.firstChange() + 1);
+  if (lock.result() != rc::ok) {
+    return stopped(SortResult::Kind::notSorted, SortResult::Step::lock, lock.result());
+  }
+  HeldJournal held;
+  {
+    JournalFile file;
+    Result error = file.create(sortJournalPath(dataPath));
+    if (error == rc::ok) layout.writeJournalEntries(&file);
+    if (error == rc::ok) error = file.finish(&held);
+    if (error != rc::ok) {
+      return stopped(SortResult::Kind::notSorted, SortResult::Step::journal, error);
+    }
+  }
+  Result error = rc::ok;
+  RewriteOutcome outcome = writeSortedLayout(data, layout, &error);
+  SortResult result;
+  result.changed = changedPositions;
+  if (outcome == RewriteOutcome::changedOnDisk) result = rewriteCarryingEdits(data, layout, &held);
+  if (outcome == RewriteOutcome::written && (error = flushFile(data)) != rc::ok) {
+    outcome = RewriteOutcome::failed;
+  }
+  if (outcome == RewriteOutcome::failed) {
+    result = stopped(SortResult::Kind::failed, SortResult::Step::write, error);
+  }
+  if (result.kind == SortResult::Kind::failed) {
+    (void)closeFile(held.handle);  // kept for the next run, which completes the sort
+    return result;
+  }
+  result.journalLeft = removeHeldJournal(&held);
   return result;
 }
 
@@ -79,27 +85,21 @@ SortResult writeSorted(Handle data, const std::string& dataPath, const SortJourn
 SortResult dateSort(Handle data, const std::string& dataPath) {
   uint32_t n = openFileSize(data) / kRecordSize;
   if (n < 2) return {};
-  if (n > kSortRecordLimit) {
-    printSortLimit();
-    return {};
-  }
   printBuildingTables();
   std::vector<RecordImage> images;
   if (Result error = readRecords(data, n, &images); error != rc::ok) {
-    return failure(SortResult::Step::read, error);
+    return stopped(SortResult::Kind::notSorted, SortResult::Step::read, error);
   }
   std::vector<uint16_t> keys(n);
   for (uint32_t i = 0; i < n; ++i) keys[i] = recordSortKey(images[i]);
   printSorting();
   SortPlan plan = replayExchanges(keys);
+  std::vector<uint16_t>().swap(keys);
   printCountdown(n);
   printSortEnd(plan.changedPositions);
   if (plan.changedPositions == 0) return {};
-  SortResult result = writeSorted(data, dataPath, journalOf(images, plan));
-  if (result.kind == SortResult::Kind::sorted) {
-    result.changed = static_cast<uint16_t>(plan.changedPositions);
-  }
-  return result;
+  SortedLayout layout(images, plan);
+  return writeSorted(data, dataPath, layout, plan.changedPositions);
 }
 
 }  // namespace brv

@@ -1,8 +1,8 @@
 // Option a: sorts a data file by `fileDate`, oldest first, in the exact
-// order of the host's exchange sort, but with that sort played in memory:
-// the data file is read once and each record is written at most once,
-// through a journal (sort_journal.h) so that a kill never loses or doubles
-// a record.
+// order of the host's exchange sort, for any number of records, but with
+// that sort played in memory: the data file is read once and each record is
+// written at most once, through a journal (sort_journal.h) so that a kill
+// never loses or doubles a record.
 #pragma once
 
 #include <cstdint>
@@ -14,14 +14,18 @@ namespace brv {
 
 struct SortResult {
   enum class Kind {
-    sorted,     // `changed` positions got another record (0: nothing to do)
+    sorted,     // `changed` positions got another record (0: the file was in order)
     abandoned,  // a record under another name stood in a cycle: that cycle was
                 // taken back; `changed` positions of the others got another record
-    failed,     // `error` stopped it; `step` says what failed
+    notSorted,  // `error` at `step` (read, lock or journal) kept the sort from
+                // starting: the file is as it was
+    failed,     // `error` stopped it while writing; the journal is kept
   } kind = Kind::sorted;
-  uint16_t changed = 0;
+  uint32_t changed = 0;
   Result error = 0;
-  enum class Step { read, journal, write } step = Step::read;
+  enum class Step { read, lock, journal, write } step = Step::read;
+  // Not 0 after a sort that is done: the journal could not be deleted.
+  Result journalLeft = 0;
 };
 
 // Sorts the open data file `data` found at `dataPath` (the journal is

@@ -17,7 +17,7 @@ using testing::DateOrder;
 struct SortRun {
   std::string file;
   std::string console;
-  uint16_t changed = 0;
+  uint32_t changed = 0;
 };
 
 template <typename Sort>
@@ -39,13 +39,17 @@ SortRun runSort(const testing::ScratchDir& dir, const std::string& name, const s
   return run;
 }
 
-uint16_t fastSort(Handle data, const std::string& path) {
+uint32_t fastSort(Handle data, const std::string& path) {
   SortResult result = dateSort(data, path);
   EXPECT_EQ(result.kind, SortResult::Kind::sorted);
   return result.changed;
 }
 
-uint16_t oracleSort(Handle data, const std::string&) { return exchangeSortOnFile(data); }
+uint32_t oracleSort(Handle data, const std::string&) {
+  uint32_t changed = 0;
+  EXPECT_EQ(exchangeSortOnFile(data, &changed), rc::ok);
+  return changed;
+}
 
 void expectSameAsOracle(const std::string& bytes, const std::string& label) {
   testing::ScratchDir dir;
@@ -89,35 +93,42 @@ TEST(DateSort, FiveFiveThree) {
   setDate(records[2], "03/03/1990");
   testing::ScratchDir dir;
   SortRun fast = runSort(dir, "FILE.DAT", testing::fileBytes(records), fastSort);
-  EXPECT_EQ(fast.changed, 2);
+  EXPECT_EQ(fast.changed, 2u);
   ASSERT_EQ(fast.file.size(), 540u);
   RecordImage third = records[2], second = records[1], first = records[0];
   third[0] = 0, second[0] = 1, first[0] = 2;
   EXPECT_TRUE(fast.file == testing::fileBytes({third, second, first}));
 }
 
-// 32000 records are too many for the procedure on the file; the same
-// procedure on in-memory images is the reference there.
-TEST(DateSort, LargestFileMatchesTheInMemoryProcedure) {
-  {
-    auto records = testing::makeRecords(32000, 500, DateOrder::random, 99);
-    uint16_t expectedChanged = 0;
-    std::string expected = testing::exchangeSortInMemory(records, &expectedChanged);
-    testing::ScratchDir dir;
-    SortRun fast = runSort(dir, "FILE.DAT", testing::fileBytes(records), fastSort);
-    EXPECT_EQ(fast.changed, expectedChanged);
-    EXPECT_TRUE(fast.file == expected);
-  }
+// Files too large for the procedure on the file: the same procedure on
+// in-memory tables is the reference there, past the 32000 records the
+// host's 16-bit tables held.
+void expectSameAsInMemoryProcedure(const std::vector<RecordImage>& records,
+                                   const std::string& label) {
+  uint32_t expectedChanged = 0;
+  std::string expected = testing::exchangeSortInMemory(records, &expectedChanged);
+  testing::ScratchDir dir;
+  SortRun fast = runSort(dir, "FILE.DAT", testing::fileBytes(records), fastSort);
+  EXPECT_EQ(fast.changed, expectedChanged) << label;
+  EXPECT_TRUE(fast.file == expected) << label;
+  // The countdown runs from n - 1 to 1, as the procedure's outer steps.
+  std::string n = std::to_string(records.size());
+  EXPECT_EQ(fast.console.find("\r\nBuilding Sort Tables...\r\nSorting...\r\n" +
+                              std::to_string(records.size() - 1) + "      \r"),
+            0u)
+      << label << " " << n;
+  EXPECT_NE(fast.console.find("\r1      \r\r\n"), std::string::npos) << label;
 }
 
-TEST(DateSort, MoreThan32000RecordsAreLeftUnsorted) {
-  auto records = testing::makeRecords(32001, 500, DateOrder::descending, 5);
-  std::string bytes = testing::fileBytes(records);
-  testing::ScratchDir dir;
-  SortRun fast = runSort(dir, "FILE.DAT", bytes, fastSort);
-  EXPECT_EQ(fast.changed, 0);
-  EXPECT_EQ(fast.console, "\a\r\n - Sort option unable to handle >32000 records at this time!\r");
-  EXPECT_TRUE(fast.file == bytes);
+TEST(DateSort, LargeFilesMatchTheInMemoryProcedure) {
+  expectSameAsInMemoryProcedure(testing::makeRecords(32000, 500, DateOrder::random, 99),
+                                "32000 random");
+  expectSameAsInMemoryProcedure(testing::makeRecords(32001, 500, DateOrder::descending, 5),
+                                "32001 descending");
+  expectSameAsInMemoryProcedure(testing::makeRecords(100000, 20000, DateOrder::random, 17),
+                                "100000 random");
+  // About sqrt(n) dates in turn: the replay's worst case.
+  expectSameAsInMemoryProcedure(testing::makeRoundRobinRecords(100000, 316), "100000 round robin");
 }
 
 }  // namespace

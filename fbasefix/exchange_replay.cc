@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+
+#include "fbasefix/queue_order.h"
 
 namespace brv {
 
@@ -22,8 +25,8 @@ namespace brv {
 //    smaller key). It is then at its final place, untouched, exactly when
 //    the first k + j + 1 records of the table all had keys <= v.
 // This gives the order and the "took part in an exchange" marks without
-// playing the exchanges, in O(n log n) plus the queue's moves (at most
-// about n^1.5 for the worst spread of equal keys).
+// playing the exchanges or the queue's moves (queue_order.h), in
+// O(n log n) whatever the spread of equal keys.
 namespace {
 
 // Counts, for every record, the records of a smaller key before it.
@@ -43,43 +46,16 @@ class SmallerBefore {
   std::vector<uint32_t> tree_;
 };
 
-// The queue of one key's records: front to back, with the marks of the
-// records that were moved from its front.
-class KeyQueue {
- public:
-  KeyQueue(std::vector<uint16_t>* slots, std::vector<uint8_t>* moved)
-      : slots_(*slots), moved_(*moved) {}
-
-  void start() {
-    slots_.clear();
-    head_ = 0;
-  }
-  void push(uint16_t record) { slots_.push_back(record); }
-  // `steps` steps, each moving the front record to the back.
-  void rotate(uint32_t steps) {
-    size_t size = slots_.size() - head_;
-    if (size == 0 || steps == 0) return;
-    if (steps >= size) {
-      for (size_t i = head_; i < slots_.size(); ++i) moved_[slots_[i]] = 1;
-      steps %= size;
-    }
-    for (; steps > 0; --steps) {
-      uint16_t front = slots_[head_++];
-      moved_[front] = 1;
-      slots_.push_back(front);
-    }
-    if (head_ > slots_.size() / 2) {
-      slots_.erase(slots_.begin(), slots_.begin() + static_cast<ptrdiff_t>(head_));
-      head_ = 0;
-    }
-  }
-  uint16_t at(size_t j) const { return slots_[head_ + j]; }
-
- private:
-  std::vector<uint16_t>& slots_;
-  std::vector<uint8_t>& moved_;
-  size_t head_ = 0;
-};
+// The records in ascending key order, each key's records in table order:
+// a counting sort, as keys are 16-bit.
+std::vector<uint32_t> recordsByKey(const std::vector<uint16_t>& keys) {
+  std::vector<uint32_t> start(65537, 0);
+  for (uint16_t key : keys) ++start[key + 1u];
+  for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+  std::vector<uint32_t> byKey(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) byKey[start[keys[i]]++] = static_cast<uint32_t>(i);
+  return byKey;
+}
 
 }  // namespace
 
@@ -88,17 +64,13 @@ SortPlan replayExchanges(std::vector<uint16_t>& keys) {
   SortPlan plan;
   plan.origin.resize(n);
   plan.moved.assign(n, 0);
-  // Records by key, each key's records in table order.
-  std::vector<uint16_t> byKey(n);
-  for (size_t i = 0; i < n; ++i) byKey[i] = static_cast<uint16_t>(i);
-  std::stable_sort(byKey.begin(), byKey.end(),
-                   [&](uint16_t a, uint16_t b) { return keys[a] < keys[b]; });
+  const std::vector<uint32_t> byKey = recordsByKey(keys);
   // untouchedPrefix: how many leading records have keys <= the current key.
   size_t untouchedPrefix = 0;
   uint16_t prefixMax = 0;
   SmallerBefore smaller(n);
-  std::vector<uint16_t> slots;
-  KeyQueue queue(&slots, &plan.moved);
+  std::vector<QueueJoin> joins;
+  std::vector<uint32_t> order;
   for (size_t first = 0; first < n;) {
     const uint16_t key = keys[byKey[first]];
     size_t last = first;
@@ -106,17 +78,12 @@ SortPlan replayExchanges(std::vector<uint16_t>& keys) {
     while (untouchedPrefix < n && std::max(prefixMax, keys[untouchedPrefix]) <= key)
       prefixMax = std::max(prefixMax, keys[untouchedPrefix++]);
     const uint32_t k = static_cast<uint32_t>(first);  // records of a smaller key
-    queue.start();
-    uint32_t stepsDone = 0;
-    for (size_t r = first; r < last; ++r) {
-      uint32_t passed = smaller.before(byKey[r]);
-      queue.rotate(passed - stepsDone);
-      stepsDone = passed;
-      queue.push(byKey[r]);
-    }
-    queue.rotate(k - stepsDone);
+    joins.clear();
+    for (size_t r = first; r < last; ++r) joins.push_back({byKey[r], smaller.before(byKey[r])});
+    order.clear();
+    queueAfterSteps(joins, k, &order, &plan.moved);
     for (size_t j = 0; j < last - first; ++j) {
-      uint16_t record = queue.at(j);
+      uint32_t record = order[j];
       plan.origin[k + j] = record;
       if (k + j + 1 > untouchedPrefix) plan.moved[record] = 1;
     }

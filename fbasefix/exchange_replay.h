@@ -11,7 +11,7 @@ namespace brv {
 
 struct SortPlan {
   // origin[p]: the position the record at position p had before the sort.
-  std::vector<uint16_t> origin;
+  std::vector<uint32_t> origin;
   // moved[r]: 1 when the record first at position r took part in any
   // exchange, so its position byte is rewritten even if it came back.
   std::vector<uint8_t> moved;
@@ -19,7 +19,7 @@ struct SortPlan {
   uint32_t changedPositions = 0;
 };
 
-// Plays the exchanges on `keys` (one per record, at most 65536 records);
+// Plays the exchanges on `keys` (one per record, any number of records);
 // `keys` ends up sorted.
 SortPlan replayExchanges(std::vector<uint16_t>& keys);
 

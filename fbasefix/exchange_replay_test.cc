@@ -9,15 +9,15 @@ namespace brv {
 namespace {
 
 struct Literal {
-  std::vector<uint16_t> origin;
+  std::vector<uint32_t> origin;
   std::vector<uint8_t> moved;
 };
 
 // The procedure exchange by exchange, as the host ran it on its tables.
 Literal literalExchanges(std::vector<uint16_t> key) {
   const size_t n = key.size();
-  Literal result{std::vector<uint16_t>(n), std::vector<uint8_t>(n, 0)};
-  for (size_t i = 0; i < n; ++i) result.origin[i] = static_cast<uint16_t>(i);
+  Literal result{std::vector<uint32_t>(n), std::vector<uint8_t>(n, 0)};
+  for (size_t i = 0; i < n; ++i) result.origin[i] = static_cast<uint32_t>(i);
   for (size_t d = 0; d + 1 < n; ++d) {
     for (size_t i = d + 1; i < n; ++i) {
       if (key[i] < key[d]) {
@@ -33,7 +33,7 @@ Literal literalExchanges(std::vector<uint16_t> key) {
 TEST(ExchangeReplay, EqualKeysEndInTheProceduresOrder) {
   std::vector<uint16_t> keys{5, 5, 3};
   SortPlan plan = replayExchanges(keys);
-  EXPECT_EQ(plan.origin, (std::vector<uint16_t>{2, 1, 0}));
+  EXPECT_EQ(plan.origin, (std::vector<uint32_t>{2, 1, 0}));
   EXPECT_EQ(plan.changedPositions, 2u);
   EXPECT_EQ(plan.moved, (std::vector<uint8_t>{1, 0, 1}));  // record 1 never moved
   EXPECT_EQ(keys, (std::vector<uint16_t>{3, 5, 5}));
@@ -42,7 +42,7 @@ TEST(ExchangeReplay, EqualKeysEndInTheProceduresOrder) {
 TEST(ExchangeReplay, ARecordCanMoveAndComeBack) {
   std::vector<uint16_t> keys{5, 3, 1};
   SortPlan plan = replayExchanges(keys);
-  EXPECT_EQ(plan.origin, (std::vector<uint16_t>{2, 1, 0}));
+  EXPECT_EQ(plan.origin, (std::vector<uint32_t>{2, 1, 0}));
   EXPECT_EQ(plan.changedPositions, 2u);
   EXPECT_EQ(plan.moved, (std::vector<uint8_t>{1, 1, 1}));  // its position byte is rewritten
 }

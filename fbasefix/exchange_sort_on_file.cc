@@ -10,50 +10,42 @@
 namespace brv {
 namespace {
 
-void readImageAt(Handle data, uint32_t position, RecordImage* image) {
+[[nodiscard]] Result readImageAt(Handle data, uint32_t position, RecordImage* image) {
   uint32_t done = 0;
-  // seeking an open file cannot fail
-  (void)seekFile(data, static_cast<int32_t>(position * kRecordSize), 0);
-  // a failed read goes unreported, as it always has
-  (void)readFile(data, image->data(), kRecordSize, &done);
+  Result result = readFileAt(data, position * kRecordSize, image->data(), kRecordSize, &done);
+  return result == rc::ok && done != kRecordSize ? rc::generalFailure : result;
 }
 
-void writeImageAt(Handle data, uint32_t position, const RecordImage& image) {
+[[nodiscard]] Result writeImageAt(Handle data, uint32_t position, const RecordImage& image) {
   uint32_t done = 0;
-  // seeking an open file cannot fail
-  (void)seekFile(data, static_cast<int32_t>(position * kRecordSize), 0);
-  // a failed write goes unreported, as it always has
-  (void)writeFile(data, image.data(), kRecordSize, &done);
+  Result result = writeFileAt(data, position * kRecordSize, image.data(), kRecordSize, &done);
+  return result == rc::ok && done != kRecordSize ? rc::diskFull : result;
 }
 
-void exchangeRecords(Handle data, uint32_t d, uint32_t i) {
+[[nodiscard]] Result exchangeRecords(Handle data, uint32_t d, uint32_t i) {
   RecordImage a{}, b{};
-  readImageAt(data, d, &a);
+  Result result = readImageAt(data, d, &a);
   a[0] = static_cast<uint8_t>(i);
-  readImageAt(data, i, &b);
+  if (result == rc::ok) result = readImageAt(data, i, &b);
   b[0] = static_cast<uint8_t>(d);
-  writeImageAt(data, d, b);
-  writeImageAt(data, i, a);
+  if (result == rc::ok) result = writeImageAt(data, d, b);
+  if (result == rc::ok) result = writeImageAt(data, i, a);
+  return result;
 }
 
 }  // namespace
 
-uint16_t exchangeSortOnFile(Handle data) {
+Result exchangeSortOnFile(Handle data, uint32_t* changed) {
+  *changed = 0;
   uint32_t n = openFileSize(data) / kRecordSize;
-  if (n < 2) return 0;
-  if (n > kSortRecordLimit) {
-    printSortLimit();
-    return 0;
-  }
-  (void)seekFile(data, 0, 0);  // seeking an open file cannot fail
+  if (n < 2) return rc::ok;
   printBuildingTables();
-  std::vector<uint16_t> key(n), index(n);
+  std::vector<uint16_t> key(n);
+  std::vector<uint32_t> index(n);
   for (uint32_t i = 0; i < n; ++i) {
     RecordImage image{};
-    uint32_t done = 0;
-    // a failed read goes unreported, as it always has
-    (void)readFile(data, image.data(), kRecordSize, &done);
-    index[i] = static_cast<uint16_t>(i);
+    if (Result result = readImageAt(data, i, &image); result != rc::ok) return result;
+    index[i] = i;
     key[i] = recordSortKey(image);
   }
   printSorting();
@@ -64,18 +56,17 @@ uint16_t exchangeSortOnFile(Handle data) {
       if (key[i] < key[d]) {
         std::swap(key[i], key[d]);
         std::swap(index[i], index[d]);
-        exchangeRecords(data, d, i);
+        if (Result result = exchangeRecords(data, d, i); result != rc::ok) return result;
       }
     }
     if (index[d] != d) ++moved;
   }
   printSortEnd(moved);
-  if (moved == 0) return 0;
-  uint16_t changed = 0;
+  if (moved == 0) return rc::ok;
   for (uint32_t i = 0; i < n; ++i) {
-    if (index[i] != i) ++changed;
+    if (index[i] != i) ++*changed;
   }
-  return changed;
+  return rc::ok;
 }
 
 }  // namespace brv

@@ -9,8 +9,9 @@
 
 namespace brv {
 
-// Sorts the open data file by date; returns the number of positions whose
-// record changed. Read and write errors are not checked, as in the host's.
-uint16_t exchangeSortOnFile(Handle data);
+// Sorts the open data file by date; `*changed` is the number of positions
+// whose record changed. A read or write that fails (or comes short) stops
+// it with its code, so that a test or benchmark built on it fails too.
+[[nodiscard]] Result exchangeSortOnFile(Handle data, uint32_t* changed);
 
 }  // namespace brv

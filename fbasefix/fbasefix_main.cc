@@ -14,7 +14,8 @@ Maintains every file base in one run. OPTIONS is one word of letters:
   r  report only: write FBASEFIX.RPT instead of changing records
 Every action is logged to pgm_dir\FBASEFIX.LOG.
 Exit code 0 after a complete run, 1 after any error, also after a run that
-went on past a long description it could not extract or move into place.
+went on past a long description it could not extract or move into place, or
+past a sort it could not do.
 )";
 
 }  // namespace

@@ -1,53 +1,48 @@
 #include "fbasefix/file_lookup.h"
 
-#include "platform/dirsearch.h"
-#include "platform/file_info.h"
-#include "platform/file_kind.h"
-#include "platform/files.h"
-
 namespace brv {
+namespace {
 
-bool existsButIsNoFile(const std::string& path) {
-  FileKind kind = FileKind::regular;
-  return queryFileKind(path, true, &kind) == rc::ok && kind != FileKind::regular;
-}
+// A bound on the directories held open at once: a data file's records lie
+// in its 26 areas and a few CD-ROM folders; past that the open ones are let
+// go and opened again as needed.
+constexpr size_t kOpenDirectories = 64;
 
-bool lookUpFile(const std::string& path, FoundOnDisk* found) {
-  FileInfo info;
-  if (queryPathInfo(path, &info) != rc::ok || (info.attributes & attr::directory) != 0) {
-    return false;
+}  // namespace
+
+const LookedAtDirectory* FileLooks::opened(const std::string& directory) {
+  auto known = directories_.find(directory);
+  if (known != directories_.end()) return &known->second;
+  if (failed_.count(directory) != 0) return nullptr;
+  if (directories_.size() + failed_.size() >= kOpenDirectories) {
+    directories_.clear();
+    failed_.clear();
   }
-  found->size = info.size;
-  found->written = info.written;
-  return true;
-}
-
-void DiskView::open() {
-  opened_ = true;
-  Handle handle = kNoFile;
-  exists_ = openFile(path_, readExisting, &handle) == rc::ok;
-  if (!exists_) return;
-  FileInfo info;
-  if (wantDetails_ && queryFileInfo(handle, &info) == rc::ok) {
-    looked_ = found_ = true;
-    details_.size = info.size;
-    details_.written = info.written;
+  LookedAtDirectory looked;
+  if (Result result = looked.open(directory); result != rc::ok) {
+    failed_[directory] = result;
+    return nullptr;
   }
-  (void)closeFile(handle);  // the file was only read
+  return &directories_.emplace(directory, std::move(looked)).first->second;
 }
 
-bool DiskView::exists() {
-  if (!opened_) open();
-  return exists_;
-}
-
-bool DiskView::found(FoundOnDisk* details) {
-  if (!looked_) {
-    looked_ = true;
-    found_ = lookUpFile(path_, &details_);
+OnDisk FileLooks::look(const std::string& directory, const std::string& name, FoundOnDisk* found) {
+  const LookedAtDirectory* dir = opened(directory);
+  EntryLook entry;
+  if (dir == nullptr || dir->look(name, false, &entry) != rc::ok) return OnDisk::missing;
+  if (entry.kind == FileKind::link && dir->look(name, true, &entry) != rc::ok) {
+    return OnDisk::missing;
   }
-  *details = details_;
-  return found_;
+  if (entry.kind != FileKind::regular) return OnDisk::noFile;
+  found->size = entry.size;
+  found->written = entry.written;
+  return OnDisk::regularFile;
+}
+
+OnDisk FileLooks::look(const std::string& path, FoundOnDisk* found) {
+  size_t slash = path.find_last_of("\\/");
+  if (slash == std::string::npos) return look(".", path, found);
+  return look(path.substr(0, slash + 1), path.substr(slash + 1), found);
 }
 
 }  // namespace brv

@@ -1,11 +1,16 @@
-// What the checks learn about a record's file on disk: whether it can be
-// opened (option c's existence test), and its size and last-write date and
-// time (options s and t).
+// What the checks learn about a record's file on disk, with one look at its
+// directory entry, as a directory search finds it: whether it is there as
+// a regular file (option c's existence test: a file that cannot be opened
+// is there all the same), and its size and last-write date and time
+// (options s and t). Nothing is opened: an open of a FIFO waits for a
+// writer and one of a device acts on it.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/directory_looks.h"
 
 namespace brv {
 
@@ -14,34 +19,27 @@ struct FoundOnDisk {
   DateTime written;
 };
 
-// True when something is at `path` that is not a regular file (a FIFO, a
-// device, a directory, a link to one of these): it is never opened, since
-// an open of a FIFO waits for a writer and one of a device acts on it.
-bool existsButIsNoFile(const std::string& path);
+enum class OnDisk {
+  missing,      // nothing there, a link that leads nowhere, or no such directory
+  regularFile,  // a regular file, or a link to one (`found` is the file's)
+  noFile,       // something else: a FIFO, a device, a directory, a link to one
+};
 
-// True when `path` names a file (normal, read-only or hidden; never a
-// directory), with its size and last-write date and time.
-bool lookUpFile(const std::string& path, FoundOnDisk* found);
-
-// One look at the file for the checks that need it: opens it once for the
-// existence test and takes size and dates from the open file, so that -cst
-// translates each path once.
-class DiskView {
+// The directories of one data file's records, each opened once for looking.
+class FileLooks {
  public:
-  DiskView(const std::string& path, bool wantDetails) : path_(path), wantDetails_(wantDetails) {}
-
-  // The existence test: the file can be opened read-only.
-  bool exists();
-  // Size and dates; false when there is no such file.
-  bool found(FoundOnDisk* details);
+  // One look at `name` in `directory`; a link gets one more, following it.
+  OnDisk look(const std::string& directory, const std::string& name, FoundOnDisk* found);
+  // The file at `path`, its name being the part after the last backslash.
+  OnDisk look(const std::string& path, FoundOnDisk* found);
 
  private:
-  void open();
+  // Null when the directory cannot be opened.
+  const LookedAtDirectory* opened(const std::string& directory);
 
-  const std::string& path_;
-  bool wantDetails_;
-  bool opened_ = false, exists_ = false, looked_ = false, found_ = false;
-  FoundOnDisk details_;
+  // Open directories by their text; a data file's records name few.
+  std::map<std::string, LookedAtDirectory> directories_;
+  std::map<std::string, Result> failed_;
 };
 
 }  // namespace brv

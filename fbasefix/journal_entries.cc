@@ -10,80 +10,117 @@ namespace {
 constexpr char kMagic[8] = {'F', 'B', 'S', 'O', 'R', 'T', 'J', '2'};
 constexpr size_t kHeaderSize = 20;
 constexpr size_t kEntrySize = 8 + kRecordSize;
-constexpr uint32_t kExplicit = 0xFFFFFFFFu;
-constexpr uint32_t kPositionByteBit = 0x80000000u;
+constexpr uint32_t kExplicit = kNoSourceEntry;
+constexpr uint32_t kPositionByteBit = kPositionByteSource;
 
 // A checksum taken a word at a time: the journal is written and read whole
 // on every sort, so its cost counts. Any change of a byte changes it.
-uint32_t checksum(const uint8_t* data, size_t length) {
-  uint64_t hash = 0xCBF29CE484222325u;
-  size_t i = 0;
-  for (; i + 8 <= length; i += 8) {
-    uint64_t word = getU32(data + i) | uint64_t{getU32(data + i + 4)} << 32;
-    hash = (hash ^ word) * 0x100000001B3u;
-    hash ^= hash >> 32;
-  }
-  for (; i < length; ++i) hash = (hash ^ data[i]) * 0x100000001B3u;
+constexpr uint64_t kChecksumStart = 0xCBF29CE484222325u;
+
+uint64_t addWord(uint64_t hash, const uint8_t* data) {
+  uint64_t word = getU32(data) | uint64_t{getU32(data + 4)} << 32;
+  hash = (hash ^ word) * 0x100000001B3u;
+  return hash ^ hash >> 32;
+}
+
+uint32_t checksumEnd(uint64_t hash, const uint8_t* tail, size_t length) {
+  for (size_t i = 0; i < length; ++i) hash = (hash ^ tail[i]) * 0x100000001B3u;
   return static_cast<uint32_t>(hash ^ hash >> 32);
+}
+
+uint32_t checksum(const uint8_t* data, size_t length) {
+  uint64_t hash = kChecksumStart;
+  size_t i = 0;
+  for (; i + 8 <= length; i += 8) hash = addWord(hash, data + i);
+  return checksumEnd(hash, data + i, length - i);
 }
 
 bool sameBody(const RecordImage& a, const RecordImage& b) {
   return std::memcmp(a.data() + 1, b.data() + 1, kRecordSize - 1) == 0;
 }
 
-// How entry k's `after` is written: its source entry, with the position
-// byte bit when the byte is the entry's own position; kExplicit when no
-// entry's `before` gives it.
-uint32_t sourceField(const SortJournal& journal, size_t k) {
+// Entry k's field, from the journal's own sources.
+uint32_t sourceFieldOf(const SortJournal& journal, size_t k) {
   const std::vector<JournalEntry>& entries = journal.entries;
   if (journal.sources.size() != entries.size()) return kExplicit;
   uint32_t s = journal.sources[k];
-  if (s >= entries.size() || s >= kPositionByteBit) return kExplicit;
-  const RecordImage& after = entries[k].after;
-  const RecordImage& from = entries[s].before;
-  if (!sameBody(after, from)) return kExplicit;
-  if (after[0] == from[0]) return s;
-  if (after[0] == static_cast<uint8_t>(entries[k].position)) return s | kPositionByteBit;
-  return kExplicit;
-}
-
-void appendBytes(std::vector<uint8_t>& out, const void* bytes, size_t count) {
-  size_t at = out.size();
-  out.resize(at + count);
-  std::memcpy(out.data() + at, bytes, count);
-}
-
-void append(std::vector<uint8_t>& out, uint32_t value) {
-  uint8_t bytes[4];
-  putU32(bytes, value);
-  appendBytes(out, bytes, 4);
+  if (s >= entries.size()) return kExplicit;
+  return sourceField(entries[k].position, entries[k].after, s, entries[s].before);
 }
 
 }  // namespace
+
+uint32_t sourceField(uint32_t position, const RecordImage& after, uint32_t source,
+                     const RecordImage& sourceBefore) {
+  if (source >= kPositionByteBit || !sameBody(after, sourceBefore)) return kExplicit;
+  if (after[0] == sourceBefore[0]) return source;
+  if (after[0] == static_cast<uint8_t>(position)) return source | kPositionByteBit;
+  return kExplicit;
+}
+
+JournalEntriesEncoder::JournalEntriesEncoder(uint32_t recordCount, uint32_t entries,
+                                             uint32_t explicitAfters, Sink sink)
+    : sink_(std::move(sink)), hash_(kChecksumStart) {
+  put(reinterpret_cast<const uint8_t*>(kMagic), 8);
+  putU32(recordCount);
+  putU32(entries);
+  putU32(explicitAfters);
+}
+
+void JournalEntriesEncoder::put(const uint8_t* bytes, size_t size) {
+  sink_(bytes, size);
+  size_t i = 0;
+  for (; wordFill_ != 0 && i < size; ++i) {
+    word_[wordFill_++] = bytes[i];
+    if (wordFill_ == 8) {
+      hash_ = addWord(hash_, word_);
+      wordFill_ = 0;
+    }
+  }
+  for (; i + 8 <= size; i += 8) hash_ = addWord(hash_, bytes + i);
+  for (; i < size; ++i) word_[wordFill_++] = bytes[i];
+}
+
+void JournalEntriesEncoder::putU32(uint32_t value) {
+  uint8_t bytes[4];
+  brv::putU32(bytes, value);
+  put(bytes, 4);
+}
+
+void JournalEntriesEncoder::entry(uint32_t position, uint32_t field, const RecordImage& before) {
+  putU32(position);
+  putU32(field);
+  put(before.data(), kRecordSize);
+}
+
+void JournalEntriesEncoder::explicitAfter(const RecordImage& after) {
+  put(after.data(), kRecordSize);
+}
+
+void JournalEntriesEncoder::finish() {
+  uint8_t bytes[4];
+  brv::putU32(bytes, checksumEnd(hash_, word_, wordFill_));
+  sink_(bytes, 4);
+}
 
 std::vector<uint8_t> encodeJournalEntries(const SortJournal& journal) {
   const size_t m = journal.entries.size();
   std::vector<uint32_t> fields(m);
   std::vector<size_t> explicitAfter;
   for (size_t k = 0; k < m; ++k) {
-    fields[k] = sourceField(journal, k);
+    fields[k] = sourceFieldOf(journal, k);
     if (fields[k] == kExplicit) explicitAfter.push_back(k);
   }
   std::vector<uint8_t> out;
   out.reserve(kHeaderSize + m * kEntrySize + explicitAfter.size() * kRecordSize + 4);
-  appendBytes(out, kMagic, 8);
-  append(out, journal.recordCount);
-  append(out, static_cast<uint32_t>(m));
-  append(out, static_cast<uint32_t>(explicitAfter.size()));
+  JournalEntriesEncoder encoder(
+      journal.recordCount, static_cast<uint32_t>(m), static_cast<uint32_t>(explicitAfter.size()),
+      [&out](const uint8_t* bytes, size_t size) { out.insert(out.end(), bytes, bytes + size); });
   for (size_t k = 0; k < m; ++k) {
-    append(out, journal.entries[k].position);
-    append(out, fields[k]);
-    appendBytes(out, journal.entries[k].before.data(), kRecordSize);
+    encoder.entry(journal.entries[k].position, fields[k], journal.entries[k].before);
   }
-  for (size_t k : explicitAfter) {
-    appendBytes(out, journal.entries[k].after.data(), kRecordSize);
-  }
-  append(out, checksum(out.data(), out.size()));
+  for (size_t k : explicitAfter) encoder.explicitAfter(journal.entries[k].after);
+  encoder.finish();
   return out;
 }
 

@@ -15,17 +15,16 @@ namespace {
 
 // One record's state while its checks run.
 struct Check {
-  Check(CheckContext& checkContext, FileRecord& checked)
-      : context(checkContext),
-        record(checked),
-        disk(fullPath, checkContext.options.size || checkContext.options.date) {}
+  Check(CheckContext& checkContext, FileRecord& checked) : context(checkContext), record(checked) {}
 
   CheckContext& context;
   FileRecord& record;
   std::string fullPath;
   bool unnamed = false;
   bool offline = false;  // its CD-ROM is not in the drive
-  DiskView disk;
+  // The one look at the file (for a named record not on an absent disc).
+  OnDisk onDisk = OnDisk::missing;
+  FoundOnDisk found;
   CheckResult result;
 
   bool reportMode() const { return context.options.reportOnly; }
@@ -48,11 +47,19 @@ void checkExpiry(Check& c) {
   if (c.offline) c.result.changed = true;
 }
 
+// The existence test is the look at the directory entry: a regular file is
+// there even when it cannot be opened.
+bool longDescriptionThere(Check& c) {
+  FoundOnDisk ignored;
+  return c.context.looks.look(longDescPath(c.context.system, c.record), &ignored) ==
+         OnDisk::regularFile;
+}
+
 void checkExistence(Check& c) {
-  if (!c.disk.exists()) {
+  if (c.onDisk != OnDisk::regularFile) {
     c.note(formatText("%s does not exist", shownText(c.fullPath).c_str()));
     if (!c.reportMode()) c.record.deleted = 1;
-  } else if (c.record.hasLongDesc != 0 && !fileExists(longDescPath(c.context.system, c.record))) {
+  } else if (c.record.hasLongDesc != 0 && !longDescriptionThere(c)) {
     c.note(formatText("%s long description file missing", shownText(c.fullPath).c_str()));
     if (c.reportMode()) return;
     c.record.hasLongDesc = 0;
@@ -86,10 +93,9 @@ void checkDate(Check& c, const FoundOnDisk& disk) {
 void checkLiveRecord(Check& c) {
   const RunOptions& options = c.context.options;
   if ((options.size || options.date) && !c.offline) {
-    FoundOnDisk disk;
-    bool found = c.disk.found(&disk);
-    if (options.size) checkSize(c, found, disk);
-    if (options.date && found) checkDate(c, disk);
+    bool found = c.onDisk == OnDisk::regularFile;
+    if (options.size) checkSize(c, found, c.found);
+    if (options.date && found) checkDate(c, c.found);
   }
   if (options.longDescriptions) {
     LongDescriptionImport import{c.context.system, c.context.extractTemplate, c.reportMode()};
@@ -140,7 +146,11 @@ CheckResult checkRecord(CheckContext& context, FileRecord& record) {
     return c.result;
   }
   c.offline = record.cdromDrive != 0 && !context.cdromDrives.available(record.cdromDrive);
-  if (!c.unnamed && !c.offline && existsButIsNoFile(c.fullPath)) {
+  if (!c.unnamed && !c.offline) {
+    std::string directory = c.fullPath.substr(0, c.fullPath.size() - record.fileName.size());
+    c.onDisk = context.looks.look(directory, record.fileName, &c.found);
+  }
+  if (c.onDisk == OnDisk::noFile) {
     c.note(
         formatText("%s is not a regular file - record left alone", shownText(c.fullPath).c_str()));
     return c.result;

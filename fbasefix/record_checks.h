@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fbasefix/cdrom_drives.h"
+#include "fbasefix/file_lookup.h"
 #include "fbasefix/run_files.h"
 #include "fbasefix/run_options.h"
 #include "hostdata/file_paths.h"
@@ -24,6 +25,7 @@ struct CheckContext {
   FilePathResolver& resolver;
   CdromDrives& cdromDrives;
   std::string extractTemplate;  // a command with one "%s" for the archive
+  FileLooks looks{};            // the data file's directories, each opened once
 };
 
 struct CheckResult {

@@ -5,9 +5,9 @@
 namespace brv {
 
 uint16_t recordSortKey(const RecordImage& image) {
-  FileRecord record;
-  decode(image.data(), &record);
-  return sortKey(record.fileDate.c_str(), record.fileDate.size());
+  // The date alone: a whole decode per record would cost more than the sort.
+  return sortKey(reinterpret_cast<const char*>(image.data() + FileRecord::kFileDateOffset),
+                 FileRecord::kFileDateWidth);
 }
 
 }  // namespace brv

@@ -46,33 +46,52 @@ std::vector<RecordImage> makeRecords(uint32_t count, uint32_t distinctDates, Dat
   return records;
 }
 
+std::vector<RecordImage> makeRoundRobinRecords(uint32_t count, uint32_t distinctDates) {
+  std::vector<RecordImage> records = makeRecords(count, 1, DateOrder::ascending, count);
+  for (uint32_t i = 0; i < count; ++i) {
+    putDate(records[i], dateText(i % distinctDates));
+  }
+  return records;
+}
+
 std::string fileBytes(const std::vector<RecordImage>& records) {
   std::string bytes;
   for (const RecordImage& image : records) bytes.append(image.begin(), image.end());
   return bytes;
 }
 
-std::string exchangeSortInMemory(std::vector<RecordImage> records, uint16_t* changed) {
-  const uint32_t n = static_cast<uint32_t>(records.size());
-  std::vector<uint16_t> key(n), index(n);
-  std::vector<uint8_t> moved(n, 0);
-  for (uint32_t i = 0; i < n; ++i) {
-    key[i] = recordSortKey(records[i]);
-    index[i] = static_cast<uint16_t>(i);
-  }
-  // Plain pointers keep this quick in unoptimised sanitizer builds too.
-  uint16_t* k = key.data();
-  uint16_t* x = index.data();
-  uint8_t* m = moved.data();
+namespace {
+
+// The procedure's two loops on the tables. Plain pointers, and key[d] held
+// while it stays, keep this quick in unoptimised sanitizer builds too: it
+// runs n * n / 2 comparisons.
+void exchangeTables(uint16_t* key, uint32_t* index, uint8_t* moved, uint32_t n) {
   for (uint32_t d = 0; d + 1 < n; ++d) {
+    uint16_t keyD = key[d];
     for (uint32_t i = d + 1; i < n; ++i) {
-      if (k[i] < k[d]) {
-        std::swap(k[i], k[d]);
-        std::swap(x[i], x[d]);
-        m[x[i]] = m[x[d]] = 1;
+      if (key[i] < keyD) {
+        key[d] = key[i];
+        key[i] = keyD;
+        keyD = key[d];
+        std::swap(index[i], index[d]);
+        moved[index[i]] = moved[index[d]] = 1;
       }
     }
   }
+}
+
+}  // namespace
+
+std::string exchangeSortInMemory(std::vector<RecordImage> records, uint32_t* changed) {
+  const uint32_t n = static_cast<uint32_t>(records.size());
+  std::vector<uint16_t> key(n);
+  std::vector<uint32_t> index(n);
+  std::vector<uint8_t> moved(n, 0);
+  for (uint32_t i = 0; i < n; ++i) {
+    key[i] = recordSortKey(records[i]);
+    index[i] = i;
+  }
+  exchangeTables(key.data(), index.data(), moved.data(), n);
   // Each exchange rewrote the position bytes of the two records it moved.
   std::vector<RecordImage> sorted(n);
   *changed = 0;

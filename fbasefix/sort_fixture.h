@@ -20,9 +20,14 @@ std::vector<RecordImage> makeRecords(uint32_t count, uint32_t distinctDates, Dat
 
 std::string fileBytes(const std::vector<RecordImage>& records);
 
-// The exchange procedure played exchange by exchange on in-memory tables,
-// then the images laid out as its file rewrites leave them; the reference
-// for files too large for the procedure on the file.
-std::string exchangeSortInMemory(std::vector<RecordImage> records, uint16_t* changed);
+// `count` records whose dates take `distinctDates` values in turn, oldest
+// first (record i has the (i mod distinctDates)-th): with about sqrt(count)
+// values, the shape that moves records of equal dates past each other most.
+std::vector<RecordImage> makeRoundRobinRecords(uint32_t count, uint32_t distinctDates);
+
+// The exchange procedure played exchange by exchange on in-memory key and
+// index tables, then the images laid out as its file rewrites leave them;
+// the reference for files too large for the procedure on the file.
+std::string exchangeSortInMemory(std::vector<RecordImage> records, uint32_t* changed);
 
 }  // namespace brv::testing

@@ -134,19 +134,63 @@ size_t decode(const std::vector<uint8_t>& in, SortJournal* journal) {
 
 std::string sortJournalPath(const std::string& dataPath) { return dataPath + ".SRJ"; }
 
+JournalFile::~JournalFile() {
+  if (handle_ == kNoFile) return;
+  (void)deleteFile(path_);   // still ours: the lock is held; a leftover is a torn journal
+  (void)closeFile(handle_);  // nothing of it is kept
+}
+
+Result JournalFile::create(const std::string& path) {
+  path_ = path;
+  error_ = createLocked(path, &handle_);
+  return error_;
+}
+
+// Pieces are gathered into writes of this size.
+constexpr size_t kJournalWriteSize = 1 << 20;
+
+void JournalFile::append(const uint8_t* bytes, size_t size) {
+  if (size >= kJournalWriteSize) {
+    writeOut(buffer_.data(), buffer_.size());
+    buffer_.clear();
+    writeOut(bytes, size);
+    return;
+  }
+  buffer_.insert(buffer_.end(), bytes, bytes + size);
+  if (buffer_.size() >= kJournalWriteSize) {
+    writeOut(buffer_.data(), buffer_.size());
+    buffer_.clear();
+  }
+}
+
+void JournalFile::writeOut(const uint8_t* bytes, size_t size) {
+  if (error_ != rc::ok || size == 0) return;
+  uint32_t done = 0;
+  error_ = writeAtWithRetry(handle_, written_, bytes, static_cast<uint32_t>(size), &done);
+  if (error_ == rc::ok && done != size) error_ = rc::diskFull;
+  written_ += done;
+}
+
+Result JournalFile::finish(HeldJournal* held) {
+  writeOut(buffer_.data(), buffer_.size());
+  buffer_.clear();
+  if (error_ == rc::ok) error_ = flushFile(handle_);
+  if (error_ != rc::ok) return error_;
+  if (held != nullptr) {
+    *held = HeldJournal{handle_, path_, written_, false};
+  } else {
+    (void)closeFile(handle_);  // flushed: the journal is on disk
+  }
+  handle_ = kNoFile;
+  return rc::ok;
+}
+
 Result writeSortJournal(const std::string& path, const SortJournal& journal, HeldJournal* held) {
   std::vector<uint8_t> bytes = encodeJournalEntries(journal);
-  Handle handle = kNoFile;
-  Result result = createLocked(path, &handle);
-  if (result != rc::ok) return result;
-  result = writeAllAt(handle, 0, bytes);
-  if (result != rc::ok) (void)deleteFile(path);  // still ours: the lock is held
-  if (result == rc::ok && held != nullptr) {
-    *held = HeldJournal{handle, path, static_cast<uint32_t>(bytes.size()), false};
-  } else {
-    (void)closeFile(handle);  // the write's result is the one reported
-  }
-  return result;
+  JournalFile file;
+  if (Result result = file.create(path); result != rc::ok) return result;
+  file.append(bytes.data(), bytes.size());
+  return file.finish(held);
 }
 
 Result recordWritesInProgress(HeldJournal* held, const std::vector<PlannedWrite>& writes) {

@@ -72,6 +72,33 @@ std::string sortJournalPath(const std::string& dataPath);
 [[nodiscard]] Result writeSortJournal(const std::string& path, const SortJournal& journal,
                                       HeldJournal* held = nullptr);
 
+// A journal written as a new file a piece at a time (writeSortJournal in
+// pieces). Until `finish` succeeds the file is no journal: the object
+// deletes it when it goes.
+class JournalFile {
+ public:
+  JournalFile() = default;
+  ~JournalFile();
+  JournalFile(const JournalFile&) = delete;
+  JournalFile& operator=(const JournalFile&) = delete;
+
+  [[nodiscard]] Result create(const std::string& path);
+  // Buffered; the first failure is kept and reported by `finish`.
+  void append(const uint8_t* bytes, size_t size);
+  // Writes what is left and flushes the file to disk; with `held` it stays
+  // open and locked there, else it is closed.
+  [[nodiscard]] Result finish(HeldJournal* held);
+
+ private:
+  void writeOut(const uint8_t* bytes, size_t size);
+
+  std::string path_;
+  Handle handle_ = kNoFile;
+  std::vector<uint8_t> buffer_;
+  uint32_t written_ = 0;
+  Result error_ = 0;
+};
+
 // Puts `writes` on disk as the journal's writes section (none: removes the
 // section), flushed, before the data file is touched.
 [[nodiscard]] Result recordWritesInProgress(HeldJournal* held,

@@ -7,11 +7,6 @@
 
 namespace brv {
 
-void printSortLimit() {
-  writeText(formatText("\a\r\n - Sort option unable to handle >%u records at this time!\r",
-                       kSortRecordLimit));
-}
-
 void printBuildingTables() { writeText("\r\nBuilding Sort Tables...\r\n"); }
 
 void printSorting() { writeText("Sorting...\r\n"); }

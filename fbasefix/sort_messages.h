@@ -6,11 +6,6 @@
 
 namespace brv {
 
-// Data files of more records than this are left unsorted: the host's key
-// and index tables took 64000 bytes each.
-inline constexpr uint32_t kSortRecordLimit = 32000;
-
-void printSortLimit();
 void printBuildingTables();
 void printSorting();
 // The countdown of the outer steps, "n - d - 1" for d from 0 to n - 2.

@@ -31,7 +31,7 @@ struct Interrupted {
   Interrupted() {
     auto records = testing::makeRecords(50, 6, DateOrder::random, 21);
     original = testing::fileBytes(records);
-    uint16_t changed = 0;
+    uint32_t changed = 0;
     sorted = testing::exchangeSortInMemory(records, &changed);
     journal.recordCount = 50;
     for (uint32_t p = 0; p < 50; ++p) {

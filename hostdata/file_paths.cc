@@ -88,12 +88,29 @@ Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* di
   // A record past the end of filebase.brv is an unused base (an empty
   // directory); a read that fails is not, or present files would look
   // missing.
-  Result result = loadFileBaseAreaDir(fileBase_, record.baseNumber, area, directory);
+  const AreaDirs* dirs = nullptr;
+  Result result = areaDirsOf(record.baseNumber, &dirs);
   if (result != rc::ok) {
     printMessage("Error %u reading \"%s\"\r\n", static_cast<unsigned>(result),
                  shownText(path).c_str());
+    return result;
   }
-  return result;
+  *directory = (*dirs)[area];
+  return rc::ok;
+}
+
+// A base's record is read once and kept; one whose read failed is not kept.
+Result FilePathResolver::areaDirsOf(int base, const AreaDirs** dirs) {
+  auto known = areaDirs_.find(base);
+  if (known != areaDirs_.end()) {
+    *dirs = &known->second;
+    return rc::ok;
+  }
+  FileBaseRecord record;
+  Result result = loadFileBaseRecord(fileBase_, base, &record);
+  if (result != rc::ok) return result;
+  *dirs = &(areaDirs_[base] = record.areaDir);
+  return rc::ok;
 }
 
 }  // namespace brv

@@ -3,6 +3,8 @@
 // long description lies.
 #pragma once
 
+#include <array>
+#include <map>
 #include <string>
 
 #include "hostdata/file_record.h"
@@ -39,11 +41,19 @@ class FilePathResolver {
   // code 1.
   [[nodiscard]] Result resolveFilePath(const FileRecord& record, std::string* path);
 
+  // The area directories of an extended base are read from filebase.brv
+  // once and kept until this call: at the start of each data file, so that
+  // a change the host makes there is seen by the next one.
+  void forgetFileBaseRecords() { areaDirs_.clear(); }
+
  private:
+  using AreaDirs = std::array<std::string, 26>;
   [[nodiscard]] Result areaDirectory(const FileRecord& record, std::string* directory);
+  [[nodiscard]] Result areaDirsOf(int base, const AreaDirs** dirs);
 
   const SystemRecord& system_;
   Handle fileBase_ = kNoFile;
+  std::map<int, AreaDirs> areaDirs_;  // by base number
 };
 
 }  // namespace brv

@@ -18,6 +18,8 @@ namespace brv {
 
 struct FileRecord {
   static constexpr uint32_t kSize = 180;
+  // Where the date lies, for readers that need it alone (the date sort).
+  static constexpr uint32_t kFileDateOffset = 31, kFileDateWidth = 11;
 
   uint8_t positionByte = 0;
   uint8_t deleted = 0;
@@ -78,6 +80,8 @@ inline constexpr uint32_t kFileRecordDateAt = fieldOffset(kFileRecordFields, "fi
 inline constexpr uint32_t kFileRecordTimeAt = fieldOffset(kFileRecordFields, "fileTime");
 inline constexpr uint32_t kFileRecordAddedAt = fieldOffset(kFileRecordFields, "addedDate");
 inline constexpr uint32_t kFileRecordDateWidth = fieldWidth(kFileRecordFields, "fileDate");
+static_assert(FileRecord::kFileDateOffset == kFileRecordDateAt &&
+              FileRecord::kFileDateWidth == kFileRecordDateWidth);
 
 void decode(const uint8_t* bytes, FileRecord* record);
 void encode(const FileRecord& record, uint8_t* bytes);

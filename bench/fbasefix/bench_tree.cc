@@ -4,9 +4,9 @@
 //   every record matching its file, so that -cst reads everything and
 //   changes nothing.
 //   fbasefix_benchtree ROOT sort RECORDS ORDER: for the date sort, base 0's
-//   FILE.DAT with `records` records dated in ORDER (reverse, random or few:
-//   ten distinct dates), and ROOT/keys.txt with their day numbers, one a
-//   line, for sort(1) to sort the same keys.
+//   FILE.DAT with `records` records dated in ORDER (reverse, random, few:
+//   ten distinct dates, or robin: about sqrt(records) dates in turn), and ROOT/keys.txt with their
+//   day numbers, one a line, for sort(1) to sort the same keys.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,8 +100,15 @@ void writeFiles(const std::string& root, int records, int dirs) {
 uint32_t dayOf(uint32_t i, uint32_t count, const std::string& order) {
   static uint32_t state = 12345;
   state = state * 1103515245 + 12345;
-  if (order == "reverse") return count - i;
+  // Distinct days while the 16-bit keys hold them, then a few records a day.
+  if (order == "reverse")
+    return count <= 60000 ? count - i : 1 + (count - 1 - i) * 60000ull / count;
   if (order == "few") return 1 + (state >> 16) % 10 * 400;
+  if (order == "robin") {
+    uint32_t root = 1;
+    while (root * root < count) ++root;
+    return 1 + i % root * (19999 / root);
+  }
   return (state >> 8) % 20000;
 }
 

@@ -1,17 +1,25 @@
 // Times the date sort on data files of 32000 records in reverse and random
 // date order, and compares it with the exchange procedure on the file at
-// 2000 records. Prints "figure<TAB>value<TAB>unit" rows.
+// 2000 records; measures the journal the sort writes per changed position
+// against the journal of the same sort built whole in memory (the form the
+// sort wrote before it wrote it in pieces), at 32000 records and, with
+// BENCH_LARGE=1, at 1,000,000. Prints "figure<TAB>value<TAB>unit" rows.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "fbasefix/date_sort.h"
 #include "fbasefix/exchange_sort_on_file.h"
+#include "fbasefix/journal_entries.h"
+#include "fbasefix/sorted_layout.h"
 #include "hostdata/file_record.h"
 #include "lib/console.h"
 
@@ -55,10 +63,45 @@ double secondsToSort(const std::string& path, const std::string& bytes, Sort sor
 }
 
 void fast(brv::Handle data, const std::string& path) { brv::dateSort(data, path); }
-void onFile(brv::Handle data, const std::string&) { brv::exchangeSortOnFile(data); }
+// A failed read or write of the reference ends the benchmark: its time
+// would measure nothing.
+void onFile(brv::Handle data, const std::string&) {
+  uint32_t changed = 0;
+  if (brv::Result result = brv::exchangeSortOnFile(data, &changed); result != brv::rc::ok) {
+    std::fprintf(stderr, "exchange procedure on the file: error %u\n", result);
+    std::exit(1);
+  }
+}
 
 void row(const std::string& figure, double value, const char* unit) {
   std::printf("%s\t%.3f\t%s\n", figure.c_str(), value, unit);
+}
+
+// The journal of sorting `bytes`: written as the sort writes it, and as
+// the whole in-memory encoding gives it; bytes per changed position.
+void journalRows(const std::string& dir, const std::string& bytes, const std::string& label) {
+  uint32_t n = static_cast<uint32_t>(bytes.size() / brv::kRecordSize);
+  std::vector<brv::RecordImage> images(n);
+  std::memcpy(images.data(), bytes.data(), bytes.size());
+  std::vector<uint16_t> keys(n);
+  for (uint32_t i = 0; i < n; ++i) keys[i] = brv::recordSortKey(images[i]);
+  brv::SortPlan plan = brv::replayExchanges(keys);
+  brv::SortedLayout layout(images, plan);
+  std::string path = dir + "/JOURNAL.SRJ";
+  {
+    brv::JournalFile file;
+    if (file.create(path) != brv::rc::ok) std::exit(1);
+    layout.writeJournalEntries(&file);
+    if (file.finish(nullptr) != brv::rc::ok) std::exit(1);
+  }
+  struct stat written {};
+  stat(path.c_str(), &written);
+  unlink(path.c_str());
+  double entries = layout.entryCount() > 0 ? layout.entryCount() : 1;
+  size_t whole = brv::encodeJournalEntries(layout.journal()).size();
+  row("sort journal, " + label + ": bytes per changed position", written.st_size / entries, "B");
+  row("sort journal built whole in memory, " + label + ": bytes per changed position",
+      whole / entries, "B");
 }
 
 }  // namespace
@@ -79,6 +122,11 @@ int main(int argc, char** argv) {
     row(std::string("fbasefix sort, 2000 records, ") + order + " order", quick, "s");
     row(std::string("speed-up over the exchange procedure, 2000 records, ") + order, slow / quick,
         "x");
+  }
+  journalRows(dir, dataFile(32000, false, 3), "32000 records, random order");
+  const char* large = std::getenv("BENCH_LARGE");
+  if (large != nullptr && std::string(large) == "1") {
+    journalRows(dir, dataFile(1000000, false, 4), "1000000 records, random order");
   }
   return 0;
 }

@@ -15,8 +15,9 @@
 namespace brv::testing {
 namespace {
 
-const std::vector<std::string> kPagedPrograms = {"reppost",  "fbasefix", "listload", "diskscan",
-                                                 "arealink", "brvhost",  "brvdump",  "qwkpack"};
+const std::vector<std::string> kPagedPrograms = {"reppost",  "fbasefix", "listload",
+                                                 "diskscan", "arealink", "brvhost",
+                                                 "brvdump",  "brvshare", "qwkpack"};
 
 std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

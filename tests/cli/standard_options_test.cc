@@ -12,8 +12,8 @@ namespace brv::testing {
 namespace {
 
 const std::vector<std::string> kPrograms = {"reppost",  "fbasefix", "listload", "diskscan",
-                                            "arealink", "brvhost",  "brvdump",  "qwkpack",
-                                            "cmd",      "pkzip2",   "pkunzip2"};
+                                            "arealink", "brvhost",  "brvdump",  "brvshare",
+                                            "qwkpack",  "cmd",      "pkzip2",   "pkunzip2"};
 
 SplitRunResult runProgram(const std::string& program, const std::vector<std::string>& arguments) {
   std::vector<std::string> argv = {binDirectory() + "/" + program};
@@ -55,6 +55,8 @@ TEST(StandardOptions, WrongCommandLineKeepsItsSyntaxText) {
       {"diskscan", {}, "Syntax:  DISKSCAN  Drive"},
       {"brvhost", {}, "brvhost: no description given"},
       {"brvdump", {}, "brvdump: no file given"},
+      {"brvshare", {}, "brvshare: the command is \"check\"", 3},
+      {"brvshare", {"check", "/tmp", "0"}, "MACHINES must be a number from 1 to 64", 3},
       {"qwkpack", {"--helpful"}, "qwkpack: wrong command line"},
       // The stand-ins answer as the archivers they stand in for: 10.
       {"pkzip2", {}, "usage: pkzip2", 10},

@@ -137,5 +137,30 @@ TEST(FbasefixFaults, LogOnAFullDiskStopsTheRunBeforeAnUnloggedChange) {
             "C:\\FILES\\A\\GONE" + std::to_string(changed - 1) + ".TXT exists, deleted flag=TRUE");
 }
 
+// The sort's journal is larger than the limit: the sort does not start,
+// the file stays as it was, the log says why, and the run ends with exit
+// code 1 after the other data files.
+TEST(FbasefixFaults, ASortWhoseJournalCannotBeWrittenIsNotDone) {
+  FbasefixTree tree;
+  std::vector<FileRecord> records;
+  for (int i = 0; i < 200; ++i) {
+    FileRecord r = FbasefixTree::record("F" + std::to_string(i) + ".TXT", 'A');
+    r.fileDate = i % 2 ? "01/01/1990" : "01/01/1980";
+    records.push_back(r);
+  }
+  const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
+  tree.writeDataFile(dataFile, records);
+  std::string before = readWholeFile(dataFile);
+  RunResult run = runLimited(tree, 10000, "-a");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  const std::string line =
+      "Sort Summary: Database not sorted - Error 112 writing the sort journal "
+      "\"C:\\BRV\\SES\\FILE.DAT.SRJ\", nothing changed!";
+  EXPECT_TRUE(has(run.output, " " + line + "\r\n")) << run.output;
+  EXPECT_EQ(bodyLines(tree.log()), std::vector<std::string>{line});
+  EXPECT_EQ(readWholeFile(dataFile), before);
+  EXPECT_FALSE(exists(dataFile + ".SRJ"));
+}
+
 }  // namespace
 }  // namespace brv::testing

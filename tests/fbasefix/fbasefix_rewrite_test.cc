@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/locks.h"
+#include "support/shared_mounts.h"
 #include "tests/fbasefix/dated_records.h"
 #include "tests/fbasefix/fbasefix_tree.h"
 #include "tests/fbasefix/stop_points.h"
@@ -270,7 +272,8 @@ TEST(FbasefixRewrite, ARecordEditorRunningAlongsideLosesNoEdit) {
   }
   tree.writeDataFile(dataFile, records);
   const std::string stopFile = tree.c("stop-editing"), editLog = tree.c("edits");
-  pid_t editor = startLockingEditor(dataFile, names, stopFile, editLog);
+  // On a shared volume the editor works on the other machine.
+  pid_t editor = startLockingEditor(onSecondMount(dataFile), names, stopFile, editLog);
   for (const char* options : {"-sza", "-a", "-sa"}) {
     ProgramRun run = tree.fbasefix(options);
     EXPECT_EQ(run.exitCode, 0) << options << run.output;
@@ -340,6 +343,57 @@ TEST(FbasefixRewrite, AJournalRemovedBeforeItsWriterLockedItIsMadeAgain) {
   ASSERT_EQ(last.exitCode, 0) << last.output;
   EXPECT_NE(last.output.find("the interrupted sort was completed"), std::string::npos);
   expectEveryRecordOnce(dataFile, bodiesOf(records), expectSameBody);
+}
+
+TEST(FbasefixRewrite, AJournalThatCannotBeDeletedAfterTheSortIsReported) {
+  // The sort is complete; the journal stays, the console and the log say
+  // so, and the run ends with exit code 1. The next run finds every record
+  // in place and removes the journal.
+  FbasefixTree tree;
+  const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
+  const std::vector<FileRecord> records = reverseDated(300);
+  tree.writeDataFile(dataFile, records);
+  ProgramSetup setup = stopping(tree, {"BRV_TEST_FAIL_DELETE=/FILE.DAT.SRJ"});
+  ProgramRun run = runProgram(setup, "fbasefix", {"brvsinit.1", "-a"});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  const std::string line =
+      "Error 5 deleting the sort journal \"C:\\BRV\\SES\\FILE.DAT.SRJ\" - the sort is complete";
+  EXPECT_NE(run.output.find(" " + line + "\r\n"), std::string::npos) << run.output;
+  std::vector<std::string> logged = bodyLines(tree.log());
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_NE(logged[0].find("record positions changed - File numbers have changed!"),
+            std::string::npos);
+  EXPECT_EQ(logged[1], line);
+  EXPECT_TRUE(exists(dataFile + ".SRJ"));
+  const std::string sorted = readWholeFile(dataFile);
+  ProgramRun next = tree.fbasefix("-a");
+  EXPECT_EQ(next.exitCode, 0) << next.output;
+  EXPECT_NE(next.output.find("the interrupted sort was completed"), std::string::npos);
+  EXPECT_EQ(readWholeFile(dataFile), sorted);
+  expectEveryRecordOnce(dataFile, bodiesOf(records), expectSameBody);
+}
+
+TEST(FbasefixRewrite, RecordsLockedPastTheWaitBeforeTheRewriteAreLeftUnsorted) {
+  // Another program locks a record after the sort has read the file and
+  // before it locks the records for its rewrite.
+  FbasefixTree tree;
+  const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
+  tree.writeDataFile(dataFile, reverseDated(100));
+  const std::string before = readWholeFile(dataFile);
+  Handle holder = kNoFile;
+  auto lockARecord = [&] {
+    ASSERT_EQ(openFile(dataFile, sharedExisting, &holder), rc::ok);
+    ASSERT_EQ(lockRegion(holder, 50 * kSize, kSize), rc::ok);
+  };
+  ProgramSetup setup = stopping(tree, {"BRV_TEST_LOCK_FILE=/FILE.DAT", "BRV_TEST_STOP_AT_LOCK=1"});
+  int exitCode = runStopping(setup, "fbasefix", {"brvsinit.1", "-a"}, lockARecord);
+  (void)closeFile(holder);  // a close in a test's cleanup checks nothing
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(bodyLines(tree.log()),
+            std::vector<std::string>{"Sort Summary: Database not sorted - Error 33 locking its "
+                                     "records, nothing changed!"});
+  EXPECT_EQ(readWholeFile(dataFile), before);
+  EXPECT_FALSE(exists(dataFile + ".SRJ"));
 }
 
 }  // namespace

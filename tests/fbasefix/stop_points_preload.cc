@@ -11,6 +11,9 @@
 //   BRV_TEST_LOCK_FILE        another file, whose path ends in this
 //   BRV_TEST_STOP_AT_LOCK     the process stops itself before its byte-range
 //                             lock call number N on that file
+//   BRV_TEST_FAIL_DELETE      a delete (unlink) of a path that ends in this
+//                             fails with EACCES, as on a file system that
+//                             refuses it
 //   BRV_TEST_FAIL_CLOSE       the close of a file whose path holds this
 //                             ("/.fbasefix-move.") closes it but answers EIO,
 //                             as a network file system that could not write
@@ -36,6 +39,7 @@ struct Settings {
   const char* lockFile = nullptr;
   unsigned long long stopAtLock = 0;
   unsigned long long locks = 0;
+  const char* failDelete = nullptr;
   const char* failClose = nullptr;
 };
 
@@ -48,6 +52,7 @@ Settings& settings() {
     if (const char* n = getenv("BRV_TEST_STOP_AT_READ")) read.stopAtRead = strtoull(n, nullptr, 10);
     read.lockFile = getenv("BRV_TEST_LOCK_FILE");
     if (const char* n = getenv("BRV_TEST_STOP_AT_LOCK")) read.stopAtLock = strtoull(n, nullptr, 10);
+    read.failDelete = getenv("BRV_TEST_FAIL_DELETE");
     read.failClose = getenv("BRV_TEST_FAIL_CLOSE");
     return read;
   }();
@@ -172,6 +177,18 @@ ssize_t pread(int fd, void* buffer, size_t n, off_t offset) {
 
 ssize_t pread64(int fd, void* buffer, size_t n, off_t offset) {
   return pread(fd, buffer, n, offset);
+}
+
+int unlink(const char* path) {
+  static auto real = next<int (*)(const char*)>("unlink");
+  const char* suffix = settings().failDelete;
+  size_t length = strlen(path), suffixLength = suffix == nullptr ? 0 : strlen(suffix);
+  if (suffixLength != 0 && length >= suffixLength &&
+      strcmp(path + length - suffixLength, suffix) == 0) {
+    errno = EACCES;
+    return -1;
+  }
+  return real(path);
 }
 
 }  // extern "C"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/program_run.h"
+#include "support/shared_mounts.h"
 #include "support/spawned.h"
 #include "tests/stress/stress_host.h"
 #include "tests/stress/stress_records.h"
@@ -33,11 +34,22 @@ class ConcurrentAppends : public ::testing::Test {
   void build(const Scale& sizes) {
     s = sizes;
     buildHost(&tree, s);
+    // On a shared volume the data files are there before the nodes append,
+    // as on a running host: a file that the appenders of two GlusterFS
+    // clients create at the same moment loses records.
+    if (brv::testing::onSecondMount(tree.root()) != tree.root()) {
+      for (const char* data : {"BRV/SES/FILE.DAT", "BRV/SES/MSG.DAT"}) tree.writeFile(data, "");
+    }
   }
 
-  std::map<std::string, std::string> environment() const {
+  // Program `n`'s environment: every second program runs on the other
+  // machine when the tree lies on a shared volume.
+  static std::string seenBy(int n, const std::string& path) {
+    return n % 2 == 0 ? brv::testing::onSecondMount(path) : path;
+  }
+  std::map<std::string, std::string> environment(int n) const {
     // A scaled-up packet may hold more messages than one run takes by default.
-    return {{"BRV_DRIVE_C", hostDir(tree)},
+    return {{"BRV_DRIVE_C", seenBy(n, hostDir(tree))},
             {"BRV_SHAREMEM", tree.root() + "/shm"},
             {"TZ", "UTC"},
             {"BRV_REPPOST_MAX_MESSAGES", "0"}};
@@ -48,12 +60,13 @@ class ConcurrentAppends : public ::testing::Test {
     std::string ses = tree.path("BRV/SES");
     host = spawn({BRV_HOST_APPENDER, ses + "/MSG.DAT", ses + "/FILE.DAT",
                   std::to_string(s.hostRecords), tree.root() + "/STOP"},
-                 tree.root(), environment(), tree.root() + "/host.out");
+                 tree.root(), environment(1), tree.root() + "/host.out");
     for (int node = 1; node <= s.nodes; ++node) {
-      posts.push_back(spawn(
-          {brv::testing::binDirectory() + "/reppost", "C:\\BRV\\brvsinit." + std::to_string(node),
-           std::to_string(callerId(node))},
-          tree.root(), environment(), tree.root() + "/reppost" + std::to_string(node) + ".out"));
+      posts.push_back(
+          spawn({brv::testing::binDirectory() + "/reppost",
+                 "C:\\BRV\\brvsinit." + std::to_string(node), std::to_string(callerId(node))},
+                seenBy(node, tree.root()), environment(node),
+                tree.root() + "/reppost" + std::to_string(node) + ".out"));
     }
     startLoaders();
     for (size_t i = 0; i < posts.size(); ++i) postCodes.push_back(waitFor(posts[i]));
@@ -67,7 +80,8 @@ class ConcurrentAppends : public ::testing::Test {
   void startLoaders() {
     for (int loader = 1; loader <= s.loaders; ++loader) {
       loads.push_back(spawn({brv::testing::binDirectory() + "/listload", "LIST.TXT"},
-                            tree.path("LL" + std::to_string(loader)), environment(),
+                            seenBy(loader, tree.path("LL" + std::to_string(loader))),
+                            environment(loader),
                             tree.root() + "/listload" + std::to_string(loader) + ".out"));
     }
   }

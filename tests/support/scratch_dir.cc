@@ -4,11 +4,13 @@
 
 #include <filesystem>
 
+#include "support/shared_mounts.h"
+
 namespace brv::testing {
 
 ScratchDir::ScratchDir() {
-  char pattern[] = "/tmp/brv_test_XXXXXX";
-  if (mkdtemp(pattern) != nullptr) path_ = pattern;
+  std::string pattern = scratchParent() + "/brv_test_XXXXXX";
+  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
 }
 
 ScratchDir::~ScratchDir() {

@@ -1,4 +1,5 @@
-// A fresh directory below /tmp for one test, removed with everything in it
+// A fresh directory below /tmp (or the shared volume's first mount, see
+// shared_mounts.h) for one test, removed with everything in it
 // when the object goes.
 #pragma once
 

@@ -4,7 +4,8 @@
 # With the argument "fuzz": also clang and its libFuzzer runtime; with
 # "install" (make install): without the test framework; with "package"
 # (make package): the same and lintian, which the package test runs;
-# with "format" (make format, make format-check): clang-format.
+# with "format" (make format, make format-check): clang-format; with
+# "shared" (make test-shared): the GlusterFS server and client.
 set -u
 need=()
 have_cmd() { command -v "$1" >/dev/null 2>&1; }
@@ -18,6 +19,10 @@ if [ "${1:-}" = fuzz ]; then
 fi
 if [ "${1:-}" = package ]; then
   have_cmd lintian || need+=(lintian)
+fi
+if [ "${1:-}" = shared ]; then
+  have_cmd glusterd || need+=(glusterfs-server)
+  have_cmd mount.glusterfs || [ -x /sbin/mount.glusterfs ] || need+=(glusterfs-client)
 fi
 have_cmd cmake || need+=(cmake)
 have_cmd g++ || need+=(g++)
