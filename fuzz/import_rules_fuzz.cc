@@ -1,8 +1,9 @@
 // REPPOST's import rules over arbitrary QWK headers, for callers of every
 // account type, on a small host made once per process: six users (aliases,
 // the sysop, the outside-mail account), their name index with a deleted and
-// a stale entry, and msgbase.brv with extended groups 1 and 2. Checked: a
-// refused message gets no text file name; an accepted one lies in a base
+// a stale entry, and msgbase.brv with extended groups 1 and 2. Checked: no
+// message gets a text file name from the rules (the writer names one it
+// stores); an accepted one lies in a base
 // index 0 to 6655 of a group that exists, names fit their slots and survive
 // the record codec, local IDs are users of the index, everybody where the
 // rules allow, or the outside-mail account; an ordinary caller never posts
@@ -174,8 +175,6 @@ void checkAccepted(const brv::RunState& run, const brv::QwkBlock& header,
   check(record.group <= kExtendedGroups, "only a group that exists");
   check(record.groupCopy == record.group, "the group copy agrees");
   check(record.baseFlag == (record.group == 1 ? 1 : 0), "the group's flag");
-  check(!record.textFileName.empty() && record.textFileNameAgain == record.textFileName,
-        "a text file name, twice");
   checkNames(record);
   std::string from(header.from.c_str());
   std::string to(header.to.c_str());
@@ -221,10 +220,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   brv::MessageWriter writer(run, nullptr, nullptr);  // saveMessage never runs
   brv::ImportRules rules(run, map.get(), &writer);
   brv::MessageRecord record;
-  if (rules.apply(header, &record)) {
-    checkAccepted(*run, header, record);
-  } else {
-    check(record.textFileName.empty(), "a refused message gets no text file");
-  }
+  if (rules.apply(header, &record)) checkAccepted(*run, header, record);
+  // Only the writer names a text file, for a message it stores.
+  check(record.textFileName.empty() && record.textFileNameAgain.empty(),
+        "the rules make no text file name");
   return 0;
 }

@@ -11,10 +11,11 @@
 // The protocol, shared with the host's own appenders: a record is written
 // only while this handle holds a lock on exactly its bytes, and only into a
 // slot that no record occupies yet, i.e. one that lies at or after the end
-// of the file as seen under that lock. The end is read before the lock is
-// taken, so it is read again under the lock; when it moved, the slot is
-// given up and the new end taken. The file is never cut: a record lands by
-// writing at its slot, which extends the file as far as needed.
+// of the file as seen under that lock. The slot to lock is a guess (the end
+// read before the lock, or where this handle's last append left it), so the
+// end is read again under the lock; when it moved, the slot is given up and
+// the end just read taken. The file is never cut: a record lands by writing
+// at its slot, which extends the file as far as needed.
 //
 // A record may land beyond a held slot (the slot search), and the slot's
 // holder may look at the end only afterwards: it then finds its slot a
@@ -42,6 +43,7 @@ constexpr int kMovedRetakes = 64;     // new ends taken before giving up
 constexpr int kOtherErrorTries = 16;  // lock results other than 33
 constexpr std::chrono::milliseconds kSearchTime{kHeldTries * kHeldWaitMs};
 constexpr uint32_t kStillHeldWaitMs = 1;  // the holders are mid-write
+constexpr uint32_t kUnread = UINT32_MAX;  // no end slot is this large
 
 enum class Claim { claimed, moved, held, failed };
 
@@ -80,8 +82,10 @@ bool isHole(DataFile file, uint32_t start) {
 // the file, read under the lock, lies between `lowestEnd` (the end slot the
 // search started from) and `slot`, or the slot is a hole. A held slot whose
 // place another record has meanwhile filled counts as moved, so nobody sleeps
-// on a stale end.
-Claim claimSlot(DataFile file, uint32_t slot, uint32_t lowestEnd, Result* error) {
+// on a stale end. `*seen` receives the end read (kUnread when it could not
+// be).
+Claim claimSlot(DataFile file, uint32_t slot, uint32_t lowestEnd, Result* error,
+                uint32_t* seen = nullptr) {
   if (uint64_t{slot + 1} * file.length > INT32_MAX) {  // beyond a seek
     *error = rc::diskFull;
     return Claim::failed;
@@ -90,6 +94,7 @@ Claim claimSlot(DataFile file, uint32_t slot, uint32_t lowestEnd, Result* error)
   Result locked = lockRegion(file.handle, start, file.length);
   uint32_t end = 0;
   Result sized = endSlot(file, &end);
+  if (seen != nullptr) *seen = sized == rc::ok ? end : kUnread;
   bool free = sized == rc::ok && end >= lowestEnd && end <= slot;
   if (locked == rc::lockViolation) {
     return sized == rc::ok && !free ? Claim::moved : Claim::held;
@@ -195,6 +200,30 @@ class SlotSearch {
   int movedRetakes_ = 0;
 };
 
+// The end to try first: the guess while it is trusted, else the size read
+// now (which makes the guess trusted again when it finds the end where this
+// handle's last append left it). False, with `*error`, when the size fails.
+bool firstEnd(DataFile file, EndGuess* guess, uint32_t* end, Result* error) {
+  if (guess != nullptr && guess->known && guess->trusted) {
+    *end = guess->slot;
+    return true;
+  }
+  *error = endSlot(file, end);
+  if (*error != rc::ok) return false;
+  if (guess != nullptr) guess->trusted = guess->known && *end == guess->slot;
+  return true;
+}
+
+// After a record landed in `slot`: the next one guesses the slot after it,
+// trusted only while the record went at the first try to the end first
+// found, read there under the lock (not a hole, not a slot beyond).
+void keepGuess(EndGuess* guess, uint32_t slot, bool firstTry, uint32_t seen) {
+  if (guess == nullptr) return;
+  guess->trusted = guess->trusted && firstTry && seen == slot;
+  guess->slot = slot + 1;
+  guess->known = true;
+}
+
 }  // namespace
 
 Result appendRecord(Handle handle, uint8_t* record, RecordKind kind, uint32_t* written,
@@ -206,34 +235,50 @@ Result appendRecord(Handle handle, uint8_t* record, RecordKind kind, uint32_t* w
   int heldTries = 0, otherErrors = 0;
   uint32_t end = 0;
   Result error = rc::lockViolation;
-  while (otherErrors < kOtherErrorTries) {
-    error = endSlot(file, &end);
-    if (error != rc::ok) break;
-    uint32_t slot = end;
-    Claim claim = claimSlot(file, end, end, &error);
+  bool endKnown = firstEnd(file, options.guess, &end, &error);
+  bool firstTry = true;
+  while (endKnown && otherErrors < kOtherErrorTries) {
+    uint32_t slot = end, seen = kUnread;
+    Claim claim = claimSlot(file, end, end, &error, &seen);
+    const bool tried = firstTry;
+    firstTry = false;
     if (claim == Claim::held && !options.appendMode && heldTries < kHeldTries) {
       ++heldTries;
       sleepMilliseconds(kHeldWaitMs);
+      endKnown = (error = endSlot(file, &end)) == rc::ok;
       continue;
     }
-    if (claim == Claim::held) claim = claimBeyond(file, end, &slot, &error);
-    switch (claim) {
-      case Claim::claimed:
-        return writeSlot(file, slot, record, written);
-      case Claim::moved:
-        if (search.retakeMoved()) continue;
-        error = rc::lockViolation;
-        break;
-      case Claim::failed:
-        ++otherErrors;
-        continue;
-      case Claim::held:
-        if (search.waitStillHeld()) continue;
-        error = rc::lockViolation;
-        break;
+    if (claim == Claim::held) {
+      claim = claimBeyond(file, end, &slot, &error);
+      seen = kUnread;  // the slots beyond have moved the end on since
     }
+    if (claim == Claim::claimed) {
+      keepGuess(options.guess, slot, tried, seen);
+      return writeSlot(file, slot, record, written);
+    }
+    if (claim == Claim::moved && search.retakeMoved()) {
+      // The end read with the lock just tried is the newest there is.
+      if (seen != kUnread || (error = endSlot(file, &seen)) == rc::ok) {
+        end = seen;
+        continue;
+      }
+      break;
+    }
+    if (claim == Claim::failed) {
+      ++otherErrors;  // `error` keeps the claim's failure for the report
+      Result sized = endSlot(file, &end);
+      if (sized != rc::ok) error = sized;
+      endKnown = sized == rc::ok;
+      continue;
+    }
+    if (claim == Claim::held && search.waitStillHeld()) {
+      endKnown = (error = endSlot(file, &end)) == rc::ok;
+      continue;
+    }
+    error = rc::lockViolation;
     break;
   }
+  if (options.guess != nullptr) options.guess->trusted = false;
   reportNoSlot(end, kind, options);
   return error == rc::ok ? rc::lockViolation : error;
 }

@@ -16,6 +16,17 @@ struct RecordKind {
 inline constexpr RecordKind kMsgRecord{287, "MSG"};
 inline constexpr RecordKind kFileRecord{180, "FILE"};
 
+// Where the last append through one handle left the end of the file, kept
+// by a caller that appends many records in a row (LISTLOAD). While nobody
+// else appends, the next record's slot is taken from it and the size is read
+// only under the lock; once another writer shows up, the end is read before
+// the lock again, until the file is again found where this one left it.
+struct EndGuess {
+  uint32_t slot = 0;     // the slot after the last record appended
+  bool known = false;    // a record has been appended through the handle
+  bool trusted = false;  // nobody else appended between the last two
+};
+
 struct AppendOptions {
   // Set by the caller for an append whose file position is already at the
   // end of a data file that other writers may be extending. With it a held
@@ -28,6 +39,8 @@ struct AppendOptions {
   bool messageLineEnd = false;
   // Mirrors the failure message into the run log (REPPOST).
   bool toRunLog = false;
+  // Kept by the caller for its handle (a new one for another file).
+  EndGuess* guess = nullptr;
 };
 
 // Appends `record` (kind.length bytes; byte 0 is the position byte, filled

@@ -287,7 +287,10 @@ TEST_F(RecordAppendTest, AppendModeWaitsForHeldSlotsBeyondTheEnd) {
 // half the appends run without appendMode and a record refused (33,
 // nothing written) is appended again; otherwise every append has appendMode
 // and a refusal ends the child with 3. Every child's status is expected 0.
-void appendFromProcesses(const std::string& path, int writers, uint32_t each, bool mixedModes) {
+// With `guesses` every child keeps the end its last append left, as LISTLOAD
+// does.
+void appendFromProcesses(const std::string& path, int writers, uint32_t each, bool mixedModes,
+                         bool guesses = false) {
   int start[2];
   ASSERT_EQ(pipe(start), 0);
   std::vector<pid_t> children;
@@ -300,11 +303,13 @@ void appendFromProcesses(const std::string& path, int writers, uint32_t each, bo
       setConsoleHandle(open("/dev/null", O_WRONLY));
       Handle handle = kNoFile;
       if (openFile(path, sharedExisting, &handle) != rc::ok) _exit(1);
+      EndGuess guess;
       for (uint32_t seq = 0; seq < each; ++seq) {
         for (uint8_t attempt = 0;; ++attempt) {
           std::vector<uint8_t> record = makeRecord(kMsg, writer, seq, attempt);
           uint32_t written = 0;
-          const AppendOptions options{.appendMode = !mixedModes || (seq + writer) % 2 != 0};
+          const AppendOptions options{.appendMode = !mixedModes || (seq + writer) % 2 != 0,
+                                      .guess = guesses ? &guess : nullptr};
           Result result = appendRecord(handle, record.data(), kMsgRecord, &written, options);
           if (result == rc::ok && written == kMsg) break;
           if (!mixedModes) _exit(3);
@@ -357,6 +362,69 @@ TEST_F(RecordAppendTest, EightAppendModeProcessesRefuseNothing) {
   testing::writeWholeFile(path_, "");
   ASSERT_NO_FATAL_FAILURE(appendFromProcesses(path_, 8, 3000, false));
   expectEveryRecordOnce(data(), 8, 3000);
+}
+
+// Eight processes append at once, each taking its slot from where its last
+// append left the end: the guesses go stale all the time and are caught
+// under the lock.
+TEST_F(RecordAppendTest, EightProcessesGuessingTheEndAtOnce) {
+  testing::writeWholeFile(path_, "");
+  ASSERT_NO_FATAL_FAILURE(appendFromProcesses(path_, 8, 2500, true, true));
+  expectEveryRecordOnce(data(), 8, 2500);
+}
+
+// A trusted guess that is wrong by the time of the append: records of
+// another handle at the guessed slot, a file cut back below it, and a hole
+// a record beyond left at it. Each time the record lands at the end read
+// under the lock (the hole is filled), whole, and nothing is overwritten.
+TEST_F(RecordAppendTest, WrongGuessOfTheEndIsCaughtUnderTheLock) {
+  struct Case {
+    const char* what;
+    void (*change)(Handle other);  // after three records of writer 1
+    uint32_t slot;                 // where writer 1's fourth record lands
+    uint32_t records;              // in the file after it
+  };
+  const Case cases[] = {
+      {"another handle appended",
+       [](Handle other) {
+         for (uint32_t seq = 0; seq < 2; ++seq) {
+           std::vector<uint8_t> record = makeRecord(kMsg, 2, seq);
+           uint32_t written = 0;
+           ASSERT_EQ(appendRecord(other, record.data(), kMsgRecord, &written), rc::ok);
+         }
+       },
+       5, 6},
+      {"the file was cut back", [](Handle other) { ASSERT_EQ(setFileSize(other, kMsg), rc::ok); },
+       1, 2},
+      {"a record beyond left a hole",
+       [](Handle other) {
+         std::vector<uint8_t> record = makeRecord(kMsg, 2, 0);
+         record[0] = 4;
+         uint32_t written = 0;
+         ASSERT_EQ(writeFileAt(other, 4 * kMsg, record.data(), kMsg, &written), rc::ok);
+       },
+       3, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::writeWholeFile(path_, "");
+    Handle handle = openData(), other = openData();
+    EndGuess guess;
+    for (uint32_t seq = 0; seq < 3; ++seq) {
+      ASSERT_EQ(append(handle, 1, seq, {.appendMode = true, .guess = &guess}), rc::ok);
+    }
+    ASSERT_TRUE(guess.trusted);  // nobody else appended: the size is read under the lock only
+    c.change(other);
+    ASSERT_EQ(append(handle, 1, 3, {.appendMode = true, .guess = &guess}), rc::ok);
+    std::string bytes = data();
+    ASSERT_EQ(bytes.size(), c.records * kMsg);
+    for (uint32_t i = 0; i < c.records; ++i) EXPECT_TRUE(wholeRecordAt(bytes, i, kMsg)) << i;
+    EXPECT_EQ(writerOf(bytes, c.slot, kMsg), 1);
+    EXPECT_EQ(seqOf(bytes, c.slot, kMsg), 3u);
+    EXPECT_EQ(guess.slot, c.slot + 1);
+    (void)closeFile(other);   // a close in a test's cleanup checks nothing
+    (void)closeFile(handle);  // a close in a test's cleanup checks nothing
+  }
 }
 
 // In a child whose files may not grow beyond `limit` bytes (SIGXFSZ

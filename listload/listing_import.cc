@@ -52,6 +52,7 @@ bool holdsWholeRecords(Handle data) {
 
 bool ListingImport::openDataFileOfBase(const std::string& path) {
   dataFilePath_ = path;
+  end_ = EndGuess();
   if (openDataFile(path, &dataFile_) != rc::ok) return true;  // run goes on
   if (!holdsWholeRecords(dataFile_)) {
     printText("<< Fatal Error: FileBase %u is the wrong size! >>",
@@ -82,7 +83,7 @@ bool ListingImport::addFile(const ListingSettings& settings, const FileEntry& en
   encode(record_, bytes);
   uint32_t written = 0;
   Result rc = appendRecord(dataFile_, bytes, kFileRecord, &written,
-                           {.appendMode = true, .messageLineEnd = true});
+                           {.appendMode = true, .messageLineEnd = true, .guess = &end_});
   if (rc == rc::ok && written == FileRecord::kSize) return true;
   if (rc != rc::lockViolation) {  // a taken end of file has its own message
     printText("\a\r\nError %u adding \"%s\" to \"%s\"\r\n", rc, shownText(entry.name).c_str(),

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "hostdata/file_record.h"
+#include "lib/record_append.h"
 #include "listload/listing_sink.h"
 #include "platform/files.h"
 
@@ -34,6 +35,7 @@ class ListingImport : public ListingSink {
   int currentBase_ = -1;  // none selected yet
   Handle dataFile_ = kNoFile;
   std::string dataFilePath_;
+  EndGuess end_;  // of the open data file, for the next append
   FileRecord record_;
 };
 

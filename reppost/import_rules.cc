@@ -72,11 +72,11 @@ bool ImportRules::complete(const QwkBlock& header, MessageRecord* record) {
   record->baseLetter = static_cast<char>('A' + (base >= 26 ? base % 26 : base));
   record->systemByte = outside_ ? 0 : run_->system.systemByte;
   outside_ = false;
-  // A message refused already needs neither a base nor a name.
+  // A message refused already needs no base. Its text file name is made
+  // only when it is stored (the writer): a name can cost a wait for the next
+  // second, which a skipped message must not.
   if (!write_) return false;
   if (!writer_->selectBase(group)) return write_ = false;
-  record->textFileName = writer_->newTextFileName(record->baseLetter);
-  fillCopies(record);
   if (group != 0 && writer_->baseRecord().baseFlag != 0) record->baseFlag = 1;
   return true;
 }

@@ -89,17 +89,16 @@ bool MessageWriter::skipDuplicate(const MessageRecord& record, const std::string
   return true;
 }
 
-// The file is created new: a name that is taken (by another program, or a
-// run in the same second) is never overwritten; the next name is waited for.
+// The name is made now, as late as the storing. The file is created new: a
+// name that is taken (by another program, or a run in the same second) is
+// never overwritten; the next name is waited for.
 bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& contents,
                                   std::string* path) {
   Result result = rc::fileExists;
   Handle handle = kNoFile;
   for (int tries = 0; tries < 20 && result == rc::fileExists; ++tries) {
-    if (tries > 0) {
-      record->textFileName = newTextFileName(record->baseLetter);
-      fillCopies(record);
-    }
+    record->textFileName = namer_.next(record->baseLetter);
+    fillCopies(record);
     *path = messageTextPath(textRoot_, record->baseLetter, record->textFileName);
     if (!run_->remapWorkPath(path)) return false;
     result = openFile(*path, privateCreateNew.flag, privateCreateNew.mode | kNoInherit, &handle);

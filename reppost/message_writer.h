@@ -29,12 +29,12 @@ class MessageWriter {
   const MsgBaseRecord& baseRecord() const { return base_; }
   int extendedGroup() const { return extendedGroup_; }
 
-  std::string newTextFileName(char letter) { return namer_.next(letter); }
-
   // Reads the message's `blocks` text blocks and stores it, unless the same
-  // message is stored already. `*stored` tells whether text file and record
-  // were both written; one that could not be is counted in the run's
-  // unstored messages. kGoOn, or exit code 1 when the packet cannot be read.
+  // message is stored already. The text file name (record offsets 132 and
+  // 208) is made here, only for a message about to be stored. `*stored`
+  // tells whether text file and record were both written; one that could
+  // not be is counted in the run's unstored messages. kGoOn, or exit code 1
+  // when the packet cannot be read.
   int saveMessage(MessageRecord* record, uint32_t blocks, bool* stored);
 
  private:

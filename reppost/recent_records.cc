@@ -49,16 +49,6 @@ bool sameMessageHeader(const MessageRecord& a, const MessageRecord& b) {
          a.subject == b.subject && a.date == b.date && a.time == b.time;
 }
 
-Result readMessageRecord(Handle dataFile, uint32_t index, MessageRecord* record) {
-  uint8_t bytes[kSize];
-  uint32_t done = 0;
-  Result result = readAtWithRetry(dataFile, index * kSize, bytes, kSize, &done);
-  if (result != rc::ok) return result;
-  if (done != kSize) return rc::generalFailure;
-  decode(bytes, record);
-  return rc::ok;
-}
-
 Result RecentRecords::refresh(Handle dataFile) {
   uint32_t count = openFileSize(dataFile) / kSize;
   if (count_ == 0 || count < count_ || count - count_ > kRecentRecords) {
@@ -79,6 +69,7 @@ Result RecentRecords::refresh(Handle dataFile) {
 }
 
 Result RecentRecords::reload(Handle dataFile, uint32_t count) {
+  ++reloads_;
   entries_.clear();
   count_ = 0;
   uint32_t first = count > kRecentRecords ? count - kRecentRecords : 0;

@@ -33,6 +33,10 @@ class RecentRecords {
   // Indexes of the window's records with `key`, newest first.
   std::vector<uint32_t> withKey(uint64_t key) const;
 
+  // Counts the times the whole window was read again: what was learnt of a
+  // record by its index holds only while this stays the same.
+  uint32_t reloads() const { return reloads_; }
+
  private:
   struct Entry {
     uint32_t index;
@@ -44,9 +48,7 @@ class RecentRecords {
   std::vector<Entry> entries_;               // oldest first
   uint32_t count_ = 0;                       // records of the file when last read
   uint8_t last_[MessageRecord::kSize] = {};  // its last record as read
+  uint32_t reloads_ = 0;
 };
-
-// Reads record `index` of the data file.
-[[nodiscard]] Result readMessageRecord(Handle dataFile, uint32_t index, MessageRecord* record);
 
 }  // namespace brv

@@ -1,7 +1,9 @@
 // Locked appends of message records: `append_bench FILE PROCESSES RECORDS
-// [APPENDMODE]` appends RECORDS records from each of PROCESSES processes at
-// once to FILE and prints the records per second of all of them together,
-// then the number of appends that were refused (each one tried again).
+// [APPENDMODE [GUESS]]` appends RECORDS records from each of PROCESSES
+// processes at once to FILE and prints the records per second of all of
+// them together, then the number of appends that were refused (each one
+// tried again). With GUESS 1 each process keeps where its last append left
+// the end, as LISTLOAD does.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,11 +19,12 @@
 namespace {
 
 // Appends `records` records; the refusals go to `report` as one number.
-int appendAll(const char* path, long records, int mode, int report) {
+int appendAll(const char* path, long records, int mode, bool guessing, int report) {
   brv::Handle handle = brv::kNoFile;
   if (brv::openFile(path, brv::sharedCreate, &handle) != brv::rc::ok) return 1;
   std::vector<uint8_t> record(brv::kMsgRecord.length, 'r');
-  const brv::AppendOptions options{.appendMode = mode != 0};
+  brv::EndGuess guess;
+  const brv::AppendOptions options{.appendMode = mode != 0, .guess = guessing ? &guess : nullptr};
   long refused = 0;
   for (long i = 0; i < records;) {
     uint32_t written = 0;
@@ -43,22 +46,23 @@ int appendAll(const char* path, long records, int mode, int report) {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: append_bench FILE PROCESSES RECORDS [MODE]\n");
+    std::fprintf(stderr, "usage: append_bench FILE PROCESSES RECORDS [MODE [GUESS]]\n");
     return 1;
   }
   int processes = std::max(1, std::atoi(argv[2]));
   long records = std::atol(argv[3]);
   int mode = argc > 4 ? std::atoi(argv[4]) : 0;
+  bool guessing = argc > 5 && std::atoi(argv[5]) != 0;
   int report[2];
   if (pipe(report) != 0) return 1;
   brv::setConsoleHandle(2);
   auto start = std::chrono::steady_clock::now();
   int failures = 0;
   if (processes == 1) {
-    failures = appendAll(argv[1], records, mode, report[1]);
+    failures = appendAll(argv[1], records, mode, guessing, report[1]);
   } else {
     for (int p = 0; p < processes; ++p) {
-      if (fork() == 0) _exit(appendAll(argv[1], records, mode, report[1]));
+      if (fork() == 0) _exit(appendAll(argv[1], records, mode, guessing, report[1]));
     }
     for (int p = 0; p < processes; ++p) {
       int status = 0;

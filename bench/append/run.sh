@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Locked appends: records per second for one appender, for four and eight
 # processes appending at once and for eight LISTLOAD runs on one FILE.DAT,
-# with the appends refused under contention, and system calls per appended record (strace -c -f, the
-# difference of two runs, so that start-up calls do not count).
+# with the appends refused under contention, and system calls per appended
+# record (strace -c -f, the difference of two runs, so that start-up calls
+# do not count), as REPPOST appends and keeping the end as LISTLOAD does.
 set -u
 build=$1
 bench=$build/bench/append_bench
@@ -26,14 +27,19 @@ if ! command -v strace >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ] &&
    command -v apt-get >/dev/null 2>&1; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q strace >/dev/null 2>&1
 fi
-calls() {  # total system calls of one run appending $1 records
+calls() {  # total system calls of one run appending $1 records, guessing the end when $2 is 1
   rm -f "$work/calls.dat"
-  strace -f -c -o "$work/strace.txt" "$bench" "$work/calls.dat" 1 "$1" >/dev/null &&
+  strace -f -c -o "$work/strace.txt" "$bench" "$work/calls.dat" 1 "$1" 0 "$2" >/dev/null &&
     awk '$NF == "total" { print $4 }' "$work/strace.txt"
 }
-if command -v strace >/dev/null 2>&1 && small=$(calls 200) && large=$(calls 1200); then
-  per=$(awk -v a="$small" -v b="$large" 'BEGIN { printf "%.1f", (b - a) / 1000 }')
-  printf 'append, system calls per record (strace -c -f)\t%s\tcalls/record\n' "$per"
-else
-  printf 'append, system calls per record (strace -c -f)\tunavailable\tcalls/record\n'
-fi
+per_record() {  # name guess
+  local small large
+  if command -v strace >/dev/null 2>&1 && small=$(calls 200 "$2") && large=$(calls 1200 "$2"); then
+    printf '%s\t%s\tcalls/record\n' "$1" \
+      "$(awk -v a="$small" -v b="$large" 'BEGIN { printf "%.1f", (b - a) / 1000 }')"
+  else
+    printf '%s\tunavailable\tcalls/record\n' "$1"
+  fi
+}
+per_record 'append, system calls per record (strace -c -f)' 0
+per_record 'append keeping the end as LISTLOAD does, system calls per record (goal <= 4)' 1

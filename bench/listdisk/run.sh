@@ -2,8 +2,8 @@
 # DISKSCAN and LISTLOAD at scale. Prints rows "figure<TAB>value<TAB>unit":
 # DISKSCAN over 100,000 files in 1,000 directories against find(1) doing
 # the same listing, and LISTLOAD importing a 100,000-line listing (lines per
-# second; system calls per imported line, counted with strace, besides the
-# console's line counter).
+# second; system calls per imported line, counted with strace, with
+# BRV_NOSCREEN=1, and the console writes among them).
 set -euo pipefail
 build=$(cd "${1:-../../build}" && pwd)
 bin=$build/bin
@@ -76,16 +76,27 @@ if ! command -v strace >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ] &&
     { apt-get update -q >/dev/null 2>&1 &&
       DEBIAN_FRONTEND=noninteractive apt-get install -y -q strace >/dev/null 2>&1; } || true
 fi
+# Every call of the run, start-up included, with standard output redirected
+# and BRV_NOSCREEN=1 (no line counter); the appends' own protocol needs four
+# per record (lock, the size under the lock, write, unlock).
 if command -v strace >/dev/null 2>&1; then
   rm -f "$host/SES/FILE.DAT"
-  (cd "$work" && BRV_DRIVE_C="$host" strace -f -qq -o "$work/trace" \
+  (cd "$work" && BRV_DRIVE_C="$host" BRV_NOSCREEN=1 strace -f -qq -o "$work/trace" \
      "$bin/listload" LIST.TXT >/dev/null 2>&1)
   total=$(grep -vc -e '^[0-9]* *+++' -e '^[0-9]* *---' "$work/trace")
   console=$(grep -c -E '^[0-9]* *write\(1, ' "$work/trace")
-  printf 'listload: system calls per imported line (goal <= 6)\t%s\tcalls\n' \
+  # The listing is read 4 KiB at a time (a read and its lock test).
+  listing=$(grep -E 'openat\(.*LIST\.TXT' "$work/trace" | grep -oE '= [0-9]+$' | head -1 |
+    tr -dc '0-9')
+  reads=$(grep -c -E "^[0-9]* *(read|lseek|fcntl)\(${listing:-none}, " "$work/trace" || true)
+  printf 'listload: system calls per imported line, BRV_NOSCREEN=1\t%s\tcalls\n' \
+    "$(awk -v t="$total" -v n=$lines 'BEGIN { printf "%.2f", t / n }')"
+  printf 'listload: the same besides reading the listing (goal <= 4)\t%s\tcalls\n' \
+    "$(awk -v t="$total" -v r="$reads" -v n=$lines 'BEGIN { printf "%.2f", (t - r) / n }')"
+  printf 'listload: the same besides console writes\t%s\tcalls\n' \
     "$(awk -v t="$total" -v c="$console" -v n=$lines \
         'BEGIN { printf "%.2f", (t - c) / n }')"
-  printf 'listload: console writes per line (line counter)\t%s\tcalls\n' \
+  printf 'listload: console writes per line, BRV_NOSCREEN=1\t%s\tcalls\n' \
     "$(awk -v c="$console" -v n=$lines 'BEGIN { printf "%.2f", c / n }')"
 else
   printf 'listload: system calls per imported line\tn/a (no strace; run as root to install it)\tcalls\n'

@@ -7,7 +7,9 @@
 # it is stored. Prints the wall time per message of each (the median of
 # seven runs), the time of the duplicate check alone for the 26 messages
 # (bench/reppost/duplicate_check_bench, median of 21 rounds) and its share
-# of the second import.
+# of the second import. Then the duplicate check's worst case
+# (bench/reppost/same_header.sh): CPU time per message when the newest
+# 4,096 records all carry the incoming header, against ordinary messages.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 bin="$build/bin"
@@ -15,16 +17,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 earlier=100000
 
-cat > "$work/host.txt" <<'END'
-drive C c
-sharemem shm
-system node=1 serial=1996123456 qwkid=BENCHBBS
-system pgm_dir=C:\BRV ses_dir=C:\BRV\SES arc_dir=C:\BRV\ARC txt_dir=C:\BRV\TXT
-system pkt_dir=C:\BRV\PKT ptr_dir=C:\BRV\PTR
-user 0 first=SYSOP last=OPERATOR type=S outside=yes
-user 1 first=JOHN middle=Q last=PUBLIC type=U date=03/15/1996 time=14:30
-msggroup 0
-END
+# The host of both benchmarks: a U caller, group 0.
+cp "$(dirname "$0")/host.txt" "$work/host.txt"
 {
   echo "bbs BENCHBBS"
   for conf in $(seq 0 25); do
@@ -92,3 +86,6 @@ printf 'reppost: duplicate check of those 26 messages (%s records)\t%s\tms\n' "$
 printf 'reppost: duplicate check, share of that import\t%s\t%%\n' \
   "$(awk -v c="$check" -v ns="$(median "${large[@]}")" \
     'BEGIN { printf "%.2f", c * 100 / (ns * 26 / 1000000) }')"
+
+# The duplicate check's worst case: every newest record carries the header.
+bash "$(dirname "$0")/same_header.sh" "$build"

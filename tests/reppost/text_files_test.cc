@@ -7,6 +7,7 @@
 #include "hostdata/message_text.h"
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
+#include "tests/reppost/text_name_at.h"
 
 namespace brv::test {
 namespace {
@@ -110,17 +111,7 @@ TEST_F(TextFiles, AnExistingTextFileIsNeverReplaced) {
   std::time_t now = std::time(nullptr);
   std::vector<std::string> taken;
   for (int s = 0; s < 3; ++s) {
-    std::time_t t = now + s;
-    std::tm moment;
-    gmtime_r(&t, &moment);
-    DateTime when;
-    when.year = static_cast<uint16_t>(moment.tm_year + 1900);
-    when.month = static_cast<uint8_t>(moment.tm_mon + 1);
-    when.day = static_cast<uint8_t>(moment.tm_mday);
-    when.hour = static_cast<uint8_t>(moment.tm_hour);
-    when.minute = static_cast<uint8_t>(moment.tm_min);
-    when.second = static_cast<uint8_t>(moment.tm_sec);
-    taken.push_back(textFileName('A', when));
+    taken.push_back(textFileNameAt('A', now + s));
     tree.writeFile("BRV/TXT/A/" + taken.back(), "OLD\r\n");
   }
   QwkMessage a1, b, a2;
