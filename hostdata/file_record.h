@@ -1,27 +1,7 @@
 // FileRecord: one 180-byte record of a file base's data file (FILE.DAT for
-// base 0); record i at i x 180.
-//
-//   offset  width  field
-//   0       1      positionByte
-//   1       1      deleted
-//   2       1      area (letter; case as stored)
-//   3       1      hasPassword
-//   4       1      markChar
-//   5       15     fileName (8.3; empty: file removed)
-//   20      11     password
-//   31      11     fileDate (mm/dd/yyyy)
-//   42      6      fileTime (HH:MM)
-//   48      11     expiryDate (empty: never)
-//   59      81     description
-//   140     11     addedDate
-//   151     4      reservedA
-//   155     4      hasLongDesc
-//   159     4      fileSize
-//   163     4      reservedB
-//   167     1      baseNumber
-//   168     1      cdromDrive (0: not on a CD-ROM)
-//   169     2      cdromPathIndex (entry of the CD-ROM catalogue)
-//   171     9      reservedTail
+// base 0); record i at i x 180. kFileRecordFields below is its layout: the
+// codec, brvdump, brvhost and the format notes all follow that table, so a
+// new field is a row there and a member here.
 //
 // `raw` keeps what lies after each text's NUL (see system_record.h).
 #pragma once
@@ -30,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hostdata/record_layout.h"
 #include "platform/files.h"
 #include "platform/result.h"
 
@@ -63,6 +44,44 @@ struct FileRecord {
 
   std::array<uint8_t, kSize> raw{};
 };
+
+// In offset order; brvhost's keys beside the fields they set.
+inline constexpr std::array kFileRecordFields{
+    field("positionByte", 0, &FileRecord::positionByte),
+    field("deleted", 1, &FileRecord::deleted).described("deleted", KeyStyle::flag),
+    field("area", 2, &FileRecord::area),  // letter; case as stored
+    field("hasPassword", 3, &FileRecord::hasPassword).described("haspassword", KeyStyle::flag),
+    field("markChar", 4, &FileRecord::markChar).described("mark"),
+    field("fileName", 5, 15, &FileRecord::fileName),  // 8.3; empty: file removed
+    field("password", 20, 11, &FileRecord::password).described("password"),
+    field("fileDate", 31, 11, &FileRecord::fileDate).described("filedate"),    // mm/dd/yyyy
+    field("fileTime", 42, 6, &FileRecord::fileTime).described("filetime"),     // HH:MM
+    field("expiryDate", 48, 11, &FileRecord::expiryDate).described("expiry"),  // empty: never
+    field("description", 59, 81, &FileRecord::description).described("desc"),
+    field("addedDate", 140, 11, &FileRecord::addedDate).described("added"),
+    field("reservedA", 151, &FileRecord::reservedA),
+    field("hasLongDesc", 155, &FileRecord::hasLongDesc).described("longdesc"),
+    field("fileSize", 159, &FileRecord::fileSize).described("size"),
+    field("reservedB", 163, &FileRecord::reservedB),
+    field("baseNumber", 167, &FileRecord::baseNumber).described("basenum"),
+    // 0: not on a CD-ROM
+    field("cdromDrive", 168, &FileRecord::cdromDrive).described("cdrom", KeyStyle::drive),
+    // the entry of the CD-ROM catalogue
+    field("cdromPathIndex", 169, &FileRecord::cdromPathIndex).described("cdindex"),
+    bytesField<&FileRecord::reservedTail>("reservedTail", 171),
+};
+static_assert(layoutIsSound(kFileRecordFields, FileRecord::kSize));
+
+// Where the fields that readers take straight from a record's bytes lie.
+inline constexpr uint32_t kFileRecordDeletedAt = fieldOffset(kFileRecordFields, "deleted");
+inline constexpr uint32_t kFileRecordAreaAt = fieldOffset(kFileRecordFields, "area");
+inline constexpr uint32_t kFileRecordNameAt = fieldOffset(kFileRecordFields, "fileName");
+inline constexpr uint32_t kFileRecordDateAt = fieldOffset(kFileRecordFields, "fileDate");
+inline constexpr uint32_t kFileRecordTimeAt = fieldOffset(kFileRecordFields, "fileTime");
+inline constexpr uint32_t kFileRecordAddedAt = fieldOffset(kFileRecordFields, "addedDate");
+inline constexpr uint32_t kFileRecordDateWidth = fieldWidth(kFileRecordFields, "fileDate");
+static_assert(FileRecord::kFileDateOffset == kFileRecordDateAt &&
+              FileRecord::kFileDateWidth == kFileRecordDateWidth);
 
 void decode(const uint8_t* bytes, FileRecord* record);
 void encode(const FileRecord& record, uint8_t* bytes);

@@ -1,29 +1,8 @@
-// MessageRecord: one 287-byte record of a MSG.DAT file.
-//
-//   offset  width  field
-//   0       1      positionByte (low 8 bits of the record's own index)
-//   1       1      deleted
-//   2       1      baseLetter ('A' to 'Z')
-//   3       1      privateFlag
-//   5       4      senderId (signed)
-//   9       4      recipientId (signed; -1 everybody, 0 the sysop)
-//   13      4      recipientIdCopy
-//   21      61     subject
-//   82      11     date (mm/dd/yyyy)
-//   93      6      time (HH:MM)
-//   99      11     secondDate
-//   110     6      secondTime
-//   132     13     textFileName (8.3, upper case)
-//   145     1      group
-//   146     4      senderSystem (serial number)
-//   150     4      recipientSystem (1999999999: every system)
-//   154     1      localRecipient
-//   155     53     senderName
-//   208     13     textFileNameAgain
-//   221     1      groupCopy
-//   222     1      baseFlag
-//   223     1      systemByte
-//   224     63     recipientName
+// MessageRecord: one 287-byte record of a MSG.DAT file. kMessageRecordFields
+// below is its layout, which the codec, brvdump, brvhost and the duplicate
+// check follow. Three fields repeat others (recipientIdCopy, textFileNameAgain,
+// groupCopy): a record is written with them as it was read; only a new
+// record gets them from fillCopies.
 //
 // `raw` carries every other byte unchanged (see system_record.h).
 #pragma once
@@ -31,6 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "hostdata/record_layout.h"
+#include "hostdata/record_layout_coding.h"
 
 namespace brv {
 
@@ -66,8 +48,46 @@ struct MessageRecord {
   std::array<uint8_t, kSize> raw{};
 };
 
+// In offset order; brvhost's keys beside the fields they set.
+inline constexpr std::array kMessageRecordFields{
+    // the low 8 bits of the record's own index
+    field("positionByte", 0, &MessageRecord::positionByte),
+    field("deleted", 1, &MessageRecord::deleted).described("deleted", KeyStyle::flag),
+    field("baseLetter", 2, &MessageRecord::baseLetter),  // 'A' to 'Z'
+    field("privateFlag", 3, &MessageRecord::privateFlag).described("private", KeyStyle::flag),
+    reserved<MessageRecord>("unnamed4", 4, 1),
+    field("senderId", 5, &MessageRecord::senderId).described("from_id"),
+    // -1 everybody, 0 the sysop
+    field("recipientId", 9, &MessageRecord::recipientId).described("to_id"),
+    field("recipientIdCopy", 13, &MessageRecord::recipientIdCopy).copyOf("recipientId"),
+    reserved<MessageRecord>("unnamed17", 17, 4),
+    field("subject", 21, 61, &MessageRecord::subject).described("subject"),
+    field("date", 82, 11, &MessageRecord::date).described("date"),  // mm/dd/yyyy
+    field("time", 93, 6, &MessageRecord::time).described("time"),   // HH:MM
+    field("secondDate", 99, 11, &MessageRecord::secondDate),
+    field("secondTime", 110, 6, &MessageRecord::secondTime),
+    reserved<MessageRecord>("unnamed116", 116, 16),
+    // 8.3, upper case
+    field("textFileName", 132, 13, &MessageRecord::textFileName).described("name"),
+    field("group", 145, &MessageRecord::group),
+    // serial numbers; 1999999999: every system
+    field("senderSystem", 146, &MessageRecord::senderSystem).described("from_system"),
+    field("recipientSystem", 150, &MessageRecord::recipientSystem).described("to_system"),
+    field("localRecipient", 154, &MessageRecord::localRecipient).described("local", KeyStyle::flag),
+    field("senderName", 155, 53, &MessageRecord::senderName).described("from"),
+    field("textFileNameAgain", 208, 13, &MessageRecord::textFileNameAgain).copyOf("textFileName"),
+    field("groupCopy", 221, &MessageRecord::groupCopy).copyOf("group"),
+    field("baseFlag", 222, &MessageRecord::baseFlag).described("baseflag"),
+    field("systemByte", 223, &MessageRecord::systemByte).described("systembyte"),
+    field("recipientName", 224, 63, &MessageRecord::recipientName).described("to"),
+};
+static_assert(layoutIsSound(kMessageRecordFields, MessageRecord::kSize));
+
 void decode(const uint8_t* bytes, MessageRecord* record);
 void encode(const MessageRecord& record, uint8_t* bytes);
+
+// Sets the repeated fields from the ones they repeat, for a new record.
+inline void fillCopies(MessageRecord* record) { fillMirrors(kMessageRecordFields, record); }
 
 // A field's place in the record; a text is read up to its first NUL.
 struct FieldSlot {
@@ -78,7 +98,10 @@ struct FieldSlot {
 // The fields that tell one message from another: group, base letter,
 // private flag, sender ID, sender system, recipient ID, recipient system,
 // sender name, recipient name, subject, date, time.
-inline constexpr size_t kMessageHeaderFields = 12;
+inline constexpr std::array<std::string_view, 12> kMessageHeaderFieldNames = {
+    "group",           "baseLetter", "privateFlag",   "senderId", "senderSystem", "recipientId",
+    "recipientSystem", "senderName", "recipientName", "subject",  "date",         "time"};
+inline constexpr size_t kMessageHeaderFields = kMessageHeaderFieldNames.size();
 const FieldSlot* messageHeaderSlots();
 
 }  // namespace brv

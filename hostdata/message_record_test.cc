@@ -104,6 +104,46 @@ TEST(MessageRecordTest, RecipientNameWithoutNulEndsAtTheRecord) {
   EXPECT_EQ(again, b);
 }
 
+// A record is written back as it was read: copies that differ from their
+// fields, and the bytes no field names, stay as they came.
+TEST(MessageRecordTest, CopiesThatDifferAreWrittenBackAsRead) {
+  Bytes b = sampleMessageBytes();
+  put(b, 13, {7, 0, 0, 0});        // recipientIdCopy 7, recipientId -1
+  putString(b, 208, "OTHER.MSG");  // textFileNameAgain
+  put(b, 221, {9});                // groupCopy 9, group 2
+  put(b, 4, {0x11});
+  put(b, 17, {1, 2, 3, 4});
+  put(b, 120, {0xFE});
+  MessageRecord r;
+  decode(b.data(), &r);
+  EXPECT_EQ(r.recipientIdCopy, 7);
+  EXPECT_EQ(r.textFileNameAgain, "OTHER.MSG");
+  EXPECT_EQ(r.groupCopy, 9);
+  Bytes again(MessageRecord::kSize, 0);
+  encode(r, again.data());
+  EXPECT_EQ(again, b);
+
+  // A new record takes its copies from the fields.
+  fillCopies(&r);
+  EXPECT_EQ(r.recipientIdCopy, -1);
+  EXPECT_EQ(r.textFileNameAgain, "BC1F1059.F3B");
+  EXPECT_EQ(r.groupCopy, 2);
+  encode(r, again.data());
+  EXPECT_EQ(Bytes(again.begin() + 13, again.begin() + 17), Bytes(4, 0xFF));
+  EXPECT_EQ(again[221], 2);
+}
+
+TEST(MessageRecordTest, FillCopiesMakesTheCopiesOfANewRecord) {
+  MessageRecord r = sampleMessage();
+  r.recipientIdCopy = 0;
+  r.textFileNameAgain.clear();
+  r.groupCopy = 0;
+  fillCopies(&r);
+  Bytes bytes(MessageRecord::kSize, 0);
+  encode(r, bytes.data());
+  EXPECT_EQ(bytes, sampleMessageBytes());
+}
+
 TEST(MsgBaseRecordTest, EncodesEveryFieldAtItsOffset) {
   MsgBaseRecord r;
   r.baseName = "Local chat";

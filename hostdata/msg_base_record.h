@@ -1,13 +1,7 @@
 // MsgBaseRecord: the 1250-byte record of extended message group g (1 to
 // 255) at (g - 1) x 1250 of msgbase.brv, every byte XORed with
-// baseScrambleKey on disk. Fields of the descrambled record:
-//
-//   offset  width  field
-//   6       41     baseName (empty: the group is not defined)
-//   47      41     textDirectory (text root of the group)
-//   88      1159   dataFilePath (the group's MSG.DAT; blanks are removed
-//                  before use; empty means ses_dir + MSG.DAT)
-//   1247    1      baseFlag (copied to byte 222 of the group's messages)
+// baseScrambleKey on disk. kMsgBaseRecordFields below is the layout of the
+// descrambled record.
 //
 // `raw` carries every other byte unchanged (see system_record.h).
 #pragma once
@@ -16,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hostdata/record_layout.h"
 #include "platform/result.h"
 
 namespace brv {
@@ -30,6 +25,20 @@ struct MsgBaseRecord {
 
   std::array<uint8_t, kSize> raw{};  // descrambled
 };
+
+inline constexpr std::array kMsgBaseRecordFields{
+    reserved<MsgBaseRecord>("unnamed0", 0, 6),
+    // empty: the group is not defined
+    field("baseName", 6, 41, &MsgBaseRecord::baseName).described("name"),
+    // the text root of the group
+    field("textDirectory", 47, 41, &MsgBaseRecord::textDirectory).described("textdir"),
+    // the group's MSG.DAT; blanks are removed before use; empty: ses_dir + MSG.DAT
+    field("dataFilePath", 88, 1159, &MsgBaseRecord::dataFilePath).described("datafile"),
+    // copied to byte 222 of the group's messages
+    field("baseFlag", 1247, &MsgBaseRecord::baseFlag).described("flag"),
+    reserved<MsgBaseRecord>("unnamed1248", 1248, 2),
+};
+static_assert(layoutIsSound(kMsgBaseRecordFields, MsgBaseRecord::kSize));
 
 // Plain (descrambled) bytes; the file's bytes go through
 // xorWithScrambleKey (scramble_key.h) first.

@@ -1,19 +1,6 @@
 // SystemRecord: the first 18942 bytes of a node's configuration file
-// brvsinit.<node>. Little-endian numbers, NUL-terminated texts in slots:
-//
-//   offset  width     field
-//   1       57        versionText ("9.00D2")
-//   58      1         dateStyle ('U'/'u': mm/dd/yyyy, else dd.mm.yyyy)
-//   60      1         nodeNumber (signed)
-//   952     12 x 66   directory slots: 0 pgm_dir, 1 ses_dir, 6 arc_dir,
-//                     8 txt_dir, 9 pkt_dir, 10 ptr_dir; 2-5, 7, 11 unnamed
-//   1744    26 x 66   area_dir A to Z (file base 0's areas)
-//   5922    1         longDescSubdir (sub-directory of txt_dir)
-//   6000    4         serialNumber
-//   6004    1         scrambleMessageText (not 0: text files scrambled)
-//   6446    14        qwkBbsId (empty: derived from serialNumber)
-//   6460    4         outsideMailUserId
-//   6529    1         systemByte (byte 223 of local message records)
+// brvsinit.<node>. Little-endian numbers, NUL-terminated texts in slots;
+// kSystemRecordFields below is its layout.
 //
 // Every record struct of hostdata/ keeps `raw`, the bytes it was decoded
 // from (all zero for a new record): encode writes `raw` and then the named
@@ -24,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hostdata/record_layout.h"
 #include "platform/files.h"
 #include "platform/result.h"
 
@@ -63,6 +51,49 @@ struct SystemRecord {
   const std::string& pkt_dir() const { return directories[9]; }
   const std::string& ptr_dir() const { return directories[10]; }
 };
+
+// The twelve directory slots as brvdump names them; the unnamed by number.
+inline constexpr std::string_view kSystemDirectoryNames[SystemRecord::kDirectoryCount] = {
+    "pgm_dir", "ses_dir", "dir_2",   "dir_3",   "dir_4",   "dir_5",
+    "arc_dir", "dir_7",   "txt_dir", "pkt_dir", "ptr_dir", "dir_11"};
+
+// Their host-description keys (brvhost).
+inline constexpr std::string_view kSystemDirectoryKeys[SystemRecord::kDirectoryCount] = {
+    "pgm_dir", "ses_dir", "dir2",    "dir3",    "dir4",    "dir5",
+    "arc_dir", "dir7",    "txt_dir", "pkt_dir", "ptr_dir", "dir11"};
+
+inline constexpr std::array kSystemRecordFields{
+    reserved<SystemRecord>("unnamed0", 0, 1),
+    field("versionText", 1, 57, &SystemRecord::versionText).described("version"),  // "9.00D2"
+    // 'U'/'u': mm/dd/yyyy, else dd.mm.yyyy
+    field("dateStyle", 58, &SystemRecord::dateStyle).described("datestyle"),
+    reserved<SystemRecord>("unnamed59", 59, 1),
+    field("nodeNumber", 60, &SystemRecord::nodeNumber).described("node"),
+    reserved<SystemRecord>("unnamed61", 61, 891),
+    textsField<&SystemRecord::directories>("directories", 952, SystemRecord::kDirectoryWidth)
+        .namedSlots(kSystemDirectoryNames)
+        .keyedSlots(kSystemDirectoryKeys),
+    // file base 0's areas A to Z
+    textsField<&SystemRecord::area_dir>("area_dir", 1744, SystemRecord::kDirectoryWidth)
+        .described("area_"),
+    reserved<SystemRecord>("unnamed3460", 3460, 2462),
+    // the sub-directory of txt_dir
+    field("longDescSubdir", 5922, &SystemRecord::longDescSubdir).described("longdesc"),
+    reserved<SystemRecord>("unnamed5923", 5923, 77),
+    field("serialNumber", 6000, &SystemRecord::serialNumber).described("serial"),
+    // not 0: text files scrambled
+    field("scrambleMessageText", 6004, &SystemRecord::scrambleMessageText)
+        .described("scramble", KeyStyle::flag),
+    reserved<SystemRecord>("unnamed6005", 6005, 441),
+    // empty: derived from serialNumber
+    field("qwkBbsId", 6446, 14, &SystemRecord::qwkBbsId).described("qwkid"),
+    field("outsideMailUserId", 6460, &SystemRecord::outsideMailUserId).described("outside_id"),
+    reserved<SystemRecord>("unnamed6464", 6464, 65),
+    // byte 223 of local message records
+    field("systemByte", 6529, &SystemRecord::systemByte).described("systembyte"),
+    reserved<SystemRecord>("unnamed6530", 6530, 12412),
+};
+static_assert(layoutIsSound(kSystemRecordFields, SystemRecord::kSize));
 
 // `bytes` holds SystemRecord::kSize bytes.
 void decode(const uint8_t* bytes, SystemRecord* record);

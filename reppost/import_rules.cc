@@ -54,7 +54,6 @@ void ImportRules::secondSenderName(const std::string& from, MessageRecord* recor
 }
 
 bool ImportRules::complete(const QwkBlock& header, MessageRecord* record) {
-  record->recipientIdCopy = record->recipientId;
   record->subject = fieldText(header.subject);
   record->date = recordDate(header.date.c_str());
   record->time = fieldText(header.time);
@@ -69,7 +68,7 @@ bool ImportRules::complete(const QwkBlock& header, MessageRecord* record) {
   }
   int group = base >= 26 ? (base / 26) % 256 : 0;
   record->group = static_cast<uint8_t>(group);
-  record->groupCopy = record->group;
+  fillCopies(record);
   record->baseLetter = static_cast<char>('A' + (base >= 26 ? base % 26 : base));
   record->systemByte = outside_ ? 0 : setup_.system.systemByte;
   outside_ = false;

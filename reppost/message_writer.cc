@@ -100,7 +100,7 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
   Handle handle = kNoFile;
   for (int tries = 0; tries < 20 && result == rc::fileExists; ++tries) {
     record->textFileName = namer_.next(record->baseLetter);
-    record->textFileNameAgain = record->textFileName;
+    fillCopies(record);
     *path = messageTextPath(textRoot_, record->baseLetter, record->textFileName);
     if (!setup_.remapWorkPath(path)) return false;
     result = openFile(*path, privateCreateNew.flag, privateCreateNew.mode | kNoInherit, &handle);

@@ -20,13 +20,14 @@ brv::MessageRecord benchMessage(int conference) {
   r.baseLetter = static_cast<char>('A' + conference);
   r.senderId = 1;
   r.senderName = "JOHN Q PUBLIC";
-  r.recipientId = r.recipientIdCopy = -1;
+  r.recipientId = -1;
   r.recipientName = "ALL";
   r.senderSystem = r.recipientSystem = 1996123456;
   r.subject = "Bench " + std::to_string(conference);
   r.date = "12/20/2026";
   r.time = "10:15";
-  r.textFileName = r.textFileNameAgain = "A0000000.000";
+  r.textFileName = "A0000000.000";
+  brv::fillCopies(&r);
   return r;
 }
 

@@ -9,6 +9,7 @@
 
 #include "hostdata/file_base_record.h"
 #include "hostdata/file_record.h"
+#include "hostdata/message_record.h"
 #include "hostdata/message_text.h"
 #include "hostdata/scramble_key.h"
 #include "hostdata/test_record_bytes.h"
@@ -101,6 +102,36 @@ TEST(BrvdumpTest, DiffShowsChangedFieldsAndAddedRecords) {
     DumpRun bad = brvdump(wrong);
     EXPECT_EQ(bad.exitCode, 1) << wrong << ": " << bad.output;
   }
+}
+
+// Bytes no field names still count: a MSG.DAT changed only there is a
+// changed record, each run of changed bytes shown by its offsets.
+TEST(BrvdumpTest, DiffShowsBytesNoFieldNames) {
+  TestTree tree;
+  std::vector<uint8_t> old(2 * MessageRecord::kSize, 0), now;
+  old[2] = old[MessageRecord::kSize + 2] = 'A';
+  now = old;
+  now[4] = 0x07;
+  now[17] = 0x01;
+  now[18] = 0x02;
+  now[120] = 0xFF;
+  now[MessageRecord::kSize + 21] = 'X';  // the second record's subject
+  now[MessageRecord::kSize + 23] = 'Y';  // after the subject's NUL
+  writeBytes(tree, "old.bin", old);
+  writeBytes(tree, "MSG.DAT", now);
+  DumpRun run = brvdump("--diff " + tree.path("old.bin") + " " + tree.path("MSG.DAT"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(contains(run.output,
+                       "MSG.DAT: message, 2 changed, 0 added, 0 removed\n"
+                       "\nrecord 0 (offset 0)\n"
+                       "  byte 4: 00 -> 07\n"
+                       "  bytes 17-18: 00 00 -> 01 02\n"
+                       "  byte 120: 00 -> FF\n"
+                       "\nrecord 1 (offset 287)\n"
+                       "  subject: \"\" -> \"X\"\n"))
+      << run.output;
+  // The changed subject's slot covers what follows its NUL.
+  EXPECT_FALSE(contains(run.output, "23")) << run.output;
 }
 
 TEST(BrvdumpTest, BadCommandLinesAndFilesFail) {

@@ -21,14 +21,13 @@ inline MessageRecord hostMessage(uint32_t n) {
   record.baseLetter = static_cast<char>('A' + n % 26);
   record.senderId = -2;
   record.recipientId = -1;
-  record.recipientIdCopy = -1;
   record.subject = hostSubject(n);
   record.date = "12/20/2026";
   record.time = "10:15";
   record.textFileName = "HOST.TXT";
-  record.textFileNameAgain = record.textFileName;
   record.senderName = kHostSender;
   record.recipientName = "ALL";
+  fillCopies(&record);
   return record;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/host/brvdump/dump_output.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace brv::dump {
 namespace {
@@ -70,8 +71,8 @@ void DumpOutput::note(const std::string& text) {
 }
 
 void DumpOutput::record(const std::string& label, uint64_t number, uint64_t offset,
-                        const FieldList& fields) {
-  records_.push_back({label, number, offset, fields});
+                        const FieldList& fields, std::vector<uint8_t> bytes) {
+  records_.push_back({label, number, offset, fields, std::move(bytes)});
   if (format_ == Format::text) {
     textRecord(label, number, offset, fields);
   } else {

@@ -18,6 +18,7 @@ struct ShownRecord {
   uint64_t number = 0;
   uint64_t offset = 0;
   FieldList fields;
+  std::vector<uint8_t> bytes = {};  // the record as decoded; empty when not kept
 };
 
 class DumpOutput {
@@ -32,7 +33,10 @@ class DumpOutput {
   void note(const std::string& text);
   // One record: what it is ("record", "group", "header"), its number and
   // its byte offset in the file.
-  void record(const std::string& label, uint64_t number, uint64_t offset, const FieldList& fields);
+  // `bytes`, the record as its fields were decoded from, lets a diff see
+  // changes no field shows.
+  void record(const std::string& label, uint64_t number, uint64_t offset, const FieldList& fields,
+              std::vector<uint8_t> bytes = {});
 
   const std::string& text() const { return out_; }
   const std::vector<ShownRecord>& records() const { return records_; }

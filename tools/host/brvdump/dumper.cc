@@ -33,7 +33,7 @@ void dumpRecords(const std::vector<uint8_t>& bytes, RecordStyle style, DumpOutpu
     if (style.scrambled) xorWithScrambleKey(plain.data(), size);
     Record record;
     decode(plain.data(), &record);
-    out->record(style.label, i + style.firstNumber, i * size, fieldsOf(record));
+    out->record(style.label, i + style.firstNumber, i * size, fieldsOf(record), plain);
   }
 }
 

@@ -37,6 +37,12 @@ void FieldList::lines(const std::string& name, std::vector<std::string> values) 
   fields_.push_back(f);
 }
 
+void FieldList::placeLast(uint32_t offset, uint32_t width) {
+  if (fields_.empty()) return;
+  fields_.back().offset = offset;
+  fields_.back().width = width;
+}
+
 std::string letterSlot(const std::string& name, int index) {
   return name + "[" + static_cast<char>('A' + index) + "]";
 }

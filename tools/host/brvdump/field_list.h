@@ -16,6 +16,9 @@ struct Field {
   std::string text;                // host bytes, unchanged
   std::vector<int64_t> numbers;    // a table of small numbers (localBase)
   std::vector<std::string> lines;  // lines of a message text
+  // Where the field lies in the record; width 0 when that is not known.
+  uint32_t offset = 0;
+  uint32_t width = 0;
 };
 
 class FieldList {
@@ -26,6 +29,8 @@ class FieldList {
   void character(const std::string& name, char value);
   void numbers(const std::string& name, std::vector<int64_t> values);
   void lines(const std::string& name, std::vector<std::string> values);
+  // The last field added lies at bytes offset to offset + width - 1.
+  void placeLast(uint32_t offset, uint32_t width);
 
   const std::vector<Field>& fields() const { return fields_; }
 

@@ -1,6 +1,7 @@
 #include "tools/host/brvdump/record_diff.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace brv::dump {
@@ -24,13 +25,56 @@ std::string changedField(const Field& before, const Field& after) {
   return "  " + before.name + ":" + fieldValueText(before) + " ->" + fieldValueText(after) + "\n";
 }
 
-// The changed fields of a record in both files; empty when none changed.
+std::string hexBytes(const std::vector<uint8_t>& bytes, size_t from, size_t to) {
+  std::string text;
+  for (size_t i = from; i < to; ++i) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, " %02X", bytes[i]);
+    text += hex;
+  }
+  return text;
+}
+
+// "  byte 4: 00 -> 07", "  bytes 17-18: 00 00 -> 01 02": a run of bytes that
+// differ where no changed field shows them.
+std::string changedBytes(const std::vector<uint8_t>& old, const std::vector<uint8_t>& now,
+                         size_t from, size_t to) {
+  std::string where = to - from == 1
+                          ? "byte " + std::to_string(from)
+                          : "bytes " + std::to_string(from) + "-" + std::to_string(to - 1);
+  return "  " + where + ":" + hexBytes(old, from, to) + " ->" + hexBytes(now, from, to) + "\n";
+}
+
+// The changed fields of a record in both files, then the bytes that differ
+// where no changed field lies (reserved ranges, what follows a text's NUL);
+// empty when nothing changed. When a changed field's place is not known,
+// no byte can be told apart from it and only the fields are shown.
 std::string changedFields(const ShownRecord& before, const ShownRecord& after) {
   const std::vector<Field>& old = before.fields.fields();
   const std::vector<Field>& now = after.fields.fields();
+  const std::vector<uint8_t>& oldBytes = before.bytes;
+  const std::vector<uint8_t>& newBytes = after.bytes;
+  std::vector<bool> shown(newBytes.size(), false);
+  bool placesKnown = oldBytes.size() == newBytes.size();
   std::string text;
-  for (size_t i = 0; i < std::min(old.size(), now.size()); ++i)
-    if (!sameValue(old[i], now[i])) text += changedField(old[i], now[i]);
+  for (size_t i = 0; i < std::min(old.size(), now.size()); ++i) {
+    if (sameValue(old[i], now[i])) continue;
+    text += changedField(old[i], now[i]);
+    if (now[i].width == 0) placesKnown = false;
+    for (size_t at = now[i].offset; at < now[i].offset + now[i].width && at < shown.size(); ++at)
+      shown[at] = true;
+  }
+  if (!placesKnown) return text;
+  for (size_t at = 0; at < newBytes.size();) {
+    if (shown[at] || oldBytes[at] == newBytes[at]) {
+      ++at;
+      continue;
+    }
+    size_t end = at + 1;
+    while (end < newBytes.size() && !shown[end] && oldBytes[end] != newBytes[end]) ++end;
+    text += changedBytes(oldBytes, newBytes, at, end);
+    at = end;
+  }
   return text;
 }
 

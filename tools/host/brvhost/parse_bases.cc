@@ -1,6 +1,7 @@
 // msggroup, msgbase.brv, filebase and filebase.brv directives.
 #include <cctype>
 
+#include "tools/host/brvhost/layout_keys.h"
 #include "tools/host/brvhost/parse_handlers.h"
 #include "tools/host/brvhost/parse_values.h"
 
@@ -27,11 +28,7 @@ void readMsgGroup(OptionReader& r, HostDescription* host, ParseState*) {
   if (!r.ok()) return;
   entry.letters = readLetters(r);
   if (entry.group != 0) {
-    MsgBaseRecord& m = entry.record;
-    m.baseName = boundedText(r, "name", 40);
-    m.textDirectory = boundedText(r, "textdir", 40);
-    m.dataFilePath = boundedText(r, "datafile", 1158);
-    m.baseFlag = static_cast<uint8_t>(r.number("flag", 0, 0, 255));
+    readKeyedFields(r, kMsgBaseRecordFields, &entry.record);
   }
   if (host->msgGroups.count(entry.group))
     r.fail("message group " + std::to_string(entry.group) + " described twice");
@@ -48,13 +45,8 @@ void readFileBase(OptionReader& r, HostDescription* host, ParseState*) {
   entry.line = r.lineNumber();
   entry.base = static_cast<int>(r.numberWord(0, "a file base number", 1, 255));
   if (!r.ok()) return;
-  FileBaseRecord& f = entry.record;
-  f.active = static_cast<uint16_t>(r.number("active", 1, 0, 65535));
-  f.dataFilePath = boundedText(r, "datafile", FileBaseRecord::kAreaDirWidth - 1);
-  for (int i = 0; i < 26; i++) {
-    std::string key = std::string("area_") + static_cast<char>('a' + i);
-    f.areaDir[i] = boundedText(r, key, FileBaseRecord::kAreaDirWidth - 1);
-  }
+  entry.record.active = 1;
+  readKeyedFields(r, kFileBaseRecordFields, &entry.record);
   entry.createDataFile = r.flag("create", true);
   if (host->fileBases.count(entry.base))
     r.fail("file base " + std::to_string(entry.base) + " described twice");

@@ -1,8 +1,7 @@
 // filerec and catalogue directives: FILE.DAT records and CD-ROM
 // catalogue entries.
-#include <cctype>
-
 #include "hostdata/catalogue_entry.h"
+#include "tools/host/brvhost/layout_keys.h"
 #include "tools/host/brvhost/parse_handlers.h"
 #include "tools/host/brvhost/parse_values.h"
 
@@ -14,34 +13,12 @@ char oneCharacter(OptionReader& r, const std::string& word, const char* what) {
   return word.empty() ? 0 : word[0];
 }
 
-char driveLetter(OptionReader& r, const std::string& text) {
-  std::string letter = text;
-  if (letter.size() == 2 && letter[1] == ':') letter.pop_back();
-  if (letter.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter[0]))) {
-    r.fail("drive must be one letter, not \"" + text + "\"");
-    return 0;
-  }
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
-}
-
-void readRecordTexts(OptionReader& r, FileRecord* f) {
-  f->password = boundedText(r, "password", 10);
-  f->fileDate = boundedText(r, "filedate", 10);
-  f->fileTime = boundedText(r, "filetime", 5);
-  f->expiryDate = boundedText(r, "expiry", 10);
-  f->description = boundedText(r, "desc", 80);
-  f->addedDate = boundedText(r, "added", 10);
-}
-
-void readRecordNumbers(OptionReader& r, FileRecord* f) {
-  f->deleted = r.flag("deleted", false) ? 1 : 0;
-  f->hasPassword = r.flag("haspassword", !f->password.empty()) ? 1 : 0;
-  f->markChar = r.character("mark", '1');
-  f->hasLongDesc = static_cast<uint32_t>(r.number("longdesc", 0, 0, UINT32_MAX));
-  f->fileSize = static_cast<uint32_t>(r.number("size", 0, 0, UINT32_MAX));
-  f->baseNumber = static_cast<uint8_t>(r.number("basenum", f->baseNumber, 0, 255));
-  if (r.has("cdrom")) f->cdromDrive = driveLetter(r, r.text("cdrom"));
-  f->cdromPathIndex = static_cast<uint16_t>(r.number("cdindex", 0, 0, 65535));
+// What a key does not give: no password flag unless a password is given,
+// mark '1'.
+void readRecordFields(OptionReader& r, FileRecord* f) {
+  f->markChar = '1';
+  readKeyedFields(r, kFileRecordFields, f);
+  if (!r.has("haspassword")) f->hasPassword = f->password.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -55,11 +32,12 @@ void readFileRecord(OptionReader& r, HostDescription* host, ParseState*) {
   if (!r.ok()) return;
   FileRecord& f = entry.record;
   f.area = oneCharacter(r, area, "area");
-  if (name.size() > 14) r.fail("file name holds at most 14 characters");
+  const uint32_t nameLength = fieldWidth(kFileRecordFields, "fileName") - 1;
+  if (name.size() > nameLength)
+    r.fail("file name holds at most " + std::to_string(nameLength) + " characters");
   f.fileName = name == "-" ? "" : name;
   f.baseNumber = static_cast<uint8_t>(entry.base);
-  readRecordTexts(r, &f);
-  readRecordNumbers(r, &f);
+  readRecordFields(r, &f);
   if (r.has("position")) entry.position = static_cast<uint8_t>(r.number("position", 0, 0, 255));
   entry.dataFile = r.text("datafile");
   if (r.ok()) host->fileRecords.push_back(entry);

@@ -1,24 +1,10 @@
 // user directive: one UserRecord of USER.DAT and its name index entry.
+#include "tools/host/brvhost/layout_keys.h"
 #include "tools/host/brvhost/parse_handlers.h"
 #include "tools/host/brvhost/parse_values.h"
 
 namespace brv {
 namespace {
-
-void readNames(OptionReader& r, UserRecord* u) {
-  u->firstName = boundedText(r, "first", 20);
-  u->middleName = boundedText(r, "middle", 10);
-  u->lastName = boundedText(r, "last", 20);
-  u->alias = boundedText(r, "alias", 197);
-  u->aliasFlag = r.flag("aliasflag", false) ? 1 : 0;
-}
-
-void readPointers(OptionReader& r, UserRecord* u) {
-  for (int i = 0; i < 26; i++) {
-    std::string key = std::string("ptr_") + static_cast<char>('a' + i);
-    u->lastMessagePointers[i] = boundedText(r, key, UserRecord::kPointerWidth - 1);
-  }
-}
 
 UserEntry::Index readIndexMode(OptionReader& r) {
   std::string mode = r.text("index", "yes");
@@ -38,16 +24,9 @@ void readUser(OptionReader& r, HostDescription* host, ParseState*) {
   if (!r.ok()) return;
   UserRecord& u = entry.record;
   // The host keeps the user number in one byte: IDs from 128 on wrap.
-  u.userNumber =
-      static_cast<int8_t>(r.number("number", static_cast<int8_t>(entry.id & 0xFF), -128, 127));
-  readNames(r, &u);
-  u.accountType = r.character("type", 'U');
-  u.outsideMailAllowed = r.flag("outside", false) ? 1 : 0;
-  u.dateText = boundedText(r, "date", 10);
-  u.timeText = boundedText(r, "time", 5);
-  u.publicMessageCount = static_cast<uint16_t>(r.number("public", 0, 0, 65535));
-  u.privateMessageCount = static_cast<uint16_t>(r.number("private", 0, 0, 65535));
-  readPointers(r, &u);
+  u.userNumber = static_cast<int8_t>(entry.id & 0xFF);
+  u.accountType = 'U';
+  readKeyedFields(r, kUserRecordFields, &u);
   entry.index = readIndexMode(r);
   if (host->users.count(entry.id)) r.fail("user " + std::to_string(entry.id) + " described twice");
   if (r.ok()) host->users[entry.id] = entry;

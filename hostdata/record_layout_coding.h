@@ -1,0 +1,180 @@
+// Walks a record's layout table (record_layout.h): the values of its
+// fields, decode and encode, and the copies a new record needs.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "hostdata/coding.h"
+#include "hostdata/record_layout.h"
+
+namespace brv {
+
+// --- values ---------------------------------------------------------------
+
+inline bool isNumberKind(FieldKind kind) {
+  return kind == FieldKind::u8 || kind == FieldKind::i8 || kind == FieldKind::u16 ||
+         kind == FieldKind::u32 || kind == FieldKind::i32;
+}
+
+// The range a number field's kind holds.
+struct NumberLimits {
+  int64_t min;
+  int64_t max;
+};
+inline NumberLimits numberLimits(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::u8:
+      return {0, UINT8_MAX};
+    case FieldKind::i8:
+      return {INT8_MIN, INT8_MAX};
+    case FieldKind::u16:
+      return {0, UINT16_MAX};
+    case FieldKind::u32:
+      return {0, UINT32_MAX};
+    case FieldKind::i32:
+      return {INT32_MIN, INT32_MAX};
+    default:
+      return {0, 0};
+  }
+}
+
+template <typename R>
+int64_t numberOf(const FieldRow<R>& f, const R& r) {
+  switch (f.kind) {
+    case FieldKind::u8:
+      return r.*f.u8;
+    case FieldKind::i8:
+      return r.*f.i8;
+    case FieldKind::u16:
+      return r.*f.u16;
+    case FieldKind::u32:
+      return r.*f.u32;
+    case FieldKind::i32:
+      return r.*f.i32;
+    default:
+      return 0;
+  }
+}
+
+// Stores `value`, which the caller has held to numberLimits(f.kind).
+template <typename R>
+void setNumber(const FieldRow<R>& f, R* r, int64_t value) {
+  switch (f.kind) {
+    case FieldKind::u8:
+      r->*f.u8 = static_cast<uint8_t>(value);
+      break;
+    case FieldKind::i8:
+      r->*f.i8 = static_cast<int8_t>(value);
+      break;
+    case FieldKind::u16:
+      r->*f.u16 = static_cast<uint16_t>(value);
+      break;
+    case FieldKind::u32:
+      r->*f.u32 = static_cast<uint32_t>(value);
+      break;
+    case FieldKind::i32:
+      r->*f.i32 = static_cast<int32_t>(value);
+      break;
+    default:
+      break;
+  }
+}
+
+// --- coding ---------------------------------------------------------------
+
+// Reads every field from the record's bytes; `raw` keeps all of them.
+template <typename R, size_t N>
+void decodeFields(const Layout<R, N>& rows, const uint8_t* bytes, R* r) {
+  std::memcpy(r->raw.data(), bytes, R::kSize);
+  for (const FieldRow<R>& f : rows) {
+    const uint8_t* p = bytes + f.offset;
+    if (isNumberKind(f.kind)) {
+      switch (f.kind) {
+        case FieldKind::u8:
+        case FieldKind::i8:
+          setNumber(f, r, f.kind == FieldKind::u8 ? getU8(p) : getI8(p));
+          break;
+        case FieldKind::u16:
+          setNumber(f, r, getU16(p));
+          break;
+        case FieldKind::u32:
+          setNumber(f, r, getU32(p));
+          break;
+        default:
+          setNumber(f, r, getI32(p));
+          break;
+      }
+    } else if (f.kind == FieldKind::character) {
+      r->*f.character = static_cast<char>(p[0]);
+    } else if (f.kind == FieldKind::text) {
+      r->*f.text = getText(p, f.width);
+    } else if (f.kind == FieldKind::bytes) {
+      std::memcpy(f.bytesOf(*r), p, f.width);
+    } else if (f.kind == FieldKind::texts) {
+      std::string* texts = f.textsOf(*r);
+      const uint32_t slot = f.width / f.count;
+      for (uint32_t i = 0; i < f.count; ++i) texts[i] = getText(p + slot * i, slot);
+    }
+  }
+}
+
+// Writes `raw`, then every field over it: a record decoded and encoded
+// again is the same bytes, mirrors and reserved ranges included.
+template <typename R, size_t N>
+void encodeFields(const Layout<R, N>& rows, const R& r, uint8_t* bytes) {
+  std::memcpy(bytes, r.raw.data(), R::kSize);
+  for (const FieldRow<R>& f : rows) {
+    uint8_t* p = bytes + f.offset;
+    switch (f.kind) {
+      case FieldKind::u8:
+      case FieldKind::u16:
+      case FieldKind::u32:
+        for (uint32_t i = 0; i < f.width; ++i)
+          p[i] = static_cast<uint8_t>(static_cast<uint64_t>(numberOf(f, r)) >> (8 * i));
+        break;
+      case FieldKind::i8:
+        putI8(p, r.*f.i8);
+        break;
+      case FieldKind::i32:
+        putI32(p, r.*f.i32);
+        break;
+      case FieldKind::character:
+        p[0] = static_cast<uint8_t>(r.*f.character);
+        break;
+      case FieldKind::text:
+        putText(p, f.width, r.*f.text);
+        break;
+      case FieldKind::bytes:
+        std::memcpy(p, f.constBytesOf(r), f.width);
+        break;
+      case FieldKind::texts: {
+        const std::string* texts = f.constTextsOf(r);
+        const uint32_t slot = f.width / f.count;
+        for (uint32_t i = 0; i < f.count; ++i) putText(p + slot * i, slot, texts[i]);
+        break;
+      }
+      case FieldKind::reserved:
+        break;
+    }
+  }
+}
+
+// Sets every mirror to the field it repeats, as a new record needs.
+template <typename R, size_t N>
+void fillMirrors(const Layout<R, N>& rows, R* r) {
+  for (const FieldRow<R>& copy : rows) {
+    if (copy.mirrors.empty()) continue;
+    const FieldRow<R>& of = rows[indexOfField(rows, copy.mirrors)];
+    if (copy.kind == FieldKind::text) {
+      r->*copy.text = r->*of.text;
+    } else if (copy.kind == FieldKind::character) {
+      r->*copy.character = r->*of.character;
+    } else if (isNumberKind(copy.kind)) {
+      setNumber(copy, r, numberOf(of, *r));
+    }
+  }
+}
+
+}  // namespace brv
