@@ -135,7 +135,7 @@ void writeGroups(const std::string& sesDir, const std::string& root) {
 // What the import rules see of a run.
 struct Host {
   brv::RunSetup setup;
-  brv::RunFiles files;
+  brv::OpenFiles files;
   brv::RunCounts counts;
 };
 
@@ -155,7 +155,7 @@ Host* hostFixture() {
     writeUsers(state->system.ses_dir());
     writeGroups(state->system.ses_dir(), root);
     brv::forgetDirectoryListings();  // the files were made behind its back
-    brv::RunFiles* files = &made->files;
+    brv::OpenFiles* files = &made->files;
     files->userFilePath = brv::joinPath(state->system.ses_dir(), "USER.DAT");
     if (brv::openFile(files->userFilePath, brv::sharedExisting, &files->userFile) != brv::rc::ok)
       abort();

@@ -11,7 +11,7 @@ namespace brv {
 
 namespace {
 
-int openUserFile(const RunSetup& setup, RunFiles* files) {
+int openUserFile(const RunSetup& setup, OpenFiles* files) {
   files->userFilePath = joinPath(setup.system.ses_dir(), "USER.DAT");
   const char* path = files->userFilePath.c_str();
   if (!setup.remapper.fileExists(files->userFilePath)) {
@@ -45,7 +45,7 @@ bool ownsRecord(uint32_t callerId, uint32_t userCount, uint32_t bytesRead,
          static_cast<uint8_t>(record.userNumber) == callerId % 256;
 }
 
-int checkCaller(const RunSetup& setup, RunFiles* files) {
+int checkCaller(const RunSetup& setup, OpenFiles* files) {
   int code = openUserFile(setup, files);
   if (code != kGoOn) return code;
   // An ID beyond USER.DAT has no record to read; it fails the ownership test.

@@ -8,7 +8,7 @@ namespace brv {
 
 // Opens USER.DAT (kept open for the run), reads the caller's record and
 // checks it; kGoOn or the exit code.
-int checkCaller(const RunSetup& setup, RunFiles* files);
+int checkCaller(const RunSetup& setup, OpenFiles* files);
 
 // Whether the record read for `callerId` belongs to that caller: the ID
 // lies inside USER.DAT, the record was read whole and its user number byte

@@ -20,7 +20,7 @@ bool noPacketDirectory(Result result) {
 
 }  // namespace
 
-int lockCaller(const RunSetup& setup, RunFiles* files) {
+int lockCaller(const RunSetup& setup, OpenFiles* files) {
   std::string path = setup.packetPath(kLockFileName);
   if (!setup.remapper.remapPath(path, kLockPathMax)) {
     printMessage("\aError - \"%s\" is too long once remapped\r\n", shownText(path).c_str());

@@ -14,6 +14,6 @@ namespace brv {
 // file. Held by another run after that: "Another run is importing the
 // packet of caller %u" on the console, exit code 1, nothing touched.
 // kGoOn, or the exit code.
-int lockCaller(const RunSetup& setup, RunFiles* files);
+int lockCaller(const RunSetup& setup, OpenFiles* files);
 
 }  // namespace brv

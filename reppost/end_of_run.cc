@@ -15,7 +15,7 @@ namespace {
 
 // A record the disk took only part of gets its old bytes back, so that
 // USER.DAT never holds a record half old, half new.
-[[nodiscard]] Result writeCallerRecord(uint32_t callerId, const RunFiles& files) {
+[[nodiscard]] Result writeCallerRecord(uint32_t callerId, const OpenFiles& files) {
   uint8_t bytes[UserRecord::kSize];
   encode(files.caller, bytes);
   return rewriteRecord(files.userFile, callerId * UserRecord::kSize, bytes, UserRecord::kSize,
@@ -24,7 +24,7 @@ namespace {
 
 // The caller's new counts and pointers would be lost unseen: the failure
 // is reported and the run ends with exit code 1.
-void updateUserFile(uint32_t callerId, const RunFiles& files, RunCounts* counts) {
+void updateUserFile(uint32_t callerId, const OpenFiles& files, RunCounts* counts) {
   Result result = writeCallerRecord(callerId, files);
   if (result == rc::ok) return;
   printMessage("Error %u updating \"%s\"\r\n", result, shownText(files.userFilePath).c_str());
@@ -53,14 +53,14 @@ void printSummary(const RunCounts& counts, unsigned written) {
   }
 }
 
-void endOfRunUpdate(const RunSetup& setup, RunFiles* files, RunCounts* counts,
+void endOfRunUpdate(const RunSetup& setup, OpenFiles* files, RunCounts* counts,
                     PointerKeeper* pointers) {
   if (!counts->processingStarted || !pointerCaller(files->caller)) return;
   if (!mergeLivePointers(setup, *files, counts)) updateUserFile(setup.callerId, *files, counts);
   pointers->finish();
 }
 
-int writeBackAndClean(const RunSetup& setup, RunFiles* files, RunCounts* counts) {
+int writeBackAndClean(const RunSetup& setup, OpenFiles* files, RunCounts* counts) {
   if (!writeLiveRecord(setup, files, counts)) updateUserFile(setup.callerId, *files, counts);
   // A file system that writes on close (a network one) tells its errors here.
   Result closed = closeFile(files->userFile);
@@ -94,7 +94,7 @@ int writeBackAndClean(const RunSetup& setup, RunFiles* files, RunCounts* counts)
   return code;
 }
 
-void removeMessageFile(const RunSetup& setup, RunFiles* files) {
+void removeMessageFile(const RunSetup& setup, OpenFiles* files) {
   if (files->messageFile.empty()) return;
   if (files->packet != kNoFile) (void)closeFile(files->packet);  // the packet was only read
   files->packet = kNoFile;
@@ -103,14 +103,14 @@ void removeMessageFile(const RunSetup& setup, RunFiles* files) {
   files->messageFile.clear();
 }
 
-void closeRunLog(RunFiles* files) {
+void closeRunLog(OpenFiles* files) {
   if (files->log == 0) return;
   setRunLog(0);
   (void)closeFile(files->log);  // the log is written as far as the disk took it
   files->log = 0;
 }
 
-int exitRun(const RunSetup& setup, RunFiles* files, int code) {
+int exitRun(const RunSetup& setup, OpenFiles* files, int code) {
   removeMessageFile(setup, files);
   closeSharedSegment(&files->live);
   return code;

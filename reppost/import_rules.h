@@ -17,7 +17,7 @@ namespace brv {
 
 class ImportRules {
  public:
-  ImportRules(const RunSetup& setup, const RunFiles& files, RunCounts* counts,
+  ImportRules(const RunSetup& setup, const OpenFiles& files, RunCounts* counts,
               const ConferenceMap* map)
       : setup_(setup), files_(files), counts_(counts), map_(map) {}
 
@@ -52,7 +52,7 @@ class ImportRules {
   NameLookup findNamedUser(const PersonName& name, int32_t* id);
 
   const RunSetup& setup_;
-  const RunFiles& files_;  // USER.DAT and the caller's record
+  const OpenFiles& files_;  // USER.DAT and the caller's record
   RunCounts* counts_;
   const ConferenceMap* map_;
   AliasIndex aliases_;

@@ -13,12 +13,12 @@ namespace {
 constexpr unsigned kMaxKept = 999;
 
 // The log lies where it was opened, maybe under a remapped directory.
-std::string besideLog(const RunFiles& files, const std::string& name) {
+std::string besideLog(const OpenFiles& files, const std::string& name) {
   size_t cut = files.logPath.find_last_of("\\/");
   return files.logPath.substr(0, cut == std::string::npos ? 0 : cut + 1) + name;
 }
 
-std::string keptLogPath(const RunSetup& setup, const RunFiles& files, unsigned number) {
+std::string keptLogPath(const RunSetup& setup, const OpenFiles& files, unsigned number) {
   return besideLog(files, keptName(setup.callerId, number, ".LOG"));
 }
 
@@ -28,7 +28,7 @@ std::string keptPacketPath(const RunSetup& setup, unsigned number) {
 
 // A number is free when neither of its names is taken, so that a kept log
 // and a kept packet of one number always belong to one run.
-bool numberFree(const RunSetup& setup, const RunFiles& files, unsigned number) {
+bool numberFree(const RunSetup& setup, const OpenFiles& files, unsigned number) {
   if (files.log != 0 && fileExists(keptLogPath(setup, files, number))) return false;
   return !fileExists(keptPacketPath(setup, number));
 }
@@ -36,7 +36,7 @@ bool numberFree(const RunSetup& setup, const RunFiles& files, unsigned number) {
 // `from` under the first free number's name made by `target`; the rename
 // never replaces a file. The number, or 0 after a message.
 template <typename Target>
-unsigned renameToFreeNumber(const RunSetup& setup, const RunFiles& files, const std::string& from,
+unsigned renameToFreeNumber(const RunSetup& setup, const OpenFiles& files, const std::string& from,
                             Target target, std::string* kept) {
   for (unsigned number = 1; number <= kMaxKept; ++number) {
     if (!numberFree(setup, files, number)) continue;
@@ -61,7 +61,7 @@ std::string keptName(uint32_t callerId, unsigned number, const char* ending) {
                      : formatText("ID%lu_%u%s", id, number, ending);
 }
 
-void keepPacketAndLog(const RunSetup& setup, const RunFiles& files, const std::string& why) {
+void keepPacketAndLog(const RunSetup& setup, const OpenFiles& files, const std::string& why) {
   std::string packet;
   unsigned number = renameToFreeNumber(
       setup, files, setup.packetPath(setup.packetBbsId + ".rep"),
@@ -87,7 +87,7 @@ void keepPacketAndLog(const RunSetup& setup, const RunFiles& files, const std::s
   }
 }
 
-void keepLog(const RunSetup& setup, const RunFiles& files, const std::string& why) {
+void keepLog(const RunSetup& setup, const OpenFiles& files, const std::string& why) {
   if (files.log == 0) {
     printMessage("\aError - %s\r\n", why.c_str());
     return;
@@ -105,7 +105,7 @@ void keepLog(const RunSetup& setup, const RunFiles& files, const std::string& wh
                shownText(log).c_str());
 }
 
-int keepUnfinished(const RunSetup& setup, RunFiles* files, const RunCounts& counts) {
+int keepUnfinished(const RunSetup& setup, OpenFiles* files, const RunCounts& counts) {
   removeMessageFile(setup, files);
   unsigned stored = counts.privateCount + counts.publicCount;
   keepPacketAndLog(setup, *files,

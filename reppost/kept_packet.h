@@ -24,15 +24,15 @@ std::string keptName(uint32_t callerId, unsigned number, const char* ending);
 // Renames the packet (and the open run log, which stays open) to the first
 // free pair of kept names and says so, with `why` ("3 messages could not
 // be stored"), on the console and in the log.
-void keepPacketAndLog(const RunSetup& setup, const RunFiles& files, const std::string& why);
+void keepPacketAndLog(const RunSetup& setup, const OpenFiles& files, const std::string& why);
 
 // Renames the open run log (it stays open) to the first kept name whose
 // pair is free, and says why on the console and in the log.
-void keepLog(const RunSetup& setup, const RunFiles& files, const std::string& why);
+void keepLog(const RunSetup& setup, const OpenFiles& files, const std::string& why);
 
 // The end of a run that stopped before the end of its packet (nothing
 // stored yet, or a fatal error in the middle): the message file removed,
 // packet and log kept, the log closed. Exit code 1.
-int keepUnfinished(const RunSetup& setup, RunFiles* files, const RunCounts& counts);
+int keepUnfinished(const RunSetup& setup, OpenFiles* files, const RunCounts& counts);
 
 }  // namespace brv

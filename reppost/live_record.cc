@@ -56,7 +56,7 @@ void mergePointers(uint8_t* live, const UserRecord& record) {
 
 }  // namespace
 
-bool liveRecordIsCaller(const SharedSegment& segment, uint32_t callerId, const RunFiles& files) {
+bool liveRecordIsCaller(const SharedSegment& segment, uint32_t callerId, const OpenFiles& files) {
   if (segment.data[1] != callerId % 256) return false;
   // Caller 44 shares his byte with user 300 as much as 300 does with 44.
   bool byteShared = callerId >= 256 || callerId + 256 < files.userCount;
@@ -67,7 +67,7 @@ bool liveRecordIsCaller(const SharedSegment& segment, uint32_t callerId, const R
          sameTextIgnoringCase(live.firstName, files.caller.firstName);
 }
 
-int mapLiveSegment(const RunSetup& setup, RunFiles* files, const RunCounts& counts) {
+int mapLiveSegment(const RunSetup& setup, OpenFiles* files, const RunCounts& counts) {
   Result result = openUserSegment(setup.system.nodeNumber, &files->live);
   if (result == rc::ok || result == rc::fileNotFound) return kGoOn;
   return keepUnfinished(setup, files, counts);
@@ -75,7 +75,7 @@ int mapLiveSegment(const RunSetup& setup, RunFiles* files, const RunCounts& coun
 
 // A segment of node 1 or 2 that is there but cannot be mapped may hold the
 // caller: the pointers are then not known to be handed over.
-bool mergeLivePointers(const RunSetup& setup, const RunFiles& files, RunCounts* counts) {
+bool mergeLivePointers(const RunSetup& setup, const OpenFiles& files, RunCounts* counts) {
   for (int node = 1; node <= 2; ++node) {
     SharedSegment user;
     Result result = openUserSegment(node, &user);
@@ -93,7 +93,7 @@ bool mergeLivePointers(const RunSetup& setup, const RunFiles& files, RunCounts* 
 
 // The segment mapped at the caller check serves; one that came since (the
 // caller logged on during the run) is mapped now.
-bool writeLiveRecord(const RunSetup& setup, RunFiles* files, RunCounts* counts) {
+bool writeLiveRecord(const RunSetup& setup, OpenFiles* files, RunCounts* counts) {
   if (files->live.data == nullptr) {
     Result result = openUserSegment(setup.system.nodeNumber, &files->live);
     if (result != rc::ok) {

@@ -71,7 +71,7 @@ Result countPacketMessages(Handle packet, uint32_t* count) {
   return rc::ok;
 }
 
-int checkMessageCount(const RunSetup& setup, RunFiles* files, const RunCounts& counts) {
+int checkMessageCount(const RunSetup& setup, OpenFiles* files, const RunCounts& counts) {
   uint32_t limit = setting().limit;
   if (limit == 0) return kGoOn;
   uint32_t count = 0;

@@ -26,6 +26,6 @@ bool maxMessagesSettingUsable();
 // Before the first message is stored: a packet of more messages than the
 // setting allows stops the run with "Packet holds %u messages, more than %u
 // - kept, nothing stored", packet and log kept (exit code 1).
-int checkMessageCount(const RunSetup& setup, RunFiles* files, const RunCounts& counts);
+int checkMessageCount(const RunSetup& setup, OpenFiles* files, const RunCounts& counts);
 
 }  // namespace brv

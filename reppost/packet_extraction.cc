@@ -41,7 +41,7 @@ enum class Extraction { done, noPacket, failed };
 // moment. A packet that is there but gives no whole message file is
 // failed: it is kept for the sysop, never taken for a missing one that the
 // caller's next upload replaces.
-Extraction extractUnder(RunSetup* setup, RunFiles* files, const std::string& bbsId) {
+Extraction extractUnder(RunSetup* setup, OpenFiles* files, const std::string& bbsId) {
   setup->packetBbsId = bbsId;
   PacketMember member(*setup);
   int code = member.extract(bbsId + ".rep", bbsId + ".MSG");
@@ -100,7 +100,7 @@ void convertQwkPacket(const RunSetup& setup) {
       shownText(name).c_str(), shownText(name).c_str());
 }
 
-int extractMessageFile(RunSetup* setup, RunFiles* files, const RunCounts& counts) {
+int extractMessageFile(RunSetup* setup, OpenFiles* files, const RunCounts& counts) {
   Extraction got = extractUnder(setup, files, setup->systemBbsId);
   if (got == Extraction::noPacket && !setup->override.text.empty() &&
       !sameTextIgnoringCase(setup->override.text, setup->systemBbsId)) {

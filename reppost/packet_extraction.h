@@ -13,6 +13,6 @@ namespace brv {
 void convertQwkPacket(const RunSetup& setup);
 
 // Extracts, renames and opens the message file; kGoOn or the exit code.
-int extractMessageFile(RunSetup* setup, RunFiles* files, const RunCounts& counts);
+int extractMessageFile(RunSetup* setup, OpenFiles* files, const RunCounts& counts);
 
 }  // namespace brv

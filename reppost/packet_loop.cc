@@ -23,7 +23,7 @@ namespace {
 
 struct Loop {
   const RunSetup& setup;
-  RunFiles* files;
+  OpenFiles* files;
   RunCounts* counts;
   ConferenceMap* map;
   PacketReader reader;
@@ -32,7 +32,7 @@ struct Loop {
   ImportRules rules;
   uint16_t written = 0;
 
-  Loop(const RunSetup& s, RunFiles* f, RunCounts* c, ConferenceMap* m, uint32_t total)
+  Loop(const RunSetup& s, OpenFiles* f, RunCounts* c, ConferenceMap* m, uint32_t total)
       : setup(s),
         files(f),
         counts(c),
@@ -88,7 +88,7 @@ bool packetIdMatches(const uint8_t* header, const SystemRecord& system) {
   return found == expected || found == serialId;
 }
 
-int processPacket(const RunSetup& setup, RunFiles* files, RunCounts* counts) {
+int processPacket(const RunSetup& setup, OpenFiles* files, RunCounts* counts) {
   uint32_t total = openFileSize(files->packet) / kQwkBlockSize;
   auto map = std::make_unique<ConferenceMap>();
   if (loadConferenceMap(setup, map.get()) != kGoOn) return 1;

@@ -9,7 +9,7 @@ namespace brv {
 
 // Runs to the end of the packet; kGoOn, or exit code 1 after a fatal error
 // (QWK.MAP, BBS ID mismatch, packet read error).
-int processPacket(const RunSetup& setup, RunFiles* files, RunCounts* counts);
+int processPacket(const RunSetup& setup, OpenFiles* files, RunCounts* counts);
 
 // Whether the packet header's BBS ID (blanks removed, any case) is the
 // system's: its QWK BBS ID, else the serial-derived form.

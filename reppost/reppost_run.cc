@@ -20,7 +20,7 @@ namespace {
 constexpr uint32_t kFileHandles = 20;
 
 // The only steps that change the setup; the run's files open here.
-int prepare(RunSetup* setup, RunFiles* files, const RunCounts& counts) {
+int prepare(RunSetup* setup, OpenFiles* files, const RunCounts& counts) {
   int code = loadSystemRecord(setup);
   if (code != kGoOn) return code;
   if ((code = lockCaller(*setup, files)) != kGoOn) return code;
@@ -36,7 +36,7 @@ int prepare(RunSetup* setup, RunFiles* files, const RunCounts& counts) {
 }
 
 // From the packet loop on, the setup is only read.
-int importPacket(const RunSetup& setup, RunFiles* files, RunCounts* counts) {
+int importPacket(const RunSetup& setup, OpenFiles* files, RunCounts* counts) {
   counts->processingStarted = true;
   // A fatal stop in the loop keeps the packet: its other messages wait.
   int code = processPacket(setup, files, counts);
@@ -50,7 +50,7 @@ int runReppost(int argc, char** argv) {
   ensureStandardHandles();
   (void)setMaxFileHandles(kFileHandles);  // the run goes on with the handles it has
   RunSetup setup;
-  RunFiles files;
+  OpenFiles files;
   RunCounts counts;
   printBanner();
   int code = takeArguments(argc, argv, &setup);

@@ -43,7 +43,7 @@ struct RunSetup {
 
 // The files open for the run, and the caller's record that goes back into
 // USER.DAT (or his live record) at its end.
-struct RunFiles {
+struct OpenFiles {
   Handle log = 0;
   std::string logPath;      // as opened
   std::string messageFile;  // in pkt_dir; empty until named

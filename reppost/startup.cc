@@ -56,7 +56,7 @@ std::string runLogPath(const RunSetup& setup) {
   return setup.packetPath(formatText("ID%lu.TMP", static_cast<unsigned long>(setup.callerId)));
 }
 
-void openRunLog(const RunSetup& setup, RunFiles* files) {
+void openRunLog(const RunSetup& setup, OpenFiles* files) {
   std::string path = runLogPath(setup);
   if (!setup.remapWorkPath(&path)) return;
   (void)deleteFile(path);  // a file that is not there is no error

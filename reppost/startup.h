@@ -8,7 +8,7 @@ namespace brv {
 
 // Each answers kGoOn or the exit code after printing why.
 int loadSystemRecord(RunSetup* setup);
-void openRunLog(const RunSetup& setup, RunFiles* files);
+void openRunLog(const RunSetup& setup, OpenFiles* files);
 int checkVersion(const RunSetup& setup);
 int enterPacketDirectory(const RunSetup& setup);
 // The system's BBS ID, refused unless it is a plain name.
