@@ -19,7 +19,8 @@ namespace {
 
 constexpr uint32_t kFileHandles = 20;
 
-// The only steps that change the setup; the run's files open here.
+// With the arguments taken, the last steps that change the setup; the
+// run's files open here.
 int prepare(RunSetup* setup, OpenFiles* files, const RunCounts& counts) {
   int code = loadSystemRecord(setup);
   if (code != kGoOn) return code;
