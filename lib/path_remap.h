@@ -7,13 +7,13 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
 class PathRemapper {
  public:
   PathRemapper() = default;
-  ~PathRemapper();
   PathRemapper(const PathRemapper&) = delete;
   PathRemapper& operator=(const PathRemapper&) = delete;
 
@@ -48,7 +48,7 @@ class PathRemapper {
   std::string remapFile_;
   bool configured_ = false;
   bool opened_ = false;
-  Handle handle_ = kNoFile;
+  OwnedFile ruleFile_;  // only read
 };
 
 }  // namespace brv
