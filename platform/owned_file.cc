@@ -24,8 +24,12 @@ OwnedFile& OwnedFile::operator=(OwnedFile&& other) noexcept {
 }
 
 Result OwnedFile::open(const std::string& path, OpenKind kind, uint16_t* action) {
+  return openFile(path, kind, receive(), action);
+}
+
+Handle* OwnedFile::receive() {
   *this = OwnedFile();
-  return openFile(path, kind, &handle_, action);
+  return &handle_;
 }
 
 Result OwnedFile::write(const void* buffer, uint32_t length, uint32_t* done) {

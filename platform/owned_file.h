@@ -27,6 +27,10 @@ class OwnedFile {
   // (it must not have been written).
   [[nodiscard]] Result open(const std::string& path, OpenKind kind, uint16_t* action = nullptr);
 
+  // Where an opener that takes a Handle* stores the new one; a file held
+  // before is closed first (it must not have been written).
+  Handle* receive();
+
   Handle get() const { return handle_; }
   bool isOpen() const { return handle_ != kNoFile; }
   bool written() const { return written_; }

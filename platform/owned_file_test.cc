@@ -81,6 +81,12 @@ TEST_F(OwnedFileTest, MovesCarryTheHandleAndItsMark) {
   EXPECT_EQ(third.get(), handle);
   EXPECT_TRUE(third.written());
 
+  Handle* slot = third.receive();  // a new open replaces the handle held
+  EXPECT_FALSE(isOpenDescriptor(handle));
+  ASSERT_EQ(openFile("C:\\OLD.DAT", readExisting, slot), rc::ok);
+  EXPECT_FALSE(third.written());
+  handle = third.get();
+
   Handle released = third.release();
   EXPECT_EQ(released, handle);
   EXPECT_FALSE(third.isOpen());
