@@ -56,9 +56,8 @@ WriteOutcome unpackToTemporary(ZipFile& zip, const ZipEntry& entry, std::string*
     return writeAll(file.get(), data, length, &written);
   };
   ReadOutcome outcome = readAnyMethod(zip, entry, sink, message);
-  // the member stands without its stored date
-  if (outcome == ReadOutcome::ok) (void)setFileTimeOf(file.get(), entry.modified);
   if (outcome == ReadOutcome::ok) {
+    (void)setFileTimeOf(file.get(), entry.modified);  // the member stands without its stored date
     written = file.close();  // a write's error may surface only at the close
     if (written != rc::ok) outcome = ReadOutcome::sinkFailed;
   }
