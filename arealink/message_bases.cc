@@ -3,7 +3,7 @@
 #include "hostdata/msg_base_record.h"
 #include "hostdata/scramble_key.h"
 #include "lib/file_access.h"
-#include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
@@ -27,18 +27,17 @@ BaseListing messageBaseNames(
     const std::function<bool(uint32_t base, const std::string& name)>& visit, Result* error,
     const std::string& name) {
   if (!fileExists(name)) return BaseListing::fileMissing;
-  Handle handle = kNoFile;
-  Result result = openFile(name, readExisting, &handle);
+  OwnedFile file;
+  Result result = file.open(name, readExisting);
   if (result != rc::ok) {
     *error = result;
     return BaseListing::openFailed;
   }
   MsgBaseRecord record;
   for (uint32_t base = 1; base <= kLastBase; ++base) {
-    if (!readBaseRecord(handle, &record)) break;
+    if (!readBaseRecord(file.get(), &record)) break;
     if (!record.baseName.empty() && !visit(base, record.baseName)) break;
   }
-  (void)closeFile(handle);  // msgbase.brv was only read
   return BaseListing::listed;
 }
 

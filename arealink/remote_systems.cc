@@ -28,18 +28,11 @@ std::string afterFirst(const std::string& text, char mark) {
 
 RemoteSystemList::RemoteSystemList(std::string name) : name_(std::move(name)) {}
 
-RemoteSystemList::~RemoteSystemList() {
-  if (handle_ != kNoFile) (void)closeFile(handle_);  // the list was only read
-}
-
 bool RemoteSystemList::available() {
-  if (checked_) return handle_ != kNoFile;
+  if (checked_) return file_.isOpen();
   checked_ = true;
-  if (!fileExists(name_) || openFile(name_, readExisting, &handle_) != rc::ok) {
-    handle_ = kNoFile;
-    return false;
-  }
-  reader_ = std::make_unique<LineReader>(handle_, kAnchorLineRules);
+  if (!fileExists(name_) || file_.open(name_, readExisting) != rc::ok) return false;
+  reader_ = std::make_unique<LineReader>(file_.get(), kAnchorLineRules);
   return true;
 }
 

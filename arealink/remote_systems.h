@@ -13,14 +13,13 @@
 #include <string>
 
 #include "lib/line_reader.h"
-#include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
 class RemoteSystemList {
  public:
   explicit RemoteSystemList(std::string name = "ANCHOR.BRV");
-  ~RemoteSystemList();
   RemoteSystemList(const RemoteSystemList&) = delete;
   RemoteSystemList& operator=(const RemoteSystemList&) = delete;
 
@@ -51,7 +50,7 @@ class RemoteSystemList {
 
   std::string name_;
   bool checked_ = false;
-  Handle handle_ = kNoFile;
+  OwnedFile file_;  // only read
   std::unique_ptr<LineReader> reader_;
   bool atEnd_ = false;
 };

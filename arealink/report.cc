@@ -6,6 +6,7 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/shown_text.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
@@ -72,12 +73,11 @@ bool printReport(Session& session) {
   writeText("Print to what device/filename => ");
   char name[kTargetAnswer + 1];
   if (!readTyped(name, kTargetAnswer)) return false;
-  Handle target = kNoFile;
-  Result result = openFile(name, sharedCreate, &target);
-  if (result == rc::ok && session.map.recordCount() > 0) result = emptyTarget(target);
+  OwnedFile target;
+  Result result = target.open(name, sharedCreate);
+  if (result == rc::ok && session.map.recordCount() > 0) result = emptyTarget(target.get());
   if (result != rc::ok) {
-    // the earlier error is the one reported
-    if (target != kNoFile) (void)closeFile(target);
+    target = OwnedFile();  // the earlier error is the one reported
     showTargetError("Error %u opening \"%s\"", result, shownText(name).c_str());
     return true;
   }
@@ -86,13 +86,18 @@ bool printReport(Session& session) {
     pause();
   } else {
     reportError = rc::ok;
+    target.markWritten();
     session.map.readRecordsInOrder([&](const RemoteMailMap& record) {
-      writeRecordBlock(target, record, session.remotes.description(record.serialNumber));
+      writeRecordBlock(target.get(), record, session.remotes.description(record.serialNumber));
       return reportError == rc::ok;
     });
-    writeReportEnd(target);
+    writeReportEnd(target.get());
   }
-  (void)closeFile(target);  // the report is written as far as the disk took it
+  // the report stands as far as the disk took it; a write's error may
+  // surface only at the close
+  bool written = target.written();
+  Result closed = target.close();
+  if (written && reportError == rc::ok) reportError = closed;
   if (reportError != rc::ok)
     showTargetError("Error %u writing \"%s\"", reportError, shownText(name).c_str());
   reportError = rc::ok;

@@ -11,6 +11,7 @@
 #include "platform/dirsearch.h"
 #include "platform/drives.h"
 #include "platform/file_names.h"
+#include "platform/owned_file.h"
 #include "platform/stop_signals.h"
 
 namespace brv {
@@ -70,16 +71,18 @@ Outcome writeListing(char drive, Handle treeFile) {
   char outName[8];
   std::snprintf(outName, sizeof outName, "%c.DIR", drive);
   (void)deleteFile(outName);  // a missing old listing is no error
-  Handle out = kNoFile;
-  Result rc = openFile(outName, sharedCreate, &out);
+  OwnedFile out;
+  Result rc = out.open(outName, sharedCreate);
   if (rc != rc::ok) {
     printText("Error %u creating outfile \"%s\"\r\n", rc, shownText(outName).c_str());
     return Outcome::outputFailed;
   }
-  ListingOutput output(out);
+  out.markWritten();
+  ListingOutput output(out.get());
   TreeLister lister(drive, &output);
   rc = lister.run(&tree);
-  (void)closeFile(out);  // the listing's own result is the one reported
+  // a write's error may surface only at the close
+  if (rc == rc::ok) rc = out.close();
   if (rc != rc::ok) {
     printText("Error %u writing to output file\r\n", rc);
     return Outcome::outputFailed;
@@ -100,15 +103,15 @@ int listDrive(char drive) {
   removeOnStopSignal(tempName);
   // the tree file it leaves is checked next
   (void)runCommand(std::string("tree ") + drive + ": >" + tempName);
-  Handle treeFile = kNoFile;
-  Result rc = openFile(tempName, readExisting, &treeFile);
+  OwnedFile treeFile;
+  Result rc = treeFile.open(tempName, readExisting);
   Outcome outcome = Outcome::refused;
   if (rc != rc::ok) {
     printText("Error %u opening tmpfile \"%s\" - deleting file\r\n", rc,
               shownText(tempName).c_str());
   } else {
-    outcome = writeListing(drive, treeFile);
-    (void)closeFile(treeFile);  // the tree file is deleted next
+    outcome = writeListing(drive, treeFile.get());
+    treeFile = OwnedFile();  // only read; closed before it is deleted
   }
   (void)deleteFile(tempName);  // a tree file left behind is overwritten next run
   removeOnStopSignal("");

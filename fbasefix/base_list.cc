@@ -8,6 +8,7 @@
 #include "lib/file_access.h"
 #include "lib/shown_text.h"
 #include "lib/text_case.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 namespace {
@@ -38,14 +39,12 @@ bool buildBaseList(const SystemRecord& system, BaseList* list) {
   (*list)[0] = upperText(joinPath(system.ses_dir(), "file.dat"));
   std::string fileBasePath = joinPath(system.ses_dir(), "filebase.brv");
   if (!fileExists(fileBasePath)) return true;
-  Handle fileBase = kNoFile;
-  if (Result result = openFile(fileBasePath, sharedExisting, &fileBase); result != rc::ok) {
+  OwnedFile fileBase;
+  if (Result result = fileBase.open(fileBasePath, sharedExisting); result != rc::ok) {
     printText("Error %u opening \"%s\"\r\n", result, shownText(fileBasePath).c_str());
     return false;
   }
-  bool ok = addExtendedBases(fileBase, fileBasePath, list);
-  (void)closeFile(fileBase);  // the file was only read
-  return ok;
+  return addExtendedBases(fileBase.get(), fileBasePath, list);
 }
 
 }  // namespace brv

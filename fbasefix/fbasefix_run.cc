@@ -11,20 +11,20 @@
 #include "lib/console.h"
 #include "lib/shown_text.h"
 #include "platform/clock.h"
+#include "platform/owned_file.h"
 #include "platform/std_handles.h"
 
 namespace brv {
 namespace {
 
 bool loadSystem(const std::string& path, SystemRecord* system) {
-  Handle handle = kNoFile;
-  if (Result result = openFile(path, sharedExisting, &handle); result != rc::ok) {
+  OwnedFile file;
+  if (Result result = file.open(path, sharedExisting); result != rc::ok) {
     printText("\a Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
     return false;
   }
   uint32_t bytesRead = 0;
-  Result result = readSystemRecord(handle, system, &bytesRead);
-  (void)closeFile(handle);  // the file was only read
+  Result result = readSystemRecord(file.get(), system, &bytesRead);
   if (result != rc::ok) {
     printText("\a Error %u reading \"%s\"\r\n", result, shownText(path).c_str());
     return false;

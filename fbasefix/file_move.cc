@@ -11,6 +11,7 @@
 #include "platform/file_info.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 namespace {
@@ -33,10 +34,7 @@ bool allocateCopyBuffer(CopyBuffer* buffer) {
   return false;
 }
 
-void abortMove(Handle source) {
-  (void)closeFile(source);  // the move is given up; its error is reported
-  writeText("\r\r\n<< Error Moving File -- move aborted >>\r\n");
-}
+void abortMove() { writeText("\r\r\n<< Error Moving File -- move aborted >>\r\n"); }
 
 // Copies until a short read; a failing read is an error, not the end.
 bool copyContents(Handle source, Handle target, const CopyBuffer& buffer) {
@@ -48,15 +46,14 @@ bool copyContents(Handle source, Handle target, const CopyBuffer& buffer) {
   }
 }
 
-bool openBoth(const std::string& sourcePath, const std::string& targetPath, Handle* source,
+bool openBoth(const std::string& sourcePath, const std::string& targetPath, OwnedFile* source,
               MoveTemporary* copy) {
-  if (Result result = openFile(sourcePath, readExisting, source); result != rc::ok) {
+  if (Result result = source->open(sourcePath, readExisting); result != rc::ok) {
     printText("\a\r\n<< Error %u opening \"%s\" source file >>\r\n", result,
               shownText(sourcePath).c_str());
     return false;
   }
   if (Result result = copy->create(targetPath); result != rc::ok) {
-    (void)closeFile(*source);  // the create's error is the one reported
     printText("\a\r\n<< Error %u opening \"%s\" target file >>\r\n", result,
               shownText(targetPath).c_str());
     return false;
@@ -73,18 +70,18 @@ bool moveFile(const std::string& sourcePath, const std::string& targetPath) {
   uint16_t attributes = 0;
   (void)queryFileMode(sourcePath, &attributes);  // a mode that cannot be read stays 0
   attributes &= static_cast<uint16_t>(~attr::readOnly);
-  Handle source = kNoFile;
+  OwnedFile source;  // only read
   MoveTemporary copy;
   if (!openBoth(sourcePath, targetPath, &source, &copy)) return false;
-  if (!copyContents(source, copy.handle(), buffer)) {
-    abortMove(source);
+  if (!copyContents(source.get(), copy.handle(), buffer)) {
+    abortMove();
     return false;
   }
   FileInfo info;
   // the copy stands without the source's dates
-  if (queryFileInfo(source, &info) == rc::ok)
+  if (queryFileInfo(source.get(), &info) == rc::ok)
     (void)setFileTimes(copy.handle(), info.written, info.accessed);
-  (void)closeFile(source);  // the source was only read
+  source = OwnedFile();  // closed before the copy replaces the target and it is deleted
   // Only a copy that is whole on disk replaces the target; until then the
   // target and the source stay as they were.
   if (Result result = copy.replaceTarget(); result != rc::ok) {

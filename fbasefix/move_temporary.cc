@@ -5,6 +5,7 @@
 
 #include "platform/linux_entries.h"
 #include "platform/locks.h"
+#include "platform/owned_file.h"
 #include "platform/paths.h"
 
 namespace brv {
@@ -27,11 +28,10 @@ void removeLeftovers(const std::string& directory) {
   for (const std::string& name : names) {
     if (name.rfind(kPrefix, 0) != 0) continue;
     std::string path = directory + "/" + name;
-    Handle leftover = kNoFile;
-    if (openRegularFile(path, &leftover) != rc::ok) continue;
+    OwnedFile leftover;  // only read
+    if (openRegularFile(path, leftover.receive()) != rc::ok) continue;
     // a leftover that cannot be removed now is tried again by the next run
-    if (lockRegion(leftover, 0, 1) == rc::ok) (void)removeEntry(path);
-    (void)closeFile(leftover);  // it was only read
+    if (lockRegion(leftover.get(), 0, 1) == rc::ok) (void)removeEntry(path);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/locks.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 namespace {
@@ -215,8 +216,8 @@ Result removeHeldJournal(HeldJournal* held) {
 
 JournalState readSortJournal(const std::string& path, SortJournal* journal, HeldJournal* held,
                              Result* error) {
-  Handle handle = kNoFile;
-  *error = openFile(path, sharedExisting, &handle);
+  OwnedFile file;  // only read here
+  *error = file.open(path, sharedExisting);
   // No journal can lie where no file can: the data file's own check then
   // says it is missing.
   if (*error == rc::fileNotFound || *error == rc::pathNotFound || *error == rc::invalidDrive ||
@@ -225,18 +226,12 @@ JournalState readSortJournal(const std::string& path, SortJournal* journal, Held
     return JournalState::absent;
   }
   if (*error != rc::ok) return JournalState::unreadable;
-  if (lockRegion(handle, 0, 1) == rc::lockViolation) {
-    (void)closeFile(handle);  // the journal is another run's
-    return JournalState::inUse;
-  }
+  if (lockRegion(file.get(), 0, 1) == rc::lockViolation) return JournalState::inUse;
   std::vector<uint8_t> bytes;
-  *error = readWhole(handle, &bytes);
-  if (*error != rc::ok) {
-    (void)closeFile(handle);  // the read error is the one reported
-    return JournalState::unreadable;
-  }
+  *error = readWhole(file.get(), &bytes);
+  if (*error != rc::ok) return JournalState::unreadable;
   size_t entriesSize = decode(bytes, journal);
-  *held = HeldJournal{handle, path, static_cast<uint32_t>(entriesSize),
+  *held = HeldJournal{file.release(), path, static_cast<uint32_t>(entriesSize),
                       entriesSize != 0 && bytes.size() > entriesSize};
   return entriesSize != 0 ? JournalState::complete : JournalState::torn;
 }

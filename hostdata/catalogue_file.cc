@@ -8,7 +8,7 @@
 #include "lib/file_access.h"
 #include "lib/record_rewrite.h"
 #include "lib/shown_text.h"
-#include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
@@ -32,12 +32,10 @@ Result readCatalogueEntry(Handle catalogue, uint16_t index, std::string* directo
 
 Result readCatalogueEntry(const std::string& path, uint16_t index, std::string* directory) {
   directory->clear();
-  Handle handle = kNoFile;
-  Result result = openFile(path, readExisting, &handle);
+  OwnedFile file;
+  Result result = file.open(path, readExisting);
   if (result != rc::ok) return result;
-  result = readCatalogueEntry(handle, index, directory);
-  (void)closeFile(handle);  // the catalogue was only read
-  return result;
+  return readCatalogueEntry(file.get(), index, directory);
 }
 
 Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::string& directory) {
@@ -46,8 +44,8 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::s
   uint8_t bytes[CatalogueEntry::kSize];
   encode(entry, bytes);
   bool exists = fileExists(path) == 1;
-  Handle handle = kNoFile;
-  Result result = openFile(path, exists ? sharedExisting : sharedCreate, &handle);
+  OwnedFile file;
+  Result result = file.open(path, exists ? sharedExisting : sharedCreate);
   if (result != rc::ok) {
     printMessage(exists ? "Error %u opening \"%s\"\r\n" : "Error %u creating \"%s\"\r\n",
                  static_cast<unsigned>(result), shownText(path).c_str());
@@ -55,9 +53,11 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::s
   }
   // An entry the disk takes only in part is given back: no entry names
   // half a path.
-  result = rewriteRecord(handle, index * CatalogueEntry::kSize, bytes, sizeof bytes,
+  file.markWritten();
+  result = rewriteRecord(file.get(), index * CatalogueEntry::kSize, bytes, sizeof bytes,
                          {.waitReads = true, .waitWrites = true});
-  (void)closeFile(handle);  // the write's result is the one reported
+  // the write's error may surface only at the close
+  if (result == rc::ok) result = file.close();
   if (result != rc::ok) {
     printMessage("Error %u writing to \"%s\"\r\n", static_cast<unsigned>(result),
                  shownText(path).c_str());

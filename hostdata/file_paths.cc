@@ -5,6 +5,7 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/shown_text.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 namespace {
@@ -22,8 +23,8 @@ bool catalogueDirectory(const SystemRecord& system, const FileRecord& record,
                         std::string* directory, Result* error) {
   std::string path =
       catalogueFileName(system.ses_dir(), record.baseNumber, record.area, record.cdromDrive);
-  Handle handle = kNoFile;
-  Result result = openFile(path, readExisting, &handle);
+  OwnedFile file;
+  Result result = file.open(path, readExisting);
   if (result == rc::fileNotFound || result == rc::pathNotFound) {
     printMessage("\r\n\a Error: File \"%s\" not found!\r\n", shownText(path).c_str());
     return false;
@@ -33,8 +34,7 @@ bool catalogueDirectory(const SystemRecord& system, const FileRecord& record,
                  shownText(path).c_str());
     return false;
   }
-  *error = readCatalogueEntry(handle, record.cdromPathIndex, directory);
-  (void)closeFile(handle);  // the catalogue was only read
+  *error = readCatalogueEntry(file.get(), record.cdromPathIndex, directory);
   if (*error != rc::ok) {
     printMessage("Error %u reading \"%s\"\r\n", static_cast<unsigned>(*error),
                  shownText(path).c_str());
@@ -50,10 +50,6 @@ std::string longDescPath(const SystemRecord& system, const FileRecord& record) {
     directory = joinPath(directory, std::string(1, system.longDescSubdir));
   }
   return joinPath(directory, record.fileName);
-}
-
-FilePathResolver::~FilePathResolver() {
-  if (fileBase_ != kNoFile) (void)closeFile(fileBase_);  // filebase.brv was only read
 }
 
 Result FilePathResolver::resolveFilePath(const FileRecord& record, std::string* path) {
@@ -75,10 +71,9 @@ Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* di
     return rc::ok;
   }
   std::string path = joinPath(system_.ses_dir(), "filebase.brv");
-  if (fileBase_ == kNoFile) {
-    Result result = openFile(path, sharedExisting, &fileBase_);
+  if (!fileBase_.isOpen()) {
+    Result result = fileBase_.open(path, sharedExisting);
     if (result != rc::ok) {
-      fileBase_ = kNoFile;
       printMessage("Error %u opening \"%s\"\r\n", static_cast<unsigned>(result),
                    shownText(path).c_str());
       return result;
@@ -107,7 +102,7 @@ Result FilePathResolver::areaDirsOf(int base, const AreaDirs** dirs) {
     return rc::ok;
   }
   FileBaseRecord record;
-  Result result = loadFileBaseRecord(fileBase_, base, &record);
+  Result result = loadFileBaseRecord(fileBase_.get(), base, &record);
   if (result != rc::ok) return result;
   *dirs = &(areaDirs_[base] = record.areaDir);
   return rc::ok;

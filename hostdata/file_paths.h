@@ -9,7 +9,7 @@
 
 #include "hostdata/file_record.h"
 #include "hostdata/system_record.h"
-#include "platform/files.h"
+#include "platform/owned_file.h"
 #include "platform/result.h"
 
 namespace brv {
@@ -22,7 +22,6 @@ std::string longDescPath(const SystemRecord& system, const FileRecord& record);
 class FilePathResolver {
  public:
   explicit FilePathResolver(const SystemRecord& system) : system_(system) {}
-  ~FilePathResolver();
   FilePathResolver(const FilePathResolver&) = delete;
   FilePathResolver& operator=(const FilePathResolver&) = delete;
 
@@ -52,7 +51,7 @@ class FilePathResolver {
   [[nodiscard]] Result areaDirsOf(int base, const AreaDirs** dirs);
 
   const SystemRecord& system_;
-  Handle fileBase_ = kNoFile;
+  OwnedFile fileBase_;                // only read
   std::map<int, AreaDirs> areaDirs_;  // by base number
 };
 

@@ -5,7 +5,7 @@
 #include "hostdata/msg_base_record.h"
 #include "hostdata/scramble_key.h"
 #include "lib/file_access.h"
-#include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
@@ -15,14 +15,13 @@ Result loadMsgBaseRecord(const std::string& sesDir, int group, MsgBaseRecord* re
   *present = false;
   decode(bytes, record);
   if (group < 1 || group > 255) return rc::invalidParameter;
-  Handle handle = kNoFile;
+  OwnedFile file;
   // The host owns msgbase.brv: a missing one is reported, never made here.
-  Result result = openFile(joinPath(sesDir, "msgbase.brv"), sharedExisting, &handle);
+  Result result = file.open(joinPath(sesDir, "msgbase.brv"), sharedExisting);
   if (result != rc::ok) return result;
   uint32_t done = 0;
-  result = seekFile(handle, (group - 1) * static_cast<int32_t>(MsgBaseRecord::kSize), 0);
-  if (result == rc::ok) result = readWithRetry(handle, bytes, sizeof bytes, &done);
-  (void)closeFile(handle);  // msgbase.brv was only read
+  result = seekFile(file.get(), (group - 1) * static_cast<int32_t>(MsgBaseRecord::kSize), 0);
+  if (result == rc::ok) result = readWithRetry(file.get(), bytes, sizeof bytes, &done);
   // A record cut short by the end of the file is no record.
   if (result != rc::ok || done != sizeof bytes) return result;
   xorWithScrambleKey(bytes, sizeof bytes);

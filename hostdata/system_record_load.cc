@@ -5,6 +5,7 @@
 
 #include "hostdata/system_record.h"
 #include "lib/file_access.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
@@ -22,12 +23,10 @@ Result readSystemRecord(Handle handle, SystemRecord* record, uint32_t* bytesRead
 
 Result loadSystemRecord(const std::string& path, SystemRecord* record, uint32_t* bytesRead) {
   *bytesRead = 0;
-  Handle handle = kNoFile;
-  Result result = openFile(path, sharedExisting, &handle);
+  OwnedFile file;
+  Result result = file.open(path, sharedExisting);
   if (result != rc::ok) return result;
-  result = readSystemRecord(handle, record, bytesRead);
-  (void)closeFile(handle);  // the system record was only read
-  return result;
+  return readSystemRecord(file.get(), record, bytesRead);
 }
 
 }  // namespace brv

@@ -8,6 +8,7 @@
 #include "lib/file_access.h"
 #include "lib/shown_text.h"
 #include "lib/text_case.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 namespace {
@@ -62,10 +63,10 @@ NameLookup findUserByName(const std::string& sesDir, const std::string& first,
                           const std::string& middle, const std::string& last, int32_t* userId) {
   if (last.empty()) return NameLookup::notFound;
   std::string path = nameIndexPath(sesDir, last);
-  Handle handle = kNoFile;
+  OwnedFile file;
   // One open serves as the existence test, so that an index that is there
   // but cannot be opened (a directory, say) is reported, not taken as missing.
-  Result result = openFile(path, sharedExisting, &handle);
+  Result result = file.open(path, sharedExisting);
   if (result == rc::fileNotFound || result == rc::pathNotFound) {
     return NameLookup::notFound;
   }
@@ -75,8 +76,7 @@ NameLookup findUserByName(const std::string& sesDir, const std::string& first,
     return NameLookup::indexRefused;
   }
   std::vector<NameIndexEntry> entries;
-  result = readEntries(handle, &entries);
-  (void)closeFile(handle);  // the key file was only read
+  result = readEntries(file.get(), &entries);
   if (result != rc::ok) {
     printMessage("Error %u reading keyfile \"%s\"\r\n", static_cast<unsigned>(result),
                  shownText(path).c_str());

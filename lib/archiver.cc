@@ -8,6 +8,7 @@
 #include "lib/path_remap.h"
 #include "lib/shown_text.h"
 #include "lib/text.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
@@ -111,19 +112,18 @@ bool findEntry(LineReader& reader, const std::string& key, char letter, std::str
 }
 
 // Opens COMPRESS.LST; false (reported when it exists) when it cannot be read.
-bool openList(const ArchiverDirs& dirs, const std::string& path, Handle* handle) {
+bool openList(const ArchiverDirs& dirs, const std::string& path, OwnedFile* list) {
   int exists = dirs.remapper != nullptr ? dirs.remapper->fileExists(path) : fileExists(path);
   if (!exists) return false;
-  Result result = dirs.remapper != nullptr ? dirs.remapper->openRemapped(path, readExisting.flag,
-                                                                         readExisting.mode, handle)
-                                           : openFile(path, readExisting, handle);
+  Result result = dirs.remapper != nullptr
+                      ? dirs.remapper->openRemapped(path, readExisting, list->receive())
+                      : list->open(path, readExisting);
   if (result != rc::ok) {
     printMessage("\r\n\a<< Error %u opening \"%s\" >>\r\n", result, shownText(path).c_str());
     return false;
   }
-  if (openFileSize(*handle) == 0) {
+  if (openFileSize(list->get()) == 0) {
     printMessage("\r\n\a<< File \"%s\" is empty! >>\r\n", shownText(path).c_str());
-    (void)closeFile(*handle);  // the empty file is the error reported
     return false;
   }
   return true;
@@ -136,13 +136,11 @@ std::string archiverCommand(const ArchiverDirs& dirs, const std::string& extensi
   std::string key = sectionKey(extension);
   if (key.empty()) return std::string();
   std::string path = joinPath(dirs.sessionDir, "COMPRESS.LST");
-  Handle handle = kNoFile;
-  if (openList(dirs, path, &handle)) {
-    LineReader reader(handle, kDefaultLineRules, dirs.retryReads);
+  OwnedFile list;  // only read
+  if (openList(dirs, path, &list)) {
+    LineReader reader(list.get(), kDefaultLineRules, dirs.retryReads);
     std::string command;
-    bool found = findEntry(reader, key, letter, &command);
-    (void)closeFile(handle);  // the list was only read
-    if (found) return command;
+    if (findEntry(reader, key, letter, &command)) return command;
   }
   return builtInCommand(key, letter, dirs.archiverDir);
 }

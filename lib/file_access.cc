@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/locks.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
@@ -29,10 +30,9 @@ uint32_t openFileSize(Handle handle) {
 }
 
 int fileExists(const std::string& path) {
-  Handle handle = kNoFile;
-  if (openFile(path, readExisting, &handle) != rc::ok) return 0;
-  (void)closeFile(handle);  // only the open answers whether the file exists
-  return 1;
+  // only the open answers whether the file exists
+  OwnedFile file;
+  return file.open(path, readExisting) == rc::ok ? 1 : 0;
 }
 
 namespace {

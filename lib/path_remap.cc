@@ -21,13 +21,8 @@ std::string withBackslash(std::string text) {
 
 }  // namespace
 
-PathRemapper::~PathRemapper() {
-  if (handle_ != kNoFile) (void)closeFile(handle_);  // the rule file was only read
-}
-
 void PathRemapper::configure(const std::string& programDir, int node) {
-  if (handle_ != kNoFile) (void)closeFile(handle_);  // the rule file was only read
-  handle_ = kNoFile;
+  ruleFile_ = OwnedFile();
   opened_ = false;
   remapFile_ = joinPath(programDir, "remapdir." + std::to_string(node));
   configured_ = true;
@@ -38,17 +33,15 @@ bool PathRemapper::ruleFileOpen() const {
   if (!configured_) return false;
   if (!opened_) {
     opened_ = true;
-    if (openFile(remapFile_, readExisting, &handle_) != rc::ok) {
-      handle_ = kNoFile;
-    }
+    (void)ruleFile_.open(remapFile_, readExisting);  // without it, no path is remapped
   }
-  return handle_ != kNoFile;
+  return ruleFile_.isOpen();
 }
 
 // The new directory of the first rule whose old directory is `directory`
 // (upper case, with its trailing backslash).
 bool PathRemapper::findRule(const std::string& directory, std::string* newDirectory) const {
-  LineReader reader(handle_, kDefaultLineRules, /*retryReads=*/true);
+  LineReader reader(ruleFile_.get(), kDefaultLineRules, /*retryReads=*/true);
   reader.rewind();
   char line[kRuleLineMax + 1];
   while (reader.readLine(line, kRuleLineMax) > 0) {
@@ -101,7 +94,7 @@ Result PathRemapper::openRemapped(const std::string& path, uint16_t openFlag, ui
 int PathRemapper::fileExists(const std::string& path) const {
   Handle handle = kNoFile;
   if (openRemapped(path, readExisting, &handle) != rc::ok) return 0;
-  (void)closeFile(handle);  // only the open answers whether the file exists
+  OwnedFile opened(handle);  // only the open answers whether the file exists
   return 1;
 }
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
 class PathRemapper {
  public:
   PathRemapper() = default;
-  ~PathRemapper();
   PathRemapper(const PathRemapper&) = delete;
   PathRemapper& operator=(const PathRemapper&) = delete;
 
@@ -49,7 +49,7 @@ class PathRemapper {
   bool configured_ = false;
   // The rule file, opened on first use: remapping a path changes no rule.
   mutable bool opened_ = false;
-  mutable Handle handle_ = kNoFile;
+  mutable OwnedFile ruleFile_;  // only read
 };
 
 }  // namespace brv

@@ -8,6 +8,7 @@
 #include "lib/shown_text.h"
 #include "lib/text.h"
 #include "listload/listing_import.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 namespace {
@@ -20,14 +21,13 @@ bool loadExtendedBase(const std::string& sessionDir, int base, FileBaseRecord* r
     printText("\a\r\nError: Extended FileBase not found!\r\n");
     return false;
   }
-  Handle handle = kNoFile;
-  Result rc = openFile(path, sharedExisting, &handle);
+  OwnedFile file;
+  Result rc = file.open(path, sharedExisting);
   if (rc != rc::ok) {
     printText("\a\r\nError %u opening \"%s\"\r\n", rc, shownText(path).c_str());
     return false;
   }
-  rc = loadFileBaseRecord(handle, base, record);
-  (void)closeFile(handle);  // the file was only read
+  rc = loadFileBaseRecord(file.get(), base, record);
   if (rc != rc::ok) {
     printText("\a\r\nError %u reading \"%s\"\r\n", rc, shownText(path).c_str());
     return false;

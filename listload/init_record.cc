@@ -7,7 +7,7 @@
 #include "hostdata/system_record_load.h"
 #include "lib/console.h"
 #include "lib/shown_text.h"
-#include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 namespace {
@@ -37,15 +37,14 @@ bool readInitRecord(Handle handle, const char* path, SystemRecord* record) {
 }  // namespace
 
 bool loadInitRecord(const char* path, char* sessionDir) {
-  Handle handle = kNoFile;
-  Result rc = openFile(path, sharedExisting, &handle);
+  OwnedFile file;
+  Result rc = file.open(path, sharedExisting);
   if (rc != rc::ok) {
     printText("\a\r\nError %u opening #INIT file \"%s\"\r\n", rc, shownText(path).c_str());
     return false;
   }
   auto record = std::make_unique<SystemRecord>();
-  bool loaded = readInitRecord(handle, path, record.get());
-  (void)closeFile(handle);  // the file was only read
+  bool loaded = readInitRecord(file.get(), path, record.get());
   if (loaded) {
     std::strncpy(sessionDir, record->ses_dir().c_str(), SystemRecord::kDirectoryWidth - 1);
     sessionDir[SystemRecord::kDirectoryWidth - 1] = '\0';

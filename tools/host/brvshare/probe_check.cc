@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv::share {
 
@@ -49,11 +49,11 @@ ProbeFindings ProbeCheck::finish(uint32_t tornBytes) {
 
 Result checkProbeFile(const std::string& path, const AppendCounts& counts,
                       ProbeFindings* findings) {
-  Handle handle = kNoFile;
-  Result result = openFile(path, readExisting, &handle);
+  OwnedFile file;
+  Result result = file.open(path, readExisting);
   if (result != rc::ok) return result;
   uint32_t size = 0;
-  result = fileSizeOf(handle, &size);
+  result = fileSizeOf(file.get(), &size);
   ProbeCheck check(counts);
   std::vector<uint8_t> chunk(kProbeRecordSize * 1024);
   uint32_t offset = 0;
@@ -61,13 +61,12 @@ Result checkProbeFile(const std::string& path, const AppendCounts& counts,
     uint32_t want = std::min<uint32_t>(static_cast<uint32_t>(chunk.size()),
                                        (size - offset) / kProbeRecordSize * kProbeRecordSize);
     uint32_t done = 0;
-    result = readFileAt(handle, offset, chunk.data(), want, &done);
+    result = readFileAt(file.get(), offset, chunk.data(), want, &done);
     if (result == rc::ok && done != want) result = rc::generalFailure;  // the file shrank
     for (uint32_t at = 0; result == rc::ok && at < done; at += kProbeRecordSize)
       check.addSlot(chunk.data() + at);
     offset += done;
   }
-  (void)closeFile(handle);  // only read
   if (result == rc::ok) *findings = check.finish(size - offset);
   return result;
 }

@@ -8,6 +8,7 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/linux_entries.h"
+#include "platform/owned_file.h"
 #include "platform/private_directory.h"
 
 namespace brv::share {
@@ -51,18 +52,16 @@ std::string safeName(const std::string& machine) {
 }
 
 bool readWhole(const std::string& path, std::string* text) {
-  Handle handle = kNoFile;
-  if (openFile(path, readExisting, &handle) != rc::ok) return false;
+  OwnedFile file;  // only read
+  if (file.open(path, readExisting) != rc::ok) return false;
   char buffer[4096];
   uint32_t done = 0;
   bool read = true;
   text->clear();
   do {
-    read = readFile(handle, buffer, sizeof buffer, &done) == rc::ok;
+    read = readFile(file.get(), buffer, sizeof buffer, &done) == rc::ok;
     if (read) text->append(buffer, done);
   } while (read && done > 0);
-  // a file only read: closing it loses nothing
-  (void)closeFile(handle);
   return read;
 }
 

@@ -5,6 +5,7 @@
 #include "lib/text_lines.h"
 #include "platform/files.h"
 #include "platform/linux_entries.h"
+#include "platform/owned_file.h"
 #include "platform/process.h"
 #include "platform/standard_handle.h"
 #include "tools/runtime/archive/scratch_directory.h"
@@ -39,13 +40,12 @@ std::vector<std::string> memberNamesByInfoZip(const std::string& linuxArchive) {
   ScratchDirectory scratch;
   if (unzip.empty() || linuxArchive.empty() || !scratch.make()) return {};
   std::string path, errorsPath;
-  Handle output = kNoFile, errors = kNoFile;
-  if (createUniqueFile(scratch.path(), "names-", &path, &output) != rc::ok) return {};
+  // Only unzip writes these; the listing is read anew from its name below.
+  OwnedFile output, errors;
+  if (createUniqueFile(scratch.path(), "names-", &path, output.receive()) != rc::ok) return {};
   // unzip's own complaints about the damage are not ours to show
-  if (createUniqueFile(scratch.path(), "errors-", &errorsPath, &errors) != rc::ok) {
-    (void)closeFile(output);  // nothing was written to it
+  if (createUniqueFile(scratch.path(), "errors-", &errorsPath, errors.receive()) != rc::ok)
     return {};
-  }
   ChildLimits limits;
   limits.maxFileBytes = kLargestListing;
   limits.inputFromNul = true;
@@ -54,20 +54,16 @@ std::vector<std::string> memberNamesByInfoZip(const std::string& linuxArchive) {
   int code = -1;
   // A relative name that begins with "-" is no option to unzip.
   std::string named = linuxArchive.front() == '/' ? linuxArchive : "./" + linuxArchive;
-  if (redirectOutput.redirect(1, output) == rc::ok && redirectErrors.redirect(2, errors) == rc::ok)
+  if (redirectOutput.redirect(1, output.get()) == rc::ok &&
+      redirectErrors.redirect(2, errors.get()) == rc::ok)
     code = runProgram(unzip, {"-Z1", named}, limits);
   redirectErrors.restore();
   redirectOutput.restore();
-  (void)closeFile(errors);  // never read
-  (void)closeFile(output);  // unzip wrote it; the listing is read anew below
-  Handle input = kNoFile;
-  std::vector<std::string> names;
+  OwnedFile input;
   // unzip lists what it could read before a damaged header (exit code 2 or 3)
-  if (code >= 0 && code <= 3 && openRegularFile(path, &input) == rc::ok) {
-    names = fileNames(readAll(input));
-    (void)closeFile(input);  // only read
-  }
-  return names;
+  if (code >= 0 && code <= 3 && openRegularFile(path, input.receive()) == rc::ok)
+    return fileNames(readAll(input.get()));
+  return {};
 }
 
 }  // namespace brv

@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/linux_entries.h"
+#include "platform/owned_file.h"
 #include "platform/private_directory.h"
 #include "platform/process.h"
 #include "platform/standard_handle.h"
@@ -25,23 +26,22 @@ int runUnzip(const std::string& unzip, const ScratchDirectory& scratch, uint64_t
   ChildLimits limits;
   limits.maxFileBytes = size + 1;
   // Standard input from NUL: the child has no keyboard to wait for.
-  Handle nul = kNoFile;
+  OwnedFile nul;  // only read
   StandardHandleRedirect input;
   // without NUL the child keeps this standard input
-  if (openFile("NUL", readExisting, &nul) == rc::ok) (void)input.redirect(0, nul);
+  if (nul.open("NUL", readExisting) == rc::ok) (void)input.redirect(0, nul.get());
   flushStandardOutput();
   int code = runProgram(
       unzip, {"-qq", "-o", "-P", "", scratch.path(kPackedName), kMemberName, "-d", scratch.path()},
       limits);
   input.restore();
-  if (nul != kNoFile) (void)closeFile(nul);  // NUL was only read
   return code;
 }
 
 ReadOutcome feedResult(const std::string& path, const ZipEntry& entry, const ChunkSink& sink,
                        std::string* error) {
-  Handle handle = kNoFile;
-  if (openRegularFile(path, &handle) != rc::ok) {
+  OwnedFile file;  // only read
+  if (openRegularFile(path, file.receive()) != rc::ok) {
     *error = entry.name + ": unzip made no regular file";
     return ReadOutcome::damaged;
   }
@@ -50,7 +50,7 @@ ReadOutcome feedResult(const std::string& path, const ZipEntry& entry, const Chu
   ReadOutcome outcome = ReadOutcome::ok;
   for (;;) {
     uint32_t got = 0;
-    if (readFile(handle, buffer.data(), buffer.size(), &got) != rc::ok) {
+    if (readFile(file.get(), buffer.data(), buffer.size(), &got) != rc::ok) {
       outcome = ReadOutcome::damaged;
       break;
     }
@@ -62,7 +62,6 @@ ReadOutcome feedResult(const std::string& path, const ZipEntry& entry, const Chu
       break;
     }
   }
-  (void)closeFile(handle);  // the file was only read
   if (outcome == ReadOutcome::ok && total != entry.size) {
     *error = entry.name + ": unzip gave " + std::to_string(total) + " bytes, not " +
              std::to_string(entry.size);

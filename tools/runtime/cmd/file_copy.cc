@@ -5,6 +5,7 @@
 #include "platform/file_info.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/owned_file.h"
 #include "platform/paths.h"
 
 namespace brv {
@@ -44,8 +45,8 @@ Result copyOneFile(const std::string& source, const std::string& target, std::st
     *problem = "The file cannot be copied onto itself: " + source;
     return rc::accessDenied;
   }
-  Handle in = kNoFile;
-  if (result == rc::ok) result = openFile(source, readExisting, &in);
+  OwnedFile in;
+  if (result == rc::ok) result = in.open(source, readExisting);
   if (result != rc::ok) {
     *problem = "Cannot read " + source;
     return result;
@@ -53,12 +54,10 @@ Result copyOneFile(const std::string& source, const std::string& target, std::st
   Handle out = kNoFile;
   result = openFile(target, privateReplace, &out);
   if (result != rc::ok) {
-    (void)closeFile(in);  // the create's error is the one reported
     *problem = "Cannot create " + target;
     return result;
   }
-  result = copyOpened(in, out);
-  (void)closeFile(in);  // the source was only read
+  result = copyOpened(in.get(), out);
   Result closed = closeFile(out);
   if (result == rc::ok) result = closed;
   if (result != rc::ok) {

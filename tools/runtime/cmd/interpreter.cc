@@ -2,6 +2,7 @@
 
 #include "platform/drives.h"
 #include "platform/files.h"
+#include "platform/owned_file.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "tools/runtime/cmd/cmd_output.h"
@@ -16,15 +17,14 @@ const int kUnknownCommand = 127;
 const int kCannotStart = 126;
 
 [[nodiscard]] Result readWholeFile(const std::string& path, std::string* text) {
-  Handle file = kNoFile;
-  Result result = openFile(path, readExisting, &file);
+  OwnedFile file;
+  Result result = file.open(path, readExisting);
   if (result != rc::ok) return result;
   char buffer[4096];
   uint32_t got = 0;
-  while ((result = readFile(file, buffer, sizeof buffer, &got)) == rc::ok && got > 0) {
+  while ((result = readFile(file.get(), buffer, sizeof buffer, &got)) == rc::ok && got > 0) {
     text->append(buffer, got);
   }
-  (void)closeFile(file);  // the script was only read
   return result;
 }
 

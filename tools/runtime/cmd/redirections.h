@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/owned_file.h"
 #include "platform/result.h"
 #include "platform/standard_handle.h"
 #include "tools/runtime/cmd/command_line.h"
@@ -27,7 +27,7 @@ class AppliedRedirections {
 
  private:
   struct Applied {
-    Handle file = kNoFile;
+    OwnedFile file;  // the command's programs write it, not this process
     std::unique_ptr<StandardHandleRedirect> redirect;
   };
   void undo();

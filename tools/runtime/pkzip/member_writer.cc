@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/linux_entries.h"
+#include "platform/owned_file.h"
 #include "tools/runtime/archive/member_reading.h"
 
 namespace brv {
@@ -43,20 +44,24 @@ bool writeAll(Handle handle, const char* data, size_t length, Result* result) {
 // Unpacks the member into a new file of a temporary name here.
 WriteOutcome unpackToTemporary(ZipFile& zip, const ZipEntry& entry, std::string* temporary,
                                std::string* message) {
-  Handle handle = kNoFile;
-  Result result = createUniqueFile(".", kTemporaryPrefix, temporary, &handle);
+  OwnedFile file;
+  Result result = createUniqueFile(".", kTemporaryPrefix, temporary, file.receive());
   if (result != rc::ok) {
     *message = "cannot create a file here (error " + std::to_string(result) + ")";
     return WriteOutcome::failed;
   }
+  file.markWritten();
   Result written = rc::ok;
   ChunkSink sink = [&](const char* data, size_t length) {
-    return writeAll(handle, data, length, &written);
+    return writeAll(file.get(), data, length, &written);
   };
   ReadOutcome outcome = readAnyMethod(zip, entry, sink, message);
-  // the member stands without its stored date
-  if (outcome == ReadOutcome::ok) (void)setFileTimeOf(handle, entry.modified);
-  (void)closeFile(handle);  // the member's own outcome is the one reported
+  if (outcome == ReadOutcome::ok) {
+    (void)setFileTimeOf(file.get(), entry.modified);  // the member stands without its stored date
+    written = file.close();  // a write's error may surface only at the close
+    if (written != rc::ok) outcome = ReadOutcome::sinkFailed;
+  }
+  file = OwnedFile();  // a failed member's own outcome is the one reported
   if (outcome == ReadOutcome::ok) return WriteOutcome::written;
   (void)removeEntry(*temporary);  // a temporary left behind costs only space
   if (outcome == ReadOutcome::sinkFailed) {
