@@ -14,13 +14,6 @@
 namespace brv {
 namespace {
 
-FileKind kindOf(mode_t mode) {
-  if (S_ISREG(mode)) return FileKind::regular;
-  if (S_ISDIR(mode)) return FileKind::directory;
-  if (S_ISLNK(mode)) return FileKind::link;
-  return FileKind::other;
-}
-
 bool isSingleComponent(const std::string& name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
@@ -86,7 +79,7 @@ Result LookedAtDirectory::look(const std::string& name, bool followLink, EntryLo
   if (failed != 0) {
     return errno == ENOENT || errno == ENOTDIR ? rc::fileNotFound : resultFromErrno(errno);
   }
-  found->kind = kindOf(status.st_mode);
+  found->kind = fileKindOfMode(status.st_mode);
   found->size = clampedSize(status.st_size);
   found->written = localDateTime(status.st_mtim);
   return rc::ok;

@@ -7,16 +7,12 @@
 #include "platform/paths.h"
 
 namespace brv {
-namespace {
-
-FileKind kindOf(mode_t mode) {
+FileKind fileKindOfMode(unsigned mode) {
   if (S_ISREG(mode)) return FileKind::regular;
   if (S_ISDIR(mode)) return FileKind::directory;
   if (S_ISLNK(mode)) return FileKind::link;
   return FileKind::other;
 }
-
-}  // namespace
 
 Result queryFileKind(const std::string& path, bool followLink, FileKind* kind) {
   std::string hostPath;
@@ -24,7 +20,7 @@ Result queryFileKind(const std::string& path, bool followLink, FileKind* kind) {
   struct stat status;
   int failed = followLink ? stat(hostPath.c_str(), &status) : lstat(hostPath.c_str(), &status);
   if (failed != 0) return resultForPath(errno, hostPath);
-  *kind = kindOf(status.st_mode);
+  *kind = fileKindOfMode(status.st_mode);
   return rc::ok;
 }
 

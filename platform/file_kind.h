@@ -15,6 +15,9 @@ enum class FileKind { regular, directory, link, other };
 // link is told by its target (2 or 3 when the target is missing); without
 // it a link is `link`, whatever it leads to. `other` is a FIFO, a device or
 // a socket.
+// The kind a stat mode (st_mode) gives.
+FileKind fileKindOfMode(unsigned mode);
+
 [[nodiscard]] Result queryFileKind(const std::string& path, bool followLink, FileKind* kind);
 
 // True when `path` (translated) names a regular file itself: not a link (to
