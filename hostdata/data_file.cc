@@ -7,7 +7,8 @@
 namespace brv {
 
 Result openDataFile(const std::string& path, Handle* handle) {
-  // the file being replaced was only read
+  // unchecked: each record appended to the file being replaced was checked
+  // as it was written; a late error of a network volume at this close is lost
   if (*handle != kNoFile) (void)closeFile(*handle);
   *handle = kNoFile;
   bool exists = fileExists(path) == 1;

@@ -8,8 +8,6 @@
 namespace brv {
 namespace {
 
-constexpr uint32_t kAreaDirs = 88;
-
 // Reads the scrambled record of `base` into `bytes`; `*whole` tells whether
 // the file held all of it. A record that filebase.brv is too short to hold
 // is an unused base, not whatever the buffer held before.
@@ -33,19 +31,6 @@ Result loadFileBaseRecord(Handle fileBase, int base, FileBaseRecord* record) {
   if (!whole) return result;
   xorWithScrambleKey(bytes, sizeof bytes);
   decode(bytes, record);
-  return rc::ok;
-}
-
-Result loadFileBaseAreaDir(Handle fileBase, int base, int area, std::string* directory) {
-  directory->clear();
-  if (area < 0 || area > 25) return rc::invalidParameter;
-  uint8_t bytes[FileBaseRecord::kSize];
-  bool whole = false;
-  Result result = readBaseBytes(fileBase, base, bytes, &whole);
-  if (!whole) return result;
-  uint8_t* slot = bytes + kAreaDirs + FileBaseRecord::kAreaDirWidth * area;
-  xorWithScrambleKey(slot, FileBaseRecord::kAreaDirWidth);
-  *directory = getText(slot, FileBaseRecord::kAreaDirWidth);
   return rc::ok;
 }
 

@@ -15,10 +15,4 @@ namespace brv {
 // or partly, comes back all zero: the base counts as inactive.
 [[nodiscard]] Result loadFileBaseRecord(Handle fileBase, int base, FileBaseRecord* record);
 
-// The same read for one field: the directory of area `area` (0 for A to 25
-// for Z) of base `base`, decoded alone, since a path lookup needs no more
-// for every file it resolves. Empty when the record lies beyond the end.
-[[nodiscard]] Result loadFileBaseAreaDir(Handle fileBase, int base, int area,
-                                         std::string* directory);
-
 }  // namespace brv

@@ -130,7 +130,7 @@ TEST(LoadFileBaseRecordTest, RecordMissingFromAShortFileIsInactive) {
   (void)closeFile(h);  // a close in a test's cleanup checks nothing
 }
 
-TEST(LoadFileBaseRecordTest, AreaDirectoryAloneAgreesWithTheWholeRecord) {
+TEST(LoadFileBaseRecordTest, AreaDirectoriesOfWholeAndCutRecords) {
   TestTree tree;
   FileBaseRecord base;
   base.active = 1;
@@ -141,20 +141,17 @@ TEST(LoadFileBaseRecordTest, AreaDirectoryAloneAgreesWithTheWholeRecord) {
   writeBytes(tree, "filebase.brv", bytes);
   Handle h = kNoFile;
   ASSERT_EQ(openFile(tree.path("filebase.brv"), sharedExisting, &h), rc::ok);
-  FileBaseRecord whole;
-  ASSERT_EQ(loadFileBaseRecord(h, 1, &whole), rc::ok);
   struct Case {
     int base, area;
     std::string directory;
   };
-  for (const Case& c : {Case{1, 0, "C:\\A"}, Case{1, 25, whole.areaDir[25]}, Case{1, 1, ""},
+  for (const Case& c : {Case{1, 0, "C:\\A"}, Case{1, 25, std::string(40, 'Z')}, Case{1, 1, ""},
                         Case{2, 0, ""}, Case{3, 0, ""}}) {
-    std::string directory = "stale";
-    EXPECT_EQ(loadFileBaseAreaDir(h, c.base, c.area, &directory), rc::ok);
-    EXPECT_EQ(directory, c.directory) << c.base << "/" << c.area;
+    FileBaseRecord record;
+    record.areaDir[c.area] = "stale";
+    EXPECT_EQ(loadFileBaseRecord(h, c.base, &record), rc::ok);
+    EXPECT_EQ(record.areaDir[c.area], c.directory) << c.base << "/" << c.area;
   }
-  std::string directory;
-  EXPECT_EQ(loadFileBaseAreaDir(h, 1, 26, &directory), rc::invalidParameter);
   (void)closeFile(h);  // a close in a test's cleanup checks nothing
 }
 

@@ -39,7 +39,6 @@ bool MessageWriter::selectBase(int group) {
     if (!present) return refuseGroup(group, "has no record in msgbase.brv");
     if (base_.textDirectory.empty()) return refuseGroup(group, "has no text directory");
     textRoot_ = base_.textDirectory;
-    extendedGroup_ = group;
     dataPath_ = groupDataFilePath(system.ses_dir(), base_);
   }
   if (!setup_.remapWorkPath(&dataPath_)) {

@@ -30,8 +30,6 @@ class MessageWriter {
   MessageWriter(const MessageWriter&) = delete;
   MessageWriter& operator=(const MessageWriter&) = delete;
 
-  int extendedGroup() const { return extendedGroup_; }
-
   // Selects the base of the record's group (for every accepted message, one
   // without text too: the group's record is read and its MSG.DAT opened
   // again each time) and sets the record's base flag from it; a group that
@@ -66,7 +64,6 @@ class MessageWriter {
   Handle dataFile_ = kNoFile;
   std::string dataPath_;
   std::string textRoot_;
-  int extendedGroup_ = 0;
   MsgBaseRecord base_;
   bool firstMessage_ = true;
   DuplicateCheck duplicates_;
