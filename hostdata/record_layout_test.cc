@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "hostdata/file_record.h"
 #include "hostdata/record_layout_coding.h"
+#include "hostdata/system_record.h"
 
 namespace brv {
 namespace {
@@ -41,7 +44,16 @@ static_assert(!layoutIsSound(
 static_assert(!layoutIsSound(Layout<Sample, 4>{flag.described("k"), count.described("k"), copy,
                                                name},
                              Sample::kSize));
+// Only texts have a form, only fixed ones a pad.
+static_assert(!layoutIsSound(Layout<Sample, 4>{flag, count.blankPadded(), copy, name},
+                             Sample::kSize));
+static_assert(!layoutIsSound(Layout<Sample, 4>{flag, count, copy,
+                                               name.fixedWidth(' ').blankPadded()},
+                             Sample::kSize));
+static_assert(layoutIsSound(Layout<Sample, 4>{flag, count, copy, name.fixedWidth(' ')},
+                            Sample::kSize));
 static_assert(fieldOffset(kFileRecordFields, "fileDate") == 31);
+static_assert(slotOffset(kSystemRecordFields, "directories", "pkt_dir") == 952 + 9 * 66);
 static_assert(kFileRecordDateWidth == 11);
 
 TEST(RecordLayout, CodesEveryRowAndFillsTheMirrors) {
@@ -59,6 +71,43 @@ TEST(RecordLayout, CodesEveryRowAndFillsTheMirrors) {
             std::vector<uint8_t>(bytes, bytes + Sample::kSize));
   fillMirrors(rows, &s);
   EXPECT_EQ(s.countCopy, 0x1234);
+}
+
+// Each form of text over the 3-byte slot of `name`: what a slot reads as,
+// and what a text set anew leaves in it; a text read is written back as
+// the slot held it.
+TEST(RecordLayout, EachTextFormReadsAndWritesItsSlot) {
+  struct Case {
+    const char* form;
+    FieldRow<Sample> row;
+    std::string slot;  // as stored
+    std::string read;
+    std::string set;      // a new text
+    std::string written;  // the slot then
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"terminated", name, "A\0B"s, "A", "X", "X\0B"s},
+      {"terminated, full", name, "ABC", "ABC", "WXYZ", "WX\0"s},
+      {"fixed, blanks", name.fixedWidth(' '), "A\0B"s, "A\0B"s, "X", "X  "},
+      {"fixed, NULs", name.fixedWidth('\0'), "ABC", "ABC", "WXYZ", "WXY"},
+      {"blank-padded", name.blankPadded(), "A\0B"s, "A", "X", "X \0"s},
+      {"blank-padded, full", name.blankPadded(), "ABC", "ABC", "WXYZ", "WX\0"s},
+  };
+  for (const Case& c : cases) {
+    const Layout<Sample, 4> rows{flag, count, copy, c.row};
+    uint8_t bytes[Sample::kSize] = {1, 2, 3, 4, 5};
+    std::memcpy(bytes + 5, c.slot.data(), 3);
+    Sample s;
+    decodeFields(rows, bytes, &s);
+    EXPECT_EQ(s.name, c.read) << c.form;
+    uint8_t again[Sample::kSize] = {};
+    encodeFields(rows, s, again);
+    EXPECT_EQ(std::string(again + 5, again + 8), c.slot) << c.form << ": written back as read";
+    s.name = c.set;
+    encodeFields(rows, s, again);
+    EXPECT_EQ(std::string(again + 5, again + 8), c.written) << c.form;
+  }
 }
 
 }  // namespace

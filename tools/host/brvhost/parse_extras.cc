@@ -1,5 +1,6 @@
 // Text files with a place of their own (anchor, qwkmap, compress, remap),
 // rmail, msgptr, online and nodedata directives.
+#include "tools/host/brvhost/layout_keys.h"
 #include "tools/host/brvhost/parse_handlers.h"
 #include "tools/host/brvhost/parse_values.h"
 
@@ -28,10 +29,14 @@ void fillPointers(OptionReader& r, PointerFileEntry* entry) {
   for (MsgPtrBlock& block : entry->file.groups) block.entries.fill(fill);
 }
 
+// The entries' keys are their row's (a= to z=); each value goes through
+// pointerEntry rather than in as it is.
 void setGroupPointers(OptionReader& r, PointerFileEntry* entry) {
   int group = static_cast<int>(r.number("group", 0, 1, 255));
-  for (int i = 0; i < 26; i++) {
-    std::string key(1, static_cast<char>('a' + i));
+  const FieldRow<MsgPtrBlock>& entries =
+      kMsgPtrBlockFields[indexOfField(kMsgPtrBlockFields, "entries")];
+  for (uint32_t i = 0; i < entries.count; i++) {
+    std::string key = slotKey(entries, i);
     if (!r.has(key)) continue;
     std::string value = r.text(key), stored;
     if (!group)
