@@ -76,7 +76,8 @@ void readRemoteMail(OptionReader& r, HostDescription* host, ParseState*) {
       static_cast<uint32_t>(r.numberWord(0, "a serial number", 0, UINT32_MAX));
   entry.path = r.text("path");
   entry.record.localBase.fill(static_cast<uint8_t>(r.number("default", 0, 0, 255)));
-  for (int i = 0; i < 256; i++) {
+  // R= for each remote base: an index into the localBase row
+  for (size_t i = 0; i < entry.record.localBase.size(); i++) {
     std::string key = std::to_string(i);
     if (r.has(key)) entry.record.localBase[i] = static_cast<uint8_t>(r.number(key, 0, 0, 255));
   }
