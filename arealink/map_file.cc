@@ -33,13 +33,13 @@ bool MapFile::open() {
     Result result = openFile(name_, sharedCreate, &handle_);
     if (result == rc::ok) return true;
     handle_ = kNoFile;
-    writeLine(formatText("Error %u creating \"%s\"", result, shownText(name_).c_str()));
+    writeLine(formatText("Error %u creating \"%s\"", result.code(), shownText(name_).c_str()));
     return false;
   }
   Result result = openFile(name_, sharedExisting, &handle_);
   if (result != rc::ok) {
     handle_ = kNoFile;
-    writeLine(formatText("Error %u opening \"%s\"", result, shownText(name_).c_str()));
+    writeLine(formatText("Error %u opening \"%s\"", result.code(), shownText(name_).c_str()));
     return false;
   }
   if (openFileSize(handle_) % kRecordSize != 0) {
@@ -69,7 +69,7 @@ bool MapFile::writeAt(uint32_t index, const RemoteMailMap& record) {
   Result result = rewriteRecord(handle_, index * kRecordSize, bytes, kRecordSize);
   (void)flushFile(handle_);  // a flush only hurries the write already checked
   if (result == rc::ok) return true;
-  writeLine(formatText("Error %u writing \"%s\"", result, shownText(name_).c_str()));
+  writeLine(formatText("Error %u writing \"%s\"", result.code(), shownText(name_).c_str()));
   return false;
 }
 

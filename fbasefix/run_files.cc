@@ -17,7 +17,7 @@ bool RunFiles::writeWhole(Handle handle, const char* name, const std::string& te
   // the write's own error is the one reported
   if (done > 0) (void)setFileSize(handle, filePosition(handle) - done);  // no cut line
   failed_ = true;
-  printText("\r\n\a Error %u writing to %s\r\n", result, name);
+  printText("\r\n\a Error %u writing to %s\r\n", result.code(), name);
   return false;
 }
 
@@ -28,7 +28,7 @@ bool RunFiles::openRunFile(const SystemRecord& system, const DateTime& started, 
   Result result = openFile(path, sharedCreate, handle);
   if (result != rc::ok) {
     *handle = kNoFile;
-    printText("\a Error %u opening %s\r\n", result, name);
+    printText("\a Error %u opening %s\r\n", result.code(), name);
     return false;
   }
   return writeWhole(*handle, name, runFileHeader(kind, system.dateStyle, started) + "\r\n") &&
@@ -56,7 +56,7 @@ bool RunFiles::closeRunFile(Handle* handle, const char* name) {
   Result result = closeFile(*handle);
   *handle = kNoFile;
   if (result == rc::ok) return true;
-  printText("\r\n\a Error %u closing %s\r\n", result, name);
+  printText("\r\n\a Error %u closing %s\r\n", result.code(), name);
   return false;
 }
 

@@ -16,7 +16,7 @@ Result openDataFile(const std::string& path, Handle* handle) {
   Result result = openFile(path, exists ? sharedExisting : sharedCreate, &opened);
   if (result != rc::ok) {
     printMessage(exists ? "Error opening \"%s\" (rc=%u)\r\n" : "Error creating \"%s\" (rc=%u)\r\n",
-                 shownText(path).c_str(), static_cast<unsigned>(result));
+                 shownText(path).c_str(), result.code());
     return result;
   }
   *handle = opened;

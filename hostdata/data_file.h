@@ -13,6 +13,6 @@ namespace brv {
 // Failures print "Error opening \"%s\" (rc=%u)" or
 // "Error creating \"%s\" (rc=%u)" CR LF (through printMessage) and leave
 // `*handle` kNoFile.
-[[nodiscard]] Result openDataFile(const std::string& path, Handle* handle);
+Result openDataFile(const std::string& path, Handle* handle);
 
 }  // namespace brv

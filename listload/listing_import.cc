@@ -86,8 +86,8 @@ bool ListingImport::addFile(const ListingSettings& settings, const FileEntry& en
                            {.appendMode = true, .messageLineEnd = true, .guess = &end_});
   if (rc == rc::ok && written == FileRecord::kSize) return true;
   if (rc != rc::lockViolation) {  // a taken end of file has its own message
-    printText("\a\r\nError %u adding \"%s\" to \"%s\"\r\n", rc, shownText(entry.name).c_str(),
-              shownText(dataFilePath_).c_str());
+    printText("\a\r\nError %u adding \"%s\" to \"%s\"\r\n", rc.code(),
+              shownText(entry.name).c_str(), shownText(dataFilePath_).c_str());
   }
   return false;
 }

@@ -22,7 +22,7 @@ int openUserFile(const RunSetup& setup, OpenFiles* files) {
       setup.remapper.openRemapped(files->userFilePath, sharedExisting, &files->userFile);
   if (result != rc::ok) {
     files->userFile = kNoFile;
-    printMessage("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u opening \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 0;
   }
   uint32_t size = openFileSize(files->userFile);
@@ -55,7 +55,8 @@ int checkCaller(const RunSetup& setup, OpenFiles* files) {
     result = readUser(files->userFile, setup.callerId, &files->caller, &done);
   }
   if (result != rc::ok) {
-    printMessage("Error %u reading \"%s\"\r\n", result, shownText(files->userFilePath).c_str());
+    printMessage("Error %u reading \"%s\"\r\n", result.code(),
+                 shownText(files->userFilePath).c_str());
     (void)closeFile(files->userFile);  // the read error is the one reported
     files->userFile = kNoFile;
     return 0;

@@ -32,7 +32,7 @@ int lockCaller(const RunSetup& setup, OpenFiles* files) {
   Result result = openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, &handle);
   if (noPacketDirectory(result)) return kGoOn;
   if (result != rc::ok) {
-    printMessage("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u opening \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 1;
   }
   result = lockWaitingOut(handle, setup.callerId, 1);
@@ -44,7 +44,7 @@ int lockCaller(const RunSetup& setup, OpenFiles* files) {
   }
   if (result != rc::ok) {
     (void)closeFile(handle);  // the lock's error is the one reported
-    printMessage("Error %u locking \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u locking \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 1;
   }
   files->callerLock = handle;  // held to the process's end

@@ -15,7 +15,7 @@ namespace {
 
 // A record the disk took only part of gets its old bytes back, so that
 // USER.DAT never holds a record half old, half new.
-[[nodiscard]] Result writeCallerRecord(uint32_t callerId, const OpenFiles& files) {
+Result writeCallerRecord(uint32_t callerId, const OpenFiles& files) {
   uint8_t bytes[UserRecord::kSize];
   encode(files.caller, bytes);
   return rewriteRecord(files.userFile, callerId * UserRecord::kSize, bytes, UserRecord::kSize,
@@ -27,7 +27,8 @@ namespace {
 void updateUserFile(uint32_t callerId, const OpenFiles& files, RunCounts* counts) {
   Result result = writeCallerRecord(callerId, files);
   if (result == rc::ok) return;
-  printMessage("Error %u updating \"%s\"\r\n", result, shownText(files.userFilePath).c_str());
+  printMessage("Error %u updating \"%s\"\r\n", result.code(),
+               shownText(files.userFilePath).c_str());
   counts->writeBackFailed = true;
 }
 
@@ -66,7 +67,8 @@ int writeBackAndClean(const RunSetup& setup, OpenFiles* files, RunCounts* counts
   Result closed = closeFile(files->userFile);
   files->userFile = kNoFile;
   if (closed != rc::ok) {
-    printMessage("Error %u updating \"%s\"\r\n", closed, shownText(files->userFilePath).c_str());
+    printMessage("Error %u updating \"%s\"\r\n", closed.code(),
+                 shownText(files->userFilePath).c_str());
     counts->writeBackFailed = true;
   }
   logCounts(*counts);

@@ -105,7 +105,7 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
     result = openFile(*path, privateCreateNew.flag, privateCreateNew.mode | kNoInherit, &handle);
   }
   if (result != rc::ok) {
-    printMessage("Error %u saving message \"%s\"\r\n", result, shownText(*path).c_str());
+    printMessage("Error %u saving message \"%s\"\r\n", result.code(), shownText(*path).c_str());
     return false;
   }
   uint32_t done = 0;
@@ -115,7 +115,7 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
   if (result == rc::ok && done != contents.size()) result = rc::diskFull;
   if (result == rc::ok) result = closed;
   if (result != rc::ok) {
-    printMessage("Error %u saving message \"%s\"\r\n", result, shownText(*path).c_str());
+    printMessage("Error %u saving message \"%s\"\r\n", result.code(), shownText(*path).c_str());
     (void)deleteFile(*path);  // a text left behind names no record
     return false;
   }
@@ -138,7 +138,7 @@ bool MessageWriter::appendRecord(MessageRecord* record) {
   if (result == rc::lockViolation) {
     printMessage("\r\n");  // a taken end of file has its own message
   } else if (result != rc::ok) {
-    printMessage("Error %u adding message record to \"%s\"\r\n", result,
+    printMessage("Error %u adding message record to \"%s\"\r\n", result.code(),
                  shownText(dataPath_).c_str());
   }
   record->positionByte = bytes[0];
@@ -165,7 +165,7 @@ void MessageWriter::raiseSysopFlag(const MessageRecord& record) {
   Handle handle = kNoFile;
   Result result = openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, &handle);
   if (result != rc::ok) {
-    printMessage("Error %u creating \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u creating \"%s\"\r\n", result.code(), shownText(path).c_str());
     return;
   }
   uint32_t done = 0;
@@ -173,7 +173,7 @@ void MessageWriter::raiseSysopFlag(const MessageRecord& record) {
   if (result == rc::ok && done != 1) result = rc::diskFull;
   (void)closeFile(handle);  // the write's result is the one reported
   if (result != rc::ok)
-    printMessage("Error %u writing \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u writing \"%s\"\r\n", result.code(), shownText(path).c_str());
 }
 
 // The first message of a run updates twice, as the host's own importer did.

@@ -115,7 +115,7 @@ int extractMessageFile(RunSetup* setup, OpenFiles* files, const RunCounts& count
   Result result = setup->remapper.openRemapped(path, sharedExisting, &files->packet);
   if (result != rc::ok) {
     files->packet = kNoFile;
-    printMessage("Error %u opening InputFile \"%s\"\r\n", result,
+    printMessage("Error %u opening InputFile \"%s\"\r\n", result.code(),
                  shownText(files->messageFile).c_str());
     return 0;
   }

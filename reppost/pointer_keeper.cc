@@ -55,7 +55,7 @@ void PointerKeeper::saveGroup(int group) {
   if (result == rc::ok && done != MsgPtrBlock::kSize) result = rc::diskFull;
   (void)flushFile(file_);  // a flush only hurries the write already checked
   if (result != rc::ok) {
-    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
+    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(pointerFilePath()).c_str());
     counts_->writeBackFailed = true;
   }
@@ -69,7 +69,7 @@ void PointerKeeper::loadGroup(int group) {
   uint32_t done = 0;
   Result result = readAtWithRetry(file_, msgPtrOffset(group, 'A'), block, sizeof block, &done);
   if (result != rc::ok) {
-    printMessage("<< Error %u reading MsgPtr File \"%s\" >>\r\n", result,
+    printMessage("<< Error %u reading MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(pointerFilePath()).c_str());
     counts_->writeBackFailed = true;
     loadedGroup_ = 0;
@@ -113,7 +113,8 @@ bool PointerKeeper::openPointerFile() {
       Result result = openFile(path, sharedExisting, &file_);
       if (result == rc::ok) return true;
       file_ = kNoFile;
-      printText("<< Error %u opening MsgPtr File \"%s\" >>\r\n", result, shownText(path).c_str());
+      printText("<< Error %u opening MsgPtr File \"%s\" >>\r\n", result.code(),
+                shownText(path).c_str());
     }
     (void)deleteFile(path);  // a file that is not there is no error
     if (pass == 1 && fileExists(archivePath())) {
@@ -143,7 +144,8 @@ void PointerKeeper::enterProgramDirectory() {
   std::string directory = withoutTrailingBackslash(setup_.system.pgm_dir());
   Result result = changeDirectory(directory);
   if (result != rc::ok) {
-    printMessage("Error %u Changing Directory to \"%s\"\r\n", result, shownText(directory).c_str());
+    printMessage("Error %u Changing Directory to \"%s\"\r\n", result.code(),
+                 shownText(directory).c_str());
   }
 }
 
@@ -151,7 +153,8 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
   Result result = openFile(path, sharedCreate, &file_);
   if (result != rc::ok) {
     file_ = kNoFile;
-    printMessage("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result, shownText(path).c_str());
+    printMessage("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result.code(),
+                 shownText(path).c_str());
     counts_->writeBackFailed = true;
     return false;
   }
@@ -164,7 +167,7 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
   if (result == rc::ok) result = writeFile(file_, contents.data(), MsgPtrFile::kSize, &done);
   if (result == rc::ok && done != MsgPtrFile::kSize) result = rc::diskFull;
   if (result != rc::ok) {
-    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
+    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(path).c_str());
     counts_->writeBackFailed = true;
     (void)closeFile(file_);  // the write's error is the one reported
@@ -193,7 +196,7 @@ bool PointerKeeper::writeScript(const std::string& path, const std::string& text
   if (result == rc::ok && done != text.size()) result = rc::diskFull;
   (void)closeFile(handle);  // the write's result is the one reported
   if (result == rc::ok) return true;
-  printText("<< Error %u writing \"%s\" >>\r\n", result, shownText(path).c_str());
+  printText("<< Error %u writing \"%s\" >>\r\n", result.code(), shownText(path).c_str());
   (void)deleteFile(path);  // the write's error is the one reported
   return false;
 }
@@ -261,7 +264,7 @@ void PointerKeeper::finish() {
   Result result = closeFile(file_);
   file_ = kNoFile;
   if (result != rc::ok) {
-    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
+    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(pointerFilePath()).c_str());
     counts_->writeBackFailed = true;
   }

@@ -24,7 +24,7 @@ int readRecordFile(RunSetup* setup) {
   Handle handle = kNoFile;
   Result result = openFile(setup->systemPath, sharedExisting, &handle);
   if (result != rc::ok) {
-    printMessage("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u opening \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 0;
   }
   if (openFileSize(handle) % SystemRecord::kSize != 0) {
@@ -37,7 +37,7 @@ int readRecordFile(RunSetup* setup) {
   result = readSystemRecord(handle, &setup->system, &done);
   (void)closeFile(handle);  // the file was only read
   if (result != rc::ok) {
-    printMessage("Error %u reading \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u reading \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 0;
   }
   return kGoOn;
@@ -63,7 +63,7 @@ void openRunLog(const RunSetup& setup, OpenFiles* files) {
   Handle handle = kNoFile;
   Result result = openFile(path, privateReplace.flag, privateReplace.mode | kNoInherit, &handle);
   if (result != rc::ok) {
-    printMessage("Error %u opening log file \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u opening log file \"%s\"\r\n", result.code(), shownText(path).c_str());
     return;
   }
   files->log = handle;
@@ -83,7 +83,8 @@ int enterPacketDirectory(const RunSetup& setup) {
   std::string directory = withoutTrailingBackslash(setup.system.pkt_dir());
   Result result = changeDirectory(directory);
   if (result != rc::ok) {
-    printMessage("Error %u Changing Directory to \"%s\"\r\n", result, shownText(directory).c_str());
+    printMessage("Error %u Changing Directory to \"%s\"\r\n", result.code(),
+                 shownText(directory).c_str());
     return 0;
   }
   return kGoOn;
