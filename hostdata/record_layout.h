@@ -286,12 +286,14 @@ template <typename R, size_t N>
 constexpr uint32_t fieldWidth(const Layout<R, N>& rows, std::string_view name) {
   return rows.at(indexOfField(rows, name)).width;
 }
-// The offset of the slot named `slot` of the texts row `name`.
+// The offset of the slot named `slot` of the texts row `name`, a row with
+// slotNames. (Not tested against null: a sanitizing build cannot compare
+// an address at compile time; reading through null is no constant either.)
 template <typename R, size_t N>
 constexpr uint32_t slotOffset(const Layout<R, N>& rows, std::string_view name,
                               std::string_view slot) {
   const FieldRow<R>& f = rows.at(indexOfField(rows, name));
-  for (uint32_t i = 0; f.slotNames != nullptr && i < f.count; ++i) {
+  for (uint32_t i = 0; i < f.count; ++i) {
     if (f.slotNames[i] == slot) return f.offset + f.width / f.count * i;
   }
   return rows.at(N).offset;  // no such slot: not a constant
