@@ -229,9 +229,8 @@ constexpr bool coversWithoutGap(const Layout<R, N>& rows, uint32_t size) {
 // Each number, character or text row holds exactly the member its kind
 // says; bytes and texts rows hold none of these (bytesField and textsField
 // give them their accessors), nor do reserved rows. Only texts have a form,
-// only fixed ones a pad. The accessors are not
-// compared here: a sanitizing build cannot compare a function's address at
-// compile time.
+// only fixed ones a pad. The accessors are not compared here: a sanitizing
+// build cannot compare a function's address at compile time.
 template <typename R, size_t N>
 constexpr bool membersMatchKinds(const Layout<R, N>& rows) {
   for (const FieldRow<R>& r : rows) {

@@ -2,6 +2,7 @@
 // fields, decode and encode, and the copies a new record needs.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -82,8 +83,8 @@ void setNumber(const FieldRow<R>& f, R* r, int64_t value) {
   }
 }
 
-// Whether two records hold the same value in field `f` (as decoded: a
-// text up to its NUL). Bytes and reserved rows compare as equal.
+// Whether two records hold the same value in field `f`: a text as decoded
+// (up to its NUL), a reserved range as its bytes in `raw`.
 template <typename R>
 bool sameFieldValue(const FieldRow<R>& f, const R& a, const R& b) {
   switch (f.kind) {
@@ -92,9 +93,11 @@ bool sameFieldValue(const FieldRow<R>& f, const R& a, const R& b) {
     case FieldKind::text:
       return a.*f.text == b.*f.text;
     case FieldKind::bytes:
+      return std::memcmp(f.constBytesOf(a), f.constBytesOf(b), f.width) == 0;
     case FieldKind::texts:
+      return std::equal(f.constTextsOf(a), f.constTextsOf(a) + f.count, f.constTextsOf(b));
     case FieldKind::reserved:
-      return true;
+      return std::memcmp(a.raw.data() + f.offset, b.raw.data() + f.offset, f.width) == 0;
     default:
       return numberOf(f, a) == numberOf(f, b);
   }

@@ -73,6 +73,30 @@ TEST(RecordLayout, CodesEveryRowAndFillsTheMirrors) {
   EXPECT_EQ(s.countCopy, 0x1234);
 }
 
+// Two records differ in the row whose byte differs, and in no other; a
+// reserved row by its bytes, a text as read (not past its NUL).
+TEST(RecordLayout, SameFieldValueTellsTheRowThatDiffers) {
+  constexpr Layout<Sample, 5> rows{flag, count, copy, reserved<Sample>("r", 5, 1),
+                                   field("n", 6, 2, &Sample::name)};
+  const uint8_t base[Sample::kSize] = {1, 2, 3, 4, 5, 6, 0, 'X'};
+  struct Case {
+    size_t at;
+    uint8_t value;
+    size_t row;  // rows.size(): none differs
+  };
+  for (const Case& c : {Case{0, 9, 0}, Case{2, 9, 1}, Case{4, 9, 2}, Case{5, 9, 3}, Case{6, 'B', 4},
+                        Case{7, 'C', rows.size()}}) {
+    uint8_t other[Sample::kSize];
+    std::memcpy(other, base, sizeof other);
+    other[c.at] = c.value;
+    Sample a, b;
+    decodeFields(rows, base, &a);
+    decodeFields(rows, other, &b);
+    for (size_t i = 0; i < rows.size(); ++i)
+      EXPECT_EQ(sameFieldValue(rows[i], a, b), i != c.row) << "byte " << c.at << ", row " << i;
+  }
+}
+
 // Each form of text over the 3-byte slot of `name`: what a slot reads as,
 // and what a text set anew leaves in it; a text read is written back as
 // the slot held it.
