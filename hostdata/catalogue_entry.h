@@ -18,7 +18,17 @@ struct CatalogueEntry {
 
   std::string directory;  // as stored, padding included
 
-  std::array<uint8_t, kSize> raw{};
+  // A new entry starts as an empty directory is written: all blanks, a NUL
+  // last (the coding keeps bytes that already read as the text).
+  std::array<uint8_t, kSize> raw = blankEntry();
+
+ private:
+  static constexpr std::array<uint8_t, kSize> blankEntry() {
+    std::array<uint8_t, kSize> bytes{};
+    bytes.fill(' ');
+    bytes[kSize - 1] = 0;
+    return bytes;
+  }
 };
 
 // "L:\REST" blank-padded to 65 characters, a NUL last; read up to its first

@@ -178,6 +178,16 @@ TEST(CatalogueFileTest, WritesAndReadsEntries) {
   EXPECT_EQ(directory, "");
 }
 
+// An empty directory is written as every other: blanks to 65, a NUL last.
+TEST(CatalogueFileTest, AnEmptyDirectoryIsWrittenBlankPadded) {
+  TestTree tree;
+  std::string path = catalogueFileName(tree.root(), 1, 'A', 'E');
+  ASSERT_EQ(writeCatalogueEntry(path, 0, ""), rc::ok);
+  std::vector<uint8_t> expected(CatalogueEntry::kSize, ' ');
+  expected.back() = 0;
+  EXPECT_EQ(readBytes(tree, "CDROM001.AE"), expected);
+}
+
 // A read that fails is never an empty entry: a handle that cannot be read
 // (opened for writing only) answers its error.
 TEST(CatalogueFileTest, AFailedReadIsAnError) {
