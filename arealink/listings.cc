@@ -54,7 +54,7 @@ bool showMessageBases() {
   if (outcome != BaseListing::listed) {
     writeLine(outcome == BaseListing::fileMissing
                   ? std::string("MSGBASE.BRV file not found")
-                  : formatText("Error %u opening MSGBASE.BRV", error));
+                  : formatText("Error %u opening MSGBASE.BRV", error.code()));
     pause();
     return true;
   }

@@ -27,12 +27,12 @@ bool MapFile::open() {
     writeFirstTimeWarning();
     Result result = file_.open(name_, sharedCreate);
     if (result == rc::ok) return true;
-    writeLine(formatText("Error %u creating \"%s\"", result, shownText(name_).c_str()));
+    writeLine(formatText("Error %u creating \"%s\"", result.code(), shownText(name_).c_str()));
     return false;
   }
   Result result = file_.open(name_, sharedExisting);
   if (result != rc::ok) {
-    writeLine(formatText("Error %u opening \"%s\"", result, shownText(name_).c_str()));
+    writeLine(formatText("Error %u opening \"%s\"", result.code(), shownText(name_).c_str()));
     return false;
   }
   if (openFileSize(file_.get()) % kRecordSize != 0) {
@@ -65,7 +65,7 @@ bool MapFile::writeAt(uint32_t index, const RemoteMailMap& record) {
   // the commit is where a write's error may surface
   if (result == rc::ok) result = flushFile(file_.get());
   if (result == rc::ok) return true;
-  writeLine(formatText("Error %u writing \"%s\"", result, shownText(name_).c_str()));
+  writeLine(formatText("Error %u writing \"%s\"", result.code(), shownText(name_).c_str()));
   return false;
 }
 
@@ -73,7 +73,7 @@ bool MapFile::close() {
   bool written = file_.written();
   Result result = file_.close();
   if (!written || result == rc::ok) return true;
-  writeLine(formatText("Error %u writing \"%s\"", result, shownText(name_).c_str()));
+  writeLine(formatText("Error %u writing \"%s\"", result.code(), shownText(name_).c_str()));
   return false;
 }
 

@@ -32,7 +32,7 @@ std::string msgBaseFile(int count, const Names& named) {
 
 Names listNames(BaseListing* outcome, size_t stopAfter = 1000) {
   Names names;
-  Result error = 0;
+  Result error = rc::ok;
   *outcome = messageBaseNames(
       [&](uint32_t base, const std::string& name) {
         names.emplace_back(base, name);

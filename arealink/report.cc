@@ -38,7 +38,7 @@ void putRows(Handle target, const RemoteMailMap& record, uint32_t first) {
 // The target is opened without cutting it, so that nothing is lost when
 // there is nothing to print; a regular file with contents is then emptied
 // before the report replaces it. Devices (size 0) are written as they are.
-[[nodiscard]] Result emptyTarget(Handle target) {
+Result emptyTarget(Handle target) {
   if (openFileSize(target) == 0) return rc::ok;
   Result result = setFileSize(target, 0);
   if (result == rc::ok) (void)seekFile(target, 0, 0);  // seeking an open file cannot fail

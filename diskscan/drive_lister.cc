@@ -25,7 +25,7 @@ bool driveIsReadable(char drive) {
     printText(
         "\a Error %u: Drive %c: is not mapped (BRV_DRIVE_%c is not set)"
         "\r\n",
-        rc::invalidDrive, drive, drive);
+        (rc::invalidDrive).code(), drive, drive);
     return false;
   }
   DirectorySearch search;
@@ -34,7 +34,7 @@ bool driveIsReadable(char drive) {
   Result rc = findFirst(root, attr::directory | attr::hidden, &search, &found);
   findClose(&search);
   if (rc == rc::ok || rc == rc::noMoreFiles) return true;
-  printText("\a Error %u: Drive %c: cannot be read (\"%s\")\r\n", rc, drive,
+  printText("\a Error %u: Drive %c: cannot be read (\"%s\")\r\n", rc.code(), drive,
             shownText(driveDirectory(drive)).c_str());
   return false;
 }
@@ -74,7 +74,7 @@ Outcome writeListing(char drive, Handle treeFile) {
   OwnedFile out;
   Result rc = out.open(outName, sharedCreate);
   if (rc != rc::ok) {
-    printText("Error %u creating outfile \"%s\"\r\n", rc, shownText(outName).c_str());
+    printText("Error %u creating outfile \"%s\"\r\n", rc.code(), shownText(outName).c_str());
     return Outcome::outputFailed;
   }
   out.markWritten();
@@ -84,7 +84,7 @@ Outcome writeListing(char drive, Handle treeFile) {
   // a write's error may surface only at the close
   if (rc == rc::ok) rc = out.close();
   if (rc != rc::ok) {
-    printText("Error %u writing to output file\r\n", rc);
+    printText("Error %u writing to output file\r\n", rc.code());
     return Outcome::outputFailed;
   }
   printText("\r\n* * * Summary: %lu files found\r\n",
@@ -107,7 +107,7 @@ int listDrive(char drive) {
   Result rc = treeFile.open(tempName, readExisting);
   Outcome outcome = Outcome::refused;
   if (rc != rc::ok) {
-    printText("Error %u opening tmpfile \"%s\" - deleting file\r\n", rc,
+    printText("Error %u opening tmpfile \"%s\" - deleting file\r\n", rc.code(),
               shownText(tempName).c_str());
   } else {
     outcome = writeListing(drive, treeFile.get());

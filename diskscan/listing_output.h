@@ -15,9 +15,9 @@ class ListingOutput {
 
   // Adds `length` bytes; writes the buffer out when it is full. Returns the
   // first failed write's code (112 for a short write), 0 otherwise.
-  [[nodiscard]] Result add(const char* text, size_t length);
+  Result add(const char* text, size_t length);
   // Writes out what is buffered.
-  [[nodiscard]] Result flush();
+  Result flush();
 
  private:
   Handle handle_;

@@ -172,7 +172,7 @@ Result TreeLister::listFiles(const DriveDirectory* directory, const std::string&
   std::vector<DriveEntry> entries;
   Result searched = directory != nullptr ? directory->entries(&entries) : rc::accessDenied;
   if (searched != rc::ok) {
-    printText("Warning: Error %u searching \"%s\"; no files listed for it\r\n", searched,
+    printText("Warning: Error %u searching \"%s\"; no files listed for it\r\n", searched.code(),
               joined(path, "*.*").c_str());
   }
   Result rc = rc::ok;

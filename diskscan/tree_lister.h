@@ -26,15 +26,15 @@ class TreeLister {
 
   // Writes the header and the listing of the tree output `tree` (read from
   // its start). Returns 0, or the code of the failed write.
-  [[nodiscard]] Result run(LineReader* tree);
+  Result run(LineReader* tree);
   uint32_t filesFound() const { return filesFound_; }
 
  private:
-  [[nodiscard]] Result listDirectory(const char* fromRoot);
+  Result listDirectory(const char* fromRoot);
   bool liesInLeftOut(const std::string& fromRoot) const;
   bool openFromRoot(const std::string& fromRoot, std::unique_ptr<DriveDirectory>* opened);
-  [[nodiscard]] Result listFiles(const DriveDirectory* directory, const std::string& path,
-                                 const std::string& fromRoot);
+  Result listFiles(const DriveDirectory* directory, const std::string& path,
+                   const std::string& fromRoot);
   bool isListable(const DriveEntry& found, const std::string& path, const std::string& fromRoot);
   void leaveOut(const std::string& path, const std::string& cleaned);
   void warnAboutLine(const std::string& name, uint32_t size, const std::string& path);

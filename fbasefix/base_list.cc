@@ -21,7 +21,7 @@ bool addExtendedBases(Handle fileBase, const std::string& fileBasePath, BaseList
   for (int base = 1; base < kBaseSlots; ++base) {
     FileBaseRecord record;
     if (Result result = loadFileBaseRecord(fileBase, base, &record); result != rc::ok) {
-      printText("Error %u reading \"%s\"\r\n", result, shownText(fileBasePath).c_str());
+      printText("Error %u reading \"%s\"\r\n", result.code(), shownText(fileBasePath).c_str());
       return false;
     }
     if (record.dataFilePath.empty()) continue;
@@ -41,7 +41,7 @@ bool buildBaseList(const SystemRecord& system, BaseList* list) {
   if (!fileExists(fileBasePath)) return true;
   OwnedFile fileBase;
   if (Result result = fileBase.open(fileBasePath, sharedExisting); result != rc::ok) {
-    printText("Error %u opening \"%s\"\r\n", result, shownText(fileBasePath).c_str());
+    printText("Error %u opening \"%s\"\r\n", result.code(), shownText(fileBasePath).c_str());
     return false;
   }
   return addExtendedBases(fileBase.get(), fileBasePath, list);

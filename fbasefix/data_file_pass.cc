@@ -34,7 +34,7 @@ constexpr uint32_t kReadAhead = 64;
 bool readRecord(RecordSource& source, uint32_t j, const std::string& path, FileRecord* record) {
   uint32_t done = 0;
   if (Result result = source.read(j, record, &done); result != rc::ok) {
-    printText("\r\n Error %u Reading \"%s\"\r\n", result, shownText(path).c_str());
+    printText("\r\n Error %u Reading \"%s\"\r\n", result.code(), shownText(path).c_str());
     return false;
   }
   if (done < FileRecord::kSize) {
@@ -56,7 +56,7 @@ bool writeRecord(Handle data, uint32_t j, const std::string& path, const FileRec
                                       {.waitReads = true, .waitWrites = true})
                       : rc::invalidParameter;
   if (result != rc::ok) {
-    printText("\r\n Error %u Writing to \"%s\"\r\n", result, shownText(path).c_str());
+    printText("\r\n Error %u Writing to \"%s\"\r\n", result.code(), shownText(path).c_str());
     return false;
   }
   return true;
@@ -81,7 +81,7 @@ WriteBack writeBack(Handle data, uint32_t j, const std::string& path, const File
                     FileRecord* now) {
   RecordsLocked lock(data, j, 1);
   if (lock.result() != rc::ok) {
-    printText("\r\n Error %u Writing to \"%s\"\r\n", lock.result(), shownText(path).c_str());
+    printText("\r\n Error %u Writing to \"%s\"\r\n", lock.result().code(), shownText(path).c_str());
     return WriteBack::failed;
   }
   RecordSource onDisk(data, j + 1, 1);
@@ -96,7 +96,7 @@ bool recordLoop(PassContext& pass, Handle data, const std::string& path, const s
   // checked and the run would look clean.
   uint32_t size = 0;
   if (Result result = fileSizeOf(data, &size); result != rc::ok) {
-    printText("\r\n Error %u Reading \"%s\"\r\n", result, shownText(path).c_str());
+    printText("\r\n Error %u Reading \"%s\"\r\n", result.code(), shownText(path).c_str());
     return false;
   }
   uint32_t n = size / FileRecord::kSize;
@@ -147,11 +147,11 @@ constexpr const char* kPlacesChanged =
 // and the run goes on with the other data files, ending with exit code 1.
 bool sortNotDone(PassContext& pass, const std::string& path, const SortResult& result) {
   std::string why = result.step == SortResult::Step::read
-                        ? formatText("Error %u reading its records", result.error)
+                        ? formatText("Error %u reading its records", result.error.code())
                     : result.step == SortResult::Step::lock
-                        ? formatText("Error %u locking its records", result.error)
-                        : formatText("Error %u writing the sort journal \"%s\"", result.error,
-                                     sortJournalPath(path).c_str());
+                        ? formatText("Error %u locking its records", result.error.code())
+                        : formatText("Error %u writing the sort journal \"%s\"",
+                                     result.error.code(), sortJournalPath(path).c_str());
   std::string line = "Sort Summary: Database not sorted - " + why + ", nothing changed!";
   printText(" %s\r\n", line.c_str());
   pass.files.log(line);
@@ -163,7 +163,7 @@ bool sortNotDone(PassContext& pass, const std::string& path, const SortResult& r
 // record in place and removes it.
 bool journalLeftBehind(PassContext& pass, const std::string& path, Result error) {
   std::string line = formatText("Error %u deleting the sort journal \"%s\" - the sort is complete",
-                                error, sortJournalPath(path).c_str());
+                                error.code(), sortJournalPath(path).c_str());
   printText(" %s\r\n", line.c_str());
   pass.files.log(line);
   pass.endsInError = true;
@@ -195,7 +195,7 @@ bool sortStep(PassContext& pass, Handle data, const std::string& path, PassCount
       return sortNotDone(pass, path, result);
     case SortResult::Kind::failed:
       writeText("\r\n");
-      printText(" Error %u Writing to \"%s\"\r\n", result.error, path.c_str());
+      printText(" Error %u Writing to \"%s\"\r\n", result.error.code(), path.c_str());
       return false;
   }
   if (pass.files.failed()) return false;
@@ -229,7 +229,7 @@ bool processDataFile(PassContext& pass, const std::string& path) {
   }
   Handle data = kNoFile;
   if (Result result = openFile(path, sharedExisting, &data); result != rc::ok) {
-    printText("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
+    printText("Error %u opening \"%s\"\r\n", result.code(), shownText(path).c_str());
     return false;
   }
   PassCounts counts;
@@ -238,7 +238,7 @@ bool processDataFile(PassContext& pass, const std::string& path) {
   Result closed = closeFile(data);
   if (!ok) return false;
   if (closed != rc::ok) {
-    printText("\r\n Error %u Closing \"%s\"\r\n", closed, shownText(path).c_str());
+    printText("\r\n Error %u Closing \"%s\"\r\n", closed.code(), shownText(path).c_str());
     return false;
   }
   printSummary(path, counts);

@@ -22,7 +22,7 @@ SortResult stopped(SortResult::Kind kind, SortResult::Step step, Result error) {
   return result;
 }
 
-[[nodiscard]] Result readRecords(Handle data, uint32_t n, std::vector<RecordImage>* images) {
+Result readRecords(Handle data, uint32_t n, std::vector<RecordImage>* images) {
   images->resize(n);
   uint32_t done = 0;
   Result result = readAtWithRetry(data, 0, images->data(), n * kRecordSize, &done);

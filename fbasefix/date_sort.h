@@ -22,10 +22,10 @@ struct SortResult {
     failed,     // `error` stopped it while writing; the journal is kept
   } kind = Kind::sorted;
   uint32_t changed = 0;
-  Result error = 0;
+  Result error = rc::ok;
   enum class Step { read, lock, journal, write } step = Step::read;
   // Not 0 after a sort that is done: the journal could not be deleted.
-  Result journalLeft = 0;
+  Result journalLeft = rc::ok;
 };
 
 // Sorts the open data file `data` found at `dataPath` (the journal is

@@ -10,19 +10,19 @@
 namespace brv {
 namespace {
 
-[[nodiscard]] Result readImageAt(Handle data, uint32_t position, RecordImage* image) {
+Result readImageAt(Handle data, uint32_t position, RecordImage* image) {
   uint32_t done = 0;
   Result result = readFileAt(data, position * kRecordSize, image->data(), kRecordSize, &done);
   return result == rc::ok && done != kRecordSize ? rc::generalFailure : result;
 }
 
-[[nodiscard]] Result writeImageAt(Handle data, uint32_t position, const RecordImage& image) {
+Result writeImageAt(Handle data, uint32_t position, const RecordImage& image) {
   uint32_t done = 0;
   Result result = writeFileAt(data, position * kRecordSize, image.data(), kRecordSize, &done);
   return result == rc::ok && done != kRecordSize ? rc::diskFull : result;
 }
 
-[[nodiscard]] Result exchangeRecords(Handle data, uint32_t d, uint32_t i) {
+Result exchangeRecords(Handle data, uint32_t d, uint32_t i) {
   RecordImage a{}, b{};
   Result result = readImageAt(data, d, &a);
   a[0] = static_cast<uint8_t>(i);

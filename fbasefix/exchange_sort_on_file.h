@@ -12,6 +12,6 @@ namespace brv {
 // Sorts the open data file by date; `*changed` is the number of positions
 // whose record changed. A read or write that fails (or comes short) stops
 // it with its code, so that a test or benchmark built on it fails too.
-[[nodiscard]] Result exchangeSortOnFile(Handle data, uint32_t* changed);
+Result exchangeSortOnFile(Handle data, uint32_t* changed);
 
 }  // namespace brv

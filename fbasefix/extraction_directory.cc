@@ -26,7 +26,7 @@ Result ExtractionDirectory::run(const std::string& command, const ChildLimits& l
   *exitCode = runCommand(command, limits);
   Result back = changeDirectory(home);
   if (back != rc::ok)
-    printText("\r\n Error %u changing back to \"%s\"\r\n", back, shownText(home).c_str());
+    printText("\r\n Error %u changing back to \"%s\"\r\n", back.code(), shownText(home).c_str());
   return back;
 }
 

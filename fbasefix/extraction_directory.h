@@ -19,7 +19,7 @@ class ExtractionDirectory {
   ExtractionDirectory& operator=(const ExtractionDirectory&) = delete;
 
   // Makes the directory inside the current directory.
-  [[nodiscard]] Result make();
+  Result make();
   // Its Linux path.
   const std::string& path() const { return path_; }
 
@@ -27,7 +27,7 @@ class ExtractionDirectory {
   // it writes bounded by `limits`; `*exitCode` receives its exit code (-1
   // when it did not run). Fails only when the former current directory
   // cannot be entered again: the run must stop.
-  [[nodiscard]] Result run(const std::string& command, const ChildLimits& limits, int* exitCode);
+  Result run(const std::string& command, const ChildLimits& limits, int* exitCode);
 
   // True when `bytes` more can be written here (a probe file, removed
   // again): tells a write that a bound stopped from one the disk refused.

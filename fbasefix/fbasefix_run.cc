@@ -20,13 +20,13 @@ namespace {
 bool loadSystem(const std::string& path, SystemRecord* system) {
   OwnedFile file;
   if (Result result = file.open(path, sharedExisting); result != rc::ok) {
-    printText("\a Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
+    printText("\a Error %u opening \"%s\"\r\n", result.code(), shownText(path).c_str());
     return false;
   }
   uint32_t bytesRead = 0;
   Result result = readSystemRecord(file.get(), system, &bytesRead);
   if (result != rc::ok) {
-    printText("\a Error %u reading \"%s\"\r\n", result, shownText(path).c_str());
+    printText("\a Error %u reading \"%s\"\r\n", result.code(), shownText(path).c_str());
     return false;
   }
   if (!versionMatches(*system, VersionTest::wholeText)) {

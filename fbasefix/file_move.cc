@@ -49,12 +49,12 @@ bool copyContents(Handle source, Handle target, const CopyBuffer& buffer) {
 bool openBoth(const std::string& sourcePath, const std::string& targetPath, OwnedFile* source,
               MoveTemporary* copy) {
   if (Result result = source->open(sourcePath, readExisting); result != rc::ok) {
-    printText("\a\r\n<< Error %u opening \"%s\" source file >>\r\n", result,
+    printText("\a\r\n<< Error %u opening \"%s\" source file >>\r\n", result.code(),
               shownText(sourcePath).c_str());
     return false;
   }
   if (Result result = copy->create(targetPath); result != rc::ok) {
-    printText("\a\r\n<< Error %u opening \"%s\" target file >>\r\n", result,
+    printText("\a\r\n<< Error %u opening \"%s\" target file >>\r\n", result.code(),
               shownText(targetPath).c_str());
     return false;
   }
@@ -85,14 +85,14 @@ bool moveFile(const std::string& sourcePath, const std::string& targetPath) {
   // Only a copy that is whole on disk replaces the target; until then the
   // target and the source stay as they were.
   if (Result result = copy.replaceTarget(); result != rc::ok) {
-    printText("\a\r\n<< Error %u writing \"%s\" target file >>\r\n", result,
+    printText("\a\r\n<< Error %u writing \"%s\" target file >>\r\n", result.code(),
               shownText(targetPath).c_str());
     writeText("\r\r\n<< Error Moving File -- move aborted >>\r\n");
     return false;
   }
   if (Result result = deleteFile(sourcePath); result != rc::ok) {
     // the target is whole; a source left behind is only a second copy
-    printText("\a\r\n<< Error %u deleting \"%s\" source file >>\r\n", result,
+    printText("\a\r\n<< Error %u deleting \"%s\" source file >>\r\n", result.code(),
               shownText(sourcePath).c_str());
   }
   (void)setFileMode(targetPath, attributes);  // the copy stands without the source's mode

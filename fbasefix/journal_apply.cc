@@ -160,8 +160,8 @@ std::vector<SpanWrite> writesOf(const SortJournal& journal, const RecordSpan& sp
 // The writes a killed run had listed: each not yet made, or cut off inside
 // its record, is made now (it is listed already); one the host overwrote
 // since is left.
-[[nodiscard]] Result finishListedWrites(Handle data, const SortJournal& journal, RecordSpan* span,
-                                        Carried* carried) {
+Result finishListedWrites(Handle data, const SortJournal& journal, RecordSpan* span,
+                          Carried* carried) {
   for (const PlannedWrite& write : journal.inProgress) {
     if (write.position < span->first || write.position >= span->first + span->count) continue;
     uint8_t* onDisk = span->bytes.data() + size_t{write.position - span->first} * kRecordSize;

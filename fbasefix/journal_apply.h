@@ -21,7 +21,7 @@ enum class ApplyOutcome {
 
 struct ApplyResult {
   ApplyOutcome outcome = ApplyOutcome::completed;
-  Result error = 0;
+  Result error = rc::ok;
   // Positions that now hold another record than before the sort.
   uint32_t placesChanged = 0;
 };

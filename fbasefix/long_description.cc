@@ -119,7 +119,7 @@ Result importLongDescription(const LongDescriptionImport& import, FileRecord& re
   ExtractionDirectory scratch;
   if (Result made = scratch.make(); made != rc::ok) {
     note(formatText("%s: no directory to extract file_id.diz in (error %u) - record left alone",
-                    shownText(fullPath).c_str(), made));
+                    shownText(fullPath).c_str(), made.code()));
     outcome->unreadable = outcome->runFails = true;
     return rc::ok;
   }

@@ -37,9 +37,9 @@ struct DescriptionOutcome {
 // not run, and a move that fails, also make the run end with exit code 1.
 // A damaged or foreign upload (2, 3) does not. Fails only when the run must
 // stop (its current directory is lost).
-[[nodiscard]] Result importLongDescription(const LongDescriptionImport& import, FileRecord& record,
-                                           const std::string& fullPath,
-                                           const std::function<void(const std::string&)>& note,
-                                           DescriptionOutcome* outcome);
+Result importLongDescription(const LongDescriptionImport& import, FileRecord& record,
+                             const std::string& fullPath,
+                             const std::function<void(const std::string&)>& note,
+                             DescriptionOutcome* outcome);
 
 }  // namespace brv

@@ -25,12 +25,12 @@ class MoveTemporary {
   // Creates the temporary file beside `target` (a host path), open for
   // writing, after removing the leftovers of killed runs there (once per
   // directory and run).
-  [[nodiscard]] Result create(const std::string& target);
+  Result create(const std::string& target);
   Handle handle() const { return file_.get(); }
 
   // Flushes and closes the copy, then renames it over the target. On any
   // failure the temporary file is removed and the target is as it was.
-  [[nodiscard]] Result replaceTarget();
+  Result replaceTarget();
 
  private:
   std::string path_;        // Linux path of the temporary file

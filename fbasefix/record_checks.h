@@ -33,7 +33,8 @@ struct CheckResult {
   bool deletedStepRan = false;  // counts toward the files deleted
   bool unreadArchive = false;   // the archiver failed on its archive: counted in the summary
   bool runFails = false;        // a write failed, the record is left alone: the run ends with 1
-  Result error = 0;  // not 0: filebase.brv failed or the current directory is lost; stop the run
+  Result error =
+      rc::ok;  // not 0: filebase.brv failed or the current directory is lost; stop the run
 };
 
 CheckResult checkRecord(CheckContext& context, FileRecord& record);

@@ -19,7 +19,7 @@ class RecordSource {
 
   // Reads record j (j counts up from 0). `*done` is the number of its 180
   // bytes that could be read.
-  [[nodiscard]] Result read(uint32_t j, FileRecord* record, uint32_t* done);
+  Result read(uint32_t j, FileRecord* record, uint32_t* done);
 
   // True when record j on disk still holds the bytes read() gave.
   bool unchangedOnDisk(uint32_t j);

@@ -16,7 +16,7 @@ class RecordsLocked {
   ~RecordsLocked();
   RecordsLocked(const RecordsLocked&) = delete;
   RecordsLocked& operator=(const RecordsLocked&) = delete;
-  [[nodiscard]] Result result() const { return result_; }
+  Result result() const { return result_; }
 
  private:
   Handle data_;

@@ -17,7 +17,7 @@ bool RunFiles::writeWhole(Handle handle, const char* name, const std::string& te
   // the write's own error is the one reported
   if (done > 0) (void)setFileSize(handle, filePosition(handle) - done);  // no cut line
   failed_ = true;
-  printText("\r\n\a Error %u writing to %s\r\n", result, name);
+  printText("\r\n\a Error %u writing to %s\r\n", result.code(), name);
   return false;
 }
 
@@ -27,7 +27,7 @@ bool RunFiles::openRunFile(const SystemRecord& system, const DateTime& started, 
   (void)deleteFile(path);  // a missing old file is no error
   Result result = file->open(path, sharedCreate);
   if (result != rc::ok) {
-    printText("\a Error %u opening %s\r\n", result, name);
+    printText("\a Error %u opening %s\r\n", result.code(), name);
     return false;
   }
   file->markWritten();
@@ -48,7 +48,7 @@ std::string runFileHeader(const char* kind, char dateStyle, const DateTime& when
 bool RunFiles::closeRunFile(OwnedFile* file, const char* name) {
   Result result = file->close();
   if (result == rc::ok) return true;
-  printText("\r\n\a Error %u closing %s\r\n", result, name);
+  printText("\r\n\a Error %u closing %s\r\n", result.code(), name);
   return false;
 }
 

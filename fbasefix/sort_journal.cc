@@ -94,7 +94,7 @@ size_t decode(const std::vector<uint8_t>& in, SortJournal* journal) {
   return size;
 }
 
-[[nodiscard]] Result readWhole(Handle handle, std::vector<uint8_t>* bytes) {
+Result readWhole(Handle handle, std::vector<uint8_t>* bytes) {
   uint32_t size = 0;
   Result result = fileSizeOf(handle, &size);
   if (result != rc::ok) return result;
@@ -105,7 +105,7 @@ size_t decode(const std::vector<uint8_t>& in, SortJournal* journal) {
   return result;
 }
 
-[[nodiscard]] Result writeAllAt(Handle handle, uint32_t offset, const std::vector<uint8_t>& bytes) {
+Result writeAllAt(Handle handle, uint32_t offset, const std::vector<uint8_t>& bytes) {
   uint32_t done = 0;
   Result result =
       writeAtWithRetry(handle, offset, bytes.data(), static_cast<uint32_t>(bytes.size()), &done);
@@ -118,7 +118,7 @@ size_t decode(const std::vector<uint8_t>& in, SortJournal* journal) {
 // still empty file before the lock takes it for a journal cut short and
 // removes it under that lock: once the lock is ours, the name must still
 // name our file, or the file is made again.
-[[nodiscard]] Result createLocked(const std::string& path, OwnedFile* file) {
+Result createLocked(const std::string& path, OwnedFile* file) {
   for (int attempt = 0;; ++attempt) {
     Result result = file->open(path, privateCreateNew);
     if (result != rc::ok) return result;

@@ -72,8 +72,8 @@ std::string sortJournalPath(const std::string& dataPath);
 // Writes the journal as a new file and flushes it to disk. With `held` the
 // file stays open there, its first byte locked, until the caller closes it:
 // another run then sees that the journal belongs to a sort in progress.
-[[nodiscard]] Result writeSortJournal(const std::string& path, const SortJournal& journal,
-                                      HeldJournal* held = nullptr);
+Result writeSortJournal(const std::string& path, const SortJournal& journal,
+                        HeldJournal* held = nullptr);
 
 // A journal written as a new file a piece at a time (writeSortJournal in
 // pieces). Until `finish` succeeds the file is no journal: the object
@@ -85,12 +85,12 @@ class JournalFile {
   JournalFile(const JournalFile&) = delete;
   JournalFile& operator=(const JournalFile&) = delete;
 
-  [[nodiscard]] Result create(const std::string& path);
+  Result create(const std::string& path);
   // Buffered; the first failure is kept and reported by `finish`.
   void append(const uint8_t* bytes, size_t size);
   // Writes what is left and flushes the file to disk; with `held` it stays
   // open and locked there, else it is closed (the close checked).
-  [[nodiscard]] Result finish(HeldJournal* held);
+  Result finish(HeldJournal* held);
 
  private:
   void writeOut(const uint8_t* bytes, size_t size);
@@ -99,16 +99,15 @@ class JournalFile {
   OwnedFile file_;
   std::vector<uint8_t> buffer_;
   uint32_t written_ = 0;
-  Result error_ = 0;
+  Result error_ = rc::ok;
 };
 
 // Puts `writes` on disk as the journal's writes section (none: removes the
 // section), flushed, before the data file is touched.
-[[nodiscard]] Result recordWritesInProgress(HeldJournal* held,
-                                            const std::vector<PlannedWrite>& writes);
+Result recordWritesInProgress(HeldJournal* held, const std::vector<PlannedWrite>& writes);
 
 // Deletes the journal while its lock is held, then closes it.
-[[nodiscard]] Result removeHeldJournal(HeldJournal* held);
+Result removeHeldJournal(HeldJournal* held);
 
 // `unreadable`: it is there but could not be opened or read (the code is in
 // `*error`); `inUse`: a running sort holds it. Either must be left alone.

@@ -80,7 +80,7 @@ bool recoverInterruptedSorts(BaseList* bases, const RunFiles& files) {
     uint32_t placesChanged = 0;
     Recovery outcome = recoverSortJournal(dataPath, &error, &placesChanged);
     if (outcome == Recovery::failed) {
-      printText("\a Error %u recovering the sort journal of \"%s\"\r\n", error,
+      printText("\a Error %u recovering the sort journal of \"%s\"\r\n", error.code(),
                 shownText(dataPath).c_str());
       return false;
     }

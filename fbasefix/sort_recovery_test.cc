@@ -61,7 +61,7 @@ struct Interrupted {
   }
 
   Recovery recover() {
-    Result error = 0;
+    Result error = rc::ok;
     Recovery outcome = recoverSortJournal(dataPath, &error);
     EXPECT_EQ(error, rc::ok);
     return outcome;
@@ -71,7 +71,7 @@ struct Interrupted {
 TEST(SortRecovery, NoJournalNothingToDo) {
   testing::ScratchDir dir;
   testing::writeWholeFile(dir.file("FILE.DAT"), "x");
-  Result error = 1;
+  Result error{1};
   EXPECT_EQ(recoverSortJournal(dir.file("FILE.DAT"), &error), Recovery::none);
   EXPECT_EQ(error, rc::ok);
 }
@@ -254,7 +254,7 @@ TEST(SortRecovery, AnUnreadableJournalIsKept) {
   testing::writeWholeFile(dataPath, std::string(360, 'x'));
   std::string journalDir = sortJournalPath(dataPath);
   ASSERT_EQ(makeDirectory(journalDir), rc::ok);  // stops root too
-  Result error = 0;
+  Result error = rc::ok;
   EXPECT_EQ(recoverSortJournal(dataPath, &error), Recovery::failed);
   EXPECT_EQ(error, rc::accessDenied);
   EXPECT_TRUE(testing::pathExists(journalDir));

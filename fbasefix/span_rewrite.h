@@ -21,7 +21,7 @@ struct RecordSpan {
     return bytes.data() + size_t{position - first} * kRecordSize;
   }
 };
-[[nodiscard]] Result readRecordSpan(Handle data, uint32_t first, uint32_t count, RecordSpan* span);
+Result readRecordSpan(Handle data, uint32_t first, uint32_t count, RecordSpan* span);
 
 inline constexpr uint32_t kNoPosition = UINT32_MAX;
 

@@ -48,7 +48,7 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::s
   Result result = file.open(path, exists ? sharedExisting : sharedCreate);
   if (result != rc::ok) {
     printMessage(exists ? "Error %u opening \"%s\"\r\n" : "Error %u creating \"%s\"\r\n",
-                 static_cast<unsigned>(result), shownText(path).c_str());
+                 result.code(), shownText(path).c_str());
     return result;
   }
   // An entry the disk takes only in part is given back: no entry names
@@ -59,8 +59,7 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::s
   // the write's error may surface only at the close
   if (result == rc::ok) result = file.close();
   if (result != rc::ok) {
-    printMessage("Error %u writing to \"%s\"\r\n", static_cast<unsigned>(result),
-                 shownText(path).c_str());
+    printMessage("Error %u writing to \"%s\"\r\n", result.code(), shownText(path).c_str());
   }
   return result;
 }

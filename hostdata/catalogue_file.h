@@ -17,16 +17,14 @@ std::string catalogueFileName(const std::string& sesDir, unsigned base, char are
 // file that cannot be opened, or a seek or read that fails, is that
 // call's error: never an empty entry, which would send a record's file to
 // its area directory.
-[[nodiscard]] Result readCatalogueEntry(const std::string& path, uint16_t index,
-                                        std::string* directory);
+Result readCatalogueEntry(const std::string& path, uint16_t index, std::string* directory);
 // The same from a catalogue the caller has open.
-[[nodiscard]] Result readCatalogueEntry(Handle catalogue, uint16_t index, std::string* directory);
+Result readCatalogueEntry(Handle catalogue, uint16_t index, std::string* directory);
 
 // Writes entry `index`, opening the file (sharedExisting) or creating it
 // (sharedCreate). Failures print "Error %u opening \"%s\"",
 // "Error %u creating \"%s\"" or "Error %u writing to \"%s\"" CR LF (through
 // printMessage) and return the code; the caller ends with exit code 1.
-[[nodiscard]] Result writeCatalogueEntry(const std::string& path, uint16_t index,
-                                         const std::string& directory);
+Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::string& directory);
 
 }  // namespace brv

@@ -12,7 +12,7 @@ Result openDataFile(const std::string& path, OwnedFile* file) {
   Result result = file->open(path, exists ? sharedExisting : sharedCreate);
   if (result != rc::ok) {
     printMessage(exists ? "Error opening \"%s\" (rc=%u)\r\n" : "Error creating \"%s\" (rc=%u)\r\n",
-                 shownText(path).c_str(), static_cast<unsigned>(result));
+                 shownText(path).c_str(), result.code());
     return result;
   }
   return rc::ok;

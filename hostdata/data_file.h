@@ -14,6 +14,6 @@ namespace brv {
 // that close. Failures print "Error opening \"%s\" (rc=%u)" or
 // "Error creating \"%s\" (rc=%u)" CR LF (through printMessage) and leave
 // nothing open.
-[[nodiscard]] Result openDataFile(const std::string& path, OwnedFile* file);
+Result openDataFile(const std::string& path, OwnedFile* file);
 
 }  // namespace brv

@@ -11,7 +11,7 @@ namespace {
 // Reads the scrambled record of `base` into `bytes`; `*whole` tells whether
 // the file held all of it. A record that filebase.brv is too short to hold
 // is an unused base, not whatever the buffer held before.
-[[nodiscard]] Result readBaseBytes(Handle fileBase, int base, uint8_t* bytes, bool* whole) {
+Result readBaseBytes(Handle fileBase, int base, uint8_t* bytes, bool* whole) {
   *whole = false;
   if (base < 1 || base > 255) return rc::invalidParameter;
   uint32_t done = 0;

@@ -13,6 +13,6 @@ namespace brv {
 // Reads record `base` (1 to 255) of the open filebase.brv (read with retry)
 // and descrambles it. A record that lies beyond the end of the file, wholly
 // or partly, comes back all zero: the base counts as inactive.
-[[nodiscard]] Result loadFileBaseRecord(Handle fileBase, int base, FileBaseRecord* record);
+Result loadFileBaseRecord(Handle fileBase, int base, FileBaseRecord* record);
 
 }  // namespace brv

@@ -30,14 +30,12 @@ bool catalogueDirectory(const SystemRecord& system, const FileRecord& record,
     return false;
   }
   if (result != rc::ok) {
-    printMessage("\r\n\a Error %u Opening \"%s\"\r\n", static_cast<unsigned>(result),
-                 shownText(path).c_str());
+    printMessage("\r\n\a Error %u Opening \"%s\"\r\n", result.code(), shownText(path).c_str());
     return false;
   }
   *error = readCatalogueEntry(file.get(), record.cdromPathIndex, directory);
   if (*error != rc::ok) {
-    printMessage("Error %u reading \"%s\"\r\n", static_cast<unsigned>(*error),
-                 shownText(path).c_str());
+    printMessage("Error %u reading \"%s\"\r\n", error->code(), shownText(path).c_str());
   }
   return true;
 }
@@ -74,8 +72,7 @@ Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* di
   if (!fileBase_.isOpen()) {
     Result result = fileBase_.open(path, sharedExisting);
     if (result != rc::ok) {
-      printMessage("Error %u opening \"%s\"\r\n", static_cast<unsigned>(result),
-                   shownText(path).c_str());
+      printMessage("Error %u opening \"%s\"\r\n", result.code(), shownText(path).c_str());
       return result;
     }
   }
@@ -86,8 +83,7 @@ Result FilePathResolver::areaDirectory(const FileRecord& record, std::string* di
   const AreaDirs* dirs = nullptr;
   Result result = areaDirsOf(record.baseNumber, &dirs);
   if (result != rc::ok) {
-    printMessage("Error %u reading \"%s\"\r\n", static_cast<unsigned>(result),
-                 shownText(path).c_str());
+    printMessage("Error %u reading \"%s\"\r\n", result.code(), shownText(path).c_str());
     return result;
   }
   *directory = (*dirs)[area];

@@ -38,7 +38,7 @@ class FilePathResolver {
   // prints "Error %u opening \"%s\"" or "Error %u reading \"%s\"" CR LF and
   // returns the code: the caller leaves the record alone and ends with exit
   // code 1.
-  [[nodiscard]] Result resolveFilePath(const FileRecord& record, std::string* path);
+  Result resolveFilePath(const FileRecord& record, std::string* path);
 
   // The area directories of an extended base are read from filebase.brv
   // once and kept until this call: at the start of each data file, so that
@@ -47,8 +47,8 @@ class FilePathResolver {
 
  private:
   using AreaDirs = std::array<std::string, 26>;
-  [[nodiscard]] Result areaDirectory(const FileRecord& record, std::string* directory);
-  [[nodiscard]] Result areaDirsOf(int base, const AreaDirs** dirs);
+  Result areaDirectory(const FileRecord& record, std::string* directory);
+  Result areaDirsOf(int base, const AreaDirs** dirs);
 
   const SystemRecord& system_;
   OwnedFile fileBase_;                // only read

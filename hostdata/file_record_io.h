@@ -11,9 +11,7 @@ namespace brv {
 
 // Plain 180-byte read or write of record `index` of an open data file (read
 // and write with retry). `*done` is the byte count.
-[[nodiscard]] Result readFileRecord(Handle handle, uint32_t index, FileRecord* record,
-                                    uint32_t* done);
-[[nodiscard]] Result writeFileRecord(Handle handle, uint32_t index, const FileRecord& record,
-                                     uint32_t* done);
+Result readFileRecord(Handle handle, uint32_t index, FileRecord* record, uint32_t* done);
+Result writeFileRecord(Handle handle, uint32_t index, const FileRecord& record, uint32_t* done);
 
 }  // namespace brv

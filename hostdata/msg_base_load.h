@@ -13,8 +13,8 @@ namespace brv {
 // descrambles, closes. `*present` is false, and the record all zero, when
 // the group's record lies beyond the end of the file: the caller must
 // treat the group as absent. Returns the open or read result.
-[[nodiscard]] Result loadMsgBaseRecord(const std::string& sesDir, int group, MsgBaseRecord* record,
-                                       bool* present);
+Result loadMsgBaseRecord(const std::string& sesDir, int group, MsgBaseRecord* record,
+                         bool* present);
 
 // The group's MSG.DAT: dataFilePath without blanks, or `sesDir` joined
 // with "MSG.DAT" when that is empty.

@@ -14,10 +14,9 @@ namespace brv {
 // zero-filled buffer and decodes them; a short file leaves the rest zero.
 // `*bytesRead` is the count read. The caller opens, checks and closes the
 // file as its own program does.
-[[nodiscard]] Result readSystemRecord(Handle handle, SystemRecord* record, uint32_t* bytesRead);
+Result readSystemRecord(Handle handle, SystemRecord* record, uint32_t* bytesRead);
 
 // Opens `path` (sharedExisting), reads as above and closes it.
-[[nodiscard]] Result loadSystemRecord(const std::string& path, SystemRecord* record,
-                                      uint32_t* bytesRead);
+Result loadSystemRecord(const std::string& path, SystemRecord* record, uint32_t* bytesRead);
 
 }  // namespace brv

@@ -13,8 +13,7 @@ namespace brv {
 // Reads the record of user `id` from the open USER.DAT (seek to id x 1484,
 // read with retry) and puts the file position back where it was. A record
 // past the end of the file reads no bytes: `*bytesRead` 0, record zeroed.
-[[nodiscard]] Result readUser(Handle userFile, uint32_t id, UserRecord* record,
-                              uint32_t* bytesRead);
+Result readUser(Handle userFile, uint32_t id, UserRecord* record, uint32_t* bytesRead);
 
 // The alias when the alias flag is set, otherwise "first middle last" with
 // every double blank made single; cut to 50 characters.

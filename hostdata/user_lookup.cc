@@ -28,7 +28,7 @@ bool matches(const NameIndexEntry& entry, const WantedName& wanted, bool withMid
 
 // Whole entries only; a read that fails or comes back short (the file cut
 // while it is read) is that read's error.
-[[nodiscard]] Result readEntries(Handle handle, std::vector<NameIndexEntry>* entries) {
+Result readEntries(Handle handle, std::vector<NameIndexEntry>* entries) {
   entries->assign(openFileSize(handle) / NameIndexEntry::kSize, NameIndexEntry{});
   for (size_t i = 0; i < entries->size(); ++i) {
     uint8_t bytes[NameIndexEntry::kSize] = {};
@@ -71,15 +71,13 @@ NameLookup findUserByName(const std::string& sesDir, const std::string& first,
     return NameLookup::notFound;
   }
   if (result != rc::ok) {
-    printMessage("Error %u opening keyfile \"%s\"\r\n", static_cast<unsigned>(result),
-                 shownText(path).c_str());
+    printMessage("Error %u opening keyfile \"%s\"\r\n", result.code(), shownText(path).c_str());
     return NameLookup::indexRefused;
   }
   std::vector<NameIndexEntry> entries;
   result = readEntries(file.get(), &entries);
   if (result != rc::ok) {
-    printMessage("Error %u reading keyfile \"%s\"\r\n", static_cast<unsigned>(result),
-                 shownText(path).c_str());
+    printMessage("Error %u reading keyfile \"%s\"\r\n", result.code(), shownText(path).c_str());
     return NameLookup::indexUnread;
   }
   WantedName wanted{first, middle, last};

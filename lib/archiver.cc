@@ -119,7 +119,7 @@ bool openList(const ArchiverDirs& dirs, const std::string& path, OwnedFile* list
                       ? dirs.remapper->openRemapped(path, readExisting, list->receive())
                       : list->open(path, readExisting);
   if (result != rc::ok) {
-    printMessage("\r\n\a<< Error %u opening \"%s\" >>\r\n", result, shownText(path).c_str());
+    printMessage("\r\n\a<< Error %u opening \"%s\" >>\r\n", result.code(), shownText(path).c_str());
     return false;
   }
   if (openFileSize(list->get()) == 0) {

@@ -15,7 +15,7 @@ std::string runLogPath;
 
 // Writes all of `text`, going on after a short write (a pipe may take a long
 // message in parts). Console errors are ignored: they never stop a run.
-[[nodiscard]] Result writeAll(Handle handle, const char* text, size_t length) {
+Result writeAll(Handle handle, const char* text, size_t length) {
   while (length > 0) {
     uint32_t done = 0;
     Result result = writeFile(handle, text, static_cast<uint32_t>(length), &done);
@@ -27,7 +27,7 @@ std::string runLogPath;
   return rc::ok;
 }
 
-[[nodiscard]] Result writeAll(Handle handle, const std::string& text) {
+Result writeAll(Handle handle, const std::string& text) {
   return writeAll(handle, text.data(), text.size());
 }
 
@@ -38,9 +38,8 @@ void mirrorToRunLog(const std::string& text) {
   if (result == rc::ok) return;
   runLogHandle = 0;
   // console errors never stop a run
-  (void)writeAll(consoleOut,
-                 formatText("Error %u writing log file \"%s\"\r\n", static_cast<unsigned>(result),
-                            shownText(runLogPath).c_str()));
+  (void)writeAll(consoleOut, formatText("Error %u writing log file \"%s\"\r\n", result.code(),
+                                        shownText(runLogPath).c_str()));
 }
 
 // Sized to the message, so that no message is ever cut or overflows.

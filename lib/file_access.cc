@@ -38,7 +38,7 @@ int fileExists(const std::string& path) {
 namespace {
 
 template <typename ReadOnce>
-[[nodiscard]] Result readRetrying(ReadOnce readOnce) {
+Result readRetrying(ReadOnce readOnce) {
   Result result = readOnce();
   for (int tries = 1; isConflict(result) && tries < kConflictTries; ++tries) {
     sleepMilliseconds(kConflictWaitMs);
@@ -64,7 +64,7 @@ namespace {
 // written while the disk takes more. `writePart(at, part)` writes the bytes
 // from `at` on and stores the count in `*part`.
 template <typename WritePart>
-[[nodiscard]] Result writeRetrying(uint32_t length, uint32_t* done, WritePart writePart) {
+Result writeRetrying(uint32_t length, uint32_t* done, WritePart writePart) {
   uint32_t total = 0;
   Result result = rc::ok;
   for (int tries = 0; tries < kConflictTries && total < length;) {

@@ -18,20 +18,19 @@ int fileExists(const std::string& path);
 
 // Reads; while the result is 5 or 33 sleeps 250 ms and reads again, at most
 // 16 reads in all. Returns the last result; `*done` is the last read's count.
-[[nodiscard]] Result readWithRetry(Handle handle, void* buffer, uint32_t length, uint32_t* done);
+Result readWithRetry(Handle handle, void* buffer, uint32_t length, uint32_t* done);
 // The same at `offset`, leaving the file position where it was.
-[[nodiscard]] Result readAtWithRetry(Handle handle, uint32_t offset, void* buffer, uint32_t length,
-                                     uint32_t* done);
+Result readAtWithRetry(Handle handle, uint32_t offset, void* buffer, uint32_t length,
+                       uint32_t* done);
 // The same wait for writes.
-[[nodiscard]] Result writeWithRetry(Handle handle, const void* buffer, uint32_t length,
-                                    uint32_t* done);
+Result writeWithRetry(Handle handle, const void* buffer, uint32_t length, uint32_t* done);
 // The same at `offset`, leaving the file position where it was.
-[[nodiscard]] Result writeAtWithRetry(Handle handle, uint32_t offset, const void* buffer,
-                                      uint32_t length, uint32_t* done);
+Result writeAtWithRetry(Handle handle, uint32_t offset, const void* buffer, uint32_t length,
+                        uint32_t* done);
 
 // Locks [start, start + length) of `handle`, waiting out a lock another
 // handle holds with the same tries; 33 when it is still held after that.
-[[nodiscard]] Result lockWaitingOut(Handle handle, uint32_t start, uint32_t length);
+Result lockWaitingOut(Handle handle, uint32_t start, uint32_t length);
 
 // Joins a directory and a name with a backslash unless the directory
 // already ends in one (an empty directory gives "\name").

@@ -48,7 +48,7 @@ class LineReader {
   uint32_t begin_ = 0;
   uint32_t end_ = 0;
   bool endedAtCtrlZ_ = false;
-  Result error_ = 0;
+  Result error_ = rc::ok;
 };
 
 }  // namespace brv

@@ -32,10 +32,10 @@ class PathRemapper {
 
   // Remaps the name, then opens it with the mode plus no-inherit. A name
   // that would no longer fit the host's 260-byte path is refused with 206.
-  [[nodiscard]] Result openRemapped(const std::string& path, uint16_t openFlag, uint16_t openMode,
-                                    Handle* handle, uint16_t* action = nullptr) const;
-  [[nodiscard]] Result openRemapped(const std::string& path, OpenKind kind, Handle* handle,
-                                    uint16_t* action = nullptr) const {
+  Result openRemapped(const std::string& path, uint16_t openFlag, uint16_t openMode, Handle* handle,
+                      uint16_t* action = nullptr) const;
+  Result openRemapped(const std::string& path, OpenKind kind, Handle* handle,
+                      uint16_t* action = nullptr) const {
     return openRemapped(path, kind.flag, kind.mode, handle, action);
   }
   // 1 when the remapped `path` opens as readExisting (closed at once).

@@ -53,7 +53,7 @@ struct DataFile {
 };
 
 // The index of the first slot at or after the end of the file.
-[[nodiscard]] Result endSlot(DataFile file, uint32_t* slot) {
+Result endSlot(DataFile file, uint32_t* slot) {
   uint32_t size = 0;
   Result result = fileSizeOf(file.handle, &size);
   *slot = size / file.length + (size % file.length != 0);
@@ -154,7 +154,7 @@ void takeBackPart(DataFile file, uint32_t start, const uint8_t* record, uint32_t
   }
 }
 
-[[nodiscard]] Result writeSlot(DataFile file, uint32_t slot, uint8_t* record, uint32_t* written) {
+Result writeSlot(DataFile file, uint32_t slot, uint8_t* record, uint32_t* written) {
   record[0] = static_cast<uint8_t>(slot % 256);
   uint32_t start = slot * file.length;
   Result result = writeAtWithRetry(file.handle, start, record, file.length, written);
@@ -228,7 +228,7 @@ void keepGuess(EndGuess* guess, uint32_t slot, bool firstTry, uint32_t seen) {
 
 Result appendRecord(Handle handle, uint8_t* record, RecordKind kind, uint32_t* written,
                     AppendOptions options) {
-  if (handle == 0) return 255;
+  if (handle == 0) return Result{255};
   *written = 0;
   const DataFile file{handle, kind.length};
   SlotSearch search(options.appendMode);

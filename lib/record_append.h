@@ -51,7 +51,7 @@ struct AppendOptions {
 // slot can be had prints "Error - unable to add record %u to %s database!"
 // and returns 33 with `*written` 0. Handle 0 returns 255. The record is
 // written at its slot; the file position is not moved.
-[[nodiscard]] Result appendRecord(Handle handle, uint8_t* record, RecordKind kind,
-                                  uint32_t* written, AppendOptions options = {});
+Result appendRecord(Handle handle, uint8_t* record, RecordKind kind, uint32_t* written,
+                    AppendOptions options = {});
 
 }  // namespace brv

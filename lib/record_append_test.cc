@@ -74,8 +74,8 @@ class RecordAppendTest : public ::testing::Test {
     return handle;
   }
 
-  [[nodiscard]] Result append(Handle handle, uint8_t writer, uint32_t seq,
-                              AppendOptions options = {}, RecordKind kind = kMsgRecord) {
+  Result append(Handle handle, uint8_t writer, uint32_t seq, AppendOptions options = {},
+                RecordKind kind = kMsgRecord) {
     std::vector<uint8_t> record = makeRecord(kind.length, writer, seq);
     uint32_t written = 0;
     Result result = appendRecord(handle, record.data(), kind, &written, options);
@@ -118,7 +118,7 @@ TEST_F(RecordAppendTest, FileRecordsUseTheirOwnLength) {
 TEST_F(RecordAppendTest, HandleZeroWritesNothing) {
   std::vector<uint8_t> record = makeRecord(kMsg, 1, 0);
   uint32_t written = 77;
-  EXPECT_EQ(appendRecord(0, record.data(), kMsgRecord, &written), 255);
+  EXPECT_EQ(appendRecord(0, record.data(), kMsgRecord, &written), Result{255});
   EXPECT_EQ(written, 77u);
 }
 

@@ -10,14 +10,14 @@ namespace {
 
 constexpr uint32_t kLongestRecord = 4096;  // USER.DAT's 1484 bytes fit
 
-[[nodiscard]] Result readOld(Handle handle, uint32_t offset, uint8_t* bytes, uint32_t length,
-                             uint32_t* kept, RewriteOptions options) {
+Result readOld(Handle handle, uint32_t offset, uint8_t* bytes, uint32_t length, uint32_t* kept,
+               RewriteOptions options) {
   return options.waitReads ? readAtWithRetry(handle, offset, bytes, length, kept)
                            : readFileAt(handle, offset, bytes, length, kept);
 }
 
-[[nodiscard]] Result writeAt(Handle handle, uint32_t offset, const uint8_t* bytes, uint32_t length,
-                             uint32_t* done, RewriteOptions options) {
+Result writeAt(Handle handle, uint32_t offset, const uint8_t* bytes, uint32_t length,
+               uint32_t* done, RewriteOptions options) {
   return options.waitWrites ? writeAtWithRetry(handle, offset, bytes, length, done)
                             : writeFileAt(handle, offset, bytes, length, done);
 }

@@ -22,8 +22,8 @@ struct RewriteOptions {
 // size. Returns the write's result (112 for a short write), also when the
 // give-back fails. When the old bytes cannot be read nothing is written and
 // the read's result is returned. The file position is not moved.
-[[nodiscard]] Result rewriteRecord(Handle handle, uint32_t offset, const uint8_t* record,
-                                   uint32_t length, RewriteOptions options = {});
+Result rewriteRecord(Handle handle, uint32_t offset, const uint8_t* record, uint32_t length,
+                     RewriteOptions options = {});
 
 // What a record's place held before a write: the file's size then, and the
 // first `kept` bytes of the place (those that lay inside that size).
@@ -37,7 +37,7 @@ struct PlaceBefore {
 // Takes back the first `done` bytes a write put at `before.offset`: those
 // inside the old size get their old bytes, and the file is cut back to the
 // old size when the write went past it. Returns the first failure.
-[[nodiscard]] Result giveBack(Handle handle, const PlaceBefore& before, uint32_t done,
-                              RewriteOptions options = {});
+Result giveBack(Handle handle, const PlaceBefore& before, uint32_t done,
+                RewriteOptions options = {});
 
 }  // namespace brv

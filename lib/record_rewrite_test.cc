@@ -58,7 +58,7 @@ int rewriteUnderLimit(const std::string& path, uint32_t offset, uint64_t limit,
     rlimit size{limit, limit};
     setrlimit(RLIMIT_FSIZE, &size);
     std::vector<uint8_t> record = newRecord();
-    _exit(rewriteRecord(handle, offset, record.data(), kLength));
+    _exit(rewriteRecord(handle, offset, record.data(), kLength).code());
   }
   int status = 0;
   waitpid(child, &status, 0);
@@ -93,7 +93,7 @@ TEST(RecordRewriteTest, PartOfARecordIsGivenBack) {
     const std::string path = dir.file("DATA.DAT");
     const std::string before = oldBytes(c.oldSize);
     testing::writeWholeFile(path, before);
-    EXPECT_EQ(rewriteUnderLimit(path, c.offset, c.limit, c.giveBackFails), c.result);
+    EXPECT_EQ(rewriteUnderLimit(path, c.offset, c.limit, c.giveBackFails), c.result.code());
     const std::string after = testing::readWholeFile(path);
     switch (c.outcome) {
       case Outcome::written:

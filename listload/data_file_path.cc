@@ -24,12 +24,12 @@ bool loadExtendedBase(const std::string& sessionDir, int base, FileBaseRecord* r
   OwnedFile file;
   Result rc = file.open(path, sharedExisting);
   if (rc != rc::ok) {
-    printText("\a\r\nError %u opening \"%s\"\r\n", rc, shownText(path).c_str());
+    printText("\a\r\nError %u opening \"%s\"\r\n", rc.code(), shownText(path).c_str());
     return false;
   }
   rc = loadFileBaseRecord(file.get(), base, record);
   if (rc != rc::ok) {
-    printText("\a\r\nError %u reading \"%s\"\r\n", rc, shownText(path).c_str());
+    printText("\a\r\nError %u reading \"%s\"\r\n", rc.code(), shownText(path).c_str());
     return false;
   }
   return true;

@@ -16,7 +16,7 @@ bool readInitRecord(Handle handle, const char* path, SystemRecord* record) {
   uint32_t done = 0;
   Result rc = readSystemRecord(handle, record, &done);
   if (rc != rc::ok) {
-    printText("\a\r\nError %u readint #INIT file \"%s\"\r\n", rc, shownText(path).c_str());
+    printText("\a\r\nError %u readint #INIT file \"%s\"\r\n", rc.code(), shownText(path).c_str());
     return false;
   }
   if (done != SystemRecord::kSize) {
@@ -40,7 +40,7 @@ bool loadInitRecord(const char* path, char* sessionDir) {
   OwnedFile file;
   Result rc = file.open(path, sharedExisting);
   if (rc != rc::ok) {
-    printText("\a\r\nError %u opening #INIT file \"%s\"\r\n", rc, shownText(path).c_str());
+    printText("\a\r\nError %u opening #INIT file \"%s\"\r\n", rc.code(), shownText(path).c_str());
     return false;
   }
   auto record = std::make_unique<SystemRecord>();

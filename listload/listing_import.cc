@@ -26,7 +26,7 @@ void ListingImport::closeDataFile() {
   bool written = dataFile_.written();
   Result closed = dataFile_.close();
   if (written && closed != rc::ok) {
-    printText("\a\r\nError %u writing \"%s\"\r\n", closed, shownText(dataFilePath_).c_str());
+    printText("\a\r\nError %u writing \"%s\"\r\n", closed.code(), shownText(dataFilePath_).c_str());
     lost_ += appended_;
   }
   appended_ = 0;
@@ -103,8 +103,8 @@ bool ListingImport::addFile(const ListingSettings& settings, const FileEntry& en
     return true;
   }
   if (rc != rc::lockViolation) {  // a taken end of file has its own message
-    printText("\a\r\nError %u adding \"%s\" to \"%s\"\r\n", rc, shownText(entry.name).c_str(),
-              shownText(dataFilePath_).c_str());
+    printText("\a\r\nError %u adding \"%s\" to \"%s\"\r\n", rc.code(),
+              shownText(entry.name).c_str(), shownText(dataFilePath_).c_str());
   }
   return false;
 }

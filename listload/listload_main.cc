@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   brv::Handle listing = brv::kNoFile;
   brv::Result rc = brv::openFile(path, brv::sharedExisting, &listing);
   if (rc != brv::rc::ok) {
-    brv::printText("\a\r\nError %u opening InputFile \"%s\"\r\n", rc, brv::shownText(path).c_str());
+    brv::printText("\a\r\nError %u opening InputFile \"%s\"\r\n", rc.code(),
+                   brv::shownText(path).c_str());
     return 1;
   }
   brv::ListingImport import;

@@ -13,7 +13,7 @@ namespace brv {
 // the standard output handle (of standard input when opened for reading),
 // so output lands where the console's goes, at its position, and a file
 // that output is redirected to is never cut.
-[[nodiscard]] Result openDevice(DeviceName device, int flags, int* fd);
+Result openDevice(DeviceName device, int flags, int* fd);
 
 // Handles opened as CON. They have no size and no position of their own:
 // their size reads 0, setting it and seeking change nothing.

@@ -31,14 +31,14 @@ class LookedAtDirectory {
 
   // Opens the directory at `path` (translated) for looking only, never for
   // reading its files. 3 when it is missing, 5 when it is no directory.
-  [[nodiscard]] Result open(const std::string& path);
+  Result open(const std::string& path);
 
   // One look at entry `name` (a single component: no separator, not "."
   // or ".."): without `followLink` a symbolic link is told as `link`;
   // with it the link's target is looked at (2 when it leads nowhere). 2
   // when there is no such entry. NUL and CON are devices (`other`); the
   // other device names name nothing (2), as in the path translation.
-  [[nodiscard]] Result look(const std::string& name, bool followLink, EntryLook* found) const;
+  Result look(const std::string& name, bool followLink, EntryLook* found) const;
 
  private:
   int fd_ = -1;

@@ -95,8 +95,8 @@ bool makeEntry(int directoryFd, const dirent& entry, uint16_t mask, FoundFile* f
   return true;
 }
 
-[[nodiscard]] Result listMatches(const std::string& directory, const std::string& pattern,
-                                 uint16_t mask, std::vector<FoundFile>* entries) {
+Result listMatches(const std::string& directory, const std::string& pattern, uint16_t mask,
+                   std::vector<FoundFile>* entries) {
   DIR* dir = opendir(directory.c_str());
   if (dir == nullptr) return errno == EACCES ? rc::accessDenied : rc::pathNotFound;
   FoundFile found;

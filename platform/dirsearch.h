@@ -42,17 +42,16 @@ struct DirectorySearch {
 
 // Starts a search for `pattern` ("L:\DIR\*.*"). On success `*found` holds
 // the first entry. 18 when nothing matches, 3 when the directory is missing.
-[[nodiscard]] Result findFirst(const std::string& pattern, uint16_t attributeMask,
-                               DirectorySearch* search, FoundFile* found);
+Result findFirst(const std::string& pattern, uint16_t attributeMask, DirectorySearch* search,
+                 FoundFile* found);
 // The next entry; 18 when there are no more.
-[[nodiscard]] Result findNext(DirectorySearch* search, FoundFile* found);
+Result findNext(DirectorySearch* search, FoundFile* found);
 void findClose(DirectorySearch* search);
 
 // The names of the subdirectories of `directory` ("L:\DIR"), hidden ones
 // too, in byte order. A symbolic link is never taken for a subdirectory, so
 // a walk of a tree always ends. The entry type spares a stat per file, so walking a
 // drive's tree costs little more than its directories.
-[[nodiscard]] Result findSubdirectories(const std::string& directory,
-                                        std::vector<std::string>* names);
+Result findSubdirectories(const std::string& directory, std::vector<std::string>* names);
 
 }  // namespace brv

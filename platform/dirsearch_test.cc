@@ -101,7 +101,7 @@ TEST_F(DirSearchTest, SizesDatesAndCurrentDirectory) {
 }
 
 TEST_F(DirSearchTest, NothingFoundAndMissingDirectory) {
-  Result result = 0;
+  Result result = rc::ok;
   EXPECT_TRUE(search("C:\\Area\\*.arj", 0, &result).empty());
   EXPECT_EQ(result, rc::noMoreFiles);
   search("C:\\Area\\pipe.zip", 0, &result);  // neither file nor directory

@@ -26,17 +26,16 @@ class DriveDirectory {
   ~DriveDirectory();
 
   // Opens the root of drive `letter`. 15 when it is not mapped.
-  [[nodiscard]] Result openRoot(char letter);
+  Result openRoot(char letter);
   // Opens the subdirectory `name` of `parent`: the entry of exactly that
   // name, else the first in byte order that matches without regard to
   // case; `*spelled` gets its name as the drive spells it. 3 when there is
   // none, or it is a link or no directory.
-  [[nodiscard]] Result openChild(const DriveDirectory& parent, const std::string& name,
-                                 std::string* spelled);
+  Result openChild(const DriveDirectory& parent, const std::string& name, std::string* spelled);
   // The entries that are regular files or directories (a link's target
   // decides; one that leads nowhere is left out), "." and ".." never, in
   // byte order of their names.
-  [[nodiscard]] Result entries(std::vector<DriveEntry>* found) const;
+  Result entries(std::vector<DriveEntry>* found) const;
 
  private:
   int fd_ = -1;

@@ -21,7 +21,7 @@ std::string mappedDriveDirectory(char letter);
 char currentDrive();
 
 // Changes the process's current directory (path translated).
-[[nodiscard]] Result changeDirectory(const std::string& path);
+Result changeDirectory(const std::string& path);
 // The current directory as a Linux path.
 std::string currentDirectory();
 // The current directory as the host shows it: "L:\A\B" on a mapped drive,

@@ -31,7 +31,7 @@ std::string_view nameOf(const std::string& hostPath) {
                                     : std::string_view(hostPath).substr(slash + 1);
 }
 
-[[nodiscard]] Result statPath(const std::string& path, std::string* hostPath, struct stat* status) {
+Result statPath(const std::string& path, std::string* hostPath, struct stat* status) {
   Result result = translatePath(path, hostPath);
   if (result != rc::ok) return result;
   if (stat(hostPath->c_str(), status) != 0) return resultForPath(errno, *hostPath);

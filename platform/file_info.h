@@ -18,14 +18,14 @@ struct FileInfo {
   uint32_t size = 0;  // 4294967295 for 4 GiB and more
   uint16_t attributes = 0;
 };
-[[nodiscard]] Result queryFileInfo(Handle handle, FileInfo* info);
-[[nodiscard]] Result queryPathInfo(const std::string& path, FileInfo* info);
+Result queryFileInfo(Handle handle, FileInfo* info);
+Result queryPathInfo(const std::string& path, FileInfo* info);
 // Sets last-write and last-access; the creation date is ignored.
-[[nodiscard]] Result setFileTimes(Handle handle, const DateTime& written, const DateTime& accessed);
+Result setFileTimes(Handle handle, const DateTime& written, const DateTime& accessed);
 
 // Attributes of a path (attr:: bits); setting read-only clears the owner's
 // write permission, clearing it restores it. Other bits are ignored.
-[[nodiscard]] Result queryFileMode(const std::string& path, uint16_t* attributes);
-[[nodiscard]] Result setFileMode(const std::string& path, uint16_t attributes);
+Result queryFileMode(const std::string& path, uint16_t* attributes);
+Result setFileMode(const std::string& path, uint16_t attributes);
 
 }  // namespace brv

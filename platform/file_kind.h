@@ -18,7 +18,7 @@ enum class FileKind { regular, directory, link, other };
 // The kind a stat mode (st_mode) gives.
 FileKind fileKindOfMode(unsigned mode);
 
-[[nodiscard]] Result queryFileKind(const std::string& path, bool followLink, FileKind* kind);
+Result queryFileKind(const std::string& path, bool followLink, FileKind* kind);
 
 // True when `path` (translated) names a regular file itself: not a link (to
 // anything), a directory, a device, a FIFO or a socket. A program takes a

@@ -8,9 +8,9 @@
 
 namespace brv {
 
-[[nodiscard]] Result deleteFile(const std::string& path);
-[[nodiscard]] Result renameFile(const std::string& from, const std::string& to);
-[[nodiscard]] Result makeDirectory(const std::string& path);
-[[nodiscard]] Result removeDirectory(const std::string& path);
+Result deleteFile(const std::string& path);
+Result renameFile(const std::string& from, const std::string& to);
+Result makeDirectory(const std::string& path);
+Result removeDirectory(const std::string& path);
 
 }  // namespace brv

@@ -25,8 +25,7 @@ struct OpenActions {
   bool create;        // else a missing file fails
 };
 
-[[nodiscard]] Result decodeOpen(uint16_t openFlag, uint16_t openMode, OpenActions* actions,
-                                int* flags) {
+Result decodeOpen(uint16_t openFlag, uint16_t openMode, OpenActions* actions, int* flags) {
   unsigned onExisting = openFlag & 0x0F;
   unsigned onMissing = (openFlag >> 4) & 0x0F;
   unsigned access = openMode & 0x07;
@@ -40,8 +39,8 @@ struct OpenActions {
 
 // Opens, telling apart an existing file from a created one; a file that
 // appears or goes between the two tries is tried again.
-[[nodiscard]] Result openOrCreate(const std::string& hostPath, const OpenActions& actions,
-                                  int flags, int* fd, uint16_t* action) {
+Result openOrCreate(const std::string& hostPath, const OpenActions& actions, int flags, int* fd,
+                    uint16_t* action) {
   for (int attempt = 0; attempt < 8; ++attempt) {
     if (actions.openExisting) {
       int extra = actions.replace ? O_TRUNC : 0;
@@ -75,8 +74,8 @@ int usableHandle(int fd, bool noInherit) {
 
 // NUL and CON exist always and are opened as they are; "create new" on
 // them fails as on any existing file.
-[[nodiscard]] Result openDeviceFile(DeviceName device, const OpenActions& actions, int flags,
-                                    bool noInherit, Handle* handle, uint16_t* action) {
+Result openDeviceFile(DeviceName device, const OpenActions& actions, int flags, bool noInherit,
+                      Handle* handle, uint16_t* action) {
   if (!actions.openExisting) return rc::fileExists;
   int fd = -1;
   Result result = openDevice(device, flags, &fd);

@@ -43,39 +43,37 @@ inline constexpr uint16_t kActionReplaced = 3;
 // AUX, PRN, COM1-9, LPT1-9 or CLOCK$ (any case, any ending) fails with 2. Handles opened with
 // sharing mode "deny none" are shared host files: their reads and writes
 // honour byte-range locks held by other handles and answer 33 on one.
-[[nodiscard]] Result openFile(const std::string& path, uint16_t openFlag, uint16_t openMode,
-                              Handle* handle, uint16_t* action = nullptr);
-[[nodiscard]] inline Result openFile(const std::string& path, OpenKind kind, Handle* handle,
-                                     uint16_t* action = nullptr) {
+Result openFile(const std::string& path, uint16_t openFlag, uint16_t openMode, Handle* handle,
+                uint16_t* action = nullptr);
+inline Result openFile(const std::string& path, OpenKind kind, Handle* handle,
+                       uint16_t* action = nullptr) {
   return openFile(path, kind.flag, kind.mode, handle, action);
 }
 
 // Reads up to `length` bytes at the file position; `*done` is the count
 // (0 at the end of the file). Retries EINTR; answers 33 when another handle
 // holds a lock on the bytes (shared files only).
-[[nodiscard]] Result readFile(Handle handle, void* buffer, uint32_t length, uint32_t* done);
+Result readFile(Handle handle, void* buffer, uint32_t length, uint32_t* done);
 // Writes `length` bytes at the file position; `*done` is the count written.
-[[nodiscard]] Result writeFile(Handle handle, const void* buffer, uint32_t length, uint32_t* done);
+Result writeFile(Handle handle, const void* buffer, uint32_t length, uint32_t* done);
 
 // Reads up to `length` bytes at `offset` without moving the file position.
-[[nodiscard]] Result readFileAt(Handle handle, uint32_t offset, void* buffer, uint32_t length,
-                                uint32_t* done);
+Result readFileAt(Handle handle, uint32_t offset, void* buffer, uint32_t length, uint32_t* done);
 // Writes `length` bytes at `offset` without moving the file position.
-[[nodiscard]] Result writeFileAt(Handle handle, uint32_t offset, const void* buffer,
-                                 uint32_t length, uint32_t* done);
+Result writeFileAt(Handle handle, uint32_t offset, const void* buffer, uint32_t length,
+                   uint32_t* done);
 
 // Origins: 0 from the start, 1 from the current position, 2 from the end.
 // `*position` (may be null) receives the new offset.
-[[nodiscard]] Result seekFile(Handle handle, int32_t distance, int origin,
-                              uint32_t* position = nullptr);
+Result seekFile(Handle handle, int32_t distance, int origin, uint32_t* position = nullptr);
 // Size of an open file; sizes of 4 GiB and more read as 4294967295.
-[[nodiscard]] Result fileSizeOf(Handle handle, uint32_t* size);
+Result fileSizeOf(Handle handle, uint32_t* size);
 // Sets the file's size (extends with zeros or cuts).
-[[nodiscard]] Result setFileSize(Handle handle, uint32_t size);
+Result setFileSize(Handle handle, uint32_t size);
 // Forces the file's data to disk (fdatasync); nothing on a pipe or terminal.
-[[nodiscard]] Result flushFile(Handle handle);
+Result flushFile(Handle handle);
 // Closes once; never retried.
-[[nodiscard]] Result closeFile(Handle handle);
+Result closeFile(Handle handle);
 
 // True when `path` names the file open as `handle` (not another file made
 // under that name since, nor nothing).

@@ -74,7 +74,7 @@ struct flock regionOf(short type, off_t start, off_t length) {
   return region;
 }
 
-[[nodiscard]] Result setLock(Handle handle, short type, uint32_t start, uint32_t length) {
+Result setLock(Handle handle, short type, uint32_t start, uint32_t length) {
   struct flock region = regionOf(type, start, length);
   if (retryOnInterrupt([&] { return fcntl(handle, F_OFD_SETLK, &region); }) == 0) return rc::ok;
   if (errno == EAGAIN || errno == EACCES) return rc::lockViolation;

@@ -15,8 +15,8 @@ namespace brv {
 // conflict between handles even inside one process and survive the close of
 // another descriptor of the same file. A region held by another handle
 // answers 33 at once (no waiting).
-[[nodiscard]] Result lockRegion(Handle handle, uint32_t start, uint32_t length);
-[[nodiscard]] Result unlockRegion(Handle handle, uint32_t start, uint32_t length);
+Result lockRegion(Handle handle, uint32_t start, uint32_t length);
+Result unlockRegion(Handle handle, uint32_t start, uint32_t length);
 
 // Internal to platform/: the shared files and their lock test.
 void markShared(Handle handle, bool shared);
@@ -24,10 +24,9 @@ bool isShared(Handle handle);
 
 // 33 when another handle holds a lock on bytes that a read (`forWrite`
 // false) or write of `length` bytes at the file position would touch.
-[[nodiscard]] Result checkRegionFree(Handle handle, uint32_t length, bool forWrite);
+Result checkRegionFree(Handle handle, uint32_t length, bool forWrite);
 // The same for bytes at `position`; a region this handle holds locked itself
 // needs no test.
-[[nodiscard]] Result checkRegionFreeAt(Handle handle, off_t position, uint32_t length,
-                                       bool forWrite);
+Result checkRegionFreeAt(Handle handle, off_t position, uint32_t length, bool forWrite);
 
 }  // namespace brv

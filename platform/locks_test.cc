@@ -21,14 +21,14 @@ class LocksTest : public ::testing::Test {
     EXPECT_EQ(openFile("C:\\msg.dat", kind, &handle), rc::ok);
     return handle;
   }
-  [[nodiscard]] static Result readAt(Handle handle, uint32_t at, uint32_t length) {
+  static Result readAt(Handle handle, uint32_t at, uint32_t length) {
     char buffer[128];
     uint32_t done = 0;
     // seeking an open file cannot fail
     (void)seekFile(handle, static_cast<int32_t>(at), 0);
     return readFile(handle, buffer, length, &done);
   }
-  [[nodiscard]] static Result writeAt(Handle handle, uint32_t at, uint32_t length) {
+  static Result writeAt(Handle handle, uint32_t at, uint32_t length) {
     char buffer[128] = {};
     uint32_t done = 0;
     // seeking an open file cannot fail
@@ -137,12 +137,12 @@ TEST_F(LocksTest, ParentLockStopsChildProcess) {
   if (child == 0) {
     Handle own = kNoFile;
     if (openFile("C:\\MSG.DAT", sharedExisting, &own) != rc::ok) _exit(100);
-    _exit(lockRegion(own, 5, 1));
+    _exit(lockRegion(own, 5, 1).code());
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), rc::lockViolation);
+  EXPECT_EQ(WEXITSTATUS(status), rc::lockViolation.code());
   (void)closeFile(handle);  // a close in a test's cleanup checks nothing
 }
 

@@ -25,7 +25,7 @@ class OwnedFile {
 
   // Opens `path` as openFile does; a file held before is closed first
   // (it must not have been written).
-  [[nodiscard]] Result open(const std::string& path, OpenKind kind, uint16_t* action = nullptr);
+  Result open(const std::string& path, OpenKind kind, uint16_t* action = nullptr);
 
   // Where an opener that takes a Handle* stores the new one; a file held
   // before is closed first (it must not have been written).
@@ -36,12 +36,11 @@ class OwnedFile {
   bool written() const { return written_; }
   void markWritten() { written_ = true; }
 
-  [[nodiscard]] Result write(const void* buffer, uint32_t length, uint32_t* done);
-  [[nodiscard]] Result writeAt(uint32_t offset, const void* buffer, uint32_t length,
-                               uint32_t* done);
+  Result write(const void* buffer, uint32_t length, uint32_t* done);
+  Result writeAt(uint32_t offset, const void* buffer, uint32_t length, uint32_t* done);
 
   // Closes now and answers the close's result (ok when nothing is open).
-  [[nodiscard]] Result close();
+  Result close();
   // Gives the handle up to the caller, who closes it; nothing is held after.
   Handle release();
 

@@ -41,7 +41,7 @@ bool deviceFor(std::string_view path, std::string* hostPath) {
 }
 
 // The directory a path starts from and the part below it.
-[[nodiscard]] Result splitBase(std::string_view path, std::string* base, std::string_view* rest) {
+Result splitBase(std::string_view path, std::string* base, std::string_view* rest) {
   if (hasDriveLetter(path)) {
     *base = mappedDriveDirectory(path[0]);
     if (base->empty()) return rc::invalidDrive;

@@ -16,11 +16,11 @@ namespace brv {
 // for an unmapped drive, 3 for a rooted path while the current directory
 // lies on no mapped drive, 206 for a path longer than the system takes.
 // A component that does not exist keeps the spelling given.
-[[nodiscard]] Result translatePath(const std::string& path, std::string* hostPath);
+Result translatePath(const std::string& path, std::string* hostPath);
 
 // Internal to platform/: the result of a failed call on a translated path.
 // Like resultFromErrno, but tells a missing file (2) from a missing
 // directory on its way (3) by looking at the path's parent.
-[[nodiscard]] Result resultForPath(int err, const std::string& hostPath);
+Result resultForPath(int err, const std::string& hostPath);
 
 }  // namespace brv

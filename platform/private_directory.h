@@ -11,16 +11,16 @@ namespace brv {
 
 // Creates the directory `linuxPath` with mode 0700 (whatever the umask).
 // Fails with 80 when something of that name exists already.
-[[nodiscard]] Result makePrivateDirectory(const std::string& linuxPath);
+Result makePrivateDirectory(const std::string& linuxPath);
 
 // Creates a new directory of a unique name beginning with `prefix` inside
 // the directory `linuxParent`, mode 0700, and gives its Linux path.
-[[nodiscard]] Result makeUniquePrivateDirectory(const std::string& linuxParent,
-                                                const std::string& prefix, std::string* linuxPath);
+Result makeUniquePrivateDirectory(const std::string& linuxParent, const std::string& prefix,
+                                  std::string* linuxPath);
 
 // Removes `linuxPath` and everything below it. Links are removed, never
 // followed; a name that is not a directory is removed as a file. A missing
 // path is success.
-[[nodiscard]] Result removeTree(const std::string& linuxPath);
+Result removeTree(const std::string& linuxPath);
 
 }  // namespace brv

@@ -1,8 +1,11 @@
 #include "platform/result.h"
 
 #include <cerrno>
+#include <ostream>
 
 namespace brv {
+
+std::ostream& operator<<(std::ostream& out, Result result) { return out << result.code(); }
 
 // The one place where system errors become host codes.
 Result resultFromErrno(int err, bool onLastComponent) {

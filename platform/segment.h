@@ -18,8 +18,7 @@ struct SharedSegment {
 // Maps the segment named `name` (with or without the "\SHAREMEM\" prefix,
 // any case). A missing segment answers 2; a segment smaller than
 // `neededSize` counts as absent (2 as well).
-[[nodiscard]] Result openSharedSegment(const std::string& name, size_t neededSize,
-                                       SharedSegment* segment);
+Result openSharedSegment(const std::string& name, size_t neededSize, SharedSegment* segment);
 void closeSharedSegment(SharedSegment* segment);
 
 // The Linux path that holds segment `name`.

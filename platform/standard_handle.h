@@ -16,7 +16,7 @@ class StandardHandleRedirect {
 
   // Makes `standard` refer to the file of `file` (the caller still owns and
   // closes `file`). Fails with a host result code, changing nothing.
-  [[nodiscard]] Result redirect(Handle standard, Handle file);
+  Result redirect(Handle standard, Handle file);
   // Puts the original file back; nothing when not redirected.
   void restore();
 

@@ -19,6 +19,6 @@ void ensureStandardHandles();
 
 // Raises the number of files the process may hold open to at least `count`
 // (as far as the system's hard limit allows); never lowers it.
-[[nodiscard]] Result setMaxFileHandles(uint32_t count);
+Result setMaxFileHandles(uint32_t count);
 
 }  // namespace brv

@@ -18,14 +18,14 @@ class AliasIndex {
   // for none. The first call reads the `userCount` records of `userFile`;
   // a record that cannot be read is that read's error, for this call and
   // every later one (an alias not read is no alias of nobody).
-  [[nodiscard]] Result ownerOf(const std::string& name, uint32_t except, Handle userFile,
-                               uint32_t userCount, int64_t* owner);
+  Result ownerOf(const std::string& name, uint32_t except, Handle userFile, uint32_t userCount,
+                 int64_t* owner);
 
  private:
-  [[nodiscard]] Result load(Handle userFile, uint32_t userCount);
+  Result load(Handle userFile, uint32_t userCount);
 
   bool loaded_ = false;
-  Result loadResult_ = 0;
+  Result loadResult_ = rc::ok;
   std::vector<std::pair<std::string, uint32_t>> aliases_;  // normalised, owner
 };
 

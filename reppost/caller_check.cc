@@ -21,7 +21,7 @@ int openUserFile(const RunSetup& setup, OpenFiles* files) {
   Result result =
       setup.remapper.openRemapped(files->userFilePath, sharedExisting, files->userFile.receive());
   if (result != rc::ok) {
-    printMessage("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u opening \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 0;
   }
   uint32_t size = openFileSize(files->userFile.get());
@@ -53,7 +53,8 @@ int checkCaller(const RunSetup& setup, OpenFiles* files) {
     result = readUser(files->userFile.get(), setup.callerId, &files->caller, &done);
   }
   if (result != rc::ok) {
-    printMessage("Error %u reading \"%s\"\r\n", result, shownText(files->userFilePath).c_str());
+    printMessage("Error %u reading \"%s\"\r\n", result.code(),
+                 shownText(files->userFilePath).c_str());
     files->userFile = OwnedFile();  // only read; the read error is the one reported
     return 0;
   }

@@ -35,7 +35,7 @@ int lockCaller(const RunSetup& setup, OpenFiles* files) {
   Result result = openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, lock.receive());
   if (noPacketDirectory(result)) return kGoOn;
   if (result != rc::ok) {
-    printMessage("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u opening \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 1;
   }
   // The file is never written: its closes, here or at the process's end,
@@ -47,7 +47,7 @@ int lockCaller(const RunSetup& setup, OpenFiles* files) {
     return 1;
   }
   if (result != rc::ok) {
-    printMessage("Error %u locking \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u locking \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 1;
   }
   files->callerLock = std::move(lock);  // held to the run's end

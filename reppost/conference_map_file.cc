@@ -15,7 +15,7 @@ int loadConferenceMap(const RunSetup& setup, ConferenceMap* map) {
   OwnedFile file;  // only read
   Result result = setup.remapper.openRemapped(path, sharedExisting, file.receive());
   if (result != rc::ok) {
-    printMessage("Error %u opening map file \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u opening map file \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 1;
   }
   const std::string& id = setup.override.text.empty() ? setup.packetBbsId : setup.override.text;
@@ -33,7 +33,8 @@ int loadConferenceMap(const RunSetup& setup, ConferenceMap* map) {
   }
   // A map read only in part would send messages to the default base.
   if (reader.error() != rc::ok) {
-    printMessage("Error %u reading map file \"%s\"\r\n", reader.error(), shownText(path).c_str());
+    printMessage("Error %u reading map file \"%s\"\r\n", reader.error().code(),
+                 shownText(path).c_str());
     return 1;
   }
   return code;

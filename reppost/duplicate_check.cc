@@ -38,7 +38,7 @@ std::string DuplicateCheck::storedCopy(Handle dataFile, const std::string& dataP
   Result result = window.recent.refresh(dataFile);
   if (result != rc::ok) {
     printMessage("Warning - error %u reading \"%s\": not looked for a copy already stored\r\n",
-                 result, shownText(dataPath).c_str());
+                 result.code(), shownText(dataPath).c_str());
     return std::string();
   }
   if (window.recent.reloads() != window.reloads) {

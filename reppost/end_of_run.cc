@@ -15,7 +15,7 @@ namespace {
 
 // A record the disk took only part of gets its old bytes back, so that
 // USER.DAT never holds a record half old, half new.
-[[nodiscard]] Result writeCallerRecord(uint32_t callerId, OpenFiles* files) {
+Result writeCallerRecord(uint32_t callerId, OpenFiles* files) {
   uint8_t bytes[UserRecord::kSize];
   encode(files->caller, bytes);
   files->userFile.markWritten();
@@ -28,7 +28,8 @@ namespace {
 void updateUserFile(uint32_t callerId, OpenFiles* files, RunCounts* counts) {
   Result result = writeCallerRecord(callerId, files);
   if (result == rc::ok) return;
-  printMessage("Error %u updating \"%s\"\r\n", result, shownText(files->userFilePath).c_str());
+  printMessage("Error %u updating \"%s\"\r\n", result.code(),
+               shownText(files->userFilePath).c_str());
   counts->writeBackFailed = true;
 }
 
@@ -66,7 +67,8 @@ int writeBackAndClean(const RunSetup& setup, OpenFiles* files, RunCounts* counts
   // A file system that writes on close (a network one) tells its errors here.
   Result closed = files->userFile.close();
   if (closed != rc::ok) {
-    printMessage("Error %u updating \"%s\"\r\n", closed, shownText(files->userFilePath).c_str());
+    printMessage("Error %u updating \"%s\"\r\n", closed.code(),
+                 shownText(files->userFilePath).c_str());
     counts->writeBackFailed = true;
   }
   logCounts(*counts);
@@ -110,7 +112,8 @@ void closeRunLog(OpenFiles* files) {
   setRunLog(0);
   Result closed = files->log.close();
   if (closed != rc::ok && !givenUp) {
-    printMessage("Error %u writing log file \"%s\"\r\n", closed, shownText(files->logPath).c_str());
+    printMessage("Error %u writing log file \"%s\"\r\n", closed.code(),
+                 shownText(files->logPath).c_str());
   }
 }
 

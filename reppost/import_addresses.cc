@@ -34,7 +34,8 @@ bool ImportRules::readUserRecord(int64_t id, UserRecord* user) {
     result = rc::generalFailure;
   }
   if (result == rc::ok) return true;
-  printMessage("Error %u reading \"%s\"\r\n", result, shownText(files_.userFilePath).c_str());
+  printMessage("Error %u reading \"%s\"\r\n", result.code(),
+               shownText(files_.userFilePath).c_str());
   write_ = false;
   unread_ = true;
   return false;
@@ -120,7 +121,8 @@ bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record
     Result result = aliases_.ownerOf(normalisedName(from), setup_.callerId, files_.userFile.get(),
                                      files_.userCount, &owner);
     if (result != rc::ok) {
-      printMessage("Error %u reading \"%s\"\r\n", result, shownText(files_.userFilePath).c_str());
+      printMessage("Error %u reading \"%s\"\r\n", result.code(),
+                   shownText(files_.userFilePath).c_str());
       unread_ = true;
       return write_ = false;
     }

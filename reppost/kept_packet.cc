@@ -44,8 +44,8 @@ unsigned renameToFreeNumber(const RunSetup& setup, const OpenFiles& files, const
     Result result = renameFile(from, *kept);
     if (result == rc::ok) return number;
     if (result != rc::fileExists) {
-      printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result, shownText(from).c_str(),
-                   shownText(*kept).c_str());
+      printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result.code(),
+                   shownText(from).c_str(), shownText(*kept).c_str());
       return 0;
     }
   }
@@ -82,7 +82,7 @@ void keepPacketAndLog(const RunSetup& setup, const OpenFiles& files, const std::
                shownText(packet).c_str(), shownText(log).c_str());
   Result result = renameFile(files.logPath, log);
   if (result != rc::ok) {
-    printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result,
+    printMessage("\aError %u keeping \"%s\" as \"%s\"\r\n", result.code(),
                  shownText(files.logPath).c_str(), shownText(log).c_str());
   }
 }

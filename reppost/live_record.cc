@@ -24,7 +24,8 @@ Result openUserSegment(int node, SharedSegment* segment) {
   std::string name = userSegmentName(node);
   Result result = openSharedSegment(name, UserRecord::kSize, segment);
   if (result != rc::ok && result != rc::fileNotFound) {
-    printMessage("Error %u mapping live segment \"%s\"\r\n", result, shownText(name).c_str());
+    printMessage("Error %u mapping live segment \"%s\"\r\n", result.code(),
+                 shownText(name).c_str());
   }
   return result;
 }

@@ -58,7 +58,7 @@ Result countPacketMessages(Handle packet, uint32_t* count) {
     Result result = readAtWithRetry(packet, at * kQwkBlockSize, block, kQwkBlockSize, &done);
     if (result == rc::ok && done != kQwkBlockSize) result = rc::generalFailure;
     if (result != rc::ok) {
-      printMessage("Error %u reading record %lu from response file\r\n", result,
+      printMessage("Error %u reading record %lu from response file\r\n", result.code(),
                    static_cast<unsigned long>(at));
       return result;
     }

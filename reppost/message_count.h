@@ -21,7 +21,7 @@ bool maxMessagesSettingUsable();
 // The messages of the packet's message file (headers, each followed by
 // its text blocks, after the packet header); the file position is left as
 // it was. A read that fails is reported as the packet loop reports it.
-[[nodiscard]] Result countPacketMessages(Handle packet, uint32_t* count);
+Result countPacketMessages(Handle packet, uint32_t* count);
 
 // Before the first message is stored: a packet of more messages than the
 // setting allows stops the run with "Packet holds %u messages, more than %u

@@ -111,7 +111,7 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
     result = openFile(*path, privateCreateNew.flag, privateCreateNew.mode | kNoInherit, &handle);
   }
   if (result != rc::ok) {
-    printMessage("Error %u saving message \"%s\"\r\n", result, shownText(*path).c_str());
+    printMessage("Error %u saving message \"%s\"\r\n", result.code(), shownText(*path).c_str());
     return false;
   }
   uint32_t done = 0;
@@ -121,7 +121,7 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
   if (result == rc::ok && done != contents.size()) result = rc::diskFull;
   if (result == rc::ok) result = closed;
   if (result != rc::ok) {
-    printMessage("Error %u saving message \"%s\"\r\n", result, shownText(*path).c_str());
+    printMessage("Error %u saving message \"%s\"\r\n", result.code(), shownText(*path).c_str());
     (void)deleteFile(*path);  // a text left behind names no record
     return false;
   }
@@ -155,7 +155,7 @@ bool MessageWriter::appendRecord(MessageRecord* record, bool* unsure) {
   if (result == rc::lockViolation) {
     printMessage("\r\n");  // a taken end of file has its own message
   } else if (result != rc::ok) {
-    printMessage("Error %u adding message record to \"%s\"\r\n", result,
+    printMessage("Error %u adding message record to \"%s\"\r\n", result.code(),
                  shownText(dataPath_).c_str());
   }
   record->positionByte = bytes[0];
@@ -182,7 +182,7 @@ void MessageWriter::raiseSysopFlag(const MessageRecord& record) {
   Handle handle = kNoFile;
   Result result = openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, &handle);
   if (result != rc::ok) {
-    printMessage("Error %u creating \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u creating \"%s\"\r\n", result.code(), shownText(path).c_str());
     return;
   }
   uint32_t done = 0;
@@ -192,7 +192,7 @@ void MessageWriter::raiseSysopFlag(const MessageRecord& record) {
   Result closed = closeFile(handle);
   if (result == rc::ok) result = closed;
   if (result != rc::ok)
-    printMessage("Error %u writing \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u writing \"%s\"\r\n", result.code(), shownText(path).c_str());
 }
 
 // The first message of a run updates twice, as the host's own importer did.

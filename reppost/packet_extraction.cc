@@ -114,7 +114,7 @@ int extractMessageFile(RunSetup* setup, OpenFiles* files, const RunCounts& count
   std::string path = setup->packetPath(files->messageFile);
   Result result = setup->remapper.openRemapped(path, sharedExisting, files->packet.receive());
   if (result != rc::ok) {
-    printMessage("Error %u opening InputFile \"%s\"\r\n", result,
+    printMessage("Error %u opening InputFile \"%s\"\r\n", result.code(),
                  shownText(files->messageFile).c_str());
     return 0;
   }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr uint32_t kCompareChunk = 64 * 1024;
 
-[[nodiscard]] Result readChunk(Handle handle, std::vector<char>* buffer, uint32_t* done) {
+Result readChunk(Handle handle, std::vector<char>* buffer, uint32_t* done) {
   return readWithRetry(handle, buffer->data(), kCompareChunk, done);
 }
 
@@ -63,7 +63,7 @@ bool PacketMember::makePrivateDirectory() {
   if (result == rc::ok) result = removeTree(linuxPath);
   if (result == rc::ok) result = brv::makePrivateDirectory(linuxPath);
   if (result != rc::ok) {
-    printMessage("\aError %u creating \"%s\"\r\n", result, shownText(directory_).c_str());
+    printMessage("\aError %u creating \"%s\"\r\n", result.code(), shownText(directory_).c_str());
     return false;
   }
   linuxPath_ = linuxPath;
@@ -76,7 +76,7 @@ int PacketMember::extract(const std::string& archive, const std::string& member)
   if (extractTemplate.empty() || !makePrivateDirectory()) return -1;
   Result result = changeDirectory(directory_);
   if (result != rc::ok) {
-    printMessage("Error %u Changing Directory to \"%s\"\r\n", result,
+    printMessage("Error %u Changing Directory to \"%s\"\r\n", result.code(),
                  shownText(directory_).c_str());
     return -1;
   }

@@ -19,7 +19,7 @@ PacketReader::Read PacketReader::next(uint8_t* block) {
   uint32_t done = 0;
   Result result = readWithRetry(packet_, local, kQwkBlockSize, &done);
   if (result != rc::ok) {
-    printMessage("Error %u reading record %lu from response file\r\n", result,
+    printMessage("Error %u reading record %lu from response file\r\n", result.code(),
                  static_cast<unsigned long>(read_));
     return Read::fatal;
   }

@@ -47,7 +47,7 @@ void PointerKeeper::saveGroup(int group) {
   if (result == rc::ok && done != MsgPtrBlock::kSize) result = rc::diskFull;
   (void)flushFile(file_.get());  // a flush only hurries the write already checked
   if (result != rc::ok) {
-    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
+    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(pointerFilePath()).c_str());
     counts_->writeBackFailed = true;
   }
@@ -62,7 +62,7 @@ void PointerKeeper::loadGroup(int group) {
   Result result =
       readAtWithRetry(file_.get(), msgPtrOffset(group, 'A'), block, sizeof block, &done);
   if (result != rc::ok) {
-    printMessage("<< Error %u reading MsgPtr File \"%s\" >>\r\n", result,
+    printMessage("<< Error %u reading MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(pointerFilePath()).c_str());
     counts_->writeBackFailed = true;
     loadedGroup_ = 0;
@@ -104,7 +104,8 @@ bool PointerKeeper::openPointerFile() {
     if (fileExists(path)) {
       Result result = file_.open(path, sharedExisting);
       if (result == rc::ok) return true;
-      printText("<< Error %u opening MsgPtr File \"%s\" >>\r\n", result, shownText(path).c_str());
+      printText("<< Error %u opening MsgPtr File \"%s\" >>\r\n", result.code(),
+                shownText(path).c_str());
     }
     (void)deleteFile(path);  // a file that is not there is no error
     if (pass == 1 && fileExists(archivePath())) {
@@ -134,14 +135,16 @@ void PointerKeeper::enterProgramDirectory() {
   std::string directory = withoutTrailingBackslash(setup_.system.pgm_dir());
   Result result = changeDirectory(directory);
   if (result != rc::ok) {
-    printMessage("Error %u Changing Directory to \"%s\"\r\n", result, shownText(directory).c_str());
+    printMessage("Error %u Changing Directory to \"%s\"\r\n", result.code(),
+                 shownText(directory).c_str());
   }
 }
 
 bool PointerKeeper::createPointerFile(const std::string& path) {
   Result result = file_.open(path, sharedCreate);
   if (result != rc::ok) {
-    printMessage("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result, shownText(path).c_str());
+    printMessage("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result.code(),
+                 shownText(path).c_str());
     counts_->writeBackFailed = true;
     return false;
   }
@@ -155,7 +158,7 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
   if (result == rc::ok) result = file_.write(contents.data(), MsgPtrFile::kSize, &done);
   if (result == rc::ok && done != MsgPtrFile::kSize) result = rc::diskFull;
   if (result != rc::ok) {
-    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
+    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(path).c_str());
     counts_->writeBackFailed = true;
     file_ = OwnedFile();     // the write's error is the one reported
@@ -185,7 +188,7 @@ bool PointerKeeper::writeScript(const std::string& path, const std::string& text
   Result closed = script.close();
   if (result == rc::ok) result = closed;
   if (result == rc::ok) return true;
-  printText("<< Error %u writing \"%s\" >>\r\n", result, shownText(path).c_str());
+  printText("<< Error %u writing \"%s\" >>\r\n", result.code(), shownText(path).c_str());
   (void)deleteFile(path);  // the write's error is the one reported
   return false;
 }
@@ -252,7 +255,7 @@ void PointerKeeper::finish() {
   // A file system that writes on close (a network one) tells its errors here.
   Result result = file_.close();
   if (result != rc::ok) {
-    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result,
+    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(pointerFilePath()).c_str());
     counts_->writeBackFailed = true;
   }

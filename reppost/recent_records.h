@@ -28,7 +28,7 @@ class RecentRecords {
   // Brings the window up to the file's end: the new tail in one read; the
   // whole window again when the file shrank or its last known record no
   // longer stands where it stood (the file was rewritten).
-  [[nodiscard]] Result refresh(Handle dataFile);
+  Result refresh(Handle dataFile);
 
   // Indexes of the window's records with `key`, newest first.
   std::vector<uint32_t> withKey(uint64_t key) const;
@@ -42,7 +42,7 @@ class RecentRecords {
     uint32_t index;
     uint64_t key;
   };
-  [[nodiscard]] Result reload(Handle dataFile, uint32_t count);
+  Result reload(Handle dataFile, uint32_t count);
   void take(const uint8_t* bytes, uint32_t first, uint32_t count);
 
   std::vector<Entry> entries_;               // oldest first

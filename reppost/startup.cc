@@ -27,7 +27,7 @@ int readRecordFile(RunSetup* setup) {
   OwnedFile file;  // only read
   Result result = file.open(setup->systemPath, sharedExisting);
   if (result != rc::ok) {
-    printMessage("Error %u opening \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u opening \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 0;
   }
   if (openFileSize(file.get()) % SystemRecord::kSize != 0) {
@@ -38,7 +38,7 @@ int readRecordFile(RunSetup* setup) {
   uint32_t done = 0;
   result = readSystemRecord(file.get(), &setup->system, &done);
   if (result != rc::ok) {
-    printMessage("Error %u reading \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u reading \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 0;
   }
   return kGoOn;
@@ -65,7 +65,7 @@ void openRunLog(const RunSetup& setup, OpenFiles* files) {
   Result result =
       openFile(path, privateReplace.flag, privateReplace.mode | kNoInherit, log.receive());
   if (result != rc::ok) {
-    printMessage("Error %u opening log file \"%s\"\r\n", result, shownText(path).c_str());
+    printMessage("Error %u opening log file \"%s\"\r\n", result.code(), shownText(path).c_str());
     return;
   }
   log.markWritten();  // the console mirrors every message into it
@@ -86,7 +86,8 @@ int enterPacketDirectory(const RunSetup& setup) {
   std::string directory = withoutTrailingBackslash(setup.system.pkt_dir());
   Result result = changeDirectory(directory);
   if (result != rc::ok) {
-    printMessage("Error %u Changing Directory to \"%s\"\r\n", result, shownText(directory).c_str());
+    printMessage("Error %u Changing Directory to \"%s\"\r\n", result.code(),
+                 shownText(directory).c_str());
     return 0;
   }
   return kGoOn;

@@ -68,7 +68,7 @@ void fast(brv::Handle data, const std::string& path) { brv::dateSort(data, path)
 void onFile(brv::Handle data, const std::string&) {
   uint32_t changed = 0;
   if (brv::Result result = brv::exchangeSortOnFile(data, &changed); result != brv::rc::ok) {
-    std::fprintf(stderr, "exchange procedure on the file: error %u\n", result);
+    std::fprintf(stderr, "exchange procedure on the file: error %u\n", result.code());
     std::exit(1);
   }
 }

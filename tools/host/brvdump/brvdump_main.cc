@@ -78,7 +78,7 @@ bool serialFromSystemFile(const std::string& path, DumpOptions* options) {
   uint32_t done = 0;
   Result result = loadSystemRecord(path, &record, &done);
   if (result != rc::ok) {
-    return fail("error " + std::to_string(result) + " reading \"" + path + "\"");
+    return fail("error " + std::to_string(result.code()) + " reading \"" + path + "\"");
   }
   options->serialNumber = record.serialNumber;
   return true;
@@ -140,7 +140,7 @@ bool dumpInto(const std::string& path, FileKind kind, const Arguments& args, Dum
   std::vector<uint8_t> bytes;
   Result result = readHostFile(path, &bytes);
   if (result != rc::ok) {
-    return fail("error " + std::to_string(result) + " reading \"" + path + "\"");
+    return fail("error " + std::to_string(result.code()) + " reading \"" + path + "\"");
   }
   return dumpFile(bytes, kind, args.options, out);
 }

@@ -9,6 +9,6 @@
 
 namespace brv::dump {
 
-[[nodiscard]] Result readHostFile(const std::string& path, std::vector<uint8_t>* bytes);
+Result readHostFile(const std::string& path, std::vector<uint8_t>* bytes);
 
 }  // namespace brv::dump

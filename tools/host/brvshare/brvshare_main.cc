@@ -75,7 +75,7 @@ bool parseArguments(int argc, char** argv, CheckSettings* s) {
   if (plain.size() == 3 && !parseCount(plain[2], "SECONDS", 1, 3600, &s->seconds)) return false;
   Result result = translatePath(plain[0], &s->directory);
   if (result != rc::ok) {
-    std::fprintf(stderr, "brvshare: error %u finding \"%s\"\n", result, plain[0].c_str());
+    std::fprintf(stderr, "brvshare: error %u finding \"%s\"\n", result.code(), plain[0].c_str());
     return false;
   }
   return true;

@@ -64,7 +64,7 @@ bool appendAll(const ProbeFolder& folder, const CheckSettings& s, std::vector<Jo
     }
     if (result.error != rc::ok) {
       std::fprintf(stderr, "brvshare: appending process %zu stopped: error %u on \"%s\"\n", i,
-                   result.error, probe.c_str());
+                   result.error.code(), probe.c_str());
       allWell = false;
     }
     jobs->push_back(result.counts);
@@ -85,7 +85,7 @@ int runCheck(const CheckSettings& s) {
     return kExitCannotRun;
   }
   if (entered != rc::ok) {
-    std::fprintf(stderr, "brvshare: error %u registering in \"%s\"\n", entered,
+    std::fprintf(stderr, "brvshare: error %u registering in \"%s\"\n", entered.code(),
                  folder.path().c_str());
     return kExitCannotRun;
   }
@@ -115,7 +115,7 @@ int runCheck(const CheckSettings& s) {
               appended, static_cast<double>(appended) / s.seconds, refused);
   Result written = folder.writeCounts(jobs);
   if (written != rc::ok) {
-    std::fprintf(stderr, "brvshare: error %u writing the counts in \"%s\"\n", written,
+    std::fprintf(stderr, "brvshare: error %u writing the counts in \"%s\"\n", written.code(),
                  folder.path().c_str());
   }
   uint32_t runs = folder.registered();
@@ -137,7 +137,8 @@ int runCheck(const CheckSettings& s) {
     return kExitLost;
   }
   if (read != rc::ok) {
-    std::fprintf(stderr, "brvshare: error %u reading \"%s\"\n", read, folder.probeFile().c_str());
+    std::fprintf(stderr, "brvshare: error %u reading \"%s\"\n", read.code(),
+                 folder.probeFile().c_str());
     return kExitLost;
   }
   std::printf("brvshare: %u machines, %u appends refused in all\n%s", runs, refusedAll,

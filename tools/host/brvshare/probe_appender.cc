@@ -38,7 +38,7 @@ AppenderResult appendUntil(const std::string& probeFile, const std::string& run,
 
 std::string reportLine(const AppenderResult& result) {
   return std::to_string(result.counts.appended) + " " + std::to_string(result.counts.refused) +
-         " " + std::to_string(result.error) + "\n";
+         " " + std::to_string(result.error.code()) + "\n";
 }
 
 bool parseReport(const std::string& line, uint16_t job, AppenderResult* result) {

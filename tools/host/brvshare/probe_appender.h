@@ -13,7 +13,7 @@ namespace brv::share {
 
 struct AppenderResult {
   JobCounts counts;
-  Result error = 0;  // of an open or append that failed outright
+  Result error = rc::ok;  // of an open or append that failed outright
 };
 
 AppenderResult appendUntil(const std::string& probeFile, const std::string& run, uint16_t job,

@@ -49,8 +49,7 @@ class ProbeCheck {
 };
 
 // Checks the probe file at `path` (a Linux path) against `counts`.
-[[nodiscard]] Result checkProbeFile(const std::string& path, const AppendCounts& counts,
-                                    ProbeFindings* findings);
+Result checkProbeFile(const std::string& path, const AppendCounts& counts, ProbeFindings* findings);
 
 // The lines that tell a sysop what the check found.
 std::string describeFindings(const ProbeFindings& findings);

@@ -39,7 +39,7 @@ std::string safeName(const std::string& machine) {
   return name;
 }
 
-[[nodiscard]] Result writeWhole(const std::string& path, const std::string& text) {
+Result writeWhole(const std::string& path, const std::string& text) {
   Handle handle = kNoFile;
   Result result = openFile(path, privateReplace, &handle);
   if (result != rc::ok) return result;

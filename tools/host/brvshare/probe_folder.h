@@ -35,14 +35,14 @@ class ProbeFolder {
   // registers this run under a name no other run has. Refuses (80) a folder
   // whose appends have begun: an earlier check that did not end, or one that
   // began without this run.
-  [[nodiscard]] Result enter(const std::string& machine, long process);
+  Result enter(const std::string& machine, long process);
   // Runs registered so far; runs whose counts (or whose end) are there.
   uint32_t registered() const;
   uint32_t counted() const;
   uint32_t finished() const;
 
   // Writes this run's counts whole (a new file renamed into place).
-  [[nodiscard]] Result writeCounts(const std::vector<JobCounts>& jobs) const;
+  Result writeCounts(const std::vector<JobCounts>& jobs) const;
   // Every run's counts; false when one cannot be read.
   bool readCounts(AppendCounts* counts, uint32_t* refused) const;
 

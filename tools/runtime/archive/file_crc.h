@@ -8,6 +8,6 @@
 
 namespace brv {
 
-[[nodiscard]] Result fileCrc(const std::string& path, uint32_t* crc, uint64_t* size);
+Result fileCrc(const std::string& path, uint32_t* crc, uint64_t* size);
 
 }  // namespace brv

@@ -11,7 +11,7 @@ bool hostPath(const std::string& path, std::string* linuxPath, std::string* erro
   std::string translated;
   Result rc = translatePath(path, &translated);
   if (rc != rc::ok) {
-    *error = "cannot translate " + path + " (code " + std::to_string(rc) +
+    *error = "cannot translate " + path + " (code " + std::to_string(rc.code()) +
              (rc == rc::invalidDrive ? ": drive not mapped)" : ")");
     return false;
   }

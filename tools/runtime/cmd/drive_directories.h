@@ -17,9 +17,9 @@ class DriveDirectories {
   DriveDirectories();
 
   // "L:": 15 for an unmapped drive.
-  [[nodiscard]] Result changeDrive(char letter);
+  Result changeDrive(char letter);
   // "cd path"; `switchDrive` for "cd /d path", which also changes drive.
-  [[nodiscard]] Result changeDirectory(const std::string& path, bool switchDrive);
+  Result changeDirectory(const std::string& path, bool switchDrive);
   // Drive L's current directory as the host shows it ("L:\PKT").
   std::string shownDirectory(char letter) const;
 

@@ -13,7 +13,7 @@ namespace {
 
 const char kSyntaxError[] = "The syntax of the command is incorrect.";
 
-std::string codeText(Result result) { return " (error " + std::to_string(result) + ")"; }
+std::string codeText(Result result) { return " (error " + std::to_string(result.code()) + ")"; }
 
 bool endsInSeparator(const std::string& path) {
   return !path.empty() && (path.back() == '\\' || path.back() == '/');

@@ -11,7 +11,7 @@
 namespace brv {
 namespace {
 
-[[nodiscard]] Result copyContents(Handle from, Handle to) {
+Result copyContents(Handle from, Handle to) {
   std::vector<char> buffer(65536);
   for (;;) {
     uint32_t got = 0;
@@ -24,7 +24,7 @@ namespace {
   }
 }
 
-[[nodiscard]] Result copyOpened(Handle from, Handle to) {
+Result copyOpened(Handle from, Handle to) {
   Result result = copyContents(from, to);
   FileInfo info;
   if (result == rc::ok && queryFileInfo(from, &info) == rc::ok) {

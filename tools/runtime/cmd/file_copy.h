@@ -10,7 +10,6 @@ namespace brv {
 // `source` and `target` are host paths. A target that exists is replaced;
 // a copy that fails half-way leaves no target behind. On failure
 // `*problem` says what failed.
-[[nodiscard]] Result copyOneFile(const std::string& source, const std::string& target,
-                                 std::string* problem);
+Result copyOneFile(const std::string& source, const std::string& target, std::string* problem);
 
 }  // namespace brv

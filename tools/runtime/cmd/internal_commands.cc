@@ -12,7 +12,7 @@
 namespace brv {
 namespace {
 
-std::string errorText(Result result) { return " (error " + std::to_string(result) + ")"; }
+std::string errorText(Result result) { return " (error " + std::to_string(result.code()) + ")"; }
 
 std::string joinedWithBlanks(const std::vector<std::string>& words) {
   std::string text;

@@ -16,7 +16,7 @@ namespace {
 const int kUnknownCommand = 127;
 const int kCannotStart = 126;
 
-[[nodiscard]] Result readWholeFile(const std::string& path, std::string* text) {
+Result readWholeFile(const std::string& path, std::string* text) {
   OwnedFile file;
   Result result = file.open(path, readExisting);
   if (result != rc::ok) return result;
@@ -83,7 +83,7 @@ Outcome Interpreter::runParsed(const CommandLine& line) {
   std::string failed;
   Result result = redirections.apply(line.redirections, &failed);
   if (result != rc::ok) {
-    printError("Cannot open " + failed + " (error " + std::to_string(result) + ")");
+    printError("Cannot open " + failed + " (error " + std::to_string(result.code()) + ")");
     return Outcome{1, false, false};
   }
   if (command == InternalCommand::exit) return runExit(line.words);
@@ -150,7 +150,8 @@ Outcome Interpreter::runScript(const std::string& path) {
   std::string text;
   Result result = readWholeFile(path, &text);
   if (result != rc::ok) {
-    printError("Cannot read the batch file " + path + " (error " + std::to_string(result) + ")");
+    printError("Cannot read the batch file " + path + " (error " + std::to_string(result.code()) +
+               ")");
     lastCode_ = 1;
     return Outcome{1, false, false};
   }

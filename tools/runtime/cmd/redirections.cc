@@ -5,7 +5,7 @@ namespace {
 
 // Output files are replaced or created, or appended to; input files must
 // exist. Other programs may read them while the command runs.
-[[nodiscard]] Result openTarget(const Redirection& redirection, OwnedFile* file) {
+Result openTarget(const Redirection& redirection, OwnedFile* file) {
   if (redirection.handle == 0) {
     return openFile(redirection.target, readExisting.flag, readExisting.mode | kNoInherit,
                     file->receive());

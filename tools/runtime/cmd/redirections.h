@@ -23,7 +23,7 @@ class AppliedRedirections {
 
   // Opens and applies each redirection in turn. On failure stores the
   // file that failed in `*failed`, undoes what was done and returns the code.
-  [[nodiscard]] Result apply(const std::vector<Redirection>& redirections, std::string* failed);
+  Result apply(const std::vector<Redirection>& redirections, std::string* failed);
 
  private:
   struct Applied {

@@ -47,7 +47,7 @@ WriteOutcome unpackToTemporary(ZipFile& zip, const ZipEntry& entry, std::string*
   OwnedFile file;
   Result result = createUniqueFile(".", kTemporaryPrefix, temporary, file.receive());
   if (result != rc::ok) {
-    *message = "cannot create a file here (error " + std::to_string(result) + ")";
+    *message = "cannot create a file here (error " + std::to_string(result.code()) + ")";
     return WriteOutcome::failed;
   }
   file.markWritten();
@@ -65,7 +65,7 @@ WriteOutcome unpackToTemporary(ZipFile& zip, const ZipEntry& entry, std::string*
   if (outcome == ReadOutcome::ok) return WriteOutcome::written;
   (void)removeEntry(*temporary);  // a temporary left behind costs only space
   if (outcome == ReadOutcome::sinkFailed) {
-    *message = "cannot write (error " + std::to_string(written) + ")";
+    *message = "cannot write (error " + std::to_string(written.code()) + ")";
     return WriteOutcome::failed;
   }
   return outcome == ReadOutcome::unsupported ? WriteOutcome::refused : WriteOutcome::damaged;

@@ -116,7 +116,7 @@ int run(const ZipRequest& request) {
   Result result = translatePath(archive, &archivePath);
   if (result != rc::ok) {
     printArchiverError(kProgram,
-                       "cannot use " + archive + " (error " + std::to_string(result) + ")");
+                       "cannot use " + archive + " (error " + std::to_string(result.code()) + ")");
     return exitcode::notFound;
   }
   int code = exitcode::ok;
