@@ -56,23 +56,24 @@ void roundTrip(const uint8_t* data, size_t size) {
   check(encoded(*again, input) == input, "a second round trip is stable");
 }
 
-// Catalogue entries are written whole (65 characters blank-padded, NUL), so
-// only a canonical entry comes back byte for byte; any other is made one.
+// A catalogue entry read comes back byte for byte (roundTrip); a directory
+// set anew is written blank-padded to 65 characters or cut there, a NUL
+// last.
 void catalogueEntry(const uint8_t* data, size_t size) {
   using brv::CatalogueEntry;
   std::vector<uint8_t> input = filled(data, size, CatalogueEntry::kSize);
-  CatalogueEntry first;
-  decode(input.data(), &first);
-  std::vector<uint8_t> once = encoded(first, input);
-  bool canonical = input[CatalogueEntry::kDirectoryWidth] == 0 &&
-                   std::memchr(input.data(), 0, CatalogueEntry::kDirectoryWidth) == nullptr;
-  check(!canonical || once == input, "a canonical entry round-trips");
-  CatalogueEntry second;
-  decode(once.data(), &second);
-  std::string padded = first.directory;
-  padded.resize(CatalogueEntry::kDirectoryWidth, ' ');
-  check(second.directory == padded, "the directory is kept, padded or cut");
-  check(encoded(second, input) == once, "a written entry round-trips");
+  CatalogueEntry read;
+  decode(input.data(), &read);
+  CatalogueEntry made;
+  made.directory = read.directory;
+  std::vector<uint8_t> once = encoded(made, input);
+  check(once[CatalogueEntry::kDirectoryWidth] == 0, "a written entry ends with its NUL");
+  CatalogueEntry back;
+  decode(once.data(), &back);
+  std::string padded = read.directory.substr(0, CatalogueEntry::kDirectoryWidth);
+  if (!padded.empty()) padded.resize(CatalogueEntry::kDirectoryWidth, ' ');
+  check(back.directory == padded, "the directory is kept, padded or cut");
+  check(encoded(back, input) == once, "a written entry round-trips");
 }
 
 // A pointer entry and its 8.3 pointer give each other back.
@@ -132,6 +133,7 @@ constexpr Case kCases[] = {
     roundTrip<brv::QwkBlock>,
     roundTrip<brv::MsgPtrBlock>,
     roundTrip<brv::RemoteMailMap>,
+    roundTrip<brv::CatalogueEntry>,
     catalogueEntry,
     pointerEntries,
     slotText,

@@ -1,21 +1,14 @@
 // CD-ROM catalogue files "CDROM%03u.%c%c" (base, area letter as stored,
 // drive letter) in the session directory: arrays of 66-byte
-// CatalogueEntry, entry i at i x 66 (16-bit index, 32-bit offset).
-//
-//   offset  width  field
-//   0       65     directory ("L:\REST", blank-padded to 65 characters)
-//   65      1      NUL
-//
-// `raw` is kept for the one scheme (see system_record.h); encode writes all
-// 66 bytes.
+// CatalogueEntry, entry i at i x 66 (16-bit index, 32-bit offset);
+// kCatalogueEntryFields below is an entry's layout.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "platform/files.h"
-#include "platform/result.h"
+#include "hostdata/record_layout.h"
 
 namespace brv {
 
@@ -28,8 +21,17 @@ struct CatalogueEntry {
   std::array<uint8_t, kSize> raw{};
 };
 
+// "L:\REST" blank-padded to 65 characters, a NUL last; read up to its first
+// NUL (an entry without one: all 66 bytes).
+inline constexpr std::array kCatalogueEntryFields{
+    field("directory", 0, CatalogueEntry::kSize, &CatalogueEntry::directory).blankPadded(),
+};
+static_assert(layoutIsSound(kCatalogueEntryFields, CatalogueEntry::kSize));
+static_assert(CatalogueEntry::kDirectoryWidth == CatalogueEntry::kSize - 1);
+
 void decode(const uint8_t* bytes, CatalogueEntry* entry);
-// Pads `directory` with blanks to 65 characters or cuts it there; NUL last.
+// A directory other than the one read is padded with blanks to 65
+// characters or cut there, a NUL last.
 void encode(const CatalogueEntry& entry, uint8_t* bytes);
 
 }  // namespace brv

@@ -160,6 +160,28 @@ TEST(CatalogueEntryTest, PadsWithBlanksAndEndsWithNul) {
   }
 }
 
+// An entry the host left otherwise (a NUL early, bytes after it, no NUL at
+// its end) is written back as it was read; a directory set anew takes the
+// whole entry.
+TEST(CatalogueEntryTest, AnEntryReadIsWrittenBackAsItWas) {
+  Bytes stored(66, 'Q');
+  putChars(stored, 0, "D:\\A");
+  stored[4] = 0;
+  CatalogueEntry e;
+  decode(stored.data(), &e);
+  EXPECT_EQ(e.directory, "D:\\A");
+  Bytes bytes(66, 0xEE);
+  encode(e, bytes.data());
+  EXPECT_EQ(bytes, stored);
+
+  e.directory = "D:\\B";
+  encode(e, bytes.data());
+  Bytes expected(66, ' ');
+  putChars(expected, 0, "D:\\B");
+  expected[65] = 0;
+  EXPECT_EQ(bytes, expected);
+}
+
 TEST(CatalogueEntryTest, EntryWithoutNulIsReadToItsWidth) {
   Bytes b(66, 'Q');
   CatalogueEntry e;

@@ -8,8 +8,7 @@ namespace {
 constexpr std::array<FieldSlot, kMessageHeaderFields> headerSlots() {
   std::array<FieldSlot, kMessageHeaderFields> slots{};
   for (size_t i = 0; i < kMessageHeaderFields; ++i) {
-    const auto& f =
-        kMessageRecordFields.at(indexOfField(kMessageRecordFields, kMessageHeaderFieldNames[i]));
+    const auto& f = kMessageRecordFields[kMessageHeaderRows[i]];
     slots[i] = {f.offset, f.width, f.kind == FieldKind::text};
   }
   return slots;

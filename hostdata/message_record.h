@@ -102,6 +102,16 @@ inline constexpr std::array<std::string_view, 12> kMessageHeaderFieldNames = {
     "group",           "baseLetter", "privateFlag",   "senderId", "senderSystem", "recipientId",
     "recipientSystem", "senderName", "recipientName", "subject",  "date",         "time"};
 inline constexpr size_t kMessageHeaderFields = kMessageHeaderFieldNames.size();
+// Their rows in kMessageRecordFields; a name the table lacks does not
+// compile.
+inline constexpr std::array<size_t, kMessageHeaderFields> kMessageHeaderRows = [] {
+  std::array<size_t, kMessageHeaderFields> rows{};
+  for (size_t i = 0; i < kMessageHeaderFields; ++i) {
+    rows[i] = indexOfField(kMessageRecordFields, kMessageHeaderFieldNames[i]);
+    (void)kMessageRecordFields.at(rows[i]);  // past the table: not a constant
+  }
+  return rows;
+}();
 const FieldSlot* messageHeaderSlots();
 
 }  // namespace brv

@@ -1,8 +1,6 @@
 #include "hostdata/msg_ptr_file.h"
 
-#include <cstring>
-
-#include "hostdata/coding.h"
+#include "hostdata/record_layout_coding.h"
 
 namespace brv {
 namespace {
@@ -12,18 +10,9 @@ constexpr size_t kNameCharacters = 7;
 
 }  // namespace
 
-void decode(const uint8_t* bytes, MsgPtrBlock* b) {
-  std::memcpy(b->raw.data(), bytes, MsgPtrBlock::kSize);
-  for (int i = 0; i < 26; ++i) b->entries[i] = getFixed(bytes + kWidth * i, kWidth);
-}
+void decode(const uint8_t* bytes, MsgPtrBlock* b) { decodeFields(kMsgPtrBlockFields, bytes, b); }
 
-// Entries shorter than 10 characters are padded with NULs, as an empty
-// pointer table leaves them.
-void encode(const MsgPtrBlock& b, uint8_t* bytes) {
-  for (int i = 0; i < 26; ++i) {
-    putFixed(bytes + kWidth * i, kWidth, b.entries[i], '\0');
-  }
-}
+void encode(const MsgPtrBlock& b, uint8_t* bytes) { encodeFields(kMsgPtrBlockFields, b, bytes); }
 
 void decode(const uint8_t* bytes, MsgPtrFile* f) {
   for (int g = 0; g < MsgPtrFile::kGroups; ++g) {

@@ -3,15 +3,15 @@
 // 26 entries of 10 bytes for letters A to Z. An entry is a pointer (an 8.3
 // text file name) without its base letter and its ".": 7 name characters
 // and 3 extension characters, no terminator. Entry (g, L) lies at
-// (g - 1) x 260 + (L - 'A') x 10.
-//
-// `raw` is kept for the one scheme (see system_record.h); every byte is a
-// field.
+// (g - 1) x 260 + (L - 'A') x 10. kMsgPtrBlockFields below is a block's
+// layout; every byte is a field.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "hostdata/record_layout.h"
 
 namespace brv {
 
@@ -23,6 +23,20 @@ struct MsgPtrBlock {
 
   std::array<uint8_t, kSize> raw{};
 };
+
+// brvhost's keys of the entries: a= to z=.
+inline constexpr std::string_view kMsgPtrEntryKeys[26] = {
+    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
+    "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
+
+// An entry shorter than 10 characters is padded with NULs, as an empty
+// pointer table leaves them.
+inline constexpr std::array kMsgPtrBlockFields{
+    textsField<&MsgPtrBlock::entries>("entries", 0, MsgPtrBlock::kEntryWidth)
+        .fixedWidth('\0')
+        .keyedSlots(kMsgPtrEntryKeys),
+};
+static_assert(layoutIsSound(kMsgPtrBlockFields, MsgPtrBlock::kSize));
 
 struct MsgPtrFile {
   static constexpr uint32_t kSize = 66300;

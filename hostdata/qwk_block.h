@@ -1,29 +1,13 @@
-// QwkBlock: a 128-byte QWK message header. ASCII fields are blank-padded
-// and not NUL-terminated; they decode as their full width.
-//
-//   offset  width  field
-//   0       1      status ('*' '+' '%' '^': private)
-//   1       7      messageNumber
-//   8       8      date (MM-DD-YY)
-//   16      5      time (HH:MM)
-//   21      25     to
-//   46      25     from
-//   71      25     subject
-//   96      12     password
-//   108     8      referenceNumber
-//   116     6      blockCount (decimal, header included)
-//   122     1      active
-//   123     2      conference (unsigned 16-bit)
-//   125     2      logicalNumber
-//   127     1      networkTag
-//
-// `raw` is kept for the one scheme (see system_record.h); every byte is a
-// field, so encode writes all 128.
+// QwkBlock: a 128-byte QWK message header; kQwkBlockFields below is its
+// layout. ASCII fields are blank-padded and not NUL-terminated; they decode
+// as their full width. Every byte is a field.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "hostdata/record_layout.h"
 
 namespace brv {
 
@@ -47,6 +31,25 @@ struct QwkBlock {
 
   std::array<uint8_t, kSize> raw{};
 };
+
+inline constexpr std::array kQwkBlockFields{
+    field("status", 0, &QwkBlock::status),  // '*' '+' '%' '^': private
+    field("messageNumber", 1, 7, &QwkBlock::messageNumber).fixedWidth(' '),
+    field("date", 8, 8, &QwkBlock::date).fixedWidth(' '),   // MM-DD-YY
+    field("time", 16, 5, &QwkBlock::time).fixedWidth(' '),  // HH:MM
+    field("to", 21, 25, &QwkBlock::to).fixedWidth(' '),
+    field("from", 46, 25, &QwkBlock::from).fixedWidth(' '),
+    field("subject", 71, 25, &QwkBlock::subject).fixedWidth(' '),
+    field("password", 96, 12, &QwkBlock::password).fixedWidth(' '),
+    field("referenceNumber", 108, 8, &QwkBlock::referenceNumber).fixedWidth(' '),
+    // decimal, the header block included
+    field("blockCount", 116, 6, &QwkBlock::blockCount).fixedWidth(' '),
+    field("active", 122, &QwkBlock::active),
+    field("conference", 123, &QwkBlock::conference),
+    field("logicalNumber", 125, &QwkBlock::logicalNumber),
+    field("networkTag", 127, &QwkBlock::networkTag),
+};
+static_assert(layoutIsSound(kQwkBlockFields, QwkBlock::kSize));
 
 void decode(const uint8_t* bytes, QwkBlock* block);
 // Text fields are cut or blank-padded to their widths.

@@ -18,6 +18,12 @@ namespace brv {
 // range no field interprets, kept only in the record's `raw`.
 enum class FieldKind : uint8_t { u8, i8, character, u16, u32, i32, text, bytes, texts, reserved };
 
+// How a text or texts row fills its slot: `terminated` ends at a NUL (or at
+// the slot's end); `fixed` is every byte of the slot, a shorter text padded
+// with the row's `pad`; `blankPadded` reads as `terminated`, but a text
+// written is padded with blanks up to the slot's last byte, its NUL.
+enum class TextForm : uint8_t { terminated, fixed, blankPadded };
+
 // How a host description gives a field's value: a number or text as the
 // kind says, a yes/no flag, or a drive letter.
 enum class KeyStyle : uint8_t { value, flag, drive };
@@ -52,6 +58,8 @@ struct FieldRow {
   KeyStyle style = KeyStyle::value;
   // The field this one repeats (the host keeps two copies); empty: none.
   std::string_view mirrors;
+  TextForm form = TextForm::terminated;
+  char pad = 0;  // fixed texts only
 
   constexpr FieldRow described(std::string_view descriptionKey,
                                KeyStyle keyStyle = KeyStyle::value) const {
@@ -73,6 +81,17 @@ struct FieldRow {
   constexpr FieldRow copyOf(std::string_view field) const {
     FieldRow row = *this;
     row.mirrors = field;
+    return row;
+  }
+  constexpr FieldRow fixedWidth(char padding) const {
+    FieldRow row = *this;
+    row.form = TextForm::fixed;
+    row.pad = padding;
+    return row;
+  }
+  constexpr FieldRow blankPadded() const {
+    FieldRow row = *this;
+    row.form = TextForm::blankPadded;
     return row;
   }
 };
@@ -209,9 +228,9 @@ constexpr bool coversWithoutGap(const Layout<R, N>& rows, uint32_t size) {
 
 // Each number, character or text row holds exactly the member its kind
 // says; bytes and texts rows hold none of these (bytesField and textsField
-// give them their accessors), nor do reserved rows. The accessors are not
-// compared here: a sanitizing build cannot compare a function's address at
-// compile time.
+// give them their accessors), nor do reserved rows. Only texts have a form,
+// only fixed ones a pad. The accessors are not compared here: a sanitizing
+// build cannot compare a function's address at compile time.
 template <typename R, size_t N>
 constexpr bool membersMatchKinds(const Layout<R, N>& rows) {
   for (const FieldRow<R>& r : rows) {
@@ -220,6 +239,9 @@ constexpr bool membersMatchKinds(const Layout<R, N>& rows) {
                   (r.text != nullptr);
     bool accessed = r.kind == FieldKind::bytes || r.kind == FieldKind::texts;
     if (members != (r.kind == FieldKind::reserved || accessed ? 0 : 1)) return false;
+    bool textual = r.kind == FieldKind::text || r.kind == FieldKind::texts;
+    if (!textual && r.form != TextForm::terminated) return false;
+    if (r.form != TextForm::fixed && r.pad != 0) return false;
   }
   return true;
 }
@@ -262,6 +284,18 @@ constexpr uint32_t fieldOffset(const Layout<R, N>& rows, std::string_view name) 
 template <typename R, size_t N>
 constexpr uint32_t fieldWidth(const Layout<R, N>& rows, std::string_view name) {
   return rows.at(indexOfField(rows, name)).width;
+}
+// The offset of the slot named `slot` of the texts row `name`, a row with
+// slotNames. (Not tested against null: a sanitizing build cannot compare
+// an address at compile time; reading through null is no constant either.)
+template <typename R, size_t N>
+constexpr uint32_t slotOffset(const Layout<R, N>& rows, std::string_view name,
+                              std::string_view slot) {
+  const FieldRow<R>& f = rows.at(indexOfField(rows, name));
+  for (uint32_t i = 0; i < f.count; ++i) {
+    if (f.slotNames[i] == slot) return f.offset + f.width / f.count * i;
+  }
+  return rows.at(N).offset;  // no such slot: not a constant
 }
 
 }  // namespace brv

@@ -2,6 +2,7 @@
 // fields, decode and encode, and the copies a new record needs.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -82,7 +83,57 @@ void setNumber(const FieldRow<R>& f, R* r, int64_t value) {
   }
 }
 
+// Whether two records hold the same value in field `f`: a text as decoded
+// (up to its NUL), a reserved range as its bytes in `raw`.
+template <typename R>
+bool sameFieldValue(const FieldRow<R>& f, const R& a, const R& b) {
+  switch (f.kind) {
+    case FieldKind::character:
+      return a.*f.character == b.*f.character;
+    case FieldKind::text:
+      return a.*f.text == b.*f.text;
+    case FieldKind::bytes:
+      return std::memcmp(f.constBytesOf(a), f.constBytesOf(b), f.width) == 0;
+    case FieldKind::texts:
+      return std::equal(f.constTextsOf(a), f.constTextsOf(a) + f.count, f.constTextsOf(b));
+    case FieldKind::reserved:
+      return std::memcmp(a.raw.data() + f.offset, b.raw.data() + f.offset, f.width) == 0;
+    default:
+      return numberOf(f, a) == numberOf(f, b);
+  }
+}
+
+// The longest text a slot of the row holds: a fixed one all its bytes, the
+// others one less for the NUL.
+template <typename R>
+uint32_t textRoom(const FieldRow<R>& f) {
+  uint32_t slot = f.kind == FieldKind::texts ? f.width / f.count : f.width;
+  return f.form == TextForm::fixed ? slot : slot - 1;
+}
+
 // --- coding ---------------------------------------------------------------
+
+// One text slot of `width` bytes in the form the row gives.
+template <typename R>
+std::string getSlotText(const FieldRow<R>& f, const uint8_t* slot, uint32_t width) {
+  return f.form == TextForm::fixed ? getFixed(slot, width) : getText(slot, width);
+}
+
+// Writes `text` into one slot in the row's form. A terminated or
+// blank-padded slot that already reads as `text` keeps its bytes (as
+// putText); a fixed one is written whole, which gives back what was read.
+template <typename R>
+void putSlotText(const FieldRow<R>& f, uint8_t* slot, uint32_t width, const std::string& text) {
+  if (f.form == TextForm::fixed) {
+    putFixed(slot, width, text, f.pad);
+  } else if (f.form == TextForm::blankPadded) {
+    if (getText(slot, width) == text) return;
+    putFixed(slot, width - 1, text, ' ');
+    slot[width - 1] = 0;
+  } else {
+    putText(slot, width, text);
+  }
+}
 
 // Reads every field from the record's bytes; `raw` keeps all of them.
 template <typename R, size_t N>
@@ -109,13 +160,13 @@ void decodeFields(const Layout<R, N>& rows, const uint8_t* bytes, R* r) {
     } else if (f.kind == FieldKind::character) {
       r->*f.character = static_cast<char>(p[0]);
     } else if (f.kind == FieldKind::text) {
-      r->*f.text = getText(p, f.width);
+      r->*f.text = getSlotText(f, p, f.width);
     } else if (f.kind == FieldKind::bytes) {
       std::memcpy(f.bytesOf(*r), p, f.width);
     } else if (f.kind == FieldKind::texts) {
       std::string* texts = f.textsOf(*r);
       const uint32_t slot = f.width / f.count;
-      for (uint32_t i = 0; i < f.count; ++i) texts[i] = getText(p + slot * i, slot);
+      for (uint32_t i = 0; i < f.count; ++i) texts[i] = getSlotText(f, p + slot * i, slot);
     }
   }
 }
@@ -144,7 +195,7 @@ void encodeFields(const Layout<R, N>& rows, const R& r, uint8_t* bytes) {
         p[0] = static_cast<uint8_t>(r.*f.character);
         break;
       case FieldKind::text:
-        putText(p, f.width, r.*f.text);
+        putSlotText(f, p, f.width, r.*f.text);
         break;
       case FieldKind::bytes:
         std::memcpy(p, f.constBytesOf(r), f.width);
@@ -152,7 +203,7 @@ void encodeFields(const Layout<R, N>& rows, const R& r, uint8_t* bytes) {
       case FieldKind::texts: {
         const std::string* texts = f.constTextsOf(r);
         const uint32_t slot = f.width / f.count;
-        for (uint32_t i = 0; i < f.count; ++i) putText(p + slot * i, slot, texts[i]);
+        for (uint32_t i = 0; i < f.count; ++i) putSlotText(f, p + slot * i, slot, texts[i]);
         break;
       }
       case FieldKind::reserved:

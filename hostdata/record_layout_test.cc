@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "hostdata/file_record.h"
 #include "hostdata/record_layout_coding.h"
+#include "hostdata/system_record.h"
 
 namespace brv {
 namespace {
@@ -41,7 +44,16 @@ static_assert(!layoutIsSound(
 static_assert(!layoutIsSound(Layout<Sample, 4>{flag.described("k"), count.described("k"), copy,
                                                name},
                              Sample::kSize));
+// Only texts have a form, only fixed ones a pad.
+static_assert(!layoutIsSound(Layout<Sample, 4>{flag, count.blankPadded(), copy, name},
+                             Sample::kSize));
+static_assert(!layoutIsSound(Layout<Sample, 4>{flag, count, copy,
+                                               name.fixedWidth(' ').blankPadded()},
+                             Sample::kSize));
+static_assert(layoutIsSound(Layout<Sample, 4>{flag, count, copy, name.fixedWidth(' ')},
+                            Sample::kSize));
 static_assert(fieldOffset(kFileRecordFields, "fileDate") == 31);
+static_assert(slotOffset(kSystemRecordFields, "directories", "pkt_dir") == 952 + 9 * 66);
 static_assert(kFileRecordDateWidth == 11);
 
 TEST(RecordLayout, CodesEveryRowAndFillsTheMirrors) {
@@ -59,6 +71,67 @@ TEST(RecordLayout, CodesEveryRowAndFillsTheMirrors) {
             std::vector<uint8_t>(bytes, bytes + Sample::kSize));
   fillMirrors(rows, &s);
   EXPECT_EQ(s.countCopy, 0x1234);
+}
+
+// Two records differ in the row whose byte differs, and in no other; a
+// reserved row by its bytes, a text as read (not past its NUL).
+TEST(RecordLayout, SameFieldValueTellsTheRowThatDiffers) {
+  constexpr Layout<Sample, 5> rows{flag, count, copy, reserved<Sample>("r", 5, 1),
+                                   field("n", 6, 2, &Sample::name)};
+  const uint8_t base[Sample::kSize] = {1, 2, 3, 4, 5, 6, 0, 'X'};
+  struct Case {
+    size_t at;
+    uint8_t value;
+    size_t row;  // rows.size(): none differs
+  };
+  for (const Case& c : {Case{0, 9, 0}, Case{2, 9, 1}, Case{4, 9, 2}, Case{5, 9, 3}, Case{6, 'B', 4},
+                        Case{7, 'C', rows.size()}}) {
+    uint8_t other[Sample::kSize];
+    std::memcpy(other, base, sizeof other);
+    other[c.at] = c.value;
+    Sample a, b;
+    decodeFields(rows, base, &a);
+    decodeFields(rows, other, &b);
+    for (size_t i = 0; i < rows.size(); ++i)
+      EXPECT_EQ(sameFieldValue(rows[i], a, b), i != c.row) << "byte " << c.at << ", row " << i;
+  }
+}
+
+// Each form of text over the 3-byte slot of `name`: what a slot reads as,
+// and what a text set anew leaves in it; a text read is written back as
+// the slot held it.
+TEST(RecordLayout, EachTextFormReadsAndWritesItsSlot) {
+  struct Case {
+    const char* form;
+    FieldRow<Sample> row;
+    std::string slot;  // as stored
+    std::string read;
+    std::string set;      // a new text
+    std::string written;  // the slot then
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"terminated", name, "A\0B"s, "A", "X", "X\0B"s},
+      {"terminated, full", name, "ABC", "ABC", "WXYZ", "WX\0"s},
+      {"fixed, blanks", name.fixedWidth(' '), "A\0B"s, "A\0B"s, "X", "X  "},
+      {"fixed, NULs", name.fixedWidth('\0'), "ABC", "ABC", "WXYZ", "WXY"},
+      {"blank-padded", name.blankPadded(), "A\0B"s, "A", "X", "X \0"s},
+      {"blank-padded, full", name.blankPadded(), "ABC", "ABC", "WXYZ", "WX\0"s},
+  };
+  for (const Case& c : cases) {
+    const Layout<Sample, 4> rows{flag, count, copy, c.row};
+    uint8_t bytes[Sample::kSize] = {1, 2, 3, 4, 5};
+    std::memcpy(bytes + 5, c.slot.data(), 3);
+    Sample s;
+    decodeFields(rows, bytes, &s);
+    EXPECT_EQ(s.name, c.read) << c.form;
+    uint8_t again[Sample::kSize] = {};
+    encodeFields(rows, s, again);
+    EXPECT_EQ(std::string(again + 5, again + 8), c.slot) << c.form << ": written back as read";
+    s.name = c.set;
+    encodeFields(rows, s, again);
+    EXPECT_EQ(std::string(again + 5, again + 8), c.written) << c.form;
+  }
 }
 
 }  // namespace

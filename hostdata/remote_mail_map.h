@@ -1,15 +1,11 @@
-// RemoteMailMap: one 260-byte record of RMAIL.MAP.
-//
-//   offset  width  field
-//   0       4      serialNumber (of the remote system)
-//   4       256    localBase: local message base for each remote base
-//
-// `raw` is kept for the one scheme (see system_record.h); every byte is a
-// field.
+// RemoteMailMap: one 260-byte record of RMAIL.MAP; kRemoteMailMapFields
+// below is its layout. Every byte is a field.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "hostdata/record_layout.h"
 
 namespace brv {
 
@@ -21,6 +17,13 @@ struct RemoteMailMap {
 
   std::array<uint8_t, kSize> raw{};
 };
+
+inline constexpr std::array kRemoteMailMapFields{
+    field("serialNumber", 0, &RemoteMailMap::serialNumber),  // of the remote system
+    // the local message base of each remote base
+    bytesField<&RemoteMailMap::localBase>("localBase", 4),
+};
+static_assert(layoutIsSound(kRemoteMailMapFields, RemoteMailMap::kSize));
 
 void decode(const uint8_t* bytes, RemoteMailMap* record);
 void encode(const RemoteMailMap& record, uint8_t* bytes);

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "hostdata/coding.h"
+#include "hostdata/system_record.h"
+#include "hostdata/user_record.h"
 #include "lib/console.h"
 #include "lib/shown_text.h"
 #include "lib/text_case.h"
@@ -13,8 +15,11 @@ namespace brv {
 
 namespace {
 
-constexpr uint32_t kPointerOffset = 994;
-constexpr uint32_t kSessionDirOffset = 1018;
+// The caller's pointers in the user segment, the node's ses_dir in its data
+// segment (a system record).
+constexpr uint32_t kPointerOffset = fieldOffset(kUserRecordFields, "lastMessagePointers");
+constexpr uint32_t kSessionDirOffset = slotOffset(kSystemRecordFields, "directories", "ses_dir");
+static_assert(kPointerOffset == 994 && kSessionDirOffset == 1018);
 
 std::string userSegmentName(int node) { return formatText("\\sharemem\\brvsuser.%d", node); }
 

@@ -26,6 +26,15 @@ std::string fixedEntry(const std::string& pointer) {
   return entry;
 }
 
+// A group's 260 bytes, its 26 pointers through the block's codec.
+std::string pointerBlock(const std::array<std::string, 26>& table) {
+  MsgPtrBlock block;
+  for (size_t i = 0; i < table.size(); ++i) block.entries[i] = entryFromPointer(table[i]);
+  std::string bytes(MsgPtrBlock::kSize, '\0');
+  encode(block, reinterpret_cast<uint8_t*>(bytes.data()));
+  return bytes;
+}
+
 }  // namespace
 
 std::string PointerKeeper::pointerFilePath() const {
@@ -39,8 +48,7 @@ std::string PointerKeeper::archivePath() const {
 
 void PointerKeeper::saveGroup(int group) {
   if (!pointerCaller(caller_) || !file_.isOpen() || group == 0) return;
-  std::string block;
-  for (const std::string& pointer : table_) block += fixedEntry(pointer);
+  std::string block = pointerBlock(table_);
   uint32_t done = 0;
   Result result = seekFile(file_.get(), static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
   if (result == rc::ok) result = file_.write(block.data(), MsgPtrBlock::kSize, &done);
@@ -68,9 +76,10 @@ void PointerKeeper::loadGroup(int group) {
     loadedGroup_ = 0;
     return;
   }
-  for (int i = 0; i < 26; ++i) {
-    std::string entry(reinterpret_cast<const char*>(block) + i * 10, 10);
-    table_[i] = pointerFromEntry(static_cast<char>('A' + i), entry);
+  MsgPtrBlock pointers;
+  decode(block, &pointers);
+  for (size_t i = 0; i < pointers.entries.size(); ++i) {
+    table_[i] = pointerFromEntry(static_cast<char>('A' + i), pointers.entries[i]);
   }
   loadedGroup_ = group;
 }

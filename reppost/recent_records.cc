@@ -42,11 +42,10 @@ uint64_t messageHeaderKey(const MessageRecord& record) {
 }
 
 bool sameMessageHeader(const MessageRecord& a, const MessageRecord& b) {
-  return a.group == b.group && a.baseLetter == b.baseLetter && a.privateFlag == b.privateFlag &&
-         a.senderId == b.senderId && a.senderSystem == b.senderSystem &&
-         a.recipientId == b.recipientId && a.recipientSystem == b.recipientSystem &&
-         a.senderName == b.senderName && a.recipientName == b.recipientName &&
-         a.subject == b.subject && a.date == b.date && a.time == b.time;
+  for (size_t row : kMessageHeaderRows) {
+    if (!sameFieldValue(kMessageRecordFields[row], a, b)) return false;
+  }
+  return true;
 }
 
 Result RecentRecords::refresh(Handle dataFile) {

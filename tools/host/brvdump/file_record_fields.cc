@@ -9,10 +9,6 @@ FieldList fieldsOf(const FileRecord& r) { return layoutFields(kFileRecordFields,
 
 FieldList fieldsOf(const FileBaseRecord& r) { return layoutFields(kFileBaseRecordFields, r); }
 
-FieldList fieldsOf(const CatalogueEntry& e) {
-  FieldList f;
-  f.text("directory", e.directory);
-  return f;
-}
+FieldList fieldsOf(const CatalogueEntry& e) { return layoutFields(kCatalogueEntryFields, e); }
 
 }  // namespace brv::dump

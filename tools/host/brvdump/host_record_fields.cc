@@ -10,11 +10,6 @@ FieldList fieldsOf(const UserRecord& r) { return layoutFields(kUserRecordFields,
 
 FieldList fieldsOf(const NameIndexEntry& e) { return layoutFields(kNameIndexEntryFields, e); }
 
-FieldList fieldsOf(const RemoteMailMap& r) {
-  FieldList f;
-  f.number("serialNumber", r.serialNumber);
-  f.numbers("localBase", std::vector<int64_t>(r.localBase.begin(), r.localBase.end()));
-  return f;
-}
+FieldList fieldsOf(const RemoteMailMap& r) { return layoutFields(kRemoteMailMapFields, r); }
 
 }  // namespace brv::dump

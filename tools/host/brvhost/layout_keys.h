@@ -28,7 +28,7 @@ void readSlots(OptionReader& reader, const FieldRow<R>& f, R* record) {
   std::string* texts = f.textsOf(*record);
   for (uint32_t i = 0; i < f.count; ++i) {
     std::string key = slotKey(f, i);
-    if (!key.empty() && reader.has(key)) texts[i] = boundedText(reader, key, f.width / f.count - 1);
+    if (!key.empty() && reader.has(key)) texts[i] = boundedText(reader, key, textRoom(f));
   }
 }
 
@@ -49,7 +49,7 @@ void readKeyedFields(OptionReader& reader, const Layout<R, N>& rows, R* record) 
     } else if (f.style == KeyStyle::drive) {
       record->*f.character = driveLetter(reader, reader.text(key));
     } else if (f.kind == FieldKind::text) {
-      record->*f.text = boundedText(reader, key, f.width - 1);
+      record->*f.text = boundedText(reader, key, textRoom(f));
     } else if (f.kind == FieldKind::character) {
       record->*f.character = reader.character(key, record->*f.character);
     } else {

@@ -12,6 +12,7 @@
 #include "hostdata/file_record.h"
 #include "hostdata/message_record.h"
 #include "hostdata/msg_base_record.h"
+#include "hostdata/msg_ptr_file.h"
 #include "hostdata/system_record.h"
 #include "hostdata/user_record.h"
 #include "tools/host/brvhost/brvhost_usage.h"
@@ -148,8 +149,25 @@ void expectKeysOnSynopsis(const Layout<R, N>& rows, const std::string& usageStar
   EXPECT_EQ(keysOnLine(formatText(), formatStart), expected) << formatStart;
 }
 
+// A directive whose synopsis gives its slot keys as the first and the last
+// ("a=PTR .. z=PTR"): the keys run letter by letter between them.
+template <typename R, size_t N>
+void expectKeyRangeOnSynopsis(const Layout<R, N>& rows, const std::string& usageStart,
+                              const std::string& formatStart, const Keys& others) {
+  std::vector<std::string> layout = layoutKeys(rows);
+  ASSERT_FALSE(layout.empty()) << usageStart;
+  for (size_t i = 0; i < layout.size(); ++i)
+    EXPECT_EQ(layout[i], std::string(1, static_cast<char>(layout.front()[0] + i))) << usageStart;
+  Keys expected{layout.front(), layout.back()};
+  expected.insert(others.begin(), others.end());
+  EXPECT_EQ(keysOnLine(kBrvhostUsage, usageStart), expected) << usageStart;
+  EXPECT_EQ(keysOnLine(formatText(), formatStart), expected) << formatStart;
+}
+
 TEST(LayoutKeys, UsageAndFormatNameTheKeysOfEachLayout) {
   expectKeysOnSynopsis(kMsgBaseRecordFields, "  msggroup G ", "- `msggroup G ", {"bases"});
+  expectKeyRangeOnSynopsis(kMsgPtrBlockFields,
+                           "  msgptr ID group=", "  `msgptr ID group=", {"group"});
   expectKeysDescribed(kFileRecordFields, "filerec", "`filerec BASE AREA NAME", {"position"},
                       {"position", "datafile"});
   expectKeysDescribed(kSystemRecordFields, "system", "`system key=value",

@@ -1,5 +1,6 @@
 // Text files with a place of their own (anchor, qwkmap, compress, remap),
 // rmail, msgptr, online and nodedata directives.
+#include "tools/host/brvhost/layout_keys.h"
 #include "tools/host/brvhost/parse_handlers.h"
 #include "tools/host/brvhost/parse_values.h"
 
@@ -28,10 +29,14 @@ void fillPointers(OptionReader& r, PointerFileEntry* entry) {
   for (MsgPtrBlock& block : entry->file.groups) block.entries.fill(fill);
 }
 
+// The entries' keys are their row's (a= to z=); each value goes through
+// pointerEntry rather than in as it is.
 void setGroupPointers(OptionReader& r, PointerFileEntry* entry) {
   int group = static_cast<int>(r.number("group", 0, 1, 255));
-  for (int i = 0; i < 26; i++) {
-    std::string key(1, static_cast<char>('a' + i));
+  const FieldRow<MsgPtrBlock>& entries =
+      kMsgPtrBlockFields[indexOfField(kMsgPtrBlockFields, "entries")];
+  for (uint32_t i = 0; i < entries.count; i++) {
+    std::string key = slotKey(entries, i);
     if (!r.has(key)) continue;
     std::string value = r.text(key), stored;
     if (!group)
@@ -71,7 +76,8 @@ void readRemoteMail(OptionReader& r, HostDescription* host, ParseState*) {
       static_cast<uint32_t>(r.numberWord(0, "a serial number", 0, UINT32_MAX));
   entry.path = r.text("path");
   entry.record.localBase.fill(static_cast<uint8_t>(r.number("default", 0, 0, 255)));
-  for (int i = 0; i < 256; i++) {
+  // R= for each remote base: an index into the localBase row
+  for (size_t i = 0; i < entry.record.localBase.size(); i++) {
     std::string key = std::to_string(i);
     if (r.has(key)) entry.record.localBase[i] = static_cast<uint8_t>(r.number(key, 0, 0, 255));
   }

@@ -2,10 +2,14 @@
 
 #include <cstdio>
 
+#include "hostdata/qwk_block.h"
 #include "tools/host/description/option_reader.h"
 
 namespace brv {
 namespace {
+
+// The width of the header's text field `name`, from its layout.
+consteval size_t widthOf(std::string_view name) { return fieldWidth(kQwkBlockFields, name); }
 
 std::string fieldText(OptionReader& r, const std::string& key, size_t width,
                       const std::string& fallback) {
@@ -22,17 +26,18 @@ std::string twoDigits(int a, int b, int c, const char* format) {
 
 void readAddressing(OptionReader& r, const DateTime& now, QwkBlock* h) {
   h->status = r.character("status", ' ');
-  h->date = fieldText(r, "date", 8, twoDigits(now.month, now.day, now.year, "%02d-%02d-%02d"));
-  h->time = fieldText(r, "time", 5, twoDigits(now.hour, now.minute, 0, "%02d:%02d"));
-  h->to = fieldText(r, "to", 25, "ALL");
-  h->from = fieldText(r, "from", 25, "");
-  h->subject = fieldText(r, "subject", 25, "");
-  h->password = fieldText(r, "password", 12, "");
-  h->referenceNumber = fieldText(r, "ref", 8, "");
+  h->date = fieldText(r, "date", widthOf("date"),
+                      twoDigits(now.month, now.day, now.year, "%02d-%02d-%02d"));
+  h->time = fieldText(r, "time", widthOf("time"), twoDigits(now.hour, now.minute, 0, "%02d:%02d"));
+  h->to = fieldText(r, "to", widthOf("to"), "ALL");
+  h->from = fieldText(r, "from", widthOf("from"), "");
+  h->subject = fieldText(r, "subject", widthOf("subject"), "");
+  h->password = fieldText(r, "password", widthOf("password"), "");
+  h->referenceNumber = fieldText(r, "ref", widthOf("referenceNumber"), "");
 }
 
 void readNumbers(OptionReader& r, size_t sequence, QwkBlock* h) {
-  h->messageNumber = fieldText(r, "number", 7, std::to_string(sequence));
+  h->messageNumber = fieldText(r, "number", widthOf("messageNumber"), std::to_string(sequence));
   h->active = static_cast<char>(r.number("active", 0xE1, 0, 255));
   h->conference = static_cast<uint16_t>(r.number("conf", 0, 0, 65535));
   h->logicalNumber = static_cast<uint16_t>(r.number("logical", 0, 0, 65535));
@@ -52,7 +57,7 @@ void readMessage(OptionReader& r, const DateTime& now, QwkInput* input) {
   readAddressing(r, now, &message.header);
   readNumbers(r, input->packet.messages.size() + 1, &message.header);
   message.blockCountGiven = r.has("blocks");
-  message.header.blockCount = fieldText(r, "blocks", 6, "");
+  message.header.blockCount = fieldText(r, "blocks", widthOf("blockCount"), "");
   message.pad = readPad(r);
   if (const std::vector<std::string>* body = r.body()) message.lines = *body;
   if (r.ok()) input->packet.messages.push_back(message);
@@ -61,7 +66,7 @@ void readMessage(OptionReader& r, const DateTime& now, QwkInput* input) {
 void readBbs(OptionReader& r, QwkInput* input) {
   if (!input->bbsId.empty()) r.fail("bbs given twice");
   input->bbsId = r.word(0, "a BBS ID");
-  input->packet.headerText = fieldText(r, "header", 128, input->bbsId);
+  input->packet.headerText = fieldText(r, "header", QwkBlock::kSize, input->bbsId);
 }
 
 }  // namespace
