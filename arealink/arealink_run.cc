@@ -60,6 +60,8 @@ int runAreaLink() {
   Session session(map, remotes);
   int exitCode = 0;
   if (runMainMenu(session) == MenuEnd::inputEnded) exitCode = endOfInput(session);
+  // The changes saved may not all be on disk: said, and exit code 1.
+  if (!map.close()) exitCode = 1;
   colour(kWhite);
   return exitCode;
 }

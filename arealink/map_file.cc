@@ -22,27 +22,20 @@ void writeFirstTimeWarning() {
 
 MapFile::MapFile(std::string name) : name_(std::move(name)) {}
 
-MapFile::~MapFile() {
-  // each write was checked when it was made
-  if (handle_ != kNoFile) (void)closeFile(handle_);
-}
-
 bool MapFile::open() {
   if (!fileExists(name_)) {
     writeFirstTimeWarning();
-    Result result = openFile(name_, sharedCreate, &handle_);
+    Result result = file_.open(name_, sharedCreate);
     if (result == rc::ok) return true;
-    handle_ = kNoFile;
     writeLine(formatText("Error %u creating \"%s\"", result.code(), shownText(name_).c_str()));
     return false;
   }
-  Result result = openFile(name_, sharedExisting, &handle_);
+  Result result = file_.open(name_, sharedExisting);
   if (result != rc::ok) {
-    handle_ = kNoFile;
     writeLine(formatText("Error %u opening \"%s\"", result.code(), shownText(name_).c_str()));
     return false;
   }
-  if (openFileSize(handle_) % kRecordSize != 0) {
+  if (openFileSize(file_.get()) % kRecordSize != 0) {
     writeLine(formatText("Error: FileSize of \"%s\" not a multiple of %u", shownText(name_).c_str(),
                          kRecordSize));
     return false;
@@ -50,13 +43,14 @@ bool MapFile::open() {
   return true;
 }
 
-uint32_t MapFile::recordCount() { return openFileSize(handle_) / kRecordSize; }
+uint32_t MapFile::recordCount() { return openFileSize(file_.get()) / kRecordSize; }
 
 // A record cut short by the end of the file is no record.
 bool MapFile::readNext(RemoteMailMap* record) {
   uint8_t bytes[kRecordSize];
   uint32_t done = 0;
-  if (readFile(handle_, bytes, kRecordSize, &done) != rc::ok || done != kRecordSize) return false;
+  if (readFile(file_.get(), bytes, kRecordSize, &done) != rc::ok || done != kRecordSize)
+    return false;
   decode(bytes, record);
   return true;
 }
@@ -66,16 +60,26 @@ bool MapFile::readNext(RemoteMailMap* record) {
 bool MapFile::writeAt(uint32_t index, const RemoteMailMap& record) {
   uint8_t bytes[kRecordSize];
   encode(record, bytes);
-  Result result = rewriteRecord(handle_, index * kRecordSize, bytes, kRecordSize);
-  (void)flushFile(handle_);  // a flush only hurries the write already checked
+  file_.markWritten();
+  Result result = rewriteRecord(file_.get(), index * kRecordSize, bytes, kRecordSize);
+  // the commit is where a write's error may surface
+  if (result == rc::ok) result = flushFile(file_.get());
   if (result == rc::ok) return true;
+  writeLine(formatText("Error %u writing \"%s\"", result.code(), shownText(name_).c_str()));
+  return false;
+}
+
+bool MapFile::close() {
+  bool written = file_.written();
+  Result result = file_.close();
+  if (!written || result == rc::ok) return true;
   writeLine(formatText("Error %u writing \"%s\"", result.code(), shownText(name_).c_str()));
   return false;
 }
 
 int64_t MapFile::indexOf(uint32_t serial, RemoteMailMap* record) {
   uint32_t count = recordCount();
-  (void)seekFile(handle_, 0, 0);  // seeking an open file cannot fail
+  (void)seekFile(file_.get(), 0, 0);  // seeking an open file cannot fail
   for (uint32_t index = 0; index < count; ++index) {
     if (!readNext(record)) break;
     if (record->serialNumber == serial) return index;
@@ -106,7 +110,7 @@ bool MapFile::changeSerialInFile(uint32_t from, uint32_t to) {
 
 void MapFile::readRecordsInOrder(const std::function<bool(const RemoteMailMap&)>& visit) {
   uint32_t count = recordCount();
-  (void)seekFile(handle_, 0, 0);  // seeking an open file cannot fail
+  (void)seekFile(file_.get(), 0, 0);  // seeking an open file cannot fail
   RemoteMailMap record;
   for (uint32_t index = 0; index < count; ++index)
     if (!readNext(&record) || !visit(record)) return;

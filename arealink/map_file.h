@@ -2,7 +2,7 @@
 // order they were created. Opened once at start-up and kept open read/write
 // with no sharing restriction, since the host reads it while the editor
 // runs. A change reaches the file as one write of a whole record followed
-// by a buffer commit.
+// by a buffer commit; a commit that fails counts as the write failed.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +10,13 @@
 #include <string>
 
 #include "hostdata/remote_mail_map.h"
-#include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
 class MapFile {
  public:
   explicit MapFile(std::string name = "rmail.map");
-  ~MapFile();
   MapFile(const MapFile&) = delete;
   MapFile& operator=(const MapFile&) = delete;
 
@@ -34,13 +33,19 @@ class MapFile {
 
   // Rewrites the first record with the same serial in place, or appends.
   // A write that fails prints "Error %u writing \"rmail.map\"", leaves the
-  // file as it was and gives false.
+  // file as it was and gives false; a commit that fails after it is said
+  // the same way (the disk may then hold the old record or the new).
   [[nodiscard]] bool saveRecord(const RemoteMailMap& record);
 
   // Renames the first stored record with serial `from` to `to`, keeping
   // its stored entries. Nothing is written when there is none. False as
   // saveRecord.
   [[nodiscard]] bool changeSerialInFile(uint32_t from, uint32_t to);
+
+  // Closes the file at the end of the run. A file written to whose close
+  // fails (a write's error may surface only there) prints
+  // "Error %u writing \"rmail.map\"" and gives false.
+  [[nodiscard]] bool close();
 
   // Each record in file order until `visit` answers false.
   void readRecordsInOrder(const std::function<bool(const RemoteMailMap&)>& visit);
@@ -52,7 +57,9 @@ class MapFile {
   [[nodiscard]] bool writeAt(uint32_t index, const RemoteMailMap& record);
 
   std::string name_;
-  Handle handle_ = kNoFile;
+  // Closed by close(); the destructor closes one only read, or whose run
+  // ended without its close.
+  OwnedFile file_;
 };
 
 }  // namespace brv

@@ -72,10 +72,9 @@ SortResult writeSorted(Handle data, const std::string& dataPath, const SortedLay
   if (outcome == RewriteOutcome::failed) {
     result = stopped(SortResult::Kind::failed, SortResult::Step::write, error);
   }
-  if (result.kind == SortResult::Kind::failed) {
-    (void)closeFile(held.handle);  // kept for the next run, which completes the sort
-    return result;
-  }
+  // a journal still held closes itself: kept for the next run, which
+  // completes the sort
+  if (result.kind == SortResult::Kind::failed) return result;
   result.journalLeft = removeHeldJournal(&held);
   return result;
 }

@@ -94,7 +94,6 @@ TEST(JournalEntries, AJournalOfTheEarlierFormIsStillRead) {
   HeldJournal held;
   Result error = rc::ok;
   ASSERT_EQ(readSortJournal(path, &read, &held, &error), JournalState::complete);
-  (void)closeFile(held.handle);  // a close in a test's cleanup checks nothing
   ASSERT_EQ(read.entries.size(), journal.entries.size());
   for (size_t k = 0; k < journal.entries.size(); ++k)
     EXPECT_EQ(read.entries[k].after, journal.entries[k].after) << k;

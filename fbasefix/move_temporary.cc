@@ -38,7 +38,7 @@ void removeLeftovers(const std::string& directory) {
 }  // namespace
 
 MoveTemporary::~MoveTemporary() {
-  if (handle_ != kNoFile) (void)closeFile(handle_);  // the copy is given up
+  file_ = OwnedFile();  // the copy is given up: closed before it is removed
   // a copy that cannot be removed now is a leftover for the next run
   if (!path_.empty()) (void)removeEntry(path_);
 }
@@ -52,18 +52,18 @@ Result MoveTemporary::create(const std::string& target) {
   if (kind == EntryKind::directory || kind == EntryKind::other) return rc::accessDenied;
   std::string directory = directoryOf(targetPath_);
   removeLeftovers(directory);
-  if (Result result = createUniqueFile(directory, kPrefix, &path_, &handle_); result != rc::ok) {
+  if (Result result = createUniqueFile(directory, kPrefix, &path_, file_.receive());
+      result != rc::ok) {
     path_.clear();
-    handle_ = kNoFile;
     return result;
   }
-  return lockRegion(handle_, 0, 1);
+  file_.markWritten();  // the copy is written through handle()
+  return lockRegion(file_.get(), 0, 1);
 }
 
 Result MoveTemporary::replaceTarget() {
-  Result result = flushFile(handle_);
-  Result closed = closeFile(handle_);
-  handle_ = kNoFile;
+  Result result = flushFile(file_.get());
+  Result closed = file_.close();
   if (result == rc::ok) result = closed;
   if (result == rc::ok) result = replaceEntry(path_, targetPath_);
   if (result == rc::ok) path_.clear();

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "platform/files.h"
+#include "platform/owned_file.h"
 #include "platform/result.h"
 
 namespace brv {
@@ -26,7 +26,7 @@ class MoveTemporary {
   // writing, after removing the leftovers of killed runs there (once per
   // directory and run).
   Result create(const std::string& target);
-  Handle handle() const { return handle_; }
+  Handle handle() const { return file_.get(); }
 
   // Flushes and closes the copy, then renames it over the target. On any
   // failure the temporary file is removed and the target is as it was.
@@ -35,7 +35,7 @@ class MoveTemporary {
  private:
   std::string path_;        // Linux path of the temporary file
   std::string targetPath_;  // Linux path of the target
-  Handle handle_ = kNoFile;
+  OwnedFile file_;          // written; closed checked by replaceTarget, else given up
 };
 
 }  // namespace brv

@@ -22,17 +22,17 @@ bool RunFiles::writeWhole(Handle handle, const char* name, const std::string& te
 }
 
 bool RunFiles::openRunFile(const SystemRecord& system, const DateTime& started, const char* name,
-                           const char* kind, Handle* handle) {
+                           const char* kind, OwnedFile* file) {
   std::string path = joinPath(system.pgm_dir(), name);
   (void)deleteFile(path);  // a missing old file is no error
-  Result result = openFile(path, sharedCreate, handle);
+  Result result = file->open(path, sharedCreate);
   if (result != rc::ok) {
-    *handle = kNoFile;
     printText("\a Error %u opening %s\r\n", result.code(), name);
     return false;
   }
-  return writeWhole(*handle, name, runFileHeader(kind, system.dateStyle, started) + "\r\n") &&
-         writeWhole(*handle, name, std::string(62, '-') + "\r\n");
+  file->markWritten();
+  return writeWhole(file->get(), name, runFileHeader(kind, system.dateStyle, started) + "\r\n") &&
+         writeWhole(file->get(), name, std::string(62, '-') + "\r\n");
 }
 
 std::string runFileHeader(const char* kind, char dateStyle, const DateTime& when) {
@@ -45,16 +45,8 @@ std::string runFileHeader(const char* kind, char dateStyle, const DateTime& when
                     kind, when.day, when.month, when.year, when.hour, when.minute, when.second);
 }
 
-RunFiles::~RunFiles() {
-  // an error stop has reported its own failure already
-  if (log_ != kNoFile) (void)closeFile(log_);
-  if (report_ != kNoFile) (void)closeFile(report_);  // the same
-}
-
-bool RunFiles::closeRunFile(Handle* handle, const char* name) {
-  if (*handle == kNoFile) return true;
-  Result result = closeFile(*handle);
-  *handle = kNoFile;
+bool RunFiles::closeRunFile(OwnedFile* file, const char* name) {
+  Result result = file->close();
   if (result == rc::ok) return true;
   printText("\r\n\a Error %u closing %s\r\n", result.code(), name);
   return false;
@@ -71,12 +63,12 @@ bool RunFiles::open(const SystemRecord& system, const DateTime& started, bool wi
 }
 
 void RunFiles::log(const std::string& line) const {
-  (void)writeWhole(log_, "FBASEFIX.LOG", line + "\r\n");  // a failed write reports itself
+  (void)writeWhole(log_.get(), "FBASEFIX.LOG", line + "\r\n");  // a failed write reports itself
 }
 
 void RunFiles::report(const std::string& line) const {
   // a failed write reports itself
-  (void)writeWhole(report_, "FBASEFIX.RPT", line + "\r\n");
+  (void)writeWhole(report_.get(), "FBASEFIX.RPT", line + "\r\n");
 }
 
 void RunFiles::finding(const std::string& line, bool reportMode) const {

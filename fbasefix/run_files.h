@@ -7,14 +7,13 @@
 
 #include "hostdata/system_record.h"
 #include "platform/clock.h"
-#include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
 class RunFiles {
  public:
   RunFiles() = default;
-  ~RunFiles();
   RunFiles(const RunFiles&) = delete;
   RunFiles& operator=(const RunFiles&) = delete;
 
@@ -40,12 +39,14 @@ class RunFiles {
 
  private:
   [[nodiscard]] bool openRunFile(const SystemRecord& system, const DateTime& started,
-                                 const char* name, const char* kind, Handle* handle);
+                                 const char* name, const char* kind, OwnedFile* file);
   [[nodiscard]] bool writeWhole(Handle handle, const char* name, const std::string& text) const;
-  [[nodiscard]] static bool closeRunFile(Handle* handle, const char* name);
+  [[nodiscard]] static bool closeRunFile(OwnedFile* file, const char* name);
 
-  Handle log_ = kNoFile;
-  Handle report_ = kNoFile;
+  // Closed by close(); left to their destructors only by an error stop,
+  // which has reported its own failure already.
+  OwnedFile log_;
+  OwnedFile report_;
   mutable bool failed_ = false;
 };
 

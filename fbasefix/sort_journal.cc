@@ -118,14 +118,13 @@ Result writeAllAt(Handle handle, uint32_t offset, const std::vector<uint8_t>& by
 // still empty file before the lock takes it for a journal cut short and
 // removes it under that lock: once the lock is ours, the name must still
 // name our file, or the file is made again.
-Result createLocked(const std::string& path, Handle* handle) {
+Result createLocked(const std::string& path, OwnedFile* file) {
   for (int attempt = 0;; ++attempt) {
-    Result result = openFile(path, privateCreateNew, handle);
+    Result result = file->open(path, privateCreateNew);
     if (result != rc::ok) return result;
-    result = lockWaitingOut(*handle, 0, 1);
-    if (result == rc::ok && namesOpenFile(path, *handle)) return rc::ok;
-    (void)closeFile(*handle);  // the file is tried again or given up
-    *handle = kNoFile;
+    result = lockWaitingOut(file->get(), 0, 1);
+    if (result == rc::ok && namesOpenFile(path, file->get())) return rc::ok;
+    *file = OwnedFile();  // not yet written: tried again or given up
     if (result != rc::ok) return result;
     if (attempt == 8) return rc::accessDenied;
   }
@@ -135,15 +134,15 @@ Result createLocked(const std::string& path, Handle* handle) {
 
 std::string sortJournalPath(const std::string& dataPath) { return dataPath + ".SRJ"; }
 
+// The file is deleted before its close: nothing of it is kept.
 JournalFile::~JournalFile() {
-  if (handle_ == kNoFile) return;
-  (void)deleteFile(path_);   // still ours: the lock is held; a leftover is a torn journal
-  (void)closeFile(handle_);  // nothing of it is kept
+  if (!file_.isOpen()) return;
+  (void)deleteFile(path_);  // still ours: the lock is held; a leftover is a torn journal
 }
 
 Result JournalFile::create(const std::string& path) {
   path_ = path;
-  error_ = createLocked(path, &handle_);
+  error_ = createLocked(path, &file_);
   return error_;
 }
 
@@ -167,7 +166,8 @@ void JournalFile::append(const uint8_t* bytes, size_t size) {
 void JournalFile::writeOut(const uint8_t* bytes, size_t size) {
   if (error_ != rc::ok || size == 0) return;
   uint32_t done = 0;
-  error_ = writeAtWithRetry(handle_, written_, bytes, static_cast<uint32_t>(size), &done);
+  file_.markWritten();
+  error_ = writeAtWithRetry(file_.get(), written_, bytes, static_cast<uint32_t>(size), &done);
   if (error_ == rc::ok && done != size) error_ = rc::diskFull;
   written_ += done;
 }
@@ -175,15 +175,15 @@ void JournalFile::writeOut(const uint8_t* bytes, size_t size) {
 Result JournalFile::finish(HeldJournal* held) {
   writeOut(buffer_.data(), buffer_.size());
   buffer_.clear();
-  if (error_ == rc::ok) error_ = flushFile(handle_);
+  if (error_ == rc::ok) error_ = flushFile(file_.get());
   if (error_ != rc::ok) return error_;
   if (held != nullptr) {
-    *held = HeldJournal{handle_, path_, written_, false};
-  } else {
-    (void)closeFile(handle_);  // flushed: the journal is on disk
+    *held = HeldJournal{std::move(file_), path_, written_, false};
+    return rc::ok;
   }
-  handle_ = kNoFile;
-  return rc::ok;
+  error_ = file_.close();
+  if (error_ != rc::ok) (void)deleteFile(path_);  // no journal then; the close is reported
+  return error_;
 }
 
 Result writeSortJournal(const std::string& path, const SortJournal& journal, HeldJournal* held) {
@@ -196,10 +196,11 @@ Result writeSortJournal(const std::string& path, const SortJournal& journal, Hel
 
 Result recordWritesInProgress(HeldJournal* held, const std::vector<PlannedWrite>& writes) {
   if (writes.empty() && !held->writesOnDisk) return rc::ok;
-  Result result = setFileSize(held->handle, held->entriesSize);
-  if (result == rc::ok && writes.empty()) result = flushFile(held->handle);
+  held->handle.markWritten();
+  Result result = setFileSize(held->handle.get(), held->entriesSize);
+  if (result == rc::ok && writes.empty()) result = flushFile(held->handle.get());
   if (result == rc::ok && !writes.empty()) {
-    result = writeAllAt(held->handle, held->entriesSize, encodeWrites(writes));
+    result = writeAllAt(held->handle.get(), held->entriesSize, encodeWrites(writes));
   }
   // Whatever failed, a section may stand: the next recovery reads it.
   held->writesOnDisk = result != rc::ok || !writes.empty();
@@ -208,9 +209,10 @@ Result recordWritesInProgress(HeldJournal* held, const std::vector<PlannedWrite>
 
 Result removeHeldJournal(HeldJournal* held) {
   Result result = rc::ok;
-  if (namesOpenFile(held->path, held->handle)) result = deleteFile(held->path);
-  (void)closeFile(held->handle);  // the delete's result is the one reported
-  held->handle = kNoFile;
+  if (namesOpenFile(held->path, held->handle.get())) result = deleteFile(held->path);
+  // Deleted, or kept for the next run to complete: its writes were flushed
+  // when made, and the delete's result is the one reported.
+  held->handle = OwnedFile();
   return result;
 }
 
@@ -231,7 +233,7 @@ JournalState readSortJournal(const std::string& path, SortJournal* journal, Held
   *error = readWhole(file.get(), &bytes);
   if (*error != rc::ok) return JournalState::unreadable;
   size_t entriesSize = decode(bytes, journal);
-  *held = HeldJournal{file.release(), path, static_cast<uint32_t>(entriesSize),
+  *held = HeldJournal{std::move(file), path, static_cast<uint32_t>(entriesSize),
                       entriesSize != 0 && bytes.size() > entriesSize};
   return entriesSize != 0 ? JournalState::complete : JournalState::torn;
 }

@@ -30,6 +30,7 @@
 
 #include "fbasefix/record_image.h"
 #include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
@@ -55,9 +56,11 @@ struct SortJournal {
   std::vector<PlannedWrite> inProgress;  // the writes section, if any
 };
 
-// The journal open and locked by the run that works through it.
+// The journal open and locked by the run that works through it. Every write
+// to it is flushed and checked when made; removeHeldJournal closes it, else
+// it closes itself (and its lock goes) when it goes.
 struct HeldJournal {
-  Handle handle = kNoFile;
+  OwnedFile handle;
   std::string path;
   uint32_t entriesSize = 0;   // bytes of the journal without a writes section
   bool writesOnDisk = false;  // a writes section follows
@@ -86,14 +89,14 @@ class JournalFile {
   // Buffered; the first failure is kept and reported by `finish`.
   void append(const uint8_t* bytes, size_t size);
   // Writes what is left and flushes the file to disk; with `held` it stays
-  // open and locked there, else it is closed.
+  // open and locked there, else it is closed (the close checked).
   Result finish(HeldJournal* held);
 
  private:
   void writeOut(const uint8_t* bytes, size_t size);
 
   std::string path_;
-  Handle handle_ = kNoFile;
+  OwnedFile file_;
   std::vector<uint8_t> buffer_;
   uint32_t written_ = 0;
   Result error_ = rc::ok;

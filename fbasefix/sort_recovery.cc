@@ -6,20 +6,24 @@
 #include "lib/shown_text.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 namespace {
 
 // Works through a whole journal that `held` keeps locked; removes it when
-// the data file is done.
+// the data file is done, its close too: a journal kept lets the next run
+// work through it again.
 Recovery applyHeld(const std::string& dataPath, const SortJournal& journal, HeldJournal* held,
                    Result* error, uint32_t* placesChanged) {
-  Handle data = kNoFile;
-  if ((*error = openFile(dataPath, sharedExisting, &data)) != rc::ok) return Recovery::failed;
-  ApplyResult applied = applySortJournal(data, journal, held, CutWrites::possible);
-  (void)closeFile(data);  // the journal's writes were checked when made
+  OwnedFile data;
+  if ((*error = data.open(dataPath, sharedExisting)) != rc::ok) return Recovery::failed;
+  data.markWritten();
+  ApplyResult applied = applySortJournal(data.get(), journal, held, CutWrites::possible);
+  Result closed = data.close();
   *error = applied.error;
   if (applied.outcome == ApplyOutcome::failed) return Recovery::failed;
+  if ((*error = closed) != rc::ok) return Recovery::failed;
   if (placesChanged != nullptr) *placesChanged = applied.placesChanged;
   if ((*error = removeHeldJournal(held)) != rc::ok) return Recovery::failed;
   return applied.outcome == ApplyOutcome::completed ? Recovery::completed : Recovery::undone;
@@ -66,9 +70,7 @@ Recovery recoverSortJournal(const std::string& dataPath, Result* error, uint32_t
       outcome = applyHeld(dataPath, journal, &held, error, placesChanged);
       break;
   }
-  // the outcome is the one reported
-  if (held.handle != kNoFile) (void)closeFile(held.handle);
-  return outcome;
+  return outcome;  // a journal still held closes itself: kept for the next run
 }
 
 bool recoverInterruptedSorts(BaseList* bases, const RunFiles& files) {

@@ -243,7 +243,7 @@ TEST(SortRecovery, AJournalHeldByARunningSortIsLeftAlone) {
   EXPECT_EQ(run.recover(), Recovery::inUse);
   EXPECT_TRUE(testing::pathExists(run.journalPath));
   EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.original);
-  (void)closeFile(held.handle);  // that run was killed: its lock went with it
+  held.handle = OwnedFile();  // that run was killed: its lock went with it
   EXPECT_EQ(run.recover(), Recovery::completed);
   EXPECT_TRUE(testing::readWholeFile(run.dataPath) == run.sorted);
 }

@@ -157,8 +157,7 @@ Host* hostFixture() {
     brv::forgetDirectoryListings();  // the files were made behind its back
     brv::OpenFiles* files = &made->files;
     files->userFilePath = brv::joinPath(state->system.ses_dir(), "USER.DAT");
-    if (brv::openFile(files->userFilePath, brv::sharedExisting, &files->userFile) != brv::rc::ok)
-      abort();
+    if (files->userFile.open(files->userFilePath, brv::sharedExisting) != brv::rc::ok) abort();
     files->userCount = kUserCount;
     return made;
   }();

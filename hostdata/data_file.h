@@ -3,16 +3,17 @@
 
 #include <string>
 
-#include "platform/files.h"
+#include "platform/owned_file.h"
 #include "platform/result.h"
 
 namespace brv {
 
-// Closes the data file in `*handle` (unless kNoFile), then opens `path`:
-// an existing file with sharedExisting, else creates it with sharedCreate.
-// Failures print "Error opening \"%s\" (rc=%u)" or
+// Opens `path` into `*file`: an existing file with sharedExisting, else
+// creates it with sharedCreate. A file held before is closed first; it was
+// only read, for a writer closes the file it appended to itself and checks
+// that close. Failures print "Error opening \"%s\" (rc=%u)" or
 // "Error creating \"%s\" (rc=%u)" CR LF (through printMessage) and leave
-// `*handle` kNoFile.
-Result openDataFile(const std::string& path, Handle* handle);
+// nothing open.
+Result openDataFile(const std::string& path, OwnedFile* file);
 
 }  // namespace brv

@@ -80,19 +80,17 @@ TEST(GroupDataFilePathTest, BlanksAreRemovedAndEmptyMeansSessionMsgDat) {
 
 TEST(OpenDataFileTest, CreatesOpensAndReports) {
   TestTree tree;
-  Handle h = kNoFile;
-  EXPECT_EQ(openDataFile(tree.path("MSG.DAT"), &h), rc::ok);
-  EXPECT_NE(h, kNoFile);
-  Handle first = h;
-  EXPECT_EQ(openDataFile(tree.path("MSG.DAT"), &h), rc::ok);  // closes first
-  EXPECT_NE(h, kNoFile);
-  (void)first;
+  OwnedFile file;
+  EXPECT_EQ(openDataFile(tree.path("MSG.DAT"), &file), rc::ok);
+  EXPECT_TRUE(file.isOpen());
+  EXPECT_EQ(openDataFile(tree.path("MSG.DAT"), &file), rc::ok);  // closes first
+  EXPECT_TRUE(file.isOpen());
   ConsoleCapture console;
   tree.directory("DIR.DAT");
-  EXPECT_NE(openDataFile(tree.path("DIR.DAT"), &h), rc::ok);
-  EXPECT_EQ(h, kNoFile);
-  EXPECT_NE(openDataFile(tree.path("NO/SUCH/MSG.DAT"), &h), rc::ok);
-  EXPECT_EQ(h, kNoFile);
+  EXPECT_NE(openDataFile(tree.path("DIR.DAT"), &file), rc::ok);
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_NE(openDataFile(tree.path("NO/SUCH/MSG.DAT"), &file), rc::ok);
+  EXPECT_FALSE(file.isOpen());
   EXPECT_EQ(console.text(), "Error creating \"" + tree.path("DIR.DAT") + "\" (rc=5)\r\n" +
                                 "Error creating \"" + tree.path("NO/SUCH/MSG.DAT") +
                                 "\" (rc=3)\r\n");

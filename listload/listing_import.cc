@@ -11,17 +11,30 @@
 
 namespace brv {
 
-ListingImport::~ListingImport() {
-  // each append was checked when it was made
-  if (dataFile_ != kNoFile) (void)closeFile(dataFile_);
-}
-
 bool ListingImport::selectBase(const ListingSettings& settings) {
   if (currentBase_ == settings.baseNumber) return true;
   std::string path;
   if (!findDataFilePath(settings, &path)) return false;
   currentBase_ = settings.baseNumber;
+  closeDataFile();
   return openDataFileOfBase(path);
+}
+
+// A write's error may surface only at the close (on a network volume above
+// all): the records appended since the open are then not known written.
+void ListingImport::closeDataFile() {
+  bool written = dataFile_.written();
+  Result closed = dataFile_.close();
+  if (written && closed != rc::ok) {
+    printText("\a\r\nError %u writing \"%s\"\r\n", closed.code(), shownText(dataFilePath_).c_str());
+    lost_ += appended_;
+  }
+  appended_ = 0;
+}
+
+uint32_t ListingImport::finish() {
+  closeDataFile();
+  return lost_;
 }
 
 namespace {
@@ -54,7 +67,7 @@ bool ListingImport::openDataFileOfBase(const std::string& path) {
   dataFilePath_ = path;
   end_ = EndGuess();
   if (openDataFile(path, &dataFile_) != rc::ok) return true;  // run goes on
-  if (!holdsWholeRecords(dataFile_)) {
+  if (!holdsWholeRecords(dataFile_.get())) {
     printText("<< Fatal Error: FileBase %u is the wrong size! >>",
               static_cast<unsigned>(currentBase_));
     return false;
@@ -77,14 +90,18 @@ bool ListingImport::addPath(const ListingSettings& settings, const PathStatement
 }
 
 bool ListingImport::addFile(const ListingSettings& settings, const FileEntry& entry) {
-  if (dataFile_ == kNoFile) return false;  // its open failure was reported
+  if (!dataFile_.isOpen()) return false;  // its open failure was reported
   fillRecord(settings, entry);
   uint8_t bytes[FileRecord::kSize];
   encode(record_, bytes);
   uint32_t written = 0;
-  Result rc = appendRecord(dataFile_, bytes, kFileRecord, &written,
+  dataFile_.markWritten();
+  Result rc = appendRecord(dataFile_.get(), bytes, kFileRecord, &written,
                            {.appendMode = true, .messageLineEnd = true, .guess = &end_});
-  if (rc == rc::ok && written == FileRecord::kSize) return true;
+  if (rc == rc::ok && written == FileRecord::kSize) {
+    ++appended_;
+    return true;
+  }
   if (rc != rc::lockViolation) {  // a taken end of file has its own message
     printText("\a\r\nError %u adding \"%s\" to \"%s\"\r\n", rc.code(),
               shownText(entry.name).c_str(), shownText(dataFilePath_).c_str());

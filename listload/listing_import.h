@@ -10,14 +10,13 @@
 #include "hostdata/file_record.h"
 #include "lib/record_append.h"
 #include "listload/listing_sink.h"
-#include "platform/files.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
 class ListingImport : public ListingSink {
  public:
   ListingImport() = default;
-  ~ListingImport() override;
   ListingImport(const ListingImport&) = delete;
   ListingImport& operator=(const ListingImport&) = delete;
 
@@ -26,16 +25,22 @@ class ListingImport : public ListingSink {
   [[nodiscard]] bool addPath(const ListingSettings& settings,
                              const PathStatement& statement) override;
   [[nodiscard]] bool addFile(const ListingSettings& settings, const FileEntry& entry) override;
+  [[nodiscard]] uint32_t finish() override;
 
  private:
   [[nodiscard]] bool findDataFilePath(const ListingSettings& settings, std::string* path);
   [[nodiscard]] bool openDataFileOfBase(const std::string& path);
+  void closeDataFile();
   void fillRecord(const ListingSettings& settings, const FileEntry& entry);
 
   int currentBase_ = -1;  // none selected yet
-  Handle dataFile_ = kNoFile;
+  // Closed by closeDataFile(); the destructor closes only one whose run
+  // failed already.
+  OwnedFile dataFile_;
   std::string dataFilePath_;
-  EndGuess end_;  // of the open data file, for the next append
+  uint32_t appended_ = 0;  // records appended since the data file was opened
+  uint32_t lost_ = 0;      // records appended to a file whose close failed
+  EndGuess end_;           // of the open data file, for the next append
   FileRecord record_;
 };
 

@@ -142,6 +142,9 @@ void ListingParser::handleFile(const char* line) {
 }
 
 int ListingParser::finish() {
+  uint32_t lost = sink_->finish();
+  filesWritten_ -= lost;
+  filesNotWritten_ += lost;
   if (!complete_) {
     printText(
         "\a\r\nError: Unable to process file.  "

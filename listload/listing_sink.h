@@ -22,6 +22,10 @@ class ListingSink {
                                      const PathStatement& statement) = 0;
   // An accepted file line. True when its record was written.
   [[nodiscard]] virtual bool addFile(const ListingSettings& settings, const FileEntry& entry) = 0;
+  // At the end of the listing: what was written is closed. The number of
+  // file lines addFile took whose records turned out not written after all
+  // (a close that failed; the message has been printed).
+  [[nodiscard]] virtual uint32_t finish() { return 0; }
 };
 
 }  // namespace brv

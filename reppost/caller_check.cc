@@ -19,18 +19,16 @@ int openUserFile(const RunSetup& setup, OpenFiles* files) {
     return 0;
   }
   Result result =
-      setup.remapper.openRemapped(files->userFilePath, sharedExisting, &files->userFile);
+      setup.remapper.openRemapped(files->userFilePath, sharedExisting, files->userFile.receive());
   if (result != rc::ok) {
-    files->userFile = kNoFile;
     printMessage("Error %u opening \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 0;
   }
-  uint32_t size = openFileSize(files->userFile);
+  uint32_t size = openFileSize(files->userFile.get());
   if (size % UserRecord::kSize != 0) {
     printMessage("Error - \"%s\" not %u bytes/record\r\n", shownText(path).c_str(),
                  static_cast<unsigned>(UserRecord::kSize));
-    (void)closeFile(files->userFile);  // the size error is the one reported
-    files->userFile = kNoFile;
+    files->userFile = OwnedFile();  // only read; the size error is the one reported
     return 0;
   }
   files->userCount = size / UserRecord::kSize;
@@ -52,13 +50,12 @@ int checkCaller(const RunSetup& setup, OpenFiles* files) {
   uint32_t done = 0;
   Result result = rc::ok;
   if (setup.callerId < files->userCount) {
-    result = readUser(files->userFile, setup.callerId, &files->caller, &done);
+    result = readUser(files->userFile.get(), setup.callerId, &files->caller, &done);
   }
   if (result != rc::ok) {
     printMessage("Error %u reading \"%s\"\r\n", result.code(),
                  shownText(files->userFilePath).c_str());
-    (void)closeFile(files->userFile);  // the read error is the one reported
-    files->userFile = kNoFile;
+    files->userFile = OwnedFile();  // only read; the read error is the one reported
     return 0;
   }
   if (!ownsRecord(setup.callerId, files->userCount, done, files->caller)) {

@@ -1,8 +1,11 @@
 #include "reppost/caller_lock.h"
 
+#include <utility>
+
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/shown_text.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
@@ -28,26 +31,26 @@ int lockCaller(const RunSetup& setup, OpenFiles* files) {
   }
   // The file is never deleted: a run removing it could let a third run
   // lock a new file beside a run holding the old one.
-  Handle handle = kNoFile;
-  Result result = openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, &handle);
+  OwnedFile lock;
+  Result result = openFile(path, sharedCreate.flag, sharedCreate.mode | kNoInherit, lock.receive());
   if (noPacketDirectory(result)) return kGoOn;
   if (result != rc::ok) {
     printMessage("Error %u opening \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 1;
   }
-  result = lockWaitingOut(handle, setup.callerId, 1);
+  // The file is never written: its closes, here or at the process's end,
+  // have nothing to tell.
+  result = lockWaitingOut(lock.get(), setup.callerId, 1);
   if (result == rc::lockViolation) {
-    (void)closeFile(handle);  // the lock is the other run's
     printMessage("Another run is importing the packet of caller %u\r\n",
                  static_cast<unsigned>(setup.callerId));
     return 1;
   }
   if (result != rc::ok) {
-    (void)closeFile(handle);  // the lock's error is the one reported
     printMessage("Error %u locking \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 1;
   }
-  files->callerLock = handle;  // held to the process's end
+  files->callerLock = std::move(lock);  // held to the run's end
   return kGoOn;
 }
 

@@ -7,6 +7,7 @@
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/shown_text.h"
+#include "platform/owned_file.h"
 
 namespace brv {
 
@@ -82,10 +83,11 @@ bool DuplicateCheck::textFileHolds(Window* window, uint32_t index, const std::st
                                    const std::string& contents) {
   std::string path = key;
   if (!remapper_.remapPath(path, kWorkPathMax)) return false;
-  Handle handle = kNoFile;
-  if (openFile(path, readExisting.flag, readExisting.mode | kNoInherit, &handle) != rc::ok) {
+  OwnedFile text;  // only read
+  if (openFile(path, readExisting.flag, readExisting.mode | kNoInherit, text.receive()) != rc::ok) {
     return false;
   }
+  const Handle handle = text.get();
   ++textsRead_;
   // Read to the end: a read that returns less than it was asked for found
   // it, so a text that fits takes one read. One longer than `contents` and
@@ -106,7 +108,6 @@ bool DuplicateCheck::textFileHolds(Window* window, uint32_t index, const std::st
   uint32_t size = 0;
   if (read && !whole && fileSizeOf(handle, &size) == rc::ok)
     window->digests.rememberSize(index, size);
-  (void)closeFile(handle);  // the file was only read
   if (!whole) return false;
   bytes.resize(have);
   window->digests.remember(index, bytes);

@@ -15,20 +15,21 @@ namespace {
 
 // A record the disk took only part of gets its old bytes back, so that
 // USER.DAT never holds a record half old, half new.
-Result writeCallerRecord(uint32_t callerId, const OpenFiles& files) {
+Result writeCallerRecord(uint32_t callerId, OpenFiles* files) {
   uint8_t bytes[UserRecord::kSize];
-  encode(files.caller, bytes);
-  return rewriteRecord(files.userFile, callerId * UserRecord::kSize, bytes, UserRecord::kSize,
-                       {.waitReads = true});
+  encode(files->caller, bytes);
+  files->userFile.markWritten();
+  return rewriteRecord(files->userFile.get(), callerId * UserRecord::kSize, bytes,
+                       UserRecord::kSize, {.waitReads = true});
 }
 
 // The caller's new counts and pointers would be lost unseen: the failure
 // is reported and the run ends with exit code 1.
-void updateUserFile(uint32_t callerId, const OpenFiles& files, RunCounts* counts) {
+void updateUserFile(uint32_t callerId, OpenFiles* files, RunCounts* counts) {
   Result result = writeCallerRecord(callerId, files);
   if (result == rc::ok) return;
   printMessage("Error %u updating \"%s\"\r\n", result.code(),
-               shownText(files.userFilePath).c_str());
+               shownText(files->userFilePath).c_str());
   counts->writeBackFailed = true;
 }
 
@@ -57,15 +58,14 @@ void printSummary(const RunCounts& counts, unsigned written) {
 void endOfRunUpdate(const RunSetup& setup, OpenFiles* files, RunCounts* counts,
                     PointerKeeper* pointers) {
   if (!counts->processingStarted || !pointerCaller(files->caller)) return;
-  if (!mergeLivePointers(setup, *files, counts)) updateUserFile(setup.callerId, *files, counts);
+  if (!mergeLivePointers(setup, *files, counts)) updateUserFile(setup.callerId, files, counts);
   pointers->finish();
 }
 
 int writeBackAndClean(const RunSetup& setup, OpenFiles* files, RunCounts* counts) {
-  if (!writeLiveRecord(setup, files, counts)) updateUserFile(setup.callerId, *files, counts);
+  if (!writeLiveRecord(setup, files, counts)) updateUserFile(setup.callerId, files, counts);
   // A file system that writes on close (a network one) tells its errors here.
-  Result closed = closeFile(files->userFile);
-  files->userFile = kNoFile;
+  Result closed = files->userFile.close();
   if (closed != rc::ok) {
     printMessage("Error %u updating \"%s\"\r\n", closed.code(),
                  shownText(files->userFilePath).c_str());
@@ -89,7 +89,7 @@ int writeBackAndClean(const RunSetup& setup, OpenFiles* files, RunCounts* counts
       code = 1;
     }
   }
-  bool logged = files->log != 0;
+  bool logged = files->log.isOpen();
   closeRunLog(files);
   // a log left behind costs only space
   if (logged && code == 0) (void)deleteFile(files->logPath);
@@ -98,22 +98,28 @@ int writeBackAndClean(const RunSetup& setup, OpenFiles* files, RunCounts* counts
 
 void removeMessageFile(const RunSetup& setup, OpenFiles* files) {
   if (files->messageFile.empty()) return;
-  if (files->packet != kNoFile) (void)closeFile(files->packet);  // the packet was only read
-  files->packet = kNoFile;
+  files->packet = OwnedFile();  // only read
   // a leftover is deleted at the next run's start
   (void)deleteFile(setup.packetPath(files->messageFile));
   files->messageFile.clear();
 }
 
+// A log that does not close whole is said as one the disk took no more of
+// (unless that was said already); like that, it changes no exit code.
 void closeRunLog(OpenFiles* files) {
-  if (files->log == 0) return;
+  if (!files->log.isOpen()) return;
+  bool givenUp = runLog() != files->log.get();
   setRunLog(0);
-  (void)closeFile(files->log);  // the log is written as far as the disk took it
-  files->log = 0;
+  Result closed = files->log.close();
+  if (closed != rc::ok && !givenUp) {
+    printMessage("Error %u writing log file \"%s\"\r\n", closed.code(),
+                 shownText(files->logPath).c_str());
+  }
 }
 
 int exitRun(const RunSetup& setup, OpenFiles* files, int code) {
   removeMessageFile(setup, files);
+  closeRunLog(files);
   closeSharedSegment(&files->live);
   return code;
 }

@@ -28,7 +28,7 @@ NameLookup ImportRules::findNamedUser(const PersonName& name, int32_t* id) {
 
 bool ImportRules::readUserRecord(int64_t id, UserRecord* user) {
   uint32_t done = 0;
-  Result result = readUser(files_.userFile, static_cast<uint32_t>(id), user, &done);
+  Result result = readUser(files_.userFile.get(), static_cast<uint32_t>(id), user, &done);
   // A record beyond USER.DAT reads as empty; one inside it must come whole.
   if (result == rc::ok && done != UserRecord::kSize && insideUserFile(id)) {
     result = rc::generalFailure;
@@ -118,7 +118,7 @@ bool ImportRules::takeNamedSender(const std::string& from, MessageRecord* record
   // Another user's alias is that user, though the name index lacks it.
   if (ordinaryCaller(files_.caller)) {
     int64_t owner = -1;
-    Result result = aliases_.ownerOf(normalisedName(from), setup_.callerId, files_.userFile,
+    Result result = aliases_.ownerOf(normalisedName(from), setup_.callerId, files_.userFile.get(),
                                      files_.userCount, &owner);
     if (result != rc::ok) {
       printMessage("Error %u reading \"%s\"\r\n", result.code(),

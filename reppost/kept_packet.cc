@@ -29,7 +29,7 @@ std::string keptPacketPath(const RunSetup& setup, unsigned number) {
 // A number is free when neither of its names is taken, so that a kept log
 // and a kept packet of one number always belong to one run.
 bool numberFree(const RunSetup& setup, const OpenFiles& files, unsigned number) {
-  if (files.log != 0 && fileExists(keptLogPath(setup, files, number))) return false;
+  if (files.log.isOpen() && fileExists(keptLogPath(setup, files, number))) return false;
   return !fileExists(keptPacketPath(setup, number));
 }
 
@@ -72,7 +72,7 @@ void keepPacketAndLog(const RunSetup& setup, const OpenFiles& files, const std::
                  shownText(setup.packetBbsId).c_str());
     return;
   }
-  if (files.log == 0) {
+  if (!files.log.isOpen()) {
     printMessage("\aError - %s; the packet is kept as \"%s\"\r\n", reason,
                  shownText(packet).c_str());
     return;
@@ -88,7 +88,7 @@ void keepPacketAndLog(const RunSetup& setup, const OpenFiles& files, const std::
 }
 
 void keepLog(const RunSetup& setup, const OpenFiles& files, const std::string& why) {
-  if (files.log == 0) {
+  if (!files.log.isOpen()) {
     printMessage("\aError - %s\r\n", why.c_str());
     return;
   }

@@ -75,7 +75,7 @@ int checkMessageCount(const RunSetup& setup, OpenFiles* files, const RunCounts& 
   uint32_t limit = setting().limit;
   if (limit == 0) return kGoOn;
   uint32_t count = 0;
-  if (countPacketMessages(files->packet, &count) != rc::ok) {
+  if (countPacketMessages(files->packet.get(), &count) != rc::ok) {
     return keepUnfinished(setup, files, counts);
   }
   if (count <= limit) return kGoOn;

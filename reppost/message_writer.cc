@@ -8,14 +8,10 @@
 #include "lib/record_append.h"
 #include "lib/shown_text.h"
 #include "platform/file_names.h"
+#include "platform/owned_file.h"
 #include "reppost/text_loader.h"
 
 namespace brv {
-
-MessageWriter::~MessageWriter() {
-  // each append was checked when it was made
-  if (dataFile_ != kNoFile) (void)closeFile(dataFile_);
-}
 
 bool MessageWriter::refuseGroup(int group, const char* why) {
   ++counts_->unstoredCount;
@@ -66,8 +62,17 @@ int MessageWriter::saveMessage(MessageRecord* record, uint32_t blocks, bool* sto
     ++counts_->unstoredCount;
     return kGoOn;
   }
-  if (!appendRecord(record)) {
+  bool unsure = false;
+  if (!appendRecord(record, &unsure)) {
     ++counts_->unstoredCount;
+    if (unsure) {
+      // A record that may stand keeps its text: it never names a missing
+      // file, and the kept packet's next run finds it a duplicate.
+      printMessage(
+          "Error - message not known to be stored in \"%s\"; its text file \"%s\" stays\r\n",
+          shownText(dataPath_).c_str(), shownText(path).c_str());
+      return kGoOn;
+    }
     (void)deleteFile(path);  // a text left behind names no record
     printMessage("Error - message not stored in \"%s\"; its text file \"%s\" was removed\r\n",
                  shownText(dataPath_).c_str(), shownText(path).c_str());
@@ -82,8 +87,9 @@ int MessageWriter::saveMessage(MessageRecord* record, uint32_t blocks, bool* sto
 
 // A copy already stored moves nothing: no pointer, no count, no flag.
 bool MessageWriter::skipDuplicate(const MessageRecord& record, const std::string& contents) {
-  if (dataFile_ == kNoFile) return false;
-  std::string original = duplicates_.storedCopy(dataFile_, dataPath_, textRoot_, record, contents);
+  if (!dataFile_.isOpen()) return false;
+  std::string original =
+      duplicates_.storedCopy(dataFile_.get(), dataPath_, textRoot_, record, contents);
   if (original.empty()) return false;
   printMessage("Duplicate of message %s skipped\r\n", shownText(original).c_str());
   ++counts_->duplicateCount;
@@ -123,18 +129,29 @@ bool MessageWriter::writeTextFile(MessageRecord* record, const std::string& cont
 }
 
 // The slot is decided under the region lock; the position byte follows it.
-bool MessageWriter::appendRecord(MessageRecord* record) {
-  if (dataFile_ == kNoFile) return false;
-  (void)flushFile(dataFile_);  // a flush only hurries what others will read
-  uint32_t count = openFileSize(dataFile_) / MessageRecord::kSize;
+// The file is closed after the append: a write's error may surface only at
+// the close (on a network volume above all), and the next message opens
+// it again anyway.
+bool MessageWriter::appendRecord(MessageRecord* record, bool* unsure) {
+  *unsure = false;
+  if (!dataFile_.isOpen()) return false;
+  Handle data = dataFile_.get();
+  (void)flushFile(data);  // a flush only hurries what others will read
+  uint32_t count = openFileSize(data) / MessageRecord::kSize;
   record->positionByte = static_cast<uint8_t>(count % 256);
   uint8_t bytes[MessageRecord::kSize];
   encode(*record, bytes);
-  (void)seekFile(dataFile_, 0, 2);  // the append finds the end under its lock
+  (void)seekFile(data, 0, 2);  // the append finds the end under its lock
   uint32_t written = 0;
-  Result result = brv::appendRecord(dataFile_, bytes, kMsgRecord, &written,
+  dataFile_.markWritten();
+  Result result = brv::appendRecord(data, bytes, kMsgRecord, &written,
                                     {.appendMode = count != 0, .toRunLog = true});
-  (void)flushFile(dataFile_);  // a flush only hurries what others will read
+  (void)flushFile(data);  // a flush only hurries what others will read
+  Result closed = dataFile_.close();
+  if (result == rc::ok && written == MessageRecord::kSize && closed != rc::ok) {
+    *unsure = true;
+    result = closed;
+  }
   if (result == rc::lockViolation) {
     printMessage("\r\n");  // a taken end of file has its own message
   } else if (result != rc::ok) {
@@ -171,7 +188,9 @@ void MessageWriter::raiseSysopFlag(const MessageRecord& record) {
   uint32_t done = 0;
   result = writeFile(handle, " ", 1, &done);
   if (result == rc::ok && done != 1) result = rc::diskFull;
-  (void)closeFile(handle);  // the write's result is the one reported
+  // a write's error may surface only at the close
+  Result closed = closeFile(handle);
+  if (result == rc::ok) result = closed;
   if (result != rc::ok)
     printMessage("Error %u writing \"%s\"\r\n", result.code(), shownText(path).c_str());
 }

@@ -26,7 +26,6 @@ class MessageWriter {
         reader_(reader),
         pointers_(pointers),
         duplicates_(setup.remapper) {}
-  ~MessageWriter();
   MessageWriter(const MessageWriter&) = delete;
   MessageWriter& operator=(const MessageWriter&) = delete;
 
@@ -45,7 +44,9 @@ class MessageWriter {
  private:
   [[nodiscard]] bool writeTextFile(MessageRecord* record, const std::string& contents,
                                    std::string* path);
-  [[nodiscard]] bool appendRecord(MessageRecord* record);
+  // False when the record is not stored; `*unsure` then tells one that may
+  // stand in MSG.DAT all the same (the data file's close failed).
+  [[nodiscard]] bool appendRecord(MessageRecord* record, bool* unsure);
   bool skipDuplicate(const MessageRecord& record, const std::string& contents);
   void countMessage(const MessageRecord& record);
   void raiseSysopFlag(const MessageRecord& record);
@@ -61,7 +62,7 @@ class MessageWriter {
   PacketReader* reader_;
   PointerKeeper* pointers_;
   TextFileNamer namer_;
-  Handle dataFile_ = kNoFile;
+  OwnedFile dataFile_;  // only read until an append, which closes it
   std::string dataPath_;
   std::string textRoot_;
   MsgBaseRecord base_;

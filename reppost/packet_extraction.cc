@@ -112,14 +112,13 @@ int extractMessageFile(RunSetup* setup, OpenFiles* files, const RunCounts& count
     return 0;
   }
   std::string path = setup->packetPath(files->messageFile);
-  Result result = setup->remapper.openRemapped(path, sharedExisting, &files->packet);
+  Result result = setup->remapper.openRemapped(path, sharedExisting, files->packet.receive());
   if (result != rc::ok) {
-    files->packet = kNoFile;
     printMessage("Error %u opening InputFile \"%s\"\r\n", result.code(),
                  shownText(files->messageFile).c_str());
     return 0;
   }
-  if (openFileSize(files->packet) % 128 != 0) {
+  if (openFileSize(files->packet.get()) % 128 != 0) {
     printMessage("Error: Response File not a multiple of 128 bytes!\r\n");
     return 0;
   }

@@ -37,7 +37,7 @@ struct Loop {
         files(f),
         counts(c),
         map(m),
-        reader(f->packet, total),
+        reader(f->packet.get(), total),
         pointers(s, f->caller, c),
         writer(s, &f->caller, c, &reader, &pointers),
         rules(s, *f, c, m) {}
@@ -89,7 +89,7 @@ bool packetIdMatches(const uint8_t* header, const SystemRecord& system) {
 }
 
 int processPacket(const RunSetup& setup, OpenFiles* files, RunCounts* counts) {
-  uint32_t total = openFileSize(files->packet) / kQwkBlockSize;
+  uint32_t total = openFileSize(files->packet.get()) / kQwkBlockSize;
   auto map = std::make_unique<ConferenceMap>();
   if (loadConferenceMap(setup, map.get()) != kGoOn) return 1;
   Loop loop(setup, files, counts, map.get(), total);

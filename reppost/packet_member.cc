@@ -11,6 +11,7 @@
 #include "platform/drives.h"
 #include "platform/file_kind.h"
 #include "platform/file_names.h"
+#include "platform/owned_file.h"
 #include "platform/paths.h"
 #include "platform/private_directory.h"
 #include "reppost/pointer_scripts.h"
@@ -28,18 +29,16 @@ Result readChunk(Handle handle, std::vector<char>* buffer, uint32_t* done) {
 
 // Byte for byte, both files read to their ends.
 bool sameContents(const std::string& a, const std::string& b) {
-  Handle first = kNoFile, second = kNoFile;
-  bool same =
-      openFile(a, readExisting, &first) == rc::ok && openFile(b, readExisting, &second) == rc::ok;
+  OwnedFile first, second;  // only read
+  bool same = first.open(a, readExisting) == rc::ok && second.open(b, readExisting) == rc::ok;
   std::vector<char> one(kCompareChunk), two(kCompareChunk);
   while (same) {
     uint32_t got = 0, gotToo = 0;
-    same = readChunk(first, &one, &got) == rc::ok && readChunk(second, &two, &gotToo) == rc::ok &&
-           got == gotToo && std::equal(one.begin(), one.begin() + got, two.begin());
+    same = readChunk(first.get(), &one, &got) == rc::ok &&
+           readChunk(second.get(), &two, &gotToo) == rc::ok && got == gotToo &&
+           std::equal(one.begin(), one.begin() + got, two.begin());
     if (got == 0) break;
   }
-  if (first != kNoFile) (void)closeFile(first);    // the file was only read
-  if (second != kNoFile) (void)closeFile(second);  // the file was only read
   return same;
 }
 

@@ -47,13 +47,13 @@ std::string PointerKeeper::archivePath() const {
 }
 
 void PointerKeeper::saveGroup(int group) {
-  if (!pointerCaller(caller_) || file_ == kNoFile || group == 0) return;
+  if (!pointerCaller(caller_) || !file_.isOpen() || group == 0) return;
   std::string block = pointerBlock(table_);
   uint32_t done = 0;
-  Result result = seekFile(file_, static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
-  if (result == rc::ok) result = writeFile(file_, block.data(), MsgPtrBlock::kSize, &done);
+  Result result = seekFile(file_.get(), static_cast<int32_t>(msgPtrOffset(group, 'A')), 0);
+  if (result == rc::ok) result = file_.write(block.data(), MsgPtrBlock::kSize, &done);
   if (result == rc::ok && done != MsgPtrBlock::kSize) result = rc::diskFull;
-  (void)flushFile(file_);  // a flush only hurries the write already checked
+  (void)flushFile(file_.get());  // a flush only hurries the write already checked
   if (result != rc::ok) {
     printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(pointerFilePath()).c_str());
@@ -67,7 +67,8 @@ void PointerKeeper::saveGroup(int group) {
 void PointerKeeper::loadGroup(int group) {
   uint8_t block[MsgPtrBlock::kSize] = {};
   uint32_t done = 0;
-  Result result = readAtWithRetry(file_, msgPtrOffset(group, 'A'), block, sizeof block, &done);
+  Result result =
+      readAtWithRetry(file_.get(), msgPtrOffset(group, 'A'), block, sizeof block, &done);
   if (result != rc::ok) {
     printMessage("<< Error %u reading MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(pointerFilePath()).c_str());
@@ -87,7 +88,7 @@ void PointerKeeper::update(int group) {
   if (!pointerCaller(caller_)) return;
   saveGroup(loadedGroup_);
   if (group == 0 || group == loadedGroup_ || archiveUnread_) return;
-  if (file_ == kNoFile) {
+  if (!file_.isOpen()) {
     writePackScript();
     if (defaultName_.empty()) {
       defaultName_ = defaultPointerName(caller_.dateText, caller_.timeText);
@@ -110,9 +111,8 @@ bool PointerKeeper::openPointerFile() {
   bool unpacked = false;
   for (int pass = 1; pass <= 2; ++pass) {
     if (fileExists(path)) {
-      Result result = openFile(path, sharedExisting, &file_);
+      Result result = file_.open(path, sharedExisting);
       if (result == rc::ok) return true;
-      file_ = kNoFile;
       printText("<< Error %u opening MsgPtr File \"%s\" >>\r\n", result.code(),
                 shownText(path).c_str());
     }
@@ -150,9 +150,8 @@ void PointerKeeper::enterProgramDirectory() {
 }
 
 bool PointerKeeper::createPointerFile(const std::string& path) {
-  Result result = openFile(path, sharedCreate, &file_);
+  Result result = file_.open(path, sharedCreate);
   if (result != rc::ok) {
-    file_ = kNoFile;
     printMessage("<< Error %u creating MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(path).c_str());
     counts_->writeBackFailed = true;
@@ -163,19 +162,19 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
   contents.reserve(MsgPtrFile::kSize);
   for (int n = 0; n < MsgPtrFile::kGroups * 26; ++n) contents += entry;
   uint32_t done = 0;
-  result = setFileSize(file_, 0);
-  if (result == rc::ok) result = writeFile(file_, contents.data(), MsgPtrFile::kSize, &done);
+  file_.markWritten();
+  result = setFileSize(file_.get(), 0);
+  if (result == rc::ok) result = file_.write(contents.data(), MsgPtrFile::kSize, &done);
   if (result == rc::ok && done != MsgPtrFile::kSize) result = rc::diskFull;
   if (result != rc::ok) {
     printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(path).c_str());
     counts_->writeBackFailed = true;
-    (void)closeFile(file_);  // the write's error is the one reported
-    file_ = kNoFile;
+    file_ = OwnedFile();     // the write's error is the one reported
     (void)deleteFile(path);  // the write's error is the one reported
     return false;
   }
-  (void)flushFile(file_);  // a flush only hurries the write already checked
+  (void)flushFile(file_.get());  // a flush only hurries the write already checked
   return true;
 }
 
@@ -186,15 +185,17 @@ namespace brv {
 // A script the disk took only part of is removed: a cut one would run half
 // its commands later (pack, or delete the pointer file unpacked).
 bool PointerKeeper::writeScript(const std::string& path, const std::string& text) {
-  Handle handle = kNoFile;
-  if (openFile(path, sharedCreate, &handle) != rc::ok) return false;
+  OwnedFile script;
+  if (script.open(path, sharedCreate) != rc::ok) return false;
   uint32_t done = 0;
-  Result result = setFileSize(handle, 0);
-  if (result == rc::ok) {
-    result = writeFile(handle, text.data(), static_cast<uint32_t>(text.size()), &done);
-  }
+  script.markWritten();
+  Result result = setFileSize(script.get(), 0);
+  if (result == rc::ok)
+    result = script.write(text.data(), static_cast<uint32_t>(text.size()), &done);
   if (result == rc::ok && done != text.size()) result = rc::diskFull;
-  (void)closeFile(handle);  // the write's result is the one reported
+  // a write's error may surface only at the close
+  Result closed = script.close();
+  if (result == rc::ok) result = closed;
   if (result == rc::ok) return true;
   printText("<< Error %u writing \"%s\" >>\r\n", result.code(), shownText(path).c_str());
   (void)deleteFile(path);  // the write's error is the one reported
@@ -222,14 +223,14 @@ void PointerKeeper::runPackScript(const std::string& path) {
 
 bool PointerKeeper::holdsPackScript(const std::string& path) {
   if (!isPlainRegularFile(path)) return false;
-  Handle handle = kNoFile;
-  if (openFile(path, readExisting, &handle) != rc::ok) return false;
+  OwnedFile script;  // only read
+  if (script.open(path, readExisting) != rc::ok) return false;
   // A script of this program is a few hundred bytes; one byte more than
   // the buffer tells a longer file.
   std::string text(kPackScriptMax + 1, '\0');
   uint32_t done = 0;
-  Result result = readWithRetry(handle, text.data(), static_cast<uint32_t>(text.size()), &done);
-  (void)closeFile(handle);  // the file was only read
+  Result result =
+      readWithRetry(script.get(), text.data(), static_cast<uint32_t>(text.size()), &done);
   if (result != rc::ok || done > kPackScriptMax) return false;
   text.resize(done);
   return isPackScript(text, scriptDirs(setup_.system), setup_.zipTemplate('c'));
@@ -258,11 +259,10 @@ void PointerKeeper::writeUnpackScript() {
 }
 
 void PointerKeeper::finish() {
-  if (file_ == kNoFile) return;
+  if (!file_.isOpen()) return;
   saveGroup(loadedGroup_);
   // A file system that writes on close (a network one) tells its errors here.
-  Result result = closeFile(file_);
-  file_ = kNoFile;
+  Result result = file_.close();
   if (result != rc::ok) {
     printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(pointerFilePath()).c_str());

@@ -26,7 +26,7 @@ class PointerKeeper {
 
   // The 26 pointers (A to Z) of the loaded group.
   std::array<std::string, 26>& table() { return table_; }
-  bool pointerFileOpen() const { return file_ != kNoFile; }
+  bool pointerFileOpen() const { return file_.isOpen(); }
 
  private:
   void saveGroup(int group);
@@ -47,7 +47,8 @@ class PointerKeeper {
   RunCounts* counts_;
   std::array<std::string, 26> table_;
   int loadedGroup_ = 0;
-  Handle file_ = kNoFile;
+  // Closed checked by finish(); a run that ends before has failed already.
+  OwnedFile file_;
   std::string defaultName_;
   bool packScriptWritten_ = false;
   bool unpackScriptWritten_ = false;

@@ -10,6 +10,7 @@
 #include "hostdata/user_record.h"
 #include "lib/path_remap.h"
 #include "platform/files.h"
+#include "platform/owned_file.h"
 #include "platform/segment.h"
 #include "reppost/packet_names.h"
 
@@ -42,18 +43,19 @@ struct RunSetup {
 };
 
 // The files open for the run, and the caller's record that goes back into
-// USER.DAT (or his live record) at its end.
+// USER.DAT (or his live record) at its end. The log and USER.DAT are
+// written: their closes are checked at the end of the run.
 struct OpenFiles {
-  Handle log = 0;
+  OwnedFile log;
   std::string logPath;      // as opened
   std::string messageFile;  // in pkt_dir; empty until named
-  Handle packet = kNoFile;  // the message file, opened
-  Handle userFile = kNoFile;
+  OwnedFile packet;         // the message file, opened; only read
+  OwnedFile userFile;
   std::string userFilePath;
   uint32_t userCount = 0;
   UserRecord caller;
-  Handle callerLock = kNoFile;  // REPPOST.LCK, byte <caller> locked for the run
-  SharedSegment live;           // the node's live user record, when there
+  OwnedFile callerLock;  // REPPOST.LCK, byte <caller> locked for the run; never written
+  SharedSegment live;    // the node's live user record, when there
 };
 
 // What the run did so far.

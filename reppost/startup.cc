@@ -1,11 +1,14 @@
 #include "reppost/startup.h"
 
+#include <utility>
+
 #include "hostdata/system_record_load.h"
 #include "lib/console.h"
 #include "lib/file_access.h"
 #include "lib/shown_text.h"
 #include "platform/drives.h"
 #include "platform/file_names.h"
+#include "platform/owned_file.h"
 #include "reppost/system_paths.h"
 #include "reppost/texts.h"
 
@@ -21,21 +24,19 @@ int readRecordFile(RunSetup* setup) {
     printMessage("File \"%s\" not found!\r\n", shownText(path).c_str());
     return 0;
   }
-  Handle handle = kNoFile;
-  Result result = openFile(setup->systemPath, sharedExisting, &handle);
+  OwnedFile file;  // only read
+  Result result = file.open(setup->systemPath, sharedExisting);
   if (result != rc::ok) {
     printMessage("Error %u opening \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 0;
   }
-  if (openFileSize(handle) % SystemRecord::kSize != 0) {
+  if (openFileSize(file.get()) % SystemRecord::kSize != 0) {
     printMessage("Error - \"%s\" not %u bytes/record\r\n", shownText(path).c_str(),
                  static_cast<unsigned>(SystemRecord::kSize));
-    (void)closeFile(handle);  // the size error is the one reported
     return 0;
   }
   uint32_t done = 0;
-  result = readSystemRecord(handle, &setup->system, &done);
-  (void)closeFile(handle);  // the file was only read
+  result = readSystemRecord(file.get(), &setup->system, &done);
   if (result != rc::ok) {
     printMessage("Error %u reading \"%s\"\r\n", result.code(), shownText(path).c_str());
     return 0;
@@ -60,15 +61,17 @@ void openRunLog(const RunSetup& setup, OpenFiles* files) {
   std::string path = runLogPath(setup);
   if (!setup.remapWorkPath(&path)) return;
   (void)deleteFile(path);  // a file that is not there is no error
-  Handle handle = kNoFile;
-  Result result = openFile(path, privateReplace.flag, privateReplace.mode | kNoInherit, &handle);
+  OwnedFile log;
+  Result result =
+      openFile(path, privateReplace.flag, privateReplace.mode | kNoInherit, log.receive());
   if (result != rc::ok) {
     printMessage("Error %u opening log file \"%s\"\r\n", result.code(), shownText(path).c_str());
     return;
   }
-  files->log = handle;
+  log.markWritten();  // the console mirrors every message into it
+  setRunLog(log.get(), path);
+  files->log = std::move(log);
   files->logPath = path;
-  setRunLog(handle, path);
 }
 
 int checkVersion(const RunSetup& setup) {

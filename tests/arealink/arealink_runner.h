@@ -18,11 +18,13 @@ inline std::string arealinkPath() { return programPath("arealink"); }
 using ScriptRun = RunResult;
 
 // Runs AREALINK in `dir` with `script` as its standard input (Enter is CR;
-// redirected input takes LF for nothing).
-inline ScriptRun runScript(const std::string& dir, const std::string& script) {
+// redirected input takes LF for nothing) and `settings` ("NAME=value") in
+// its environment.
+inline ScriptRun runScript(const std::string& dir, const std::string& script,
+                           const std::vector<std::string>& settings = {}) {
   std::string input = dir + "/.script";
   writeWholeFile(input, script);
-  ScriptRun run = runCapturedPrepared({arealinkPath()}, dir, environmentWith({}), [&input] {
+  ScriptRun run = runCapturedPrepared({arealinkPath()}, dir, environmentWith(settings), [&input] {
     int in = open(input.c_str(), O_RDONLY);
     return in >= 0 && dup2(in, 0) == 0;
   });

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/scratch_host.h"
+#include "faults/failing_calls.h"
 #include "support/program_run.h"
 #include "support/whole_files.h"
 
@@ -21,7 +22,8 @@ namespace {
 // One run: the program, what happens, its arguments, the code it ends with.
 // `host` adds description lines to the scratch host, `packet` is the input
 // of `qwkpack rep` for the reply packet C:\BRV\PKT\TESTBBS.rep, `input` is
-// standard input and `cwd` the directory below the scratch root.
+// standard input, `cwd` the directory below the scratch root and `settings`
+// more of the environment (a fault library's, tests/faults).
 struct Row {
   std::string program;
   std::string situation;
@@ -31,6 +33,7 @@ struct Row {
   std::string packet = "";
   std::string input = "";
   std::string cwd = "";
+  std::vector<std::string> settings = {};
 };
 
 const char kHost[] = R"(drive C c
@@ -126,6 +129,15 @@ const std::vector<Row> kRows = {
     {"diskscan", "an unmapped drive", {"Q"}, 1},
     {"arealink", "Q at the main menu", {}, 0, "", "", "Q", "c/BRV/SES"},
     {"arealink", "msgbase.brv missing", {}, 1, "", "", "Q"},
+    {"arealink",
+     "RMAIL.MAP's close fails after a save",
+     {},
+     1,
+     "",
+     "",
+     "E1990010009\r300\rQ\rYQ",
+     "c/BRV/SES",
+     failingCalls("arealink", {"BRV_TEST_FAIL_CLOSE=/rmail.map"})},
     {"brvhost", "a description checked", {"--check", "host.txt"}, 0},
     {"brvhost", "a tree laid again with --replace", {"--replace", "host.txt"}, 0},
     {"brvhost", "a tree laid again: its files exist", {"host.txt"}, 1},
@@ -189,7 +201,7 @@ SplitRunResult runRow(const Row& row) {
         host.run("qwkpack", {"rep", "-", "C:\\BRV\\PKT\\TESTBBS.rep"}, row.packet);
     if (packed.exitCode != 0) return {-1, packed.output, "qwkpack: " + packed.errors};
   }
-  return host.run(row.program, row.arguments, row.input, row.cwd);
+  return host.run(row.program, row.arguments, row.input, row.cwd, row.settings);
 }
 
 TEST(ExitCodes, EveryRunEndsWithItsCode) {

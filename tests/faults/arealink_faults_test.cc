@@ -1,12 +1,14 @@
 // AREALINK when a save fails: RMAIL.MAP under a file size limit keeps its
 // whole records, the failure is shown with its code, and the record's
-// changes stay in the editor.
+// changes stay in the editor. A close of RMAIL.MAP that fails after a save
+// ends the run with exit code 1.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
 #include "tests/arealink/arealink_runner.h"
 #include "tests/arealink/session_tree.h"
+#include "tests/faults/failing_calls.h"
 
 namespace brv::testing {
 namespace {
@@ -73,6 +75,35 @@ TEST(ArealinkFaults, ReportTheTargetDoesNotTakeEndsWithTheCode) {
   EXPECT_NE(run.output.find("Error 112 writing \"REPORT.TXT\"\r\n"), std::string::npos)
       << run.output;
   EXPECT_TRUE(tree.read("rmail.map") == map);
+}
+
+// A network volume may report a saved record's write only at the close: the
+// run says so and ends with exit code 1 (after Q too); a map only read says
+// nothing at its close.
+TEST(ArealinkFaults, AMapWhoseCloseFailsAfterASaveEndsWithExitCode1) {
+  struct Case {
+    const char* what;
+    const char* script;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"a record saved", "E1990010009\r300\rQ\rYQ", 1},
+      {"a record saved, then the input ends", "E1990010009\r300\rQ\rY", 1},
+      {"nothing saved", "E1990010009\r300\rQ\rNQ", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SessionTree tree;
+    tree.writeMsgBases({{1, "Local chat"}});
+    const std::string map = mapRecord(1990000001u, 1);
+    tree.write("rmail.map", map);
+    ScriptRun run = runScript(tree.root(), c.script,
+                              failingCalls("arealink", {"BRV_TEST_FAIL_CLOSE=/rmail.map"}));
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    bool said = run.output.find("Error 31 writing \"rmail.map\"\r\n") != std::string::npos;
+    EXPECT_EQ(said, c.exitCode != 0) << run.output;
+    EXPECT_EQ(tree.read("rmail.map").size(), (c.exitCode != 0 ? 2 : 1) * RemoteMailMap::kSize);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Loaded into a program under test with LD_PRELOAD, never linked into one:
-// makes the reads or the shared mappings of one file fail, as a failing
-// disk or a file system that maps nothing shared would.
+// makes the reads, the closes or the shared mappings of one file fail, as a
+// failing disk, a network file system that could not write back or a file
+// system that maps nothing shared would.
 //
 //   BRV_TEST_FAIL_READS      reads of a file whose path ends in this fail
 //                            with EIO
@@ -10,6 +11,8 @@
 //                            this fail with ENODEV (a GlusterFS mount with
 //                            direct I/O)
 //   BRV_TEST_FAIL_MMAP_FROM  only from mapping number N (1 first) on
+//   BRV_TEST_FAIL_CLOSE      closes of a file whose path ends in this close
+//                            it but answer EIO
 //   BRV_TEST_FAIL_IN         only in the program of this name, not in the
 //                            commands it starts
 #include <dlfcn.h>
@@ -79,6 +82,15 @@ ssize_t pread(int fd, void* buffer, size_t n, off_t offset) {
 
 ssize_t pread64(int fd, void* buffer, size_t n, off_t offset) {
   return pread(fd, buffer, n, offset);
+}
+
+int close(int fd) {
+  static auto real = next<int (*)(int)>("close");
+  bool fail = pathEndsIn(fd, getenv("BRV_TEST_FAIL_CLOSE")) && inTheProgram();
+  int done = real(fd);
+  if (!fail || done != 0) return done;
+  errno = EIO;
+  return -1;
 }
 
 void* mmap(void* address, size_t length, int protection, int flags, int fd, off_t offset) {

@@ -1,8 +1,10 @@
 // LISTLOAD when its writes fail: the file size limit reached in the middle
-// of a FileRecord or at a catalogue entry, a data file it may not write.
+// of a FileRecord or at a catalogue entry, a data file it may not write, a
+// data file whose close fails.
 #include <gtest/gtest.h>
 
 #include "tests/faults/earlier_records.h"
+#include "tests/faults/failing_calls.h"
 #include "tests/faults/fault_runs.h"
 #include "tests/listload/listload_fixture.h"
 
@@ -70,6 +72,25 @@ TEST_F(ListloadFaults, DataFileItMayNotWriteCountsNothing) {
                        "\a1 FileNames could not be written"))
       << run.output;
   EXPECT_EQ(readBytes(ses + "/FILE.DAT"), earlierFiles(2));
+}
+
+// A network volume may report the appends' error only at the close: the
+// records appended are not counted written, and the run ends with exit
+// code 1.
+TEST_F(ListloadFaults, ADataFileWhoseCloseFailsCountsItsRecordsNotWritten) {
+  writeBytes(ses + "/FILE.DAT", earlierFiles(2));
+  writeBytes(work + "/LIST.TXT", header() + fileLine("A.TXT", 1) + fileLine("B.TXT", 2));
+  std::vector<std::string> env = environment();
+  for (const std::string& setting : failingCalls("listload", {"BRV_TEST_FAIL_CLOSE=/FILE.DAT"}))
+    env.push_back(setting);
+  RunResult run = runCommandLine({programPath("listload"), "LIST.TXT"}, work, env);
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(contains(run.output, "\a\r\nError 31 writing \"C:\\BREVANT\\SES_DIR\\FILE.DAT\"\r\n"))
+      << run.output;
+  EXPECT_TRUE(contains(run.output,
+                       "Summary: 0 FileNames successfully processed\r\n"
+                       "\a2 FileNames could not be written"))
+      << run.output;
 }
 
 }  // namespace

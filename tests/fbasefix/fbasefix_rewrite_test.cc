@@ -345,6 +345,33 @@ TEST(FbasefixRewrite, AJournalRemovedBeforeItsWriterLockedItIsMadeAgain) {
   expectEveryRecordOnce(dataFile, bodiesOf(records), expectSameBody);
 }
 
+TEST(FbasefixRewrite, ARecoveryWhoseDataFileCloseFailsKeepsTheJournal) {
+  // The recovery's writes may be reported only at the data file's close (a
+  // network volume): the journal stays, the run ends with exit code 1, and
+  // the next run completes the sort.
+  FbasefixTree tree;
+  const std::string dataFile = tree.c("BRV/SES/FILE.DAT");
+  const std::vector<FileRecord> records = reverseDated(300);
+  tree.writeDataFile(dataFile, records);
+  ProgramSetup killed =
+      stopping(tree, {"BRV_TEST_KILL_AFTER_BYTES=" + std::to_string(100 * kSize)});
+  EXPECT_EQ(runProgram(killed, "fbasefix", {"brvsinit.1", "-a"}).exitCode, 137);
+  ASSERT_TRUE(exists(dataFile + ".SRJ"));
+  ProgramRun run = runProgram(stopping(tree, {"BRV_TEST_FAIL_CLOSE=/FILE.DAT"}), "fbasefix",
+                              {"brvsinit.1", "-a"});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("Error 31 recovering the sort journal of \"C:\\BRV\\SES\\FILE.DAT\""),
+            std::string::npos)
+      << run.output;
+  EXPECT_TRUE(exists(dataFile + ".SRJ"));
+  ProgramRun last = tree.fbasefix("-a");
+  ASSERT_EQ(last.exitCode, 0) << last.output;
+  EXPECT_NE(last.output.find("the interrupted sort was completed"), std::string::npos)
+      << last.output;
+  EXPECT_FALSE(exists(dataFile + ".SRJ"));
+  expectEveryRecordOnce(dataFile, bodiesOf(records), expectSameBody);
+}
+
 TEST(FbasefixRewrite, AJournalThatCannotBeDeletedAfterTheSortIsReported) {
   // The sort is complete; the journal stays, the console and the log say
   // so, and the run ends with exit code 1. The next run finds every record
