@@ -85,8 +85,9 @@ int runFbasefix(int argc, char** argv) {
   RunFiles files;
   if (!files.open(system, started, options.reportOnly)) return 1;
   bool complete = processBases(system, options, files);
-  if (!complete) return 1;  // the error stop said why; its log is closed unchecked
-  return files.close() ? 0 : 1;
+  // closed after an error stop too: a log that may lack lines says so
+  bool closed = files.close();
+  return complete && closed ? 0 : 1;
 }
 
 }  // namespace brv

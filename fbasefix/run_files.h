@@ -43,8 +43,8 @@ class RunFiles {
   [[nodiscard]] bool writeWhole(Handle handle, const char* name, const std::string& text) const;
   [[nodiscard]] static bool closeRunFile(OwnedFile* file, const char* name);
 
-  // Closed by close(); left to their destructors only by an error stop,
-  // which has reported its own failure already.
+  // Closed by close() at the end of every run that opened them; left to
+  // their destructors only when the opening failed and said so.
   OwnedFile log_;
   OwnedFile report_;
   mutable bool failed_ = false;

@@ -28,7 +28,11 @@ int ListingParser::run(Handle listing) {
   while (reader.readLine(line, kListingLineLength) > 0) {
     ++lineNumber_;
     if (screenOutput()) printText("Line %u\r", lineNumber_);
-    if (!handleLine(line)) return 1;
+    if (!handleLine(line)) {
+      // the records appended before the stop stay; a close that fails says so
+      (void)sink_->finish();
+      return 1;
+    }
   }
   return finish();
 }

@@ -76,21 +76,35 @@ TEST_F(ListloadFaults, DataFileItMayNotWriteCountsNothing) {
 
 // A network volume may report the appends' error only at the close: the
 // records appended are not counted written, and the run ends with exit
-// code 1.
+// code 1. A run stopped by a rejected line closes its data file checked too.
 TEST_F(ListloadFaults, ADataFileWhoseCloseFailsCountsItsRecordsNotWritten) {
-  writeBytes(ses + "/FILE.DAT", earlierFiles(2));
-  writeBytes(work + "/LIST.TXT", header() + fileLine("A.TXT", 1) + fileLine("B.TXT", 2));
-  std::vector<std::string> env = environment();
-  for (const std::string& setting : failingCalls("listload", {"BRV_TEST_FAIL_CLOSE=/FILE.DAT"}))
-    env.push_back(setting);
-  RunResult run = runCommandLine({programPath("listload"), "LIST.TXT"}, work, env);
-  EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_TRUE(contains(run.output, "\a\r\nError 31 writing \"C:\\BREVANT\\SES_DIR\\FILE.DAT\"\r\n"))
-      << run.output;
-  EXPECT_TRUE(contains(run.output,
-                       "Summary: 0 FileNames successfully processed\r\n"
-                       "\a2 FileNames could not be written"))
-      << run.output;
+  const struct {
+    const char* name;
+    std::string tail;
+    const char* summary;
+  } cases[] = {
+      {"to the end", "", "Summary: 0 FileNames successfully processed\r\n\a2 FileNames could not"},
+      {"stopped by a rejected line", "#AREA: 1\r\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(ses + "/FILE.DAT", earlierFiles(2));
+    writeBytes(work + "/LIST.TXT", header() + fileLine("A.TXT", 1) + fileLine("B.TXT", 2) + c.tail);
+    std::vector<std::string> env = environment();
+    for (const std::string& setting : failingCalls("listload", {"BRV_TEST_FAIL_CLOSE=/FILE.DAT"}))
+      env.push_back(setting);
+    RunResult run = runCommandLine({programPath("listload"), "LIST.TXT"}, work, env);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(
+        contains(run.output, "\a\r\nError 31 writing \"C:\\BREVANT\\SES_DIR\\FILE.DAT\"\r\n"))
+        << run.output;
+    if (c.summary != nullptr) {
+      EXPECT_TRUE(contains(run.output, c.summary)) << run.output;
+    } else {
+      EXPECT_TRUE(contains(run.output, "Invalid Parm in line")) << run.output;
+      EXPECT_FALSE(contains(run.output, "Summary:")) << run.output;
+    }
+  }
 }
 
 }  // namespace

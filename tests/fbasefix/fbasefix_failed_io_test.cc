@@ -53,11 +53,7 @@ TEST(FbasefixFailedIo, AFileBaseRecordThatCannotBeReadLeavesTheRecordsAlone) {
       dataFile, {FbasefixTree::record("ONE.TXT", 'A', 1), FbasefixTree::record("TWO.TXT", 'A', 1)});
   tree.writeFile(tree.c("FILES/B/ONE.TXT"), "one");
   tree.writeFile(tree.c("FILES/B/TWO.TXT"), "two");
-  FileBaseRecord base;
-  base.active = 1;
-  base.dataFilePath = "C:\\BRV\\SES\\EXT.DAT";
-  base.areaDir[0] = "C:\\FILES\\B";
-  tree.writeFileBases({base});
+  tree.writeFileBases({FbasefixTree::fileBase("C:\\BRV\\SES\\EXT.DAT")});
   const std::string before = readWholeFile(dataFile);
   HeldLock lock;
   ProgramSetup setup = withStopPoints(tree.setup(), "/filebase.brv", {"BRV_TEST_STOP_AT_READ=255"});
@@ -148,17 +144,24 @@ TEST(FbasefixFailedIo, AMoveWhoseCloseFailsLeavesTheTargetAsItWas) {
 }
 
 // A log or report whose close fails may not hold every change or finding:
-// the run says so and ends with exit code 1.
+// the run says so and ends with exit code 1, also after an error stop (a
+// base whose data file is missing).
 TEST(FbasefixFailedIo, ALogWhoseCloseFailsEndsTheRunWithExitCode1) {
-  for (const char* file : {"/FBASEFIX.LOG", "/FBASEFIX.RPT"}) {
-    FbasefixTree tree;
-    tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("GONE.TXT", 'A')});
-    ProgramSetup setup =
-        withStopPoints(tree.setup(), "/FILE.DAT", {std::string("BRV_TEST_FAIL_CLOSE=") + file});
-    ProgramRun run = runProgram(setup, "fbasefix", {"brvsinit.1", "-cr"});
-    EXPECT_EQ(run.exitCode, 1) << file << run.output;
-    EXPECT_TRUE(has(run.output, std::string("\a Error 31 closing ") + (file + 1) + "\r\n"))
-        << run.output;
+  for (bool errorStop : {false, true}) {
+    for (const char* file : {"/FBASEFIX.LOG", "/FBASEFIX.RPT"}) {
+      SCOPED_TRACE(std::string(file) + (errorStop ? " after an error stop" : ""));
+      FbasefixTree tree;
+      tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {FbasefixTree::record("GONE.TXT", 'A')});
+      if (errorStop) tree.writeFileBases({FbasefixTree::fileBase("C:\\BRV\\SES\\GONE.DAT")});
+      ProgramSetup setup =
+          withStopPoints(tree.setup(), "/FILE.DAT", {std::string("BRV_TEST_FAIL_CLOSE=") + file});
+      ProgramRun run = runProgram(setup, "fbasefix", {"brvsinit.1", "-cr"});
+      EXPECT_EQ(run.exitCode, 1) << run.output;
+      EXPECT_EQ(has(run.output, "File \"C:\\BRV\\SES\\GONE.DAT\" Not Found.\r\n"), errorStop)
+          << run.output;
+      EXPECT_TRUE(has(run.output, std::string("\a Error 31 closing ") + (file + 1) + "\r\n"))
+          << run.output;
+    }
   }
 }
 

@@ -114,11 +114,7 @@ TEST(FbasefixRun, ErrorStopsOfTheRun) {
 }
 
 FileBaseRecord base(const std::string& dataFile, uint16_t active) {
-  FileBaseRecord record;
-  record.active = active;
-  record.dataFilePath = dataFile;
-  record.areaDir[0] = "C:\\FILES\\B";
-  return record;
+  return FbasefixTree::fileBase(dataFile, active);
 }
 
 TEST(FbasefixRun, EachDataFileOnceInBaseOrder) {

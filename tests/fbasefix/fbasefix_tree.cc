@@ -85,6 +85,14 @@ void FbasefixTree::writeZipOfLink(const std::string& linuxPath, const std::strin
   HostTree::writeZipOfLink(linuxPath, name, target, kWritten);
 }
 
+FileBaseRecord FbasefixTree::fileBase(const std::string& dataFile, uint16_t active) {
+  FileBaseRecord record;
+  record.active = active;
+  record.dataFilePath = dataFile;
+  record.areaDir[0] = "C:\\FILES\\B";
+  return record;
+}
+
 FileRecord FbasefixTree::record(const std::string& name, char area, uint8_t base) {
   FileRecord r;
   r.area = area;

@@ -49,6 +49,8 @@ class FbasefixTree : public HostTree {
   static FileRecord record(const std::string& name, char area, uint8_t base = 0);
   void writeDataFile(const std::string& linuxPath, const std::vector<FileRecord>& records) const;
   std::vector<FileRecord> readDataFile(const std::string& linuxPath) const;
+  // An extended base on `dataFile`, its area A in C:\FILES\B.
+  static FileBaseRecord fileBase(const std::string& dataFile, uint16_t active = 1);
   // filebase.brv in ses_dir, record k - 1 for base k, scrambled.
   void writeFileBases(const std::vector<FileBaseRecord>& bases) const;
 
