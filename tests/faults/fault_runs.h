@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/faults/failing_calls.h"
 #include "tests/listdisk_support/e2e_support.h"
+#include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/reppost_tree.h"
 
 namespace brv::testing {
@@ -32,6 +34,29 @@ inline RunResult runReppostLimited(const ReppostTree& tree, uint64_t fileSizeLim
                                    uint32_t caller) {
   return runLimited(fileSizeLimit, "reppost", {tree.systemArgument(), std::to_string(caller)},
                     tree.root(), hostEnvironment(tree));
+}
+
+// REPPOST for `caller` on the tree's node with the fault library and its
+// `settings`.
+inline RunResult runReppostFailing(const ReppostTree& tree, uint32_t caller,
+                                   const std::vector<std::string>& settings) {
+  std::vector<std::string> env = hostEnvironment(tree);
+  std::vector<std::string> faults = failingCalls("reppost", settings);
+  env.insert(env.end(), faults.begin(), faults.end());
+  return runCommandLine({programPath("reppost"), tree.systemArgument(), std::to_string(caller)},
+                        tree.root(), env);
+}
+
+// A one-line message of `sender` to `recipient` in `conference`.
+inline QwkMessage qwkMessage(const std::string& sender, const std::string& recipient,
+                             const std::string& subject, int conference) {
+  QwkMessage m;
+  m.from = sender;
+  m.to = recipient;
+  m.subject = subject;
+  m.conference = static_cast<uint16_t>(conference);
+  m.lines = {"Text of " + subject};
+  return m;
 }
 
 inline bool contains(const std::string& text, const std::string& part) {

@@ -17,21 +17,11 @@ namespace brv::testing {
 namespace {
 
 RunResult runFailingClose(const ReppostTree& tree, uint32_t caller, const std::string& file) {
-  std::vector<std::string> env = hostEnvironment(tree);
-  std::vector<std::string> faults = failingCalls("reppost", {"BRV_TEST_FAIL_CLOSE=" + file});
-  env.insert(env.end(), faults.begin(), faults.end());
-  return runCommandLine({programPath("reppost"), tree.systemArgument(), std::to_string(caller)},
-                        tree.root(), env);
+  return runReppostFailing(tree, caller, {"BRV_TEST_FAIL_CLOSE=" + file});
 }
 
 QwkMessage from(const std::string& recipient, const std::string& subject, int conference) {
-  QwkMessage m;
-  m.from = "JOHN Q PUBLIC";
-  m.to = recipient;
-  m.subject = subject;
-  m.conference = static_cast<uint16_t>(conference);
-  m.lines = {"Text of " + subject};
-  return m;
+  return qwkMessage("JOHN Q PUBLIC", recipient, subject, conference);
 }
 
 size_t filesIn(const std::string& directory) {

@@ -14,24 +14,8 @@
 namespace brv::testing {
 namespace {
 
-// REPPOST for `caller` with the fault library and its `settings`.
-RunResult runFailing(const ReppostTree& tree, uint32_t caller,
-                     const std::vector<std::string>& settings) {
-  std::vector<std::string> env = hostEnvironment(tree);
-  std::vector<std::string> faults = failingCalls("reppost", settings);
-  env.insert(env.end(), faults.begin(), faults.end());
-  return runCommandLine({programPath("reppost"), tree.systemArgument(), std::to_string(caller)},
-                        tree.root(), env);
-}
-
 QwkMessage to(const std::string& recipient, const std::string& subject, int base = 0) {
-  QwkMessage m;
-  m.from = "SYSOP OPERATOR";
-  m.to = recipient;
-  m.subject = subject;
-  m.conference = static_cast<uint16_t>(base);
-  m.lines = {"Text of " + subject};
-  return m;
+  return qwkMessage("SYSOP OPERATOR", recipient, subject, base);
 }
 
 std::vector<uint8_t> segmentOf(const UserRecord& user) {
@@ -46,7 +30,7 @@ TEST(ReppostFailedReads, ANameIndexNotReadKeepsTheMessageForTheKeptPacket) {
   tree.writeReplyPacket(
       "MYBBS", qwkMessageFile("MYBBS", {to("JOHN Q PUBLIC", "by name"), to("ALL", "to all", 1)}));
   const std::string uploaded = tree.readFile("BRV/PKT/MYBBS.rep");
-  RunResult run = runFailing(tree, 0, {"BRV_TEST_FAIL_READS=/user_p.key"});
+  RunResult run = runReppostFailing(tree, 0, {"BRV_TEST_FAIL_READS=/user_p.key"});
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output, "Error 31 reading keyfile \"C:\\BRV\\SES\\user_P.key\"\r\n"))
       << run.output;
@@ -74,7 +58,7 @@ TEST(ReppostFailedReads, AConferenceMapNotReadStopsBeforeAnyMessage) {
   tree.writeFile("BRV/SES/QWK.MAP", "BBSID: MYBBS\r\n5=1:C\r\n");
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {to("ALL", "mapped", 5)}));
   const std::string uploaded = tree.readFile("BRV/PKT/MYBBS.rep");
-  RunResult run = runFailing(tree, 0, {"BRV_TEST_FAIL_READS=/QWK.MAP"});
+  RunResult run = runReppostFailing(tree, 0, {"BRV_TEST_FAIL_READS=/QWK.MAP"});
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output, "Error 31 reading map file \"C:\\BRV\\SES\\QWK.MAP\"\r\n"))
       << run.output;
@@ -92,7 +76,7 @@ TEST(ReppostFailedReads, APointerBlockNotReadIsNotWrittenBackAsZeros) {
   QwkMessage m = to("ALL", "group one", 26);
   m.from = "JOHN Q PUBLIC";
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
-  RunResult run = runFailing(tree, 1, {"BRV_TEST_FAIL_READS=/mp1.ptr"});
+  RunResult run = runReppostFailing(tree, 1, {"BRV_TEST_FAIL_READS=/mp1.ptr"});
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(
       contains(run.output, "<< Error 31 reading MsgPtr File \"C:\\BRV\\PKT\\mp1.ptr\" >>\r\n"))
@@ -117,7 +101,7 @@ TEST(ReppostFailedReads, ALiveSegmentThatMapsNothingStopsBeforeAnyMessage) {
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {to("ALL", "one")}));
   const std::string uploaded = tree.readFile("BRV/PKT/MYBBS.rep");
   const std::string users = tree.readFile("BRV/SES/USER.DAT");
-  RunResult run = runFailing(tree, 1, {"BRV_TEST_FAIL_MMAP=/brvsuser.1"});
+  RunResult run = runReppostFailing(tree, 1, {"BRV_TEST_FAIL_MMAP=/brvsuser.1"});
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output, "Error 31 mapping live segment \"\\sharemem\\brvsuser.1\"\r\n"))
       << run.output;
@@ -139,7 +123,7 @@ TEST(ReppostFailedReads, ALiveSegmentThatFailsAtTheEndKeepsTheLog) {
   m.from = "JOHN Q PUBLIC";
   tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", {m}));
   RunResult run =
-      runFailing(tree, 1, {"BRV_TEST_FAIL_MMAP=/brvsuser.1", "BRV_TEST_FAIL_MMAP_FROM=2"});
+      runReppostFailing(tree, 1, {"BRV_TEST_FAIL_MMAP=/brvsuser.1", "BRV_TEST_FAIL_MMAP_FROM=2"});
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_TRUE(contains(run.output, "Error 31 mapping live segment \"\\sharemem\\brvsuser.1\"\r\n"))
       << run.output;
