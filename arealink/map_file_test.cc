@@ -44,6 +44,7 @@ TEST(MapFile, MissingFileIsCreatedAfterTheWarning) {
   // the file's bytes are what the test checks
   (void)map.saveRecord(recordOf(1990010001u, 7));
   EXPECT_EQ(dir.read("rmail.map"), bytesOf(recordOf(1990010001u, 7)));
+  EXPECT_TRUE(map.close());
 }
 
 TEST(MapFile, SizeNotAMultipleOfTheRecordIsRefused) {
@@ -79,6 +80,7 @@ TEST(MapFile, SaveRewritesInPlaceOrAppends) {
   RemoteMailMap found;
   ASSERT_TRUE(map.findRecord(1990000003u, &found));
   EXPECT_EQ(found.localBase[255], 3);
+  EXPECT_TRUE(map.close());
 }
 
 TEST(MapFile, RenameKeepsTheStoredEntries) {
@@ -91,6 +93,7 @@ TEST(MapFile, RenameKeepsTheStoredEntries) {
   // the file's bytes are what the test checks
   (void)map.changeSerialInFile(1990000001u, 1990000005u);
   EXPECT_EQ(dir.read("rmail.map"), bytesOf(recordOf(1990000005u, 1)));
+  EXPECT_TRUE(map.close());
 }
 
 TEST(MapFile, RecordsComeInFileOrderUntilTheVisitorStops) {

@@ -85,6 +85,7 @@ Outcome writeListing(char drive, Handle treeFile) {
   if (rc == rc::ok) rc = out.close();
   if (rc != rc::ok) {
     printText("Error %u writing to output file\r\n", rc.code());
+    out.abandon();  // the write's error is the one reported
     return Outcome::outputFailed;
   }
   printText("\r\n* * * Summary: %lu files found\r\n",

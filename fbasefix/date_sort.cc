@@ -72,9 +72,12 @@ SortResult writeSorted(Handle data, const std::string& dataPath, const SortedLay
   if (outcome == RewriteOutcome::failed) {
     result = stopped(SortResult::Kind::failed, SortResult::Step::write, error);
   }
-  // a journal still held closes itself: kept for the next run, which
-  // completes the sort
-  if (result.kind == SortResult::Kind::failed) return result;
+  if (result.kind == SortResult::Kind::failed) {
+    // Kept for the next run, which completes the sort; a failed write of
+    // it is reported with the sort's failure.
+    held.handle.abandon();
+    return result;
+  }
   result.journalLeft = removeHeldJournal(&held);
   return result;
 }

@@ -38,7 +38,9 @@ void removeLeftovers(const std::string& directory) {
 }  // namespace
 
 MoveTemporary::~MoveTemporary() {
-  file_ = OwnedFile();  // the copy is given up: closed before it is removed
+  // The copy is given up, its failure reported: closed before it is
+  // removed, its close can tell nothing more.
+  file_.abandon();
   // a copy that cannot be removed now is a leftover for the next run
   if (!path_.empty()) (void)removeEntry(path_);
 }
@@ -62,7 +64,7 @@ Result MoveTemporary::create(const std::string& target) {
 }
 
 Result MoveTemporary::replaceTarget() {
-  Result result = flushFile(file_.get());
+  Result result = file_.flush();
   Result closed = file_.close();
   if (result == rc::ok) result = closed;
   if (result == rc::ok) result = replaceEntry(path_, targetPath_);

@@ -35,7 +35,7 @@ class MoveTemporary {
  private:
   std::string path_;        // Linux path of the temporary file
   std::string targetPath_;  // Linux path of the target
-  OwnedFile file_;          // written; closed checked by replaceTarget, else given up
+  OwnedFile file_;          // written; closed checked by replaceTarget, else abandoned
 };
 
 }  // namespace brv

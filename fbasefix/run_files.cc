@@ -57,9 +57,17 @@ bool RunFiles::close() {
   return closeRunFile(&report_, "FBASEFIX.RPT") && logClosed;
 }
 
+// A file whose opening failed has said so; a log opened whole before the
+// report failed is closed checked, as at the end of a run.
 bool RunFiles::open(const SystemRecord& system, const DateTime& started, bool withReport) {
-  if (!openRunFile(system, started, "FBASEFIX.LOG", "Log", &log_)) return false;
-  return !withReport || openRunFile(system, started, "FBASEFIX.RPT", "Report", &report_);
+  if (!openRunFile(system, started, "FBASEFIX.LOG", "Log", &log_)) {
+    log_.abandon();
+    return false;
+  }
+  if (!withReport || openRunFile(system, started, "FBASEFIX.RPT", "Report", &report_)) return true;
+  report_.abandon();
+  (void)closeRunFile(&log_, "FBASEFIX.LOG");  // the run stops either way; a failure says so
+  return false;
 }
 
 void RunFiles::log(const std::string& line) const {

@@ -19,7 +19,9 @@ class RunFiles {
 
   // Opens the log, and the report too when `withReport`, and writes their
   // headers. On failure prints BEL " Error %u opening FBASEFIX.LOG" (or
-  // .RPT) and returns false: the caller ends with exit code 1.
+  // .RPT, or the write's message) and returns false, both files closed
+  // (a log opened before a report that failed is closed as by close()):
+  // the caller ends with exit code 1.
   [[nodiscard]] bool open(const SystemRecord& system, const DateTime& started, bool withReport);
 
   // Writes `line` and CR LF with one write. A write that fails prints BEL
@@ -43,8 +45,8 @@ class RunFiles {
   [[nodiscard]] bool writeWhole(Handle handle, const char* name, const std::string& text) const;
   [[nodiscard]] static bool closeRunFile(OwnedFile* file, const char* name);
 
-  // Closed by close() at the end of every run that opened them; left to
-  // their destructors only when the opening failed and said so.
+  // Closed by close() at the end of every run that opened them, by open()
+  // itself when the opening failed.
   OwnedFile log_;
   OwnedFile report_;
   mutable bool failed_ = false;

@@ -110,7 +110,6 @@ Result writeAllAt(Handle handle, uint32_t offset, const std::vector<uint8_t>& by
   Result result =
       writeAtWithRetry(handle, offset, bytes.data(), static_cast<uint32_t>(bytes.size()), &done);
   if (result == rc::ok && done != bytes.size()) result = rc::diskFull;
-  if (result == rc::ok) result = flushFile(handle);
   return result;
 }
 
@@ -134,10 +133,12 @@ Result createLocked(const std::string& path, OwnedFile* file) {
 
 std::string sortJournalPath(const std::string& dataPath) { return dataPath + ".SRJ"; }
 
-// The file is deleted before its close: nothing of it is kept.
+// The file is deleted before its close: nothing of it is kept, so its
+// close tells nothing (a failure that stopped it is reported by finish).
 JournalFile::~JournalFile() {
   if (!file_.isOpen()) return;
   (void)deleteFile(path_);  // still ours: the lock is held; a leftover is a torn journal
+  file_.abandon();
 }
 
 Result JournalFile::create(const std::string& path) {
@@ -175,7 +176,7 @@ void JournalFile::writeOut(const uint8_t* bytes, size_t size) {
 Result JournalFile::finish(HeldJournal* held) {
   writeOut(buffer_.data(), buffer_.size());
   buffer_.clear();
-  if (error_ == rc::ok) error_ = flushFile(file_.get());
+  if (error_ == rc::ok) error_ = file_.flush();
   if (error_ != rc::ok) return error_;
   if (held != nullptr) {
     *held = HeldJournal{std::move(file_), path_, written_, false};
@@ -198,10 +199,10 @@ Result recordWritesInProgress(HeldJournal* held, const std::vector<PlannedWrite>
   if (writes.empty() && !held->writesOnDisk) return rc::ok;
   held->handle.markWritten();
   Result result = setFileSize(held->handle.get(), held->entriesSize);
-  if (result == rc::ok && writes.empty()) result = flushFile(held->handle.get());
   if (result == rc::ok && !writes.empty()) {
     result = writeAllAt(held->handle.get(), held->entriesSize, encodeWrites(writes));
   }
+  if (result == rc::ok) result = held->handle.flush();
   // Whatever failed, a section may stand: the next recovery reads it.
   held->writesOnDisk = result != rc::ok || !writes.empty();
   return result;

@@ -58,7 +58,8 @@ struct SortJournal {
 
 // The journal open and locked by the run that works through it. Every write
 // to it is flushed and checked when made; removeHeldJournal closes it, else
-// it closes itself (and its lock goes) when it goes.
+// it closes itself (and its lock goes) when it goes. A write that failed
+// leaves it written: the run that reports the failure abandons it.
 struct HeldJournal {
   OwnedFile handle;
   std::string path;

@@ -70,7 +70,10 @@ Recovery recoverSortJournal(const std::string& dataPath, Result* error, uint32_t
       outcome = applyHeld(dataPath, journal, &held, error, placesChanged);
       break;
   }
-  return outcome;  // a journal still held closes itself: kept for the next run
+  // A journal still held is kept for the next run; a failed write of it
+  // is the failure the caller reports.
+  if (outcome == Recovery::failed) held.handle.abandon();
+  return outcome;
 }
 
 bool recoverInterruptedSorts(BaseList* bases, const RunFiles& files) {

@@ -60,6 +60,7 @@ Result writeCatalogueEntry(const std::string& path, uint16_t index, const std::s
   if (result == rc::ok) result = file.close();
   if (result != rc::ok) {
     printMessage("Error %u writing to \"%s\"\r\n", result.code(), shownText(path).c_str());
+    file.abandon();  // the write's error is the one reported
   }
   return result;
 }

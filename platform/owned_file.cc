@@ -1,11 +1,13 @@
 #include "platform/owned_file.h"
 
+#include <cassert>
 #include <utility>
 
 namespace brv {
 
 OwnedFile::~OwnedFile() {
-  // only read, or its failure is already reported: the close tells nothing more
+  assert(!(isOpen() && written_) && "a written file is closed by close(), abandon() or flush()");
+  // only read, flushed, or its failure is already reported: the close tells nothing more
   if (handle_ != kNoFile) (void)closeFile(handle_);
 }
 
@@ -16,6 +18,7 @@ OwnedFile::OwnedFile(OwnedFile&& other) noexcept
 OwnedFile& OwnedFile::operator=(OwnedFile&& other) noexcept {
   if (this != &other) {
     // the handle replaced follows the destructor's rule
+    assert(!(isOpen() && written_) && "a written file is closed by close(), abandon() or flush()");
     if (handle_ != kNoFile) (void)closeFile(handle_);
     handle_ = std::exchange(other.handle_, kNoFile);
     written_ = std::exchange(other.written_, false);
@@ -46,6 +49,19 @@ Result OwnedFile::close() {
   if (handle_ == kNoFile) return rc::ok;
   written_ = false;
   return closeFile(std::exchange(handle_, kNoFile));
+}
+
+void OwnedFile::abandon() {
+  written_ = false;
+  // its failure is already reported: the close tells nothing more
+  if (handle_ != kNoFile) (void)closeFile(std::exchange(handle_, kNoFile));
+}
+
+Result OwnedFile::flush() {
+  if (handle_ == kNoFile) return rc::ok;
+  Result result = flushFile(handle_);
+  if (result == rc::ok) written_ = false;
+  return result;
 }
 
 Handle OwnedFile::release() {

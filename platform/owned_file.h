@@ -1,9 +1,12 @@
 // A file handle that closes itself. The rule: a handle that was written is
 // closed by an explicit close() whose result the caller checks, because a
 // write's error may surface only at the close (on network volumes above
-// all). The destructor closes the rest: handles that were only read, and
-// written ones whose failure has already been reported. The writes below
-// mark the handle written; a write made through get() calls markWritten().
+// all). The destructor closes the rest: handles that were only read, ones
+// flushed with a checked flush() since their last write, and written ones
+// whose failure has already been reported, which say so with abandon().
+// The writes below mark the handle written; a write made through get()
+// calls markWritten(). Debug builds hold the rule: destroying or replacing
+// a handle still marked written stops the program.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +44,13 @@ class OwnedFile {
 
   // Closes now and answers the close's result (ok when nothing is open).
   Result close();
+  // Closes a written file whose failure has already been reported: its
+  // close could tell nothing more.
+  void abandon();
+  // Puts what was written on disk and answers whether it got there; on
+  // success the handle counts as unwritten, so its close can tell nothing
+  // more and it may be dropped.
+  Result flush();
   // Gives the handle up to the caller, who closes it; nothing is held after.
   Handle release();
 

@@ -44,6 +44,7 @@ struct Loop {
 
   int message(const uint8_t* block);
   int runToEnd();
+  int stopped(int code);
 };
 
 // A block count that claims more than the file holds is cut to what is
@@ -62,14 +63,21 @@ int Loop::message(const uint8_t* block) {
   return code;
 }
 
+// The pointers stored before a fatal stop stay in the packet directory for
+// the next run; their file's close is checked all the same.
+int Loop::stopped(int code) {
+  pointers.closePointerFile();
+  return code;
+}
+
 int Loop::runToEnd() {
   uint8_t block[kQwkBlockSize];
   for (;;) {
     PacketReader::Read read = reader.next(block);
-    if (read == PacketReader::Read::fatal) return 1;
+    if (read == PacketReader::Read::fatal) return stopped(1);
     if (read == PacketReader::Read::end) break;
     int code = message(block);
-    if (code != kGoOn) return code;
+    if (code != kGoOn) return stopped(code);
   }
   printSummary(*counts, written);
   endOfRunUpdate(setup, files, counts, &pointers);

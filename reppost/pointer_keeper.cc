@@ -170,7 +170,7 @@ bool PointerKeeper::createPointerFile(const std::string& path) {
     printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result.code(),
                  shownText(path).c_str());
     counts_->writeBackFailed = true;
-    file_ = OwnedFile();     // the write's error is the one reported
+    file_.abandon();         // the write's error is the one reported
     (void)deleteFile(path);  // the write's error is the one reported
     return false;
   }
@@ -261,14 +261,17 @@ void PointerKeeper::writeUnpackScript() {
 void PointerKeeper::finish() {
   if (!file_.isOpen()) return;
   saveGroup(loadedGroup_);
-  // A file system that writes on close (a network one) tells its errors here.
-  Result result = file_.close();
-  if (result != rc::ok) {
-    printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result.code(),
-                 shownText(pointerFilePath()).c_str());
-    counts_->writeBackFailed = true;
-  }
+  closePointerFile();
   runPackScript(setup_.packetPath("postfini.cmd"));
+}
+
+// A file system that writes on close (a network one) tells its errors here.
+void PointerKeeper::closePointerFile() {
+  Result result = file_.close();
+  if (result == rc::ok) return;
+  printMessage("<< Error %u writing to MsgPtr File \"%s\" >>\r\n", result.code(),
+               shownText(pointerFilePath()).c_str());
+  counts_->writeBackFailed = true;
 }
 
 }  // namespace brv

@@ -24,6 +24,11 @@ class PointerKeeper {
   // file and runs the pack script.
   void finish();
 
+  // Closes the pointer file, the close checked (a write's error may
+  // surface only there); after a fatal stop it stays in the packet
+  // directory with its pack script for the next run.
+  void closePointerFile();
+
   // The 26 pointers (A to Z) of the loaded group.
   std::array<std::string, 26>& table() { return table_; }
   bool pointerFileOpen() const { return file_.isOpen(); }
@@ -47,7 +52,7 @@ class PointerKeeper {
   RunCounts* counts_;
   std::array<std::string, 26> table_;
   int loadedGroup_ = 0;
-  // Closed checked by finish(); a run that ends before has failed already.
+  // Closed checked by closePointerFile(), at the end or after a fatal stop.
   OwnedFile file_;
   std::string defaultName_;
   bool packScriptWritten_ = false;

@@ -5,11 +5,14 @@
 // keeps its text, and the kept packet's next run finds it a duplicate. A
 // file only locked says nothing at its close.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "tests/faults/failing_calls.h"
 #include "tests/faults/fault_runs.h"
+#include "tests/reppost/last_block_lock.h"
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
@@ -118,6 +121,31 @@ TEST(ReppostFailedCloses, AFailedCloseOfAWrittenFileCountsAsItsWriteFailed) {
     EXPECT_EQ(tree.messages().size(), 1u);
     EXPECT_EQ(tree.messages("MSG1/MSG.DAT").size(), 1u);
   }
+}
+
+// A packet that cannot be read to its end stops the run after three
+// messages of group 1: the pointer file stays for the next run, and its
+// close is checked as at the end of a run.
+TEST(ReppostFailedCloses, APointerFileLeftByAStopInThePacketIsClosedChecked) {
+  ReppostTree tree;
+  addStandardHost(&tree);
+  std::vector<QwkMessage> messages;
+  for (int i = 0; i < 4; ++i) messages.push_back(from("ALL", "group one " + std::to_string(i), 26));
+  tree.writeReplyPacket("MYBBS", qwkMessageFile("MYBBS", messages));
+  pid_t holder = fork();
+  if (holder == 0) lockLastBlockWhenItAppears(tree.path("BRV/PKT"));
+  RunResult run = runFailingClose(tree, 1, "/mp1.ptr");
+  kill(holder, SIGTERM);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(contains(run.output, "Error 33 reading record 8 from response file")) << run.output;
+  EXPECT_TRUE(
+      contains(run.output, "<< Error 31 writing to MsgPtr File \"C:\\BRV\\PKT\\mp1.ptr\" >>"))
+      << run.output;
+  EXPECT_TRUE(contains(run.output, "Error - the run stopped after 3 messages")) << run.output;
+  EXPECT_EQ(tree.messages("MSG1/MSG.DAT").size(), 3u);
+  EXPECT_TRUE(tree.packetDirHas("mp1.ptr"));
+  EXPECT_TRUE(tree.packetDirHas("postfini.cmd"));
 }
 
 }  // namespace

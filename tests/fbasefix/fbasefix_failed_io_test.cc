@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "hostdata/file_base_record.h"
 #include "tests/fbasefix/fbasefix_tree.h"
 #include "tests/fbasefix/stop_points.h"
@@ -163,6 +165,20 @@ TEST(FbasefixFailedIo, ALogWhoseCloseFailsEndsTheRunWithExitCode1) {
           << run.output;
     }
   }
+}
+
+// A report that cannot be opened stops the run; the log, written before
+// it, is still closed checked.
+TEST(FbasefixFailedIo, ALogOpenedBeforeAReportThatFailsHasItsCloseChecked) {
+  FbasefixTree tree;
+  tree.writeDataFile(tree.c("BRV/SES/FILE.DAT"), {});
+  std::filesystem::create_directories(tree.c("BRV/PGM/FBASEFIX.RPT"));
+  ProgramSetup setup =
+      withStopPoints(tree.setup(), "/FILE.DAT", {"BRV_TEST_FAIL_CLOSE=/FBASEFIX.LOG"});
+  ProgramRun run = runProgram(setup, "fbasefix", {"brvsinit.1", "-dr"});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(has(run.output, "\a Error 5 opening FBASEFIX.RPT\r\n")) << run.output;
+  EXPECT_TRUE(has(run.output, "\a Error 31 closing FBASEFIX.LOG\r\n")) << run.output;
 }
 
 }  // namespace

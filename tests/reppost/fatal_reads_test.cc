@@ -1,47 +1,17 @@
 // Stops that need a second process or another user: a message file whose
 // next block another process holds locked, and a QWK.MAP that cannot be
 // opened for writing.
-#include <dirent.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstring>
+#include <csignal>
 
+#include "tests/reppost/last_block_lock.h"
 #include "tests/reppost/qwk_message_file.h"
 #include "tests/reppost/standard_host.h"
 
 namespace brv::testing {
 namespace {
-
-// Waits for the extracted message file u<id>.* and locks its last block.
-[[noreturn]] void lockLastBlockWhenItAppears(const std::string& packetDir) {
-  for (int tries = 0; tries < 2000; ++tries) {
-    DIR* dir = opendir(packetDir.c_str());
-    std::string found;
-    while (dirent* entry = readdir(dir)) {
-      if (std::strncmp(entry->d_name, "u1.", 3) == 0) found = entry->d_name;
-    }
-    closedir(dir);
-    int fd = found.empty() ? -1 : open((packetDir + "/" + found).c_str(), O_RDWR);
-    if (fd >= 0) {
-      off_t size = lseek(fd, 0, SEEK_END);
-      struct flock lock = {};
-      lock.l_type = F_WRLCK;
-      lock.l_whence = SEEK_SET;
-      lock.l_start = size - 128;
-      lock.l_len = 128;
-      if (size > 0 && fcntl(fd, F_OFD_SETLK, &lock) == 0) {
-        sleep(8);
-        _exit(0);
-      }
-      close(fd);
-    }
-    usleep(5000);
-  }
-  _exit(1);
-}
 
 TEST(FatalReads, LockedMessageFileStopsWithCodeOne) {
   ReppostTree tree;

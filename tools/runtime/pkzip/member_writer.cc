@@ -61,7 +61,7 @@ WriteOutcome unpackToTemporary(ZipFile& zip, const ZipEntry& entry, std::string*
     written = file.close();  // a write's error may surface only at the close
     if (written != rc::ok) outcome = ReadOutcome::sinkFailed;
   }
-  file = OwnedFile();  // a failed member's own outcome is the one reported
+  file.abandon();  // a failed member's own outcome is the one reported
   if (outcome == ReadOutcome::ok) return WriteOutcome::written;
   (void)removeEntry(*temporary);  // a temporary left behind costs only space
   if (outcome == ReadOutcome::sinkFailed) {
