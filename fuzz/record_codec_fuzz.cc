@@ -71,7 +71,7 @@ void catalogueEntry(const uint8_t* data, size_t size) {
   CatalogueEntry back;
   decode(once.data(), &back);
   std::string padded = read.directory.substr(0, CatalogueEntry::kDirectoryWidth);
-  if (!padded.empty()) padded.resize(CatalogueEntry::kDirectoryWidth, ' ');
+  padded.resize(CatalogueEntry::kDirectoryWidth, ' ');
   check(back.directory == padded, "the directory is kept, padded or cut");
   check(encoded(back, input) == once, "a written entry round-trips");
 }
