@@ -36,23 +36,12 @@ struct Row {
   std::vector<std::string> settings = {};
 };
 
-const char kHost[] = R"(drive C c
-sharemem shm
-system node=1 serial=1996123456 qwkid=TESTBBS datestyle=U
-system pgm_dir=C:\BRV ses_dir=C:\BRV\SES arc_dir=C:\BRV\ARC txt_dir=C:\BRV\TXT
-system pkt_dir=C:\BRV\PKT ptr_dir=C:\BRV\PTR area_a=C:\DL\A
-user 0 first=SYSOP last=OPERATOR type=S
-user 1 first=JOHN last=PUBLIC type=U
-msggroup 0 bases=AB
-msggroup 1 name="Chat" textdir=C:\BRV\MSG1 datafile=C:\BRV\MSG1\MSG.DAT bases=A
+const std::string kHost =
+    std::string(kScratchSystem) +
+    R"(msggroup 1 name="Chat" textdir=C:\BRV\MSG1 datafile=C:\BRV\MSG1\MSG.DAT bases=A
 file C:\DL\A\README.TXT text="hello"
 filerec 0 A README.TXT size=7 filedate=01/02/2026 filetime=12:00 added=01/02/2026 desc="Read me"
-qwkmap <<END
-BBSID: TESTBBS 0:A
-1=0:A
-9=3:A
-END
-)";
+)" + kScratchQwkMap;
 
 const char kListing[] = R"(file C:\LIST.TXT <<END
 #INIT: C:\BRV\brvsinit.1
@@ -194,7 +183,7 @@ std::set<int> codesOfHelp(const std::string& program) {
 
 // Runs one row on a fresh scratch host laid out by brvhost.
 SplitRunResult runRow(const Row& row) {
-  ScratchHost host(std::string(kHost) + row.host);
+  ScratchHost host(kHost + row.host);
   if (!host.laid()) return {-1, "", "brvhost: " + host.errors()};
   if (!row.packet.empty()) {
     SplitRunResult packed =

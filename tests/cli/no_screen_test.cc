@@ -14,26 +14,14 @@ namespace brv::testing {
 
 namespace {
 
-const char kHost[] = R"(drive C c
-sharemem shm
-system node=1 serial=1996123456 qwkid=TESTBBS datestyle=U
-system pgm_dir=C:\BRV ses_dir=C:\BRV\SES arc_dir=C:\BRV\ARC txt_dir=C:\BRV\TXT
-system pkt_dir=C:\BRV\PKT ptr_dir=C:\BRV\PTR area_a=C:\DL\A
-user 0 first=SYSOP last=OPERATOR type=S
-user 1 first=JOHN last=PUBLIC type=U
-msggroup 0 bases=AB
-file C:\DL\A\NEW.TXT text="new" date=2026-01-03 time=12:00
+const std::string kHost = std::string(kScratchSystem) + kScratchQwkMap +
+                          R"(file C:\DL\A\NEW.TXT text="new" date=2026-01-03 time=12:00
 file C:\DL\A\OLD.TXT text="old" date=2020-01-03 time=12:00
 file C:\DL\A\MID.TXT text="mid" date=2023-01-03 time=12:00
 filerec 0 A NEW.TXT size=9 filedate=01/03/2026 filetime=12:00 added=01/03/2026 desc="New"
 filerec 0 A OLD.TXT size=9 filedate=01/03/2020 filetime=12:00 added=01/03/2020 desc="Old"
 filerec 0 A MID.TXT size=9 filedate=01/03/2023 filetime=12:00 added=01/03/2023 desc="Mid"
 filerec 0 A GONE.TXT size=9 filedate=01/03/2021 filetime=12:00 added=01/03/2021 desc="Gone"
-qwkmap <<END
-BBSID: TESTBBS 0:A
-1=0:A
-9=3:A
-END
 file C:\LIST.TXT <<END
 #INIT: C:\BRV\brvsinit.1
 #BASE: 0

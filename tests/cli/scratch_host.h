@@ -12,6 +12,27 @@
 
 namespace brv::testing {
 
+// The node, its directories, the sysop and one caller, and message group 0:
+// the start of every scratch host's description.
+inline constexpr char kScratchSystem[] = R"(drive C c
+sharemem shm
+system node=1 serial=1996123456 qwkid=TESTBBS datestyle=U
+system pgm_dir=C:\BRV ses_dir=C:\BRV\SES arc_dir=C:\BRV\ARC txt_dir=C:\BRV\TXT
+system pkt_dir=C:\BRV\PKT ptr_dir=C:\BRV\PTR area_a=C:\DL\A
+user 0 first=SYSOP last=OPERATOR type=S
+user 1 first=JOHN last=PUBLIC type=U
+msggroup 0 bases=AB
+)";
+
+// QWK.MAP: conference 1 to group 0 base A, conference 9 to group 3, which
+// does not exist.
+inline constexpr char kScratchQwkMap[] = R"(qwkmap <<END
+BBSID: TESTBBS 0:A
+1=0:A
+9=3:A
+END
+)";
+
 class ScratchHost {
  public:
   // Lays out `description` (written to <root>/host.txt); laid() says
