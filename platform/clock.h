@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 namespace brv {
 
@@ -17,6 +18,8 @@ struct DateTime {
 };
 
 DateTime currentDateTime();
+// A broken-down time (localtime_r's or gmtime_r's) as a date and time.
+DateTime dateTimeOf(const std::tm& moment, uint8_t hundredths = 0);
 void sleepMilliseconds(uint32_t ms);
 
 }  // namespace brv

@@ -8,16 +8,7 @@ DateTime localDateTime(const timespec& time) {
   struct tm local {};
   time_t seconds = time.tv_sec;
   localtime_r(&seconds, &local);
-  DateTime result;
-  result.year = static_cast<uint16_t>(local.tm_year + 1900);
-  result.month = static_cast<uint8_t>(local.tm_mon + 1);
-  result.day = static_cast<uint8_t>(local.tm_mday);
-  result.hour = static_cast<uint8_t>(local.tm_hour);
-  result.minute = static_cast<uint8_t>(local.tm_min);
-  result.second = static_cast<uint8_t>(local.tm_sec);
-  result.hundredths = static_cast<uint8_t>(time.tv_nsec / 10'000'000);
-  result.weekday = static_cast<uint8_t>(local.tm_wday);
-  return result;
+  return dateTimeOf(local, static_cast<uint8_t>(time.tv_nsec / 10'000'000));
 }
 
 uint32_t clampedSize(off_t size) {
