@@ -57,7 +57,7 @@ void printSummary(const RunCounts& counts, unsigned written) {
 
 void endOfRunUpdate(const RunSetup& setup, OpenFiles* files, RunCounts* counts,
                     PointerKeeper* pointers) {
-  if (!counts->processingStarted || !pointerCaller(files->caller)) return;
+  if (!pointerCaller(files->caller)) return;
   if (!mergeLivePointers(setup, *files, counts)) updateUserFile(setup.callerId, files, counts);
   pointers->finish();
 }

@@ -38,7 +38,6 @@ int prepare(RunSetup* setup, OpenFiles* files, const RunCounts& counts) {
 
 // From the packet loop on, the setup is only read.
 int importPacket(const RunSetup& setup, OpenFiles* files, RunCounts* counts) {
-  counts->processingStarted = true;
   // A fatal stop in the loop keeps the packet: its other messages wait.
   int code = processPacket(setup, files, counts);
   if (code != kGoOn) return exitRun(setup, files, keepUnfinished(setup, files, *counts));

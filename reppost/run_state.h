@@ -67,7 +67,6 @@ struct RunCounts {
   // A part of the caller's data (his record, his pointers) that could not
   // be read or written back: the run ends with exit code 1.
   bool writeBackFailed = false;
-  bool processingStarted = false;
 };
 
 // The caller's account type, upper case.
